@@ -3,7 +3,7 @@
 #include "protocol/bench_status.h"
 #include "protocol/manager_status.h"
 
-#include <utility>
+#include <iterator>
 
 #include <QTest>
 
