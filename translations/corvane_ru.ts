@@ -578,5 +578,56 @@
         <source>Listening — %1 on the air, none of them advertising the bench service.</source>
         <translation>Слушаем — в эфире %1, сервис стенда не вещает ни одно.</translation>
     </message>
+    <message>
+        <source>Battery low</source>
+        <comment>bench warning</comment>
+        <translation>Батарея разряжена</translation>
+    </message>
+    <message>
+        <source>ESC overheat</source>
+        <comment>bench warning</comment>
+        <translation>Перегрев ESC</translation>
+    </message>
+    <message>
+        <source>Motor overheat</source>
+        <comment>bench warning</comment>
+        <translation>Перегрев мотора</translation>
+    </message>
+    <message>
+        <source>Over current</source>
+        <comment>bench warning</comment>
+        <translation>Превышение тока</translation>
+    </message>
+    <message>
+        <source>Over RPM</source>
+        <comment>bench warning</comment>
+        <translation>Превышение оборотов</translation>
+    </message>
+    <message>
+        <source>Over thrust</source>
+        <comment>bench warning</comment>
+        <translation>Превышение тяги</translation>
+    </message>
+    <message>
+        <source>Profile slots full</source>
+        <comment>bench warning</comment>
+        <translation>Нет свободных слотов профилей</translation>
+    </message>
+    <message>
+        <source>The bench is writing its own firmware. Wait for the update to finish.</source>
+        <translation>Стенд записывает собственную прошивку. Дождитесь окончания обновления.</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the USB-C port. Turn the passthrough off first.</source>
+        <translation>ESC подключён напрямую к порту USB-C. Сначала выключите сквозной режим.</translation>
+    </message>
+    <message>
+        <source>A run is recording. Stop it before changing what the bench holds.</source>
+        <translation>Идёт запись прогона. Остановите её, прежде чем менять данные на стенде.</translation>
+    </message>
+    <message>
+        <source>The motor is armed. Stand it down first.</source>
+        <translation>Мотор взведён. Сначала снимите его с взвода.</translation>
+    </message>
 </context>
 </TS>
