@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -20,19 +21,20 @@ int decidingPrecision(int decimals)
     return 2 * decimals + 30;
 }
 
-// Adds one unit in the last place to a string of decimal digits and one optional point.
-void incrementMagnitude(std::string& digits)
+// Adds one unit in the last place to the decimal digits (and one optional point) that
+// `text` holds from `start` on.
+void incrementMagnitude(std::string& text, size_t start)
 {
-    for (auto position = digits.rbegin(); position != digits.rend(); ++position) {
-        if (*position == '.')
+    for (size_t position = text.size(); position-- > start;) {
+        if (text[position] == '.')
             continue;
-        if (*position != '9') {
-            ++*position;
+        if (text[position] != '9') {
+            ++text[position];
             return;
         }
-        *position = '0';
+        text[position] = '0';
     }
-    digits.insert(digits.begin(), '1');
+    text.insert(text.begin() + std::ptrdiff_t(start), '1');
 }
 
 std::string shortestForm(double value)
@@ -44,33 +46,45 @@ std::string shortestForm(double value)
 
 } // namespace
 
-QString formatFixed(double value, int decimals)
+void appendFixed(std::string& out, double value, int decimals)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (std::fabs(value) >= 1e21)
-        return QString::fromLatin1(shortestForm(value));
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    if (std::fabs(value) >= 1e21) {
+        out += shortestForm(value);
+        return;
+    }
 
     decimals = std::clamp(decimals, 0, maxDecimals);
-    const double magnitude = std::fabs(value);
     // Below 1e21 the integer part has at most 21 digits.
     std::array<char, 128> buffer{};
-    const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::fixed, decidingPrecision(decimals));
-    std::string digits(buffer.data(), printed.ptr);
+    const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       std::fabs(value), std::chars_format::fixed,
+                                       decidingPrecision(decimals));
+    const size_t point = size_t(std::find(buffer.data(), printed.ptr, '.') - buffer.data());
+    const char decidingDigit = buffer[point + size_t(decimals) + 1];
+    std::string_view digits(buffer.data(), decimals == 0 ? point : point + size_t(decimals) + 1);
 
-    const auto point = digits.find('.');
-    const char decidingDigit = digits[point + size_t(decimals) + 1];
-    digits.resize(decimals == 0 ? point : point + size_t(decimals) + 1);
+    const size_t start = out.size();
+    out += digits;
     if (decidingDigit >= '5')
-        incrementMagnitude(digits);
-
-    const bool isZero = digits.find_first_not_of("0.") == std::string::npos;
+        incrementMagnitude(out, start);
+    const bool isZero = out.find_first_not_of("0.", start) == std::string::npos;
     if (std::signbit(value) && !isZero)
-        digits.insert(digits.begin(), '-');
-    return QString::fromLatin1(digits);
+        out.insert(out.begin() + std::ptrdiff_t(start), '-');
+}
+
+QString formatFixed(double value, int decimals)
+{
+    std::string text;
+    appendFixed(text, value, decimals);
+    return QString::fromLatin1(text);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 namespace corvane {
@@ -13,5 +15,7 @@ namespace corvane {
 // prints in the shortest form that reads back to the same value. A result that rounds to
 // zero carries no minus sign. `decimals` is clamped to 0..20.
 QString formatFixed(double value, int decimals);
+// The same text appended to a UTF-8 buffer, for writers of large files.
+void appendFixed(std::string& out, double value, int decimals);
 
 } // namespace corvane
