@@ -629,5 +629,45 @@
         <source>The motor is armed. Stand it down first.</source>
         <translation>Мотор взведён. Сначала снимите его с взвода.</translation>
     </message>
+    <message>
+        <source>Throttle</source>
+        <comment>series</comment>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <comment>series</comment>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>series</comment>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <comment>series</comment>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <comment>series</comment>
+        <translation>Обороты</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <comment>series</comment>
+        <translation>Тяга</translation>
+    </message>
+    <message>
+        <source>ESC temp</source>
+        <comment>series</comment>
+        <translation>Темп. ESC</translation>
+    </message>
+    <message>
+        <source>Motor temp</source>
+        <comment>series</comment>
+        <translation>Темп. мотора</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "analyze_mode.h"
+#include "corvane_exception.h"
+#include "json.h"
+#include "motor_profile.h"
+#include "param_values.h"
+#include "run_samples.h"
+#include "telemetry_data.h"
+
+#include <optional>
+#include <string_view>
+
+#include <QDateTime>
+#include <QString>
+
+namespace corvane {
+
+// A report file holds a value of the wrong JSON type where a run needs its type, or is not
+// JSON at all. The store skips the file.
+class RunFormatException : public CorvaneException {
+public:
+    using CorvaneException::CorvaneException;
+};
+
+// One recorded run: which program, when, with which values, profile and bench, how it
+// ended, and its samples column by column. Its JSON is the report file.
+class AnalysisRun {
+public:
+    // `startMicros`: microseconds since the Unix epoch. The name is trimmed; the profile
+    // and parameters are the run's own copies.
+    AnalysisRun(AnalyzeMode mode, qint64 startMicros, std::optional<QString> bench, QString name,
+                ParamValues params, std::optional<MotorProfile> profile, RunSamples samples = {});
+
+    static qint64 microsOf(const QDateTime& moment) { return moment.toMSecsSinceEpoch() * 1000; }
+
+    AnalyzeMode mode() const { return m_mode; }
+    qint64 startMicros() const { return m_startMicros; }
+    // Local time, to the millisecond.
+    QDateTime startTime() const;
+    const std::optional<QString>& bench() const { return m_bench; }
+    const QString& name() const { return m_name; }
+    const ParamValues& params() const { return m_params; }
+    const std::optional<MotorProfile>& profile() const { return m_profile; }
+    bool completed() const { return m_completed; }
+    bool interrupted() const { return m_interrupted; }
+    void setCompleted(bool completed) { m_completed = completed; }
+    void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
+    const RunSamples& samples() const { return m_samples; }
+
+    // `seconds` since the start and the throttle command in force when the sample came.
+    void addSample(const TelemetryData& sample, double seconds, double throttle);
+
+    // "sweep@1741338303120456": unique per run.
+    QString id() const;
+    // The last timestamp, 0 without samples.
+    double duration() const;
+    bool isNamed() const { return !m_name.isEmpty(); }
+    // The profile's trimmed name, or the marker text "No profile" (screens show their own
+    // wording for it).
+    QString deviceLabel() const;
+    static inline const QString noProfile = QStringLiteral("No profile");
+
+    // Without samples it is the journal's header: the first eight members only.
+    Json toJson(bool withSamples = true) const;
+    // The report file's bytes: compact JSON.
+    std::string toJsonText() const;
+    // None when the object is not a run (not an object, unknown mode, unreadable start
+    // time); throws RunFormatException for a value of the wrong type.
+    static std::optional<AnalysisRun> fromJson(const Json& object);
+    // Parses the report file's bytes, then reads them as fromJson does; throws
+    // RunFormatException for text that is not JSON.
+    static std::optional<AnalysisRun> fromJsonText(std::string_view text);
+
+    // One header line and a line per sample, fixed decimals per column, no final line feed.
+    QString toCsv() const;
+
+    // What the run holds in memory, for the benchmarks.
+    size_t memoryBytes() const;
+
+    bool operator==(const AnalysisRun&) const = default;
+
+private:
+    AnalyzeMode m_mode;
+    qint64 m_startMicros;
+    std::optional<QString> m_bench;
+    QString m_name;
+    ParamValues m_params;
+    std::optional<MotorProfile> m_profile;
+    bool m_completed = false;
+    bool m_interrupted = false;
+    RunSamples m_samples;
+};
+
+} // namespace corvane

@@ -1,0 +1,319 @@
+#include "domain/analysis_run.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+// 2025-03-07 09:05:03.120456 in UTC.
+constexpr qint64 startMicros = 1741338303120456;
+
+MotorProfile profileNamed(const QString& name)
+{
+    MotorProfile profile;
+    // A profile read back takes its name as its id.
+    profile.id = name;
+    profile.name = name;
+    profile.kv = QStringLiteral("2300"); // an empty KV goes to the wire as 0
+    return profile;
+}
+
+AnalysisRun sampleRun()
+{
+    ParamValues params;
+    params.set(QStringLiteral("minThrottle"), WireNumber(0.0));
+    params.set(QStringLiteral("steps"), WireNumber(qint64(10)));
+    AnalysisRun run(AnalyzeMode::kv, startMicros, QStringLiteral("Bench 7"),
+                    QStringLiteral("  first try  "), params, profileNamed(QStringLiteral("2207")));
+    run.addSample(TelemetryData{.voltage = 16.8,
+                                .current = 0.5,
+                                .power = 8.4,
+                                .rpm = 1200,
+                                .thrust = 12.25,
+                                .escTemp = 31.0,
+                                .motorTemp = 29.5},
+                  0.0, 10.0);
+    run.addSample(TelemetryData{.voltage = 16.7, .rpm = 4800}, 0.05, 17.7777777777777786);
+    run.addSample(TelemetryData{.voltage = -0.0, .current = 1e308, .thrust = 50.0}, 0.1, 100.0);
+    run.setCompleted(true);
+    return run;
+}
+
+AnalysisRun readRun(const char* text)
+{
+    const std::optional<AnalysisRun> run = AnalysisRun::fromJsonText(text);
+    if (!run)
+        qFatal("not a run: %s", text);
+    return *run;
+}
+
+} // namespace
+
+class TestAnalysisRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordsWhatItWasGiven();
+    void writesTheReportFormat();
+    void roundTripIsByteStable();
+    void journalHeaderHasTheFirstEightMembers();
+    void startTimesAtMillisecondResolution();
+    void startTimeWithZoneIsReadAsThatMoment();
+    void notARun_data();
+    void notARun();
+    void wrongTypesFail_data();
+    void wrongTypesFail();
+    void lenientReading();
+    void numbersOfAnySize();
+    void profiles();
+    void csv();
+    void csvOfAnEmptyRunIsTheHeader();
+};
+
+void TestAnalysisRun::initTestCase()
+{
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+}
+
+void TestAnalysisRun::recordsWhatItWasGiven()
+{
+    const AnalysisRun run = sampleRun();
+    QCOMPARE(run.name(), QStringLiteral("first try"));
+    QVERIFY(run.isNamed());
+    QCOMPARE(run.id(), QStringLiteral("kv@1741338303120456"));
+    QCOMPARE(run.duration(), 0.1);
+    QCOMPARE(run.samples().count(), size_t(3));
+    QCOMPARE(run.samples().rpm.at(1), std::optional<qint64>(4800));
+    QCOMPARE(run.samples().current.at(1), std::nullopt);
+    QCOMPARE(run.deviceLabel(), QStringLiteral("2207"));
+    QCOMPARE(run.startTime(), QDateTime(QDate(2025, 3, 7), QTime(10, 5, 3, 120)));
+    QVERIFY(!run.interrupted());
+}
+
+void TestAnalysisRun::writesTheReportFormat()
+{
+    const std::string text = sampleRun().toJsonText();
+    const QString expectedHead =
+        QStringLiteral(R"({"mode":"kv","startTime":"2025-03-07T10:05:03.120456","profile":{)");
+    QVERIFY2(QString::fromStdString(text).startsWith(expectedHead), text.c_str());
+    const QString expectedTail = QStringLiteral(
+        R"("bench":"Bench 7","name":"first try","completed":true,"interrupted":false,)"
+        R"("params":{"minThrottle":0.0,"steps":10},"timestamps":[0.0,0.05,0.1],)"
+        R"("throttle":[10.0,17.77777777777778,100.0],"voltage":[16.8,16.7,-0.0],)"
+        R"("current":[0.5,null,1e+308],"power":[8.4,null,null],"rpm":[1200,4800,null],)"
+        R"("thrust":[12.25,null,50.0],"escTemp":[31.0,null,null],"motorTemp":[29.5,null,null]})");
+    QVERIFY2(QString::fromStdString(text).endsWith(expectedTail), text.c_str());
+}
+
+void TestAnalysisRun::roundTripIsByteStable()
+{
+    const AnalysisRun run = sampleRun();
+    const std::string written = run.toJsonText();
+    const AnalysisRun read = readRun(written.c_str());
+    QCOMPARE(read.toJsonText(), written);
+    QVERIFY(read == run);
+    QVERIFY(std::signbit(*read.samples().voltage.at(2)));
+
+    // A file written by hand settles after one rewrite.
+    const AnalysisRun loose =
+        readRun(R"({"mode":"sweep","startTime":"2025-03-07T09:05:03Z","params":{"big":1e30,"n":3},)"
+                R"("timestamps":[0,1],"rpm":[2.5,null],"voltage":[3]})");
+    const std::string once = loose.toJsonText();
+    QCOMPARE(readRun(once.c_str()).toJsonText(), once);
+}
+
+void TestAnalysisRun::journalHeaderHasTheFirstEightMembers()
+{
+    const Json header = sampleRun().toJson(false);
+    QStringList keys;
+    for (const auto& [key, value] : header.items())
+        keys << QString::fromStdString(key);
+    QCOMPARE(keys, QStringList({"mode", "startTime", "profile", "bench", "name", "completed",
+                                "interrupted", "params"}));
+    const std::optional<AnalysisRun> run = AnalysisRun::fromJson(header);
+    QVERIFY(run);
+    QCOMPARE(run->samples().count(), size_t(0));
+}
+
+void TestAnalysisRun::startTimesAtMillisecondResolution()
+{
+    const qint64 whole = 1741338303120000;
+    const AnalysisRun run(AnalyzeMode::manual, whole, std::nullopt, QString(), {}, std::nullopt);
+    QCOMPARE(QString::fromStdString(run.toJson()["startTime"].get<std::string>()),
+             QStringLiteral("2025-03-07T10:05:03.120"));
+    QCOMPARE(run.id(), QStringLiteral("manual@1741338303120000"));
+    QCOMPARE(AnalysisRun::fromJson(run.toJson())->startMicros(), whole);
+    // Before the epoch the microseconds still count forward from the millisecond.
+    const AnalysisRun old(AnalyzeMode::manual, -1, std::nullopt, QString(), {}, std::nullopt);
+    QCOMPARE(AnalysisRun::fromJson(old.toJson())->startMicros(), qint64(-1));
+}
+
+void TestAnalysisRun::startTimeWithZoneIsReadAsThatMoment()
+{
+    const char* zones[] = {
+        R"({"mode":"ir","startTime":"2025-03-07T09:05:03.120456Z"})",
+        R"({"mode":"ir","startTime":"2025-03-07T11:05:03.120456+02:00"})",
+        R"({"mode":"ir","startTime":"2025-03-07T10:05:03.120456"})",
+        R"({"mode":"ir","startTime":"2025-03-07 10:05:03.1204569"})",
+    };
+    for (const char* text : zones)
+        QCOMPARE(readRun(text).startMicros(), startMicros);
+}
+
+void TestAnalysisRun::notARun_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::newRow("array") << "[]";
+    QTest::newRow("number") << "5";
+    QTest::newRow("empty object") << "{}";
+    QTest::newRow("no start time") << R"({"mode":"sweep"})";
+    QTest::newRow("null mode") << R"({"mode":null,"startTime":"2025-03-07T10:05:03"})";
+    QTest::newRow("upper-case mode") << R"({"mode":"IR","startTime":"2025-03-07T10:05:03"})";
+    QTest::newRow("words for a time") << R"({"mode":"ir","startTime":"yesterday"})";
+    QTest::newRow("month 13") << R"({"mode":"ir","startTime":"2025-13-07T10:05:03"})";
+    QTest::newRow("hour 25") << R"({"mode":"ir","startTime":"2025-03-07T25:05:03"})";
+    QTest::newRow("empty time") << R"({"mode":"ir","startTime":""})";
+}
+
+void TestAnalysisRun::notARun()
+{
+    QFETCH(QString, json);
+    QCOMPARE(AnalysisRun::fromJsonText(json.toStdString()), std::nullopt);
+}
+
+void TestAnalysisRun::wrongTypesFail_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::newRow("mode a number") << R"({"mode":5,"startTime":"2025-03-07T10:05:03"})";
+    QTest::newRow("start time a number") << R"({"mode":"ir","startTime":1741338303})";
+    QTest::newRow("bench a number") << R"({"mode":"ir","startTime":"2025-03-07","bench":7})";
+    QTest::newRow("name a boolean") << R"({"mode":"ir","startTime":"2025-03-07","name":false})";
+    QTest::newRow("text in a column")
+        << R"({"mode":"ir","startTime":"2025-03-07","voltage":[1.0,"2"]})";
+    QTest::newRow("boolean timestamp")
+        << R"({"mode":"ir","startTime":"2025-03-07","timestamps":[true]})";
+    QTest::newRow("object in rpm") << R"({"mode":"ir","startTime":"2025-03-07","rpm":[{}]})";
+    QTest::newRow("not JSON") << R"({"mode":"ir",)";
+    QTest::newRow("beyond the double range")
+        << R"({"mode":"ir","startTime":"2025-03-07","thrust":[1e400]})";
+    QTest::newRow("empty file") << "";
+}
+
+void TestAnalysisRun::wrongTypesFail()
+{
+    QFETCH(QString, json);
+    QVERIFY_THROWS_EXCEPTION(RunFormatException, AnalysisRun::fromJsonText(json.toStdString()));
+}
+
+void TestAnalysisRun::lenientReading()
+{
+    const AnalysisRun run =
+        readRun(R"({"mode":"step","startTime":"2025-03-07T10:05:03.120","completed":"true",)"
+                R"("interrupted":true,"params":{"throttle":50,"note":"fast","ramp":2.5},)"
+                R"("timestamps":[0.0,null,0.2],"throttle":"full","voltage":[1,null,3,4],)"
+                R"("rpm":[2.5,-2.5,null,1e300,18446744073709551615]})");
+    QVERIFY(!run.completed());
+    QVERIFY(run.interrupted());
+    QCOMPARE(run.name(), QString());
+    QCOMPARE(run.bench(), std::nullopt);
+    QCOMPARE(run.profile(), std::nullopt);
+    QCOMPARE(run.params().entries().size(), size_t(2));
+    QCOMPARE(run.params().value(QStringLiteral("throttle")), std::optional(WireNumber(qint64(50))));
+    QCOMPARE(run.params().value(QStringLiteral("ramp")), std::optional(WireNumber(2.5)));
+    QCOMPARE(run.samples().timestamps, std::vector<double>({0.0, 0.2}));
+    QCOMPARE(run.duration(), 0.2);
+    QVERIFY(run.samples().throttle.empty());
+    QCOMPARE(run.samples().voltage.size(), size_t(4));
+    QCOMPARE(run.samples().voltage.at(0), std::optional(1.0));
+    QCOMPARE(run.samples().rpm.at(0), std::optional<qint64>(3));
+    QCOMPARE(run.samples().rpm.at(1), std::optional<qint64>(-3));
+    QCOMPARE(run.samples().rpm.at(2), std::nullopt);
+    QCOMPARE(run.samples().rpm.at(3), std::optional(std::numeric_limits<qint64>::max()));
+    QCOMPARE(run.samples().rpm.at(4), std::optional(std::numeric_limits<qint64>::max()));
+    QCOMPARE(run.samples().rpm.at(9), std::nullopt);
+
+    const AnalysisRun padded =
+        readRun(R"({"mode":"ir","startTime":"2025-03-07","name":"  spaced  ","params":[1]})");
+    QCOMPARE(padded.name(), QStringLiteral("spaced"));
+    QVERIFY(padded.params().isEmpty());
+}
+
+void TestAnalysisRun::numbersOfAnySize()
+{
+    const AnalysisRun run =
+        readRun(R"({"mode":"ir","startTime":"2025-03-07","timestamps":[0,1.5,-0.0],)"
+                R"("thrust":[1e308,-1e308,5e-324,123456789012345678901234567890],)"
+                R"("params":{"whole":9223372036854775807,"real":1.0,"tiny":-0.0}})");
+    QCOMPARE(run.samples().timestamps.size(), size_t(3));
+    QVERIFY(std::signbit(run.samples().timestamps[2]));
+    QCOMPARE(run.samples().thrust.at(0), std::optional(1e308));
+    QCOMPARE(run.samples().thrust.at(2), std::optional(5e-324));
+    QCOMPARE(run.samples().thrust.at(3), std::optional(1.2345678901234568e29));
+    QCOMPARE(run.params().value(QStringLiteral("whole")),
+             std::optional(WireNumber(std::numeric_limits<qint64>::max())));
+    QVERIFY(!run.params().value(QStringLiteral("real"))->isInteger());
+    const std::string text = run.toJsonText();
+    QVERIFY(text.find(R"("timestamps":[0.0,1.5,-0.0])") != std::string::npos);
+    QVERIFY(text.find(R"("whole":9223372036854775807,"real":1.0,"tiny":-0.0)") !=
+            std::string::npos);
+    QCOMPARE(readRun(text.c_str()).toJsonText(), text);
+}
+
+void TestAnalysisRun::profiles()
+{
+    QCOMPARE(readRun(R"({"mode":"ir","startTime":"2025-03-07","profile":"2207"})").profile(),
+             std::nullopt);
+    // A profile whose reading fails is dropped; the run stays.
+    const AnalysisRun broken =
+        readRun(R"({"mode":"ir","startTime":"2025-03-07","profile":{"propBlades":"NaN"}})");
+    QCOMPARE(broken.profile(), std::nullopt);
+    QCOMPARE(broken.deviceLabel(), QStringLiteral("No profile"));
+
+    const AnalysisRun blank(AnalyzeMode::ir, 0, std::nullopt, QString(), {},
+                            profileNamed(QStringLiteral("   ")));
+    QCOMPARE(blank.deviceLabel(), QStringLiteral("No profile"));
+    QVERIFY(!blank.isNamed());
+    const AnalysisRun padded(AnalyzeMode::ir, 0, std::nullopt, QString(), {},
+                             profileNamed(QStringLiteral(" 2207 ")));
+    QCOMPARE(padded.deviceLabel(), QStringLiteral("2207"));
+    const AnalysisRun read = readRun(padded.toJsonText().c_str());
+    QCOMPARE(read.profile(), padded.profile());
+}
+
+void TestAnalysisRun::csv()
+{
+    AnalysisRun run(AnalyzeMode::manual, 0, std::nullopt, QString(), {}, std::nullopt);
+    run.addSample(TelemetryData{.voltage = 16.8, .current = 0.125, .power = 2.1, .rpm = 1200},
+                  0.0125, 12.345);
+    run.addSample(
+        TelemetryData{.voltage = qQNaN(), .thrust = 1e21, .escTemp = -0.04, .motorTemp = 70.25},
+        1.5, 0.0);
+    const QStringList lines = run.toCsv().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("time_s,throttle_%,voltage_V,current_A,power_W,rpm,"
+                                      "thrust_g,esc_temp_C,motor_temp_C"));
+    QCOMPARE(lines[1], QStringLiteral("0.013,12.35,16.800,0.125,2.10,1200,,,"));
+    QCOMPARE(lines[2], QStringLiteral("1.500,0.00,NaN,,,,1e+21,0.0,70.3"));
+
+    // A column shorter than the run leaves empty fields.
+    const AnalysisRun shortColumns =
+        readRun(R"({"mode":"ir","startTime":"2025-03-07","timestamps":[0,1],"rpm":[5]})");
+    QCOMPARE(shortColumns.toCsv().split(QLatin1Char('\n')).at(2), QStringLiteral("1.000,,,,,,,,"));
+}
+
+void TestAnalysisRun::csvOfAnEmptyRunIsTheHeader()
+{
+    const AnalysisRun run(AnalyzeMode::sweep, 0, std::nullopt, QString(), {}, std::nullopt);
+    QCOMPARE(run.duration(), 0.0);
+    QCOMPARE(run.toCsv(), QStringLiteral("time_s,throttle_%,voltage_V,current_A,power_W,rpm,"
+                                         "thrust_g,esc_temp_C,motor_temp_C"));
+}
+
+QTEST_GUILESS_MAIN(TestAnalysisRun)
+#include "test_analysis_run.moc"
