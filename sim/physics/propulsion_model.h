@@ -23,8 +23,9 @@ public:
     bool isArmed() const { return m_armed; }
 
     // Advances the model by `dtSeconds` with the ESC commanded to `throttle`, a fraction of its
-    // range from 0 (idle) to 1 (full), clamped. A throttle that is not a number counts as 0;
-    // an interval that is not positive changes nothing.
+    // range from 0 (idle) to 1 (full), clamped. A throttle that is not finite counts as 0 (the
+    // motor is never driven on a broken command); an interval that is not a finite positive
+    // number changes nothing.
     void step(double dtSeconds, double throttle);
 
     void tare();
