@@ -53,14 +53,14 @@ FrameAssembly FrameAssembler::add(const QString& chunk)
             p = m_objectStart;
             break;
         }
-        // Pending text always starts with the open object, so the first frame of a call
-        // began in an earlier chunk exactly when something was pending.
-        if (result.frames.isEmpty() && wasPending)
-            result.rebuilt = true;
         result.frames.append(m_pending.mid(m_objectStart, end - m_objectStart));
         m_objectStart = -1;
         p = end;
     }
+
+    // Pending text always starts with the open object, so the first frame of a call began in
+    // an earlier chunk exactly when something was pending and a frame came out.
+    result.rebuilt = wasPending && !result.frames.isEmpty();
 
     if (p >= length) {
         m_pending.clear();
