@@ -91,6 +91,12 @@ void TestFrameAssembler::assemblesChunks_data()
     QTest::newRow("top-level array, number and text are dropped")
         << QStringList{R"([1,2] 42 "x"{})"} << QStringList{"{}"} << QList<int>{10}
         << QList<bool>{false} << QString();
+    QTest::newRow("unbalanced closing braces are dropped")
+        << QStringList{"}}{}}"} << QStringList{"{}"} << QList<int>{3} << QList<bool>{false}
+        << QString();
+    QTest::newRow("empty chunk while an object is open")
+        << QStringList{"{\"a\"", "", ":1}"} << QStringList{"", "", "{\"a\":1}"}
+        << QList<int>{0, 0, 0} << QList<bool>{false, false, true} << QString();
     QTest::newRow("an object inside a top-level array is a frame")
         << QStringList{"[{}]"} << QStringList{"{}"} << QList<int>{2} << QList<bool>{false}
         << QString();
