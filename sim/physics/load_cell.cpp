@@ -1,0 +1,30 @@
+#include "physics/load_cell.h"
+
+#include <cmath>
+
+namespace corvane {
+
+LoadCell::LoadCell(const LoadCellSpec& spec, std::uint64_t seed) : m_spec(spec), m_random(seed) {}
+
+void LoadCell::advance(double dtSeconds)
+{
+    // An Ornstein–Uhlenbeck step taken exactly, so its spread stays the configured one
+    // whatever the step length.
+    const double kept = std::exp(-dtSeconds / m_spec.driftTimeConstantSeconds);
+    m_drift =
+        kept * m_drift + m_spec.driftStdGrams * std::sqrt(1.0 - kept * kept) * m_normal(m_random);
+}
+
+double LoadCell::read(double trueGrams)
+{
+    const double raw =
+        trueGrams + m_drift - m_tareOffset + m_spec.noiseStdGrams * m_normal(m_random);
+    return std::round(raw / m_spec.resolutionGrams) * m_spec.resolutionGrams;
+}
+
+void LoadCell::tare(double trueGrams)
+{
+    m_tareOffset = trueGrams + m_drift;
+}
+
+} // namespace corvane
