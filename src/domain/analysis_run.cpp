@@ -2,6 +2,7 @@
 
 #include "format_fixed.h"
 #include "iso_time.h"
+#include "run_report_scanner.h"
 
 #include <cmath>
 #include <limits>
@@ -79,9 +80,8 @@ qint64 roundedInteger(const Json& number)
 
 // Each element a number or null; anything else fails. A value that is not an array gives
 // an empty column.
-template <typename Visit> void readArray(const Json& object, const char* key, Visit visit)
+template <typename Visit> void readArray(const Json& array, const char* key, Visit visit)
 {
-    const Json& array = jsonMember(object, key);
     if (!array.is_array())
         return;
     for (const Json& element : array) {
@@ -94,35 +94,53 @@ template <typename Visit> void readArray(const Json& object, const char* key, Vi
     }
 }
 
-std::vector<double> readPresentReals(const Json& object, const char* key)
+std::vector<double> readPresentReals(const Json& array, const char* key)
 {
     std::vector<double> values;
-    values.reserve(jsonMember(object, key).size());
-    readArray(object, key, [&](const Json* element) {
+    values.reserve(array.size());
+    readArray(array, key, [&](const Json* element) {
         if (element)
             values.push_back(realOf(*element));
     });
     return values;
 }
 
-OptionalColumn<double> readOptionalReals(const Json& object, const char* key)
+OptionalColumn<double> readOptionalReals(const Json& array, const char* key)
 {
     OptionalColumn<double> column;
-    column.reserve(jsonMember(object, key).size());
-    readArray(object, key, [&](const Json* element) {
+    column.reserve(array.size());
+    readArray(array, key, [&](const Json* element) {
         column.push_back(element ? std::optional(realOf(*element)) : std::nullopt);
     });
     return column;
 }
 
-OptionalColumn<qint64> readOptionalIntegers(const Json& object, const char* key)
+OptionalColumn<qint64> readOptionalIntegers(const Json& array, const char* key)
 {
     OptionalColumn<qint64> column;
-    column.reserve(jsonMember(object, key).size());
-    readArray(object, key, [&](const Json* element) {
+    column.reserve(array.size());
+    readArray(array, key, [&](const Json* element) {
         column.push_back(element ? std::optional(roundedInteger(*element)) : std::nullopt);
     });
     return column;
+}
+
+// Reads the columns the object holds into `samples`, leaving the others as they are.
+void readColumns(const Json& object, RunSamples& samples)
+{
+    const auto read = [&](const char* key, auto& column, auto reader) {
+        if (object.contains(key))
+            column = reader(object[key], key);
+    };
+    read("timestamps", samples.timestamps, readPresentReals);
+    read("throttle", samples.throttle, readPresentReals);
+    read("voltage", samples.voltage, readOptionalReals);
+    read("current", samples.current, readOptionalReals);
+    read("power", samples.power, readOptionalReals);
+    read("rpm", samples.rpm, readOptionalIntegers);
+    read("thrust", samples.thrust, readOptionalReals);
+    read("escTemp", samples.escTemp, readOptionalReals);
+    read("motorTemp", samples.motorTemp, readOptionalReals);
 }
 
 ParamValues readParams(const Json& object)
@@ -250,6 +268,31 @@ std::optional<AnalysisRun> AnalysisRun::fromJson(const Json& object)
 {
     if (!object.is_object())
         return std::nullopt;
+    std::optional<AnalysisRun> run = fromHeader(object);
+    if (run)
+        readColumns(object, run->m_samples);
+    return run;
+}
+
+std::optional<AnalysisRun> AnalysisRun::fromJsonText(std::string_view text)
+{
+    std::optional<RunReportScanner::Result> scanned = RunReportScanner::scan(text);
+    if (!scanned)
+        return std::nullopt;
+    std::optional<AnalysisRun> run = fromHeader(scanned->header);
+    if (!run)
+        return std::nullopt;
+    if (scanned->columnError)
+        throw RunFormatException(*scanned->columnError);
+    run->m_samples = std::move(scanned->samples);
+    // A column whose key was written with escapes reached the header instead.
+    readColumns(scanned->header, run->m_samples);
+    return run;
+}
+
+std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
+{
+    // Wrong types fail before identity is judged, so every reader reports them alike.
     const std::optional<QString> modeName = textMember(object, "mode");
     const std::optional<QString> startText = textMember(object, "startTime");
     const std::optional<QString> bench = textMember(object, "bench");
@@ -259,34 +302,11 @@ std::optional<AnalysisRun> AnalysisRun::fromJson(const Json& object)
     if (!mode || !start)
         return std::nullopt;
 
-    RunSamples samples;
-    samples.timestamps = readPresentReals(object, "timestamps");
-    samples.throttle = readPresentReals(object, "throttle");
-    samples.voltage = readOptionalReals(object, "voltage");
-    samples.current = readOptionalReals(object, "current");
-    samples.power = readOptionalReals(object, "power");
-    samples.rpm = readOptionalIntegers(object, "rpm");
-    samples.thrust = readOptionalReals(object, "thrust");
-    samples.escTemp = readOptionalReals(object, "escTemp");
-    samples.motorTemp = readOptionalReals(object, "motorTemp");
-
     AnalysisRun run(*mode, *start, bench, name.value_or(QString()), readParams(object),
-                    readProfile(object), std::move(samples));
+                    readProfile(object));
     run.m_completed = jsonMember(object, "completed") == Json(true);
     run.m_interrupted = jsonMember(object, "interrupted") == Json(true);
     return run;
-}
-
-std::optional<AnalysisRun> AnalysisRun::fromJsonText(std::string_view text)
-{
-    Json object;
-    try {
-        object = Json::parse(text);
-    } catch (const Json::exception& error) {
-        throw RunFormatException(
-            QStringLiteral("Report is not readable JSON: %1").arg(QString::fromUtf8(error.what())));
-    }
-    return fromJson(object);
 }
 
 QString AnalysisRun::toCsv() const

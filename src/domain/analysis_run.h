@@ -81,6 +81,9 @@ public:
     bool operator==(const AnalysisRun&) const = default;
 
 private:
+    // The run without its samples; none when the object is not a run.
+    static std::optional<AnalysisRun> fromHeader(const Json& object);
+
     AnalyzeMode m_mode;
     qint64 m_startMicros;
     std::optional<QString> m_bench;
