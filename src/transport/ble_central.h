@@ -14,8 +14,8 @@ namespace corvane {
 // Devices are addressed by the id their advertisements carried. Failures are
 // BleCentralException; a connection time-out has the kind `timedOut`, and an operation
 // this platform cannot perform has the kind `notSupported`. Every signal is emitted on the
-// application's event loop. UUIDs are compared with sameUuid() (ble_uuid.h), and the UUIDs
-// this interface reports are in canonical form.
+// application's event loop. UUIDs come in whatever form the device or platform gives them
+// (short, upper case, braced): compare them with sameUuid() (ble_uuid.h).
 //
 // Callers keep the central alive until every task they started on it has finished.
 class BleCentral : public QObject {
