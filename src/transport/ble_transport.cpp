@@ -82,6 +82,9 @@ QCoro::Task<void> BleTransport::connect()
         if (!failure)
             break;
 
+        // A failed attempt's connection events would report the next attempt's link as
+        // usable before it is.
+        QObject::disconnect(m_connectionEvents);
         co_await disconnect();
         try {
             std::rethrow_exception(failure);
