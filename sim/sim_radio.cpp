@@ -11,7 +11,7 @@ namespace corvane {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSimRadio, "corvane.sim.radio")
+Q_LOGGING_CATEGORY(lcSimRadio, "corvane.sim.radio", QtInfoMsg)
 
 // The ATT limit on one attribute value, reached with long (prepared) writes.
 constexpr int maxAttributeLength = 512;

@@ -27,6 +27,7 @@ public:
     bool finished() const { return m_outcome->finished; }
     bool succeeded() const { return finished() && !m_outcome->error; }
     const std::optional<Value>& value() const { return m_outcome->value; }
+    const std::exception_ptr& exception() const { return m_outcome->error; }
 
     // The failure's message, empty when there was none.
     QString error() const
