@@ -420,8 +420,13 @@ QLowEnergyController& QtBleCentral::requireController(const QString& deviceId)
 
 QCoro::Task<int> QtBleCentral::requestMtu(QString deviceId, int /*mtu*/)
 {
-    // QtBluetooth negotiates the MTU itself and only reports the outcome.
-    co_return requireController(deviceId).mtu();
+    // QtBluetooth negotiates the MTU itself and only reports the outcome, where it can.
+    const int negotiated = requireController(deviceId).mtu();
+    if (negotiated <= 0) {
+        throw BleCentralException(BleErrorKind::notSupported,
+                                  QStringLiteral("The platform does not report the MTU"));
+    }
+    co_return negotiated;
 }
 
 QCoro::Task<void> QtBleCentral::requestConnectionPriority(QString /*deviceId*/,

@@ -112,6 +112,17 @@ void TestBleTransport::retriesOnceTwoSecondsLater_data()
         << QStringLiteral("No Nordic UART service on this device. The link carries 2: 180D, "
                           "0000180f-0000-1000-8000-00805f9b34fb")
         << true;
+    QList<BleService> dozens;
+    QStringList dozensListed;
+    for (int i = 0; i < 36; ++i) {
+        dozens.append({QStringLiteral("%1").arg(0x1800 + i, 4, 16, QLatin1Char('0')), {}});
+        dozensListed.append(dozens.last().uuid);
+    }
+    QTest::newRow("dozens of services")
+        << dozens
+        << QStringLiteral("No Nordic UART service on this device. The link carries 36: ") +
+               dozensListed.join(QStringLiteral(", "))
+        << true;
     QTest::newRow("no services")
         << QList<BleService>{}
         << QStringLiteral("The link carries no services at all: the bench had not published its "
