@@ -2,8 +2,8 @@
 // telemetry frames, the sample reader. Telemetry frames of about 180 bytes are mixed with
 // status and ack frames as a bench sends them while a program runs.
 
-#include "protocol/frame_assembler.h"
 #include "protocol/device_message.h"
+#include "protocol/frame_assembler.h"
 #include "protocol/protocol_codec.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
 #include <QString>
-#include <nlohmann/json.hpp>
 
 namespace corvane {
 

@@ -10,7 +10,10 @@ namespace corvane {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -37,7 +40,8 @@ std::optional<qint64> parseIntegerLiteral(std::string_view text)
     if (text.empty())
         return std::nullopt;
     quint64 magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     constexpr quint64 maxPositive = quint64(std::numeric_limits<qint64>::max());
@@ -48,7 +52,10 @@ std::optional<qint64> parseIntegerLiteral(std::string_view text)
     return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Roughly the power of ten of a well-formed decimal literal: enough to tell a value too
 // large for a double from one too small.
@@ -61,7 +68,8 @@ long long decimalMagnitude(std::string_view literal)
         if (!digits.empty() && digits.front() == '+')
             digits.remove_prefix(1);
         const bool negative = !digits.empty() && digits.front() == '-';
-        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec !=
+            std::errc())
             exponent = negative ? -(1LL << 40) : (1LL << 40);
         literal = literal.substr(0, e);
     }

@@ -21,7 +21,8 @@ struct ManualClock::Schedule {
     quint64 add(qint64 dueMs, qint64 periodMs, std::function<void()> callback)
     {
         const quint64 timerId = nextSequence;
-        put(dueMs, {timerId, periodMs, std::make_shared<std::function<void()>>(std::move(callback))});
+        put(dueMs,
+            {timerId, periodMs, std::make_shared<std::function<void()>>(std::move(callback))});
         return timerId;
     }
 
@@ -75,9 +76,15 @@ ManualClock::ManualClock(QDateTime wallStart) : m_schedule(std::make_shared<Sche
 
 ManualClock::~ManualClock() = default;
 
-QDateTime ManualClock::now() const { return m_schedule->wallAtZero.addMSecs(m_schedule->nowMs); }
+QDateTime ManualClock::now() const
+{
+    return m_schedule->wallAtZero.addMSecs(m_schedule->nowMs);
+}
 
-qint64 ManualClock::monotonicMs() const { return m_schedule->nowMs; }
+qint64 ManualClock::monotonicMs() const
+{
+    return m_schedule->nowMs;
+}
 
 Timer ManualClock::singleShot(qint64 ms, std::function<void()> callback)
 {
@@ -121,6 +128,9 @@ void ManualClock::setWallTime(const QDateTime& wall)
     m_schedule->wallAtZero = wall.addMSecs(-m_schedule->nowMs);
 }
 
-int ManualClock::pendingTimers() const { return int(m_schedule->queue.size()); }
+int ManualClock::pendingTimers() const
+{
+    return int(m_schedule->queue.size());
+}
 
 } // namespace corvane

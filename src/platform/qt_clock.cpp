@@ -28,13 +28,22 @@ private:
 
 } // namespace
 
-QtClock::QtClock() { m_stopwatch.start(); }
+QtClock::QtClock()
+{
+    m_stopwatch.start();
+}
 
 QtClock::~QtClock() = default;
 
-QDateTime QtClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime QtClock::now() const
+{
+    return QDateTime::currentDateTime();
+}
 
-qint64 QtClock::monotonicMs() const { return m_stopwatch.elapsed(); }
+qint64 QtClock::monotonicMs() const
+{
+    return m_stopwatch.elapsed();
+}
 
 Timer QtClock::singleShot(qint64 ms, std::function<void()> callback)
 {
@@ -52,11 +61,12 @@ Timer QtClock::start(qint64 ms, bool repeat, std::function<void()> callback)
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(!repeat);
     timer->setInterval(std::chrono::milliseconds(std::max<qint64>(ms, 0)));
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, repeat, callback = std::move(callback)] {
-        if (!repeat)
-            timer->deleteLater();
-        callback();
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, repeat, callback = std::move(callback)] {
+                         if (!repeat)
+                             timer->deleteLater();
+                         callback();
+                     });
     timer->start();
     return Timer(std::make_unique<QtTimerControl>(timer));
 }

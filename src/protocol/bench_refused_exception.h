@@ -9,7 +9,8 @@ namespace corvane {
 class BenchRefusedException : public CorvaneException {
 public:
     explicit BenchRefusedException(AckMessage answer)
-        : CorvaneException(answer.message.value_or(QStringLiteral("the bench refused ") + answer.command)),
+        : CorvaneException(
+              answer.message.value_or(QStringLiteral("the bench refused ") + answer.command)),
           m_answer(std::move(answer))
     {
     }

@@ -34,7 +34,10 @@ SetThrottleCommand::SetThrottleCommand(int raw)
 {
 }
 
-int SetThrottleCommand::value() const { return args()["value"].get<int>(); }
+int SetThrottleCommand::value() const
+{
+    return args()["value"].get<int>();
+}
 
 int SetThrottleCommand::rawFromPercent(double percent)
 {
@@ -43,7 +46,10 @@ int SetThrottleCommand::rawFromPercent(double percent)
     return int(std::round(clamped / 100.0 * (rawMax - rawMin) + rawMin));
 }
 
-double SetThrottleCommand::percentFromRaw(double raw) { return (raw - rawMin) / (rawMax - rawMin) * 100.0; }
+double SetThrottleCommand::percentFromRaw(double raw)
+{
+    return (raw - rawMin) / (rawMax - rawMin) * 100.0;
+}
 
 ResetEscCommand::ResetEscCommand() : DeviceCommand({QStringLiteral("reset_esc")}) {}
 
@@ -60,7 +66,8 @@ GetProfileListCommand::GetProfileListCommand()
 }
 
 GetCurrentProfileCommand::GetCurrentProfileCommand()
-    : DeviceCommand({QStringLiteral("get_cur_profile"), Json::object(), QStringLiteral("cur_profile")})
+    : DeviceCommand(
+          {QStringLiteral("get_cur_profile"), Json::object(), QStringLiteral("cur_profile")})
 {
 }
 
@@ -100,15 +107,16 @@ OtaUpdateStartCommand::OtaUpdateStartCommand(qint64 totalSize)
 }
 
 OtaUpdateDataCommand::OtaUpdateDataCommand(qint64 offset, const QByteArray& chunk)
-    : DeviceCommand({QStringLiteral("ota_update_data"),
-                     Json{{"cPos", offset},
-                          {"cSize", chunk.size()},
-                          {"cData", chunk.toBase64().toStdString()}}})
+    : DeviceCommand(
+          {QStringLiteral("ota_update_data"), Json{{"cPos", offset},
+                                                   {"cSize", chunk.size()},
+                                                   {"cData", chunk.toBase64().toStdString()}}})
 {
 }
 
 OtaUpdateFinishCommand::OtaUpdateFinishCommand(bool abort)
-    : DeviceCommand({QStringLiteral("ota_update_finish"), Json{{"abort", abort}}, std::nullopt, !abort})
+    : DeviceCommand(
+          {QStringLiteral("ota_update_finish"), Json{{"abort", abort}}, std::nullopt, !abort})
 {
 }
 

@@ -84,9 +84,15 @@ QString DeviceMessage::wireType() const
         QString operator()(const StatusMessage&) const { return QStringLiteral("status"); }
         QString operator()(const ProfilesMessage&) const { return QStringLiteral("profiles"); }
         QString operator()(const ProfileMessage&) const { return QStringLiteral("profile"); }
-        QString operator()(const CurrentProfileMessage&) const { return QStringLiteral("cur_profile"); }
+        QString operator()(const CurrentProfileMessage&) const
+        {
+            return QStringLiteral("cur_profile");
+        }
         QString operator()(const VersionMessage&) const { return QStringLiteral("version"); }
-        QString operator()(const AnalysisDoneMessage&) const { return QStringLiteral("analysis_done"); }
+        QString operator()(const AnalysisDoneMessage&) const
+        {
+            return QStringLiteral("analysis_done");
+        }
         QString operator()(const AckMessage&) const { return QStringLiteral("ack"); }
         QString operator()(const UnknownMessage& message) const { return message.type; }
     };

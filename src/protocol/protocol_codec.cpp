@@ -62,7 +62,8 @@ Json ProtocolCodec::decodeObject(const QString& frameText)
     return object;
 }
 
-DeviceMessage ProtocolCodec::decodeMessageText(const QString& frameText, const QDateTime& receivedAt)
+DeviceMessage ProtocolCodec::decodeMessageText(const QString& frameText,
+                                               const QDateTime& receivedAt)
 {
     return DeviceMessage::fromWire(decodeObject(frameText), receivedAt);
 }

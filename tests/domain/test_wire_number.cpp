@@ -48,14 +48,16 @@ void TestWireNumber::wireInt_data()
     QTest::newRow("null") << "null" << absent;
     QTest::newRow("object") << R"({"a":1})" << absent;
     QTest::newRow("array") << "[1]" << absent;
-    QTest::newRow("huge real saturates") << "1e300" << std::optional<qint64>(std::numeric_limits<qint64>::max());
-    QTest::newRow("huge negative real saturates") << "-1e300" << std::optional<qint64>(std::numeric_limits<qint64>::min());
-    QTest::newRow("unsigned beyond int64 saturates") << "18446744073709551615"
-                                                      << std::optional<qint64>(std::numeric_limits<qint64>::max());
+    QTest::newRow("huge real saturates")
+        << "1e300" << std::optional<qint64>(std::numeric_limits<qint64>::max());
+    QTest::newRow("huge negative real saturates")
+        << "-1e300" << std::optional<qint64>(std::numeric_limits<qint64>::min());
+    QTest::newRow("unsigned beyond int64 saturates")
+        << "18446744073709551615" << std::optional<qint64>(std::numeric_limits<qint64>::max());
     QTest::newRow("integer text beyond int64 reads as real")
         << R"("99999999999999999999")" << std::optional<qint64>(std::numeric_limits<qint64>::max());
-    QTest::newRow("int64 minimum text") << R"("-9223372036854775808")"
-                                        << std::optional<qint64>(std::numeric_limits<qint64>::min());
+    QTest::newRow("int64 minimum text")
+        << R"("-9223372036854775808")" << std::optional<qint64>(std::numeric_limits<qint64>::min());
 }
 
 void TestWireNumber::wireInt()
@@ -80,9 +82,10 @@ void TestWireNumber::wireDouble_data()
         << R"("1e400")" << std::optional<double>(std::numeric_limits<double>::infinity());
     QTest::newRow("text below double range is zero") << R"("1e-400")" << std::optional<double>(0.0);
     QTest::newRow("long fraction below range is zero")
-        << QStringLiteral("\"0.%1\"").arg(QString(400, QLatin1Char('0')) + "1") << std::optional<double>(0.0);
-    QTest::newRow("Infinity text") << R"("-Infinity")"
-                                   << std::optional<double>(-std::numeric_limits<double>::infinity());
+        << QStringLiteral("\"0.%1\"").arg(QString(400, QLatin1Char('0')) + "1")
+        << std::optional<double>(0.0);
+    QTest::newRow("Infinity text")
+        << R"("-Infinity")" << std::optional<double>(-std::numeric_limits<double>::infinity());
     QTest::newRow("lone sign") << R"("-")" << std::optional<double>();
     QTest::newRow("lone point") << R"(".")" << std::optional<double>();
     QTest::newRow("exponent without digits") << R"("1e")" << std::optional<double>();

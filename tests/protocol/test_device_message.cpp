@@ -10,7 +10,10 @@ namespace {
 
 const QDateTime receivedAt(QDate(2026, 5, 1), QTime(10, 0));
 
-DeviceMessage decode(const char* json) { return DeviceMessage::fromWire(Json::parse(json), receivedAt); }
+DeviceMessage decode(const char* json)
+{
+    return DeviceMessage::fromWire(Json::parse(json), receivedAt);
+}
 
 } // namespace
 
@@ -44,23 +47,40 @@ void TestDeviceMessage::typesEveryKind_data()
     QTest::addColumn<QString>("wireType");
     QTest::addColumn<int>("kindIndex");
 
-    QTest::newRow("data") << R"({"type":"data","voltage":16.8})" << "data" << 0;
-    QTest::newRow("status") << R"({"type":"status","aSts":1})" << "status" << 1;
-    QTest::newRow("profiles") << R"({"type":"profiles","profiles":[]})" << "profiles" << 2;
-    QTest::newRow("profile") << R"({"type":"profile","name":"A"})" << "profile" << 3;
-    QTest::newRow("cur_profile") << R"({"type":"cur_profile","name":"A"})" << "cur_profile" << 4;
-    QTest::newRow("version") << R"({"type":"version","firmware":"1.2"})" << "version" << 5;
-    QTest::newRow("analysis_done") << R"({"type":"analysis_done","mode":"sweep"})" << "analysis_done" << 6;
-    QTest::newRow("ack") << R"({"type":"ack","command":"arm"})" << "ack" << 7;
-    QTest::newRow("ACK") << R"({"type":"ACK","command":"arm"})" << "ack" << 7;
-    QTest::newRow("answer without type") << R"({"action":"arm","id":3})" << "ack" << 7;
-    QTest::newRow("null id still marks an answer") << R"({"id":null})" << "ack" << 7;
-    QTest::newRow("type matching is case-sensitive") << R"({"type":"Data"})" << "Data" << 8;
-    QTest::newRow("Ack is not ack") << R"({"type":"Ack","result":"ok"})" << "Ack" << 8;
-    QTest::newRow("no type, no answer member") << R"({"foo":1})" << "" << 8;
-    QTest::newRow("null type") << R"({"type":null,"foo":1})" << "" << 8;
-    QTest::newRow("numeric type") << R"({"type":7})" << "7" << 8;
-    QTest::newRow("empty object") << R"({})" << "" << 8;
+    QTest::newRow("data") << R"({"type":"data","voltage":16.8})"
+                          << "data" << 0;
+    QTest::newRow("status") << R"({"type":"status","aSts":1})"
+                            << "status" << 1;
+    QTest::newRow("profiles") << R"({"type":"profiles","profiles":[]})"
+                              << "profiles" << 2;
+    QTest::newRow("profile") << R"({"type":"profile","name":"A"})"
+                             << "profile" << 3;
+    QTest::newRow("cur_profile") << R"({"type":"cur_profile","name":"A"})"
+                                 << "cur_profile" << 4;
+    QTest::newRow("version") << R"({"type":"version","firmware":"1.2"})"
+                             << "version" << 5;
+    QTest::newRow("analysis_done") << R"({"type":"analysis_done","mode":"sweep"})"
+                                   << "analysis_done" << 6;
+    QTest::newRow("ack") << R"({"type":"ack","command":"arm"})"
+                         << "ack" << 7;
+    QTest::newRow("ACK") << R"({"type":"ACK","command":"arm"})"
+                         << "ack" << 7;
+    QTest::newRow("answer without type") << R"({"action":"arm","id":3})"
+                                         << "ack" << 7;
+    QTest::newRow("null id still marks an answer") << R"({"id":null})"
+                                                   << "ack" << 7;
+    QTest::newRow("type matching is case-sensitive") << R"({"type":"Data"})"
+                                                     << "Data" << 8;
+    QTest::newRow("Ack is not ack") << R"({"type":"Ack","result":"ok"})"
+                                    << "Ack" << 8;
+    QTest::newRow("no type, no answer member") << R"({"foo":1})"
+                                               << "" << 8;
+    QTest::newRow("null type") << R"({"type":null,"foo":1})"
+                               << "" << 8;
+    QTest::newRow("numeric type") << R"({"type":7})"
+                                  << "7" << 8;
+    QTest::newRow("empty object") << R"({})"
+                                  << "" << 8;
 }
 
 void TestDeviceMessage::typesEveryKind()
@@ -68,7 +88,8 @@ void TestDeviceMessage::typesEveryKind()
     QFETCH(QString, json);
     QFETCH(QString, wireType);
     QFETCH(int, kindIndex);
-    const DeviceMessage message = DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
+    const DeviceMessage message =
+        DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
     QCOMPARE(message.wireType(), wireType);
     QCOMPARE(int(message.kind().index()), kindIndex);
 }
@@ -81,23 +102,40 @@ void TestDeviceMessage::readsAnswers_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message"); // "-": none
 
-    QTest::newRow("typed ack") << R"({"type":"ack","command":"arm","id":3,"result":"ok"})" << "arm"
-                               << qint64(3) << "ok" << "-";
-    QTest::newRow("action form") << R"({"action":"arm","id":3})" << "arm" << qint64(3) << "ok" << "-";
-    QTest::newRow("received without name") << R"({"id":4,"result":"rcv"})" << "unknown" << qint64(4)
-                                           << "received" << "-";
-    QTest::newRow("failed with msg") << R"({"type":"ACK","result":" Failed ","msg":"armed"})" << "unknown"
-                                     << qint64(-1) << "error" << "armed";
-    QTest::newRow("message fallback") << R"({"command":"tare_thrust","result":"err","message":"no cell"})"
-                                      << "tare_thrust" << qint64(-1) << "error" << "no cell";
-    QTest::newRow("msg null falls back") << R"({"result":"fail","msg":null,"message":"x"})" << "unknown"
-                                         << qint64(-1) << "error" << "x";
+    QTest::newRow("typed ack") << R"({"type":"ack","command":"arm","id":3,"result":"ok"})"
+                               << "arm" << qint64(3) << "ok"
+                               << "-";
+    QTest::newRow("action form") << R"({"action":"arm","id":3})"
+                                 << "arm" << qint64(3) << "ok"
+                                 << "-";
+    QTest::newRow("received without name") << R"({"id":4,"result":"rcv"})"
+                                           << "unknown" << qint64(4) << "received"
+                                           << "-";
+    QTest::newRow("failed with msg") << R"({"type":"ACK","result":" Failed ","msg":"armed"})"
+                                     << "unknown" << qint64(-1) << "error"
+                                     << "armed";
+    QTest::newRow("message fallback")
+        << R"({"command":"tare_thrust","result":"err","message":"no cell"})"
+        << "tare_thrust" << qint64(-1) << "error"
+        << "no cell";
+    QTest::newRow("msg null falls back") << R"({"result":"fail","msg":null,"message":"x"})"
+                                         << "unknown" << qint64(-1) << "error"
+                                         << "x";
     QTest::newRow("action null falls back to command") << R"({"action":null,"command":"disarm"})"
-                                                       << "disarm" << qint64(-1) << "ok" << "-";
-    QTest::newRow("unknown result word") << R"({"result":"busy"})" << "unknown" << qint64(-1) << "ok" << "-";
-    QTest::newRow("id as text") << R"({"command":"arm","id":" 12 "})" << "arm" << qint64(12) << "ok" << "-";
-    QTest::newRow("id not a number") << R"({"command":"arm","id":"x"})" << "arm" << qint64(-1) << "ok" << "-";
-    QTest::newRow("numeric result") << R"({"command":"arm","result":1})" << "arm" << qint64(-1) << "ok" << "-";
+                                                       << "disarm" << qint64(-1) << "ok"
+                                                       << "-";
+    QTest::newRow("unknown result word") << R"({"result":"busy"})"
+                                         << "unknown" << qint64(-1) << "ok"
+                                         << "-";
+    QTest::newRow("id as text") << R"({"command":"arm","id":" 12 "})"
+                                << "arm" << qint64(12) << "ok"
+                                << "-";
+    QTest::newRow("id not a number") << R"({"command":"arm","id":"x"})"
+                                     << "arm" << qint64(-1) << "ok"
+                                     << "-";
+    QTest::newRow("numeric result") << R"({"command":"arm","result":1})"
+                                    << "arm" << qint64(-1) << "ok"
+                                    << "-";
 }
 
 void TestDeviceMessage::readsAnswers()
@@ -108,7 +146,8 @@ void TestDeviceMessage::readsAnswers()
     QFETCH(QString, result);
     QFETCH(QString, message);
 
-    const DeviceMessage decoded = DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
+    const DeviceMessage decoded =
+        DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
     const AckMessage* ack = decoded.as<AckMessage>();
     QVERIFY(ack);
     QCOMPARE(ack->command, command);
@@ -125,12 +164,18 @@ void TestDeviceMessage::matchesAnswersToCommands_data()
     QTest::addColumn<qint64>("id");
     QTest::addColumn<bool>("answers");
 
-    QTest::newRow("name without id, other case") << R"({"command":"ARM"})" << "arm" << qint64(5) << true;
-    QTest::newRow("other name without id") << R"({"command":"disarm"})" << "arm" << qint64(5) << false;
-    QTest::newRow("same name, other id") << R"({"command":"arm","id":4})" << "arm" << qint64(5) << false;
-    QTest::newRow("id decides over name") << R"({"command":"tare","id":5})" << "arm" << qint64(5) << true;
-    QTest::newRow("names no command") << R"({"command":"unknown","id":9})" << "arm" << qint64(5) << true;
-    QTest::newRow("empty name is no name") << R"({"command":"","id":9})" << "arm" << qint64(5) << true;
+    QTest::newRow("name without id, other case") << R"({"command":"ARM"})"
+                                                 << "arm" << qint64(5) << true;
+    QTest::newRow("other name without id") << R"({"command":"disarm"})"
+                                           << "arm" << qint64(5) << false;
+    QTest::newRow("same name, other id") << R"({"command":"arm","id":4})"
+                                         << "arm" << qint64(5) << false;
+    QTest::newRow("id decides over name") << R"({"command":"tare","id":5})"
+                                          << "arm" << qint64(5) << true;
+    QTest::newRow("names no command") << R"({"command":"unknown","id":9})"
+                                      << "arm" << qint64(5) << true;
+    QTest::newRow("empty name is no name") << R"({"command":"","id":9})"
+                                           << "arm" << qint64(5) << true;
 }
 
 void TestDeviceMessage::matchesAnswersToCommands()
@@ -175,15 +220,15 @@ void TestDeviceMessage::statusMessageCarriesOnlyTheWordsItHolds_data()
 
     QTest::newRow("both words") << R"({"type":"status","mSts":511,"aSts":224})" << qint64(511)
                                 << qint64(224) << 511u << 224u;
-    QTest::newRow("analyzer word only") << R"({"type":"status","aSts":224})" << qint64(-1) << qint64(224)
-                                        << 0u << 224u;
-    QTest::newRow("manager word only") << R"({"type":"status","managerStatus":"0x1ff"})" << qint64(511)
-                                       << qint64(-1) << 511u << 0u;
+    QTest::newRow("analyzer word only")
+        << R"({"type":"status","aSts":224})" << qint64(-1) << qint64(224) << 0u << 224u;
+    QTest::newRow("manager word only") << R"({"type":"status","managerStatus":"0x1ff"})"
+                                       << qint64(511) << qint64(-1) << 511u << 0u;
     QTest::newRow("flag form is the analyzer word")
-        << R"({"type":"status","status":{"armed":true,"hx711Ok":false}})" << qint64(-1) << qint64(264)
-        << 0u << 264u;
-    QTest::newRow("numeric status member") << R"({"type":"status","status":300})" << qint64(-1)
-                                           << qint64(300) << 0u << 300u;
+        << R"({"type":"status","status":{"armed":true,"hx711Ok":false}})" << qint64(-1)
+        << qint64(264) << 0u << 264u;
+    QTest::newRow("numeric status member")
+        << R"({"type":"status","status":300})" << qint64(-1) << qint64(300) << 0u << 300u;
 }
 
 void TestDeviceMessage::statusMessageCarriesOnlyTheWordsItHolds()
@@ -194,7 +239,8 @@ void TestDeviceMessage::statusMessageCarriesOnlyTheWordsItHolds()
     QFETCH(quint32, wholeManager);
     QFETCH(quint32, wholeAnalizer);
 
-    const DeviceMessage decoded = DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
+    const DeviceMessage decoded =
+        DeviceMessage::fromWire(Json::parse(json.toStdString()), receivedAt);
     const StatusMessage* status = decoded.as<StatusMessage>();
     QVERIFY(status);
     QCOMPARE(status->status, BenchStatus(wholeManager, wholeAnalizer));
@@ -207,7 +253,8 @@ void TestDeviceMessage::statusMessageCarriesOnlyTheWordsItHolds()
 
 void TestDeviceMessage::telemetryCarriesItsStatusWordsAndTime()
 {
-    const DeviceMessage withWords = decode(R"({"type":"data","thrust":0.5,"aSts":"300","mSts":511})");
+    const DeviceMessage withWords =
+        decode(R"({"type":"data","thrust":0.5,"aSts":"300","mSts":511})");
     const TelemetryMessage* sample = withWords.as<TelemetryMessage>();
     QVERIFY(sample);
     QCOMPARE(sample->data.thrust, std::optional<double>(500.0));
@@ -221,13 +268,16 @@ void TestDeviceMessage::telemetryCarriesItsStatusWordsAndTime()
 
 void TestDeviceMessage::profilesKeepOnlyObjects()
 {
-    const DeviceMessage decoded = decode(R"({"type":"profiles","profiles":[{"name":"A"},3,"x",null,[]]})");
+    const DeviceMessage decoded =
+        decode(R"({"type":"profiles","profiles":[{"name":"A"},3,"x",null,[]]})");
     const ProfilesMessage* profiles = decoded.as<ProfilesMessage>();
     QVERIFY(profiles);
     QCOMPARE(profiles->profiles.size(), 1);
     QCOMPARE(profiles->profiles.first().name, QStringLiteral("A"));
 
-    QVERIFY(decode(R"({"type":"profiles","profiles":{"name":"A"}})").as<ProfilesMessage>()->profiles.isEmpty());
+    QVERIFY(decode(R"({"type":"profiles","profiles":{"name":"A"}})")
+                .as<ProfilesMessage>()
+                ->profiles.isEmpty());
     QVERIFY(decode(R"({"type":"profiles"})").as<ProfilesMessage>()->profiles.isEmpty());
 }
 
@@ -242,9 +292,11 @@ void TestDeviceMessage::profileFrameReadsTopLevelMembers()
 
 void TestDeviceMessage::textMembersOfOtherTypes()
 {
-    QCOMPARE(decode(R"({"type":"version","firmware":7})").as<VersionMessage>()->firmware, QStringLiteral("7"));
+    QCOMPARE(decode(R"({"type":"version","firmware":7})").as<VersionMessage>()->firmware,
+             QStringLiteral("7"));
     QCOMPARE(decode(R"({"type":"version"})").as<VersionMessage>()->firmware, QString());
-    QCOMPARE(decode(R"({"type":"cur_profile","name":null})").as<CurrentProfileMessage>()->name, QString());
+    QCOMPARE(decode(R"({"type":"cur_profile","name":null})").as<CurrentProfileMessage>()->name,
+             QString());
 
     const auto done = [](const char* json) { return *decode(json).as<AnalysisDoneMessage>(); };
     QCOMPARE(done(R"({"type":"analysis_done","mode":"sweep","completed":"no"})").completed, true);
@@ -275,12 +327,14 @@ void TestDeviceMessage::refusalText()
     QCOMPARE(BenchRefusedException(refusal).message(), QStringLiteral("the bench refused arm"));
     refusal.message = QStringLiteral("sensors not ready");
     QCOMPARE(BenchRefusedException(refusal).message(), QStringLiteral("sensors not ready"));
-    QCOMPARE(QString::fromUtf8(BenchRefusedException(refusal).what()), QStringLiteral("sensors not ready"));
+    QCOMPARE(QString::fromUtf8(BenchRefusedException(refusal).what()),
+             QStringLiteral("sensors not ready"));
 }
 
 void TestDeviceMessage::namedReplacesTheCommandOnly()
 {
-    const AckMessage ack = AckMessage::fromWire(Json::parse(R"({"id":4,"result":"rcv","msg":"m"})"));
+    const AckMessage ack =
+        AckMessage::fromWire(Json::parse(R"({"id":4,"result":"rcv","msg":"m"})"));
     const AckMessage named = ack.named(QStringLiteral("tare_thrust"));
     QCOMPARE(named.command, QStringLiteral("tare_thrust"));
     QVERIFY(named.namesTheCommand(QStringLiteral("TARE_THRUST")));
