@@ -669,5 +669,13 @@
         <comment>series</comment>
         <translation>Темп. мотора</translation>
     </message>
+    <message>
+        <source>Could not turn Bluetooth on.</source>
+        <translation>Не удалось включить Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is unavailable.</source>
+        <translation>Bluetooth недоступен.</translation>
+    </message>
 </context>
 </TS>

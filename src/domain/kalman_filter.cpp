@@ -35,16 +35,15 @@ KalmanFilter::smooth(std::span<const std::optional<double>> values,
 {
     KalmanFilter filter = forNoise(noise);
     std::vector<std::optional<double>> smoothed(values.size());
+    // Absent until the first present value, and whenever a present value had no time.
     std::optional<double> previousTime;
-    bool seenValue = false;
     for (size_t i = 0; i < values.size(); ++i) {
         if (!values[i])
             continue;
         const std::optional<double> time = i < times.size() ? times[i] : std::nullopt;
-        const double dt = seenValue && time && previousTime ? *time - *previousTime : 1.0;
+        const double dt = time && previousTime ? *time - *previousTime : 1.0;
         smoothed[i] = filter.update(*values[i], dt);
         previousTime = time;
-        seenValue = true;
     }
     return smoothed;
 }

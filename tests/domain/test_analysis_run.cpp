@@ -120,6 +120,14 @@ void TestAnalysisRun::roundTripIsByteStable()
     QVERIFY(read == run);
     QVERIFY(std::signbit(*read.samples().voltage.at(2)));
 
+    // A reading that is not a number has no JSON form: it is written as null and reads back
+    // absent.
+    AnalysisRun odd(AnalyzeMode::manual, 0, std::nullopt, QString(), {}, std::nullopt);
+    odd.addSample(TelemetryData{.voltage = qQNaN(), .current = qInf()}, 0, 0);
+    const std::string oddText = odd.toJsonText();
+    QVERIFY(oddText.find(R"("voltage":[null],"current":[null])") != std::string::npos);
+    QCOMPARE(readRun(oddText.c_str()).samples().voltage.at(0), std::nullopt);
+
     // A file written by hand settles after one rewrite.
     const AnalysisRun loose =
         readRun(R"({"mode":"sweep","startTime":"2025-03-07T09:05:03Z","params":{"big":1e30,"n":3},)"
@@ -300,6 +308,18 @@ void TestAnalysisRun::csv()
                                       "thrust_g,esc_temp_C,motor_temp_C"));
     QCOMPARE(lines[1], QStringLiteral("0.013,12.35,16.800,0.125,2.10,1200,,,"));
     QCOMPARE(lines[2], QStringLiteral("1.500,0.00,NaN,,,,1e+21,0.0,70.3"));
+
+    // Whatever the readings, every row keeps its nine fields.
+    run.addSample(TelemetryData{.voltage = -qInf(),
+                                .current = -1e300,
+                                .power = 5e-324,
+                                .rpm = std::numeric_limits<qint64>::min(),
+                                .thrust = qInf()},
+                  1e22, -0.0);
+    for (const QString& line : run.toCsv().split(QLatin1Char('\n')))
+        QCOMPARE(line.count(QLatin1Char(',')), 8);
+    QCOMPARE(run.toCsv().split(QLatin1Char('\n')).at(3),
+             QStringLiteral("1e+22,0.00,-Infinity,-1e+300,0.00,-9223372036854775808,Infinity,,"));
 
     // A column shorter than the run leaves empty fields.
     const AnalysisRun shortColumns =
