@@ -245,7 +245,8 @@ void BenchFirmware::sendSample()
         .ok = failEvery <= 0 || m_samplesSent % failEvery != 0,
     };
     Json frame = message("data");
-    for (const auto& [key, value] : sample.toJson().items())
+    const Json sampleMembers = sample.toJson();
+    for (const auto& [key, value] : sampleMembers.items())
         frame[key] = value;
     if (m_config.samplesCarryStatusWords) {
         const BenchStatus words = status();
@@ -390,7 +391,8 @@ BenchAnswer BenchFirmware::getProfileList(const Json&)
     QList<Json> frames;
     for (const MotorProfile& profile : m_profiles.profiles()) {
         Json frame = message("profile");
-        for (const auto& [key, value] : profile.toJson().items())
+        const Json members = profile.toJson();
+        for (const auto& [key, value] : members.items())
             frame[key] = value;
         frames.append(frame);
     }
