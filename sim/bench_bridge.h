@@ -27,10 +27,6 @@ public:
     BridgedBench(SimRadio& radio, Clock& clock, BridgeEndpoint endpoint, QObject* parent = nullptr);
     ~BridgedBench() override;
 
-    const BridgeEndpoint& endpoint() const { return m_endpoint; }
-    // The peripheral while the bench is on the air.
-    BridgePeripheral* peripheral() const { return m_peripheral.get(); }
-
 private:
     void dial();
     void readLines();

@@ -51,7 +51,6 @@ public:
     int deviceNumber() const { return m_config.deviceNumber; }
     QString advertisedName() const { return m_config.advertisedName(); }
     const BenchProfileStore& profiles() const { return m_profiles; }
-    const FirmwareReceiver& firmwareImage() const { return m_firmware; }
     BenchMotor& motor() { return m_motor; }
     const VirtualBenchConfig& config() const { return m_config; }
 

@@ -20,7 +20,6 @@ public:
     std::optional<QString> take(qint64 offset, qint64 size, const QString& base64);
     bool isActive() const { return m_total > 0; }
     bool isComplete() const { return isActive() && m_image.size() == m_total; }
-    const QByteArray& image() const { return m_image; }
     qint64 received() const { return m_image.size(); }
     void reset();
 
