@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/motor_profile.h"
+#include "physics/propulsion_model.h"
+#include "platform/clock.h"
+
+#include <QtGlobal>
+
+namespace corvane {
+
+// The analyzer's hold on the motor: arming, the raw throttle with its arm floor, and the
+// physical model brought up to the clock's time before anything is read from it.
+class BenchMotor {
+public:
+    // The longest step the model takes when it catches up with the clock.
+    static constexpr qint64 maxStepMs = 20;
+    // Below this speed the motor does not count as spinning.
+    static constexpr double spinningRpm = 300.0;
+
+    BenchMotor(Clock& clock, PropulsionSetup setup);
+
+    void arm(int armThrottleRaw);
+    void disarm();
+    // Clamped to the raw scale and held at or above the arm throttle.
+    void setThrottleRaw(int raw);
+    void tare();
+
+    bool isArmed() const { return m_model.isArmed(); }
+    bool isSpinning();
+    int throttleRaw() const { return m_throttleRaw; }
+    PropulsionReadings read();
+    // The truth behind the readings, as of the clock's time.
+    const PropulsionModel& model();
+
+    // The limit-warning bits the readings pass under `profile`.
+    static quint32 limitsPassed(const PropulsionReadings& readings, const MotorProfile& profile);
+
+private:
+    void catchUp();
+
+    Clock& m_clock;
+    PropulsionModel m_model;
+    qint64 m_modelTimeMs;
+    int m_throttleRaw;
+    int m_floorRaw;
+};
+
+} // namespace corvane

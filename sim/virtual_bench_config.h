@@ -1,0 +1,78 @@
+#pragma once
+
+#include "domain/motor_profile.h"
+#include "physics/propulsion_setup.h"
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace corvane {
+
+// How the bench answers a command.
+enum class AckStyle {
+    namedWithId,          // {"type":"ack","command":…,"id":…,"result":"ok"}
+    withoutId,            // names the command, carries no id
+    withoutName,          // carries the id, names no command
+    receivedThenOk,       // "received" at once, "ok" when done
+    answeringMessageOnly, // status, profile, cur_profile and version get their message, no ack
+};
+
+// Misbehaviour the application has to survive, each on its own switch; all off by default.
+struct BenchFaults {
+    // Cuts notifications smaller than the MTU allows, so frames span several of them.
+    std::optional<int> chunkBytes;
+    // Puts line breaks and a few stray characters between frames.
+    bool strayCharacters = false;
+    // Sends a message of a type the application does not know after every n-th sample.
+    int unknownMessageEvery = 0;
+    // Added to the answer latency of every reply.
+    qint64 lateAnswerMs = 0;
+    // Wire names of commands the bench carries out but never answers.
+    QStringList silentCommands;
+    // Every n-th sample is flagged as a failed reading.
+    int failedReadingEvery = 0;
+    // The ESC's telemetry is not read: the read-ok bit stays clear and its readings are stale.
+    bool escTelemetryLost = false;
+    // Analyzer error bits (HX711_ERROR, GY906_SENSOR_ERROR, …) raised at power-up.
+    quint32 startupSensorErrors = 0;
+    // The bench drops the link this long after each connection.
+    std::optional<qint64> dropLinkAfterMs;
+    // Grants no more than the minimum ATT MTU.
+    bool mtu23 = false;
+    // Answers take a quarter of a second more and samples come at half the pace.
+    bool slowBench = false;
+};
+
+// One virtual bench, described by value. The default bench needs no setting at all.
+struct VirtualBenchConfig {
+    QString address = QStringLiteral("C0:72:A6:00:00:01");
+    QString namePrefix = QStringLiteral("Corvane Bench #");
+    int deviceNumber = 1;
+    QString firmwareVersion = QStringLiteral("1.4.2");
+    int profileSlots = 8;
+    QList<MotorProfile> profiles = {sensibleProfile()};
+    // The profile selected at power-up; empty for none.
+    QString activeProfile = sensibleProfile().name;
+    PropulsionSetup physics = defaultPhysics();
+    // Used while no profile is active or the active one asks for no positive period.
+    qint64 fallbackSamplePeriodMs = 100;
+    qint64 answerLatencyMs = 5;
+    AckStyle ackStyle = AckStyle::namedWithId;
+    // Samples carry the manager and analyzer words; without them the application polls.
+    bool samplesCarryStatusWords = true;
+    BenchFaults faults;
+
+    QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }
+
+    // The 2306-class motor on 6S with a 5×4.5 three-blade propeller, limits just above what
+    // it reaches at full throttle.
+    static MotorProfile sensibleProfile();
+    // The model's default propulsion unit on a pack large enough for an hour at full power.
+    static PropulsionSetup defaultPhysics();
+};
+
+} // namespace corvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bench_firmware.h"
+#include "sim_peripheral.h"
+#include "virtual_bench_config.h"
+
+#include <memory>
+
+namespace corvane {
+
+// A virtual bench on the simulated air: the UART service around the bench's firmware. Every
+// frame the firmware sends is cut into notifications of at most MTU − 3 bytes.
+class VirtualBenchPeripheral final : public SimPeripheral, private BenchHost {
+public:
+    VirtualBenchPeripheral(Clock& clock, VirtualBenchConfig config = {});
+    ~VirtualBenchPeripheral() override;
+
+    BenchFirmware& firmware() { return *m_firmware; }
+
+protected:
+    void onDisconnected() override;
+    void onSubscribed(const QString& characteristicUuid, BleSubscription kind) override;
+    void onWrite(const QString& characteristicUuid, const QByteArray& bytes,
+                 BleWriteMode mode) override;
+
+private:
+    void transmit(const QByteArray& text) override;
+    void endLink() override;
+    void advertiseAs(const QString& name) override;
+    int notificationBytes() const;
+
+    std::optional<int> m_chunkBytes;
+    std::unique_ptr<BenchFirmware> m_firmware;
+};
+
+} // namespace corvane
