@@ -1,0 +1,51 @@
+#include "incoming_frames.h"
+
+#include "protocol/protocol_codec.h"
+#include "protocol/protocol_format_exception.h"
+
+namespace corvane {
+
+IncomingFrames::IncomingFrames(Clock& clock, SessionLog& log) : m_clock(clock), m_log(log) {}
+
+std::vector<DeviceMessage> IncomingFrames::read(const QByteArray& chunk)
+{
+    const QString text = ProtocolCodec::decodeFrame(chunk);
+    ++m_activity.notifications;
+    m_activity.lastNotification = text;
+    m_log.addFrameLine(LogLevel::rx, text);
+
+    const FrameAssembly assembly = m_assembler.add(text);
+    if (assembly.rebuilt)
+        m_log.add(LogLevel::info, QStringLiteral("Frame rebuilt from more than one notification."));
+    if (assembly.dropped > 0)
+        m_log.add(LogLevel::warning,
+                  QStringLiteral("%1 character(s) between frames were not part of one and were "
+                                 "dropped.")
+                      .arg(assembly.dropped));
+
+    std::vector<DeviceMessage> messages;
+    messages.reserve(static_cast<std::size_t>(assembly.frames.size()));
+    for (const QString& frame : assembly.frames)
+        readFrame(frame, messages);
+    return messages;
+}
+
+void IncomingFrames::readFrame(const QString& text, std::vector<DeviceMessage>& messages)
+{
+    try {
+        messages.push_back(ProtocolCodec::decodeMessageText(text, m_clock.now()));
+    } catch (const ProtocolFormatException&) {
+        m_log.add(LogLevel::warning, QStringLiteral("Non-JSON or parse error: ") + text);
+    } catch (const std::exception& error) {
+        m_log.add(LogLevel::warning, QStringLiteral("Could not read a frame (%1): %2")
+                                         .arg(QString::fromUtf8(error.what()), text));
+    }
+}
+
+void IncomingFrames::reset()
+{
+    m_assembler.reset();
+    m_activity = LinkActivity();
+}
+
+} // namespace corvane
