@@ -20,10 +20,11 @@
 
 namespace corvane {
 
+// Explicit initializers let designated initializers leave any member out.
 struct SendOptions {
-    std::optional<qint64> id;        // the next command id when absent
-    std::optional<qint64> spacingMs; // pause after a command that got no answer
-    std::optional<qint64> timeoutMs; // the answer deadline
+    std::optional<qint64> id = std::nullopt;        // the next command id when absent
+    std::optional<qint64> spacingMs = std::nullopt; // pause after a command that got no answer
+    std::optional<qint64> timeoutMs = std::nullopt; // the answer deadline
 };
 
 // How the queue reaches the bench: whether a link is open, and one frame written.
