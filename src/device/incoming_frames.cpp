@@ -9,10 +9,12 @@ IncomingFrames::IncomingFrames(Clock& clock, SessionLog& log) : m_clock(clock), 
 
 std::vector<DeviceMessage> IncomingFrames::read(const QByteArray& chunk)
 {
+    // Local time costs a time-zone lookup: one reading stamps the chunk's line and samples.
+    const QDateTime receivedAt = m_clock.now();
     const QString text = ProtocolCodec::decodeFrame(chunk);
     ++m_activity.notifications;
     m_activity.lastNotification = text;
-    m_log.addFrameLine(LogLevel::rx, text);
+    m_log.addFrameLine(LogLevel::rx, text, receivedAt);
 
     const FrameAssembly assembly = m_assembler.add(text);
     if (assembly.rebuilt)
@@ -26,14 +28,15 @@ std::vector<DeviceMessage> IncomingFrames::read(const QByteArray& chunk)
     std::vector<DeviceMessage> messages;
     messages.reserve(static_cast<std::size_t>(assembly.frames.size()));
     for (const QString& frame : assembly.frames)
-        readFrame(frame, messages);
+        readFrame(frame, receivedAt, messages);
     return messages;
 }
 
-void IncomingFrames::readFrame(const QString& text, std::vector<DeviceMessage>& messages)
+void IncomingFrames::readFrame(const QString& text, const QDateTime& receivedAt,
+                               std::vector<DeviceMessage>& messages)
 {
     try {
-        messages.push_back(ProtocolCodec::decodeMessageText(text, m_clock.now()));
+        messages.push_back(ProtocolCodec::decodeMessageText(text, receivedAt));
     } catch (const ProtocolFormatException&) {
         m_log.add(LogLevel::warning, QStringLiteral("Non-JSON or parse error: ") + text);
     } catch (const std::exception& error) {

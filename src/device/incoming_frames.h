@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace corvane {
@@ -29,7 +30,8 @@ public:
     void reset();
 
 private:
-    void readFrame(const QString& text, std::vector<DeviceMessage>& messages);
+    void readFrame(const QString& text, const QDateTime& receivedAt,
+                   std::vector<DeviceMessage>& messages);
 
     Clock& m_clock;
     SessionLog& m_log;

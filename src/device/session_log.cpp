@@ -6,18 +6,24 @@ SessionLog::SessionLog(Clock& clock, QObject* parent) : QObject(parent), m_clock
 
 void SessionLog::add(LogLevel level, const QString& message)
 {
-    if (m_closed)
-        return;
-    emit entryAdded(LogEntry{level, message, m_clock.now()});
+    if (!m_closed)
+        publish(LogEntry{level, message, m_clock.now()});
 }
 
-void SessionLog::addFrameLine(LogLevel level, const QString& message)
+void SessionLog::addFrameLine(LogLevel level, const QString& message,
+                              const std::optional<QDateTime>& time)
 {
     if (m_quiet) {
         ++m_leftOut;
         return;
     }
-    add(level, message);
+    if (!m_closed)
+        publish(LogEntry{level, message, time ? *time : m_clock.now()});
+}
+
+void SessionLog::publish(LogEntry entry)
+{
+    emit entryAdded(entry);
 }
 
 void SessionLog::quietFrameLog()

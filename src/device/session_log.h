@@ -3,6 +3,9 @@
 #include "domain/log_entry.h"
 #include "platform/clock.h"
 
+#include <optional>
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +22,9 @@ public:
 
     void add(LogLevel level, const QString& message);
     // A line about a frame in or out: left out, and counted, while the frame log is quiet.
-    void addFrameLine(LogLevel level, const QString& message);
+    // `time` is when the frame came or went; the clock's time when absent.
+    void addFrameLine(LogLevel level, const QString& message,
+                      const std::optional<QDateTime>& time = std::nullopt);
 
     void quietFrameLog();
     void resumeFrameLog();
@@ -32,6 +37,8 @@ signals:
     void entryAdded(const corvane::LogEntry& entry);
 
 private:
+    void publish(LogEntry entry);
+
     Clock& m_clock;
     bool m_quiet = false;
     int m_leftOut = 0;
