@@ -9,8 +9,7 @@ IncomingFrames::IncomingFrames(Clock& clock, SessionLog& log) : m_clock(clock), 
 
 std::vector<DeviceMessage> IncomingFrames::read(const QByteArray& chunk)
 {
-    // Local time costs a time-zone lookup: one reading stamps the chunk's line and samples.
-    const QDateTime receivedAt = m_clock.now();
+    const QDateTime receivedAt = stamp();
     const QString text = ProtocolCodec::decodeFrame(chunk);
     ++m_activity.notifications;
     m_activity.lastNotification = text;
@@ -43,6 +42,18 @@ void IncomingFrames::readFrame(const QString& text, const QDateTime& receivedAt,
         m_log.add(LogLevel::warning, QStringLiteral("Could not read a frame (%1): %2")
                                          .arg(QString::fromUtf8(error.what()), text));
     }
+}
+
+QDateTime IncomingFrames::stamp()
+{
+    // Local time costs a time-zone lookup each time it is read; stamps have millisecond
+    // resolution, so a burst of notifications within one millisecond shares one reading.
+    const qint64 ms = m_clock.monotonicMs();
+    if (ms != m_stampMs || !m_stamp.isValid()) {
+        m_stamp = m_clock.now();
+        m_stampMs = ms;
+    }
+    return m_stamp;
 }
 
 void IncomingFrames::reset()

@@ -30,6 +30,7 @@ public:
     void reset();
 
 private:
+    QDateTime stamp();
     void readFrame(const QString& text, const QDateTime& receivedAt,
                    std::vector<DeviceMessage>& messages);
 
@@ -37,6 +38,8 @@ private:
     SessionLog& m_log;
     FrameAssembler m_assembler;
     LinkActivity m_activity;
+    QDateTime m_stamp;
+    qint64 m_stampMs = 0;
 };
 
 } // namespace corvane

@@ -108,6 +108,7 @@ private slots:
     void escReadingsFollowTheTelemetryReadBit_data();
     void escReadingsFollowTheTelemetryReadBit();
     void failedReadingsAreNotPublished();
+    void samplesAreStampedWithTheClock();
     void armedPollingFollowsTheAnalyzerWordOnSamples();
     void armedPollingNeverQueuesASecondStatusRequest();
     void profilesAndVersion();
@@ -560,6 +561,19 @@ void TestDeviceClient::failedReadingsAreNotPublished()
     s.bench(QStringLiteral(R"({"type":"data","thrust":0.4,"success":false})"));
     QVERIFY(s.samples.isEmpty());
     QVERIFY(s.log.contains(QStringLiteral("Bench reported a failed reading.")));
+}
+
+void TestDeviceClient::samplesAreStampedWithTheClock()
+{
+    Session s;
+    s.bench(QStringLiteral(R"({"type":"data","thrust":0.4})"));
+    s.bench(QStringLiteral(R"({"type":"data","thrust":0.4})"));
+    s.clock.advance(5);
+    s.bench(QStringLiteral(R"({"type":"data","thrust":0.4})"));
+    QCOMPARE(s.samples.size(), 3);
+    QCOMPARE(s.samples.at(1).timestamp, s.samples.at(0).timestamp);
+    QCOMPARE(s.samples.at(2).timestamp, s.clock.now());
+    QCOMPARE(s.samples.at(0).timestamp.msecsTo(s.samples.at(2).timestamp), 5);
 }
 
 void TestDeviceClient::armedPollingFollowsTheAnalyzerWordOnSamples()
