@@ -146,6 +146,10 @@ std::optional<AnalysisRun> ReportStore::readReport(const QString& path) const
         if (file.size() > maxReportBytes)
             throw CorvaneException(
                 QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
+        // Mapped rather than copied: a full folder is a few hundred megabytes.
+        if (const uchar* mapped = file.map(0, file.size()))
+            return AnalysisRun::fromJsonText(
+                std::string_view(reinterpret_cast<const char*>(mapped), size_t(file.size())));
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw CorvaneException(file.errorString());

@@ -3,13 +3,16 @@
 #include "state/report_store.h"
 #include "state/run_journal.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -81,6 +84,31 @@ int recordUntilKilled(const char* path)
         ::usleep(200);
     }
 }
+
+// Lowers the process's file-size limit for its lifetime; writes past it fail with EFBIG
+// instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -257,18 +285,26 @@ void TestRunJournal::aFailedJournalDropsSamplesAndKeepsTheFirstFault()
     QVERIFY(unopened->fault());
     QVERIFY(!unopened->isOpen());
 
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        QSKIP("needs /dev/full to fail a write");
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^RunJournal: /dev/full — ")));
-    auto full = RunJournal::open(QStringLiteral("/dev/full"), emptyRun());
-    QVERIFY(full->fault());
-    const QString first = *full->fault();
-    for (int i = 0; i < 60; ++i)
-        full->addSample(sampleAt(i), secondsAt(i), 50);
-    full->flush();
-    full->close();
-    QCOMPARE(full->fault(), std::optional(first));
+    // A file-size limit makes a write fail part-way through the run, as a full disk does.
+    const QString path = m_dir.filePath(QStringLiteral("full.jsonl"));
+    const FileSizeLimit limit(4096);
+    auto journal = RunJournal::open(path, emptyRun());
+    QVERIFY(!journal->fault());
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("^RunJournal: %1 — .+").arg(QRegularExpression::escape(path))));
+    for (int i = 0; i < 200; ++i)
+        journal->addSample(sampleAt(i), secondsAt(i), 50);
+    QVERIFY(journal->fault());
+    QVERIFY(!journal->isOpen());
+    const QString first = *journal->fault();
+    const qint64 size = QFileInfo(path).size();
+    journal->addSample(sampleAt(0), 0, 50);
+    journal->flush();
+    journal->close();
+    QCOMPARE(journal->fault(), std::optional(first));
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void TestRunJournal::discardOfAMissingFileIsQuiet()
