@@ -60,6 +60,7 @@ private slots:
     void loadsRunsOldestFirst();
     void skipsFilesThatAreNotReports_data();
     void skipsFilesThatAreNotReports();
+    void aHugeFileIsSkippedUnread();
     void aSameNameGetsTheNextFreeNumber();
     void aNamingWithoutPartsNamesReport();
     void pathCharactersStayInsideTheFolder_data();
@@ -157,6 +158,23 @@ void TestReportStore::skipsFilesThatAreNotReports()
         expectWarning(
             QStringLiteral("^ReportStore: skipping %1 — .+").arg(QRegularExpression::escape(bad)));
 
+    const std::vector<AnalysisRun> runs = store().load();
+    QCOMPARE(runs.size(), size_t(1));
+    QCOMPARE(runs[0], good);
+}
+
+void TestReportStore::aHugeFileIsSkippedUnread()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const AnalysisRun good = runAt(march5);
+    writeFile(m_folder + QStringLiteral("/good.json"), reportBytes(good));
+    // Sparse: as large as it claims without taking the disk space.
+    QFile huge(QDir(m_folder).absoluteFilePath(QStringLiteral("huge.json")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(ReportStore::maxReportBytes + 1));
+    huge.close();
+    expectWarning(QStringLiteral("^ReportStore: skipping %1 — .+")
+                      .arg(QRegularExpression::escape(huge.fileName())));
     const std::vector<AnalysisRun> runs = store().load();
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
