@@ -1,0 +1,141 @@
+// The reports folder at its fullest and the journal's cost per sample. Loading 60 one-hour
+// runs (72,000 samples each) from a warm page cache should take under a second; writing a
+// journal line, with the flush to disk every 50 lines, under 2 µs per sample.
+
+#include "platform/manual_clock.h"
+#include "state/report_store.h"
+#include "state/run_journal.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+constexpr int samplesPerHour = 72000;
+constexpr int storedRuns = 60;
+constexpr qint64 firstStart = 1741338303120456;
+constexpr qint64 hourMicros = qint64(3600) * 1000 * 1000;
+
+// Readings as a bench sends them: reals that need most of their digits, an ESC that now and
+// then drops its telemetry.
+TelemetryData benchSample(int i)
+{
+    const double voltage = 16.8 - i * 0.00004 + (i % 7) * 0.003;
+    const double current = 9.5 + (i % 89) * 0.17;
+    TelemetryData sample{.voltage = voltage,
+                         .current = current,
+                         .power = voltage * current,
+                         .rpm = 11000 + (i % 127) * 41,
+                         .thrust = (0.75 + (i % 61) * 0.0017) * 1000,
+                         .escTemp = 40.0 + (i % 37) * 0.1,
+                         .motorTemp = 36.0 + (i % 23) * 0.1};
+    return i % 50 == 49 ? sample.withoutEscReadings() : sample;
+}
+
+RunSamples hourOfSamples()
+{
+    AnalysisRun run(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
+    for (int i = 0; i < samplesPerHour; ++i)
+        run.addSample(benchSample(i), i * 50 / 1000.0, 60.0);
+    return run.samples();
+}
+
+// A folder of 60 reports, written once per process.
+struct FullFolder {
+    QTemporaryDir dir;
+    qint64 bytes = 0;
+
+    FullFolder()
+    {
+        const RunSamples samples = hourOfSamples();
+        for (int i = 0; i < storedRuns; ++i) {
+            const AnalysisRun run(AnalyzeMode::endurance, firstStart + i * hourMicros,
+                                  QStringLiteral("Corvane-01"), QStringLiteral("hour %1").arg(i),
+                                  {}, std::nullopt, samples);
+            const std::string text = run.toJsonText();
+            QFile file(dir.filePath(QStringLiteral("run-%1.json").arg(i)));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+                qFatal("cannot write the benchmark's reports");
+            bytes += qint64(text.size());
+        }
+    }
+};
+
+const FullFolder& fullFolder()
+{
+    static const FullFolder folder;
+    return folder;
+}
+
+void BM_LoadReportsFolder(benchmark::State& state)
+{
+    const FullFolder& folder = fullFolder();
+    ManualClock clock;
+    size_t loaded = 0;
+    {
+        // Warms the page cache.
+        ReportStore warm(
+            folder.dir.path(), [] { return ReportNaming(); }, clock);
+        loaded = warm.load().size();
+    }
+    for (auto _ : state) {
+        ReportStore store(
+            folder.dir.path(), [] { return ReportNaming(); }, clock);
+        std::vector<AnalysisRun> runs = store.load();
+        benchmark::DoNotOptimize(runs.data());
+    }
+    if (loaded != size_t(storedRuns))
+        state.SkipWithError("not every report loaded");
+    state.SetBytesProcessed(int64_t(state.iterations()) * folder.bytes);
+    state.counters["folder_MB"] = double(folder.bytes) / 1e6;
+}
+BENCHMARK(BM_LoadReportsFolder)->Unit(benchmark::kSecond)->UseRealTime()->MinTime(3);
+
+// Argument 0: the journal on the disk, every 50th line paying for fdatasync. Argument 1: in
+// memory (/dev/shm), where the sync is free: what the line itself costs the event loop.
+void BM_JournalSample(benchmark::State& state)
+{
+    const bool inMemory = state.range(0) == 1;
+    if (inMemory && !QDir(QStringLiteral("/dev/shm")).exists()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/corvane-bench-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/corvane-bench-XXXXXX"));
+    const AnalysisRun run(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
+    const std::unique_ptr<RunJournal> journal =
+        RunJournal::open(dir.filePath(QStringLiteral("bench.jsonl")), run);
+    int i = 0;
+    for (auto _ : state) {
+        journal->addSample(benchSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
+        ++i;
+    }
+    if (journal->fault())
+        state.SkipWithError(qPrintable(*journal->fault()));
+    journal->discard();
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(inMemory ? "in memory" : "on disk");
+}
+BENCHMARK(BM_JournalSample)->Unit(benchmark::kMicrosecond)->UseRealTime()->Arg(0)->Arg(1);
+
+// The line alone, without the write: how much of the cost is formatting.
+void BM_JournalLineText(benchmark::State& state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        std::string line =
+            RunJournal::sampleLine(benchSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
+        benchmark::DoNotOptimize(line.data());
+        ++i;
+    }
+}
+BENCHMARK(BM_JournalLineText)->Unit(benchmark::kMicrosecond);
+
+} // namespace

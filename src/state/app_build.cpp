@@ -1,0 +1,34 @@
+#include "app_build.h"
+
+#include "app_build_stamp.h"
+
+#include <QtDebug>
+
+namespace corvane {
+
+QString AppBuild::s_label;
+
+BuildStamp BuildStamp::compiledIn()
+{
+    return {.version = QStringLiteral(CORVANE_BUILD_VERSION),
+            .buildNumber = QStringLiteral(CORVANE_BUILD_NUMBER)};
+}
+
+void AppBuild::load(const BuildStamp& stamp)
+{
+    if (stamp.version.trimmed().isEmpty()) {
+        qWarning().noquote() << QStringLiteral(
+            "AppBuild: no packaged version (the build carries no version number)");
+        return;
+    }
+    s_label = stamp.buildNumber.isEmpty()
+                  ? stamp.version
+                  : QStringLiteral("%1 (%2)").arg(stamp.version, stamp.buildNumber);
+}
+
+const QString& AppBuild::versionLabel()
+{
+    return s_label;
+}
+
+} // namespace corvane

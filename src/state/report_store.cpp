@@ -1,0 +1,367 @@
+#include "report_store.h"
+
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtDebug>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* reportExtension = ".json";
+constexpr const char* journalExtension = ".jsonl";
+constexpr const char* tableExtension = ".csv";
+
+void warn(const QString& line)
+{
+    qWarning().noquote() << QStringLiteral("ReportStore: ") + line;
+}
+
+QString errorText(const std::error_code& error)
+{
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+// The names of the regular files (links excluded) in `folder` that end in one of
+// `extensions`. Throws std::filesystem::filesystem_error.
+QStringList plainFiles(const QString& folder, std::initializer_list<const char*> extensions)
+{
+    QStringList names;
+    const std::filesystem::path root(QFile::encodeName(folder).toStdString());
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(entry.symlink_status(ignored)))
+            continue;
+        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
+        for (const char* extension : extensions)
+            if (name.endsWith(QLatin1String(extension))) {
+                names << name;
+                break;
+            }
+    }
+    return names;
+}
+
+QString withoutExtension(const QString& name, const char* extension)
+{
+    return name.left(name.size() - qsizetype(qstrlen(extension)));
+}
+
+} // namespace
+
+ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock)
+    : m_folderSetting(std::move(folder)), m_naming(std::move(naming)), m_clock(clock)
+{
+}
+
+QString ReportStore::defaultFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        return {};
+    return QDir(documents).filePath(QStringLiteral("reports"));
+}
+
+std::optional<QString> ReportStore::folderPath() const
+{
+    return m_folder;
+}
+
+bool ReportStore::open()
+{
+    if (m_folder)
+        return true;
+    if (m_unavailable)
+        return false;
+    QString error;
+    if (m_folderSetting.isEmpty())
+        error = QStringLiteral("the platform has no documents folder");
+    else if (!QDir().mkpath(m_folderSetting))
+        error = QStringLiteral("cannot create %1").arg(m_folderSetting);
+    if (!error.isEmpty()) {
+        warn(QStringLiteral("no storage for reports — %1").arg(error));
+        m_unavailable = true;
+        return false;
+    }
+    m_folder = QDir(m_folderSetting).absolutePath();
+    return true;
+}
+
+std::vector<AnalysisRun> ReportStore::load()
+{
+    if (!open())
+        return {};
+    recoverJournals();
+    return list();
+}
+
+void ReportStore::scanIfNeeded()
+{
+    if (!m_scanned)
+        list();
+}
+
+std::vector<AnalysisRun> ReportStore::list()
+{
+    m_scanned = true;
+    m_index.clear();
+    std::vector<AnalysisRun> runs;
+    QStringList names;
+    try {
+        names = plainFiles(*m_folder, {reportExtension});
+    } catch (const std::filesystem::filesystem_error& error) {
+        warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
+    }
+    for (const QString& name : names) {
+        const QString path = QDir(*m_folder).filePath(name);
+        std::optional<AnalysisRun> run = readReport(path);
+        if (!run)
+            continue;
+        m_index.push_back({run->id(), withoutExtension(name, reportExtension), run->startMicros()});
+        runs.push_back(std::move(*run));
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const AnalysisRun& a, const AnalysisRun& b) {
+        return a.startMicros() < b.startMicros();
+    });
+    std::stable_sort(m_index.begin(), m_index.end(),
+                     [](const Entry& a, const Entry& b) { return a.startMicros < b.startMicros; });
+    return runs;
+}
+
+std::optional<AnalysisRun> ReportStore::readReport(const QString& path) const
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw CorvaneException(file.errorString());
+        if (file.size() > maxReportBytes)
+            throw CorvaneException(
+                QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
+        // Mapped rather than copied: a full folder is a few hundred megabytes.
+        if (const uchar* mapped = file.map(0, file.size()))
+            return AnalysisRun::fromJsonText(
+                std::string_view(reinterpret_cast<const char*>(mapped), size_t(file.size())));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw CorvaneException(file.errorString());
+        return AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    } catch (const CorvaneException& error) {
+        warn(QStringLiteral("skipping %1 — %2").arg(path, error.message()));
+    } catch (const std::exception& error) {
+        warn(QStringLiteral("skipping %1 — %2").arg(path, QString::fromUtf8(error.what())));
+    }
+    return std::nullopt;
+}
+
+void ReportStore::recoverJournals()
+{
+    QStringList names;
+    try {
+        names = plainFiles(*m_folder, {journalExtension});
+    } catch (const std::filesystem::filesystem_error& error) {
+        warn(QStringLiteral("cannot list journals — %1").arg(errorText(error.code())));
+        return;
+    }
+    for (const QString& name : names)
+        recoverJournal(withoutExtension(name, journalExtension));
+}
+
+void ReportStore::deleteJournal(const QString& path)
+{
+    QFile journal(path);
+    if (!journal.remove())
+        warn(QStringLiteral("cannot recover %1 — %2").arg(path, journal.errorString()));
+}
+
+void ReportStore::recoverJournal(const QString& base)
+{
+    const QString journalPath = filePath(base, journalExtension);
+    const QString reportPath = filePath(base, reportExtension);
+    // The report may have been torn by the crash that left the journal: only a report that
+    // reads as a run makes the journal redundant.
+    if (QFileInfo::exists(reportPath) && readReport(reportPath)) {
+        deleteJournal(journalPath);
+        return;
+    }
+    try {
+        const JournalRecovery recovery = RunJournal::recover(journalPath, m_clock.now());
+        if (recovery.keep)
+            return;
+        if (recovery.run && recovery.run->samples().count() > 0) {
+            QString error;
+            if (!writeReport(base, *recovery.run, error)) {
+                warn(QStringLiteral("cannot recover %1 — %2").arg(journalPath, error));
+                return;
+            }
+            warn(QStringLiteral("recovered %1 — %2 samples")
+                     .arg(base)
+                     .arg(recovery.run->samples().count()));
+        }
+        deleteJournal(journalPath);
+    } catch (const CorvaneException& error) {
+        warn(QStringLiteral("cannot recover %1 — %2").arg(journalPath, error.message()));
+    } catch (const std::exception& error) {
+        warn(QStringLiteral("cannot recover %1 — %2")
+                 .arg(journalPath, QString::fromUtf8(error.what())));
+    }
+}
+
+bool ReportStore::writeReport(const QString& base, const AnalysisRun& run, QString& error) const
+{
+    // Written beside the old file and renamed over it, so a crash mid-write never leaves a
+    // torn report in place of a run.
+    QSaveFile file(filePath(base, reportExtension));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const std::string text = run.toJsonText();
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<RunJournal> ReportStore::beginRun(const AnalysisRun& run)
+{
+    if (!open())
+        return nullptr;
+    scanIfNeeded();
+    const QString base = freeBaseName(m_naming().baseName(run));
+    std::shared_ptr<RunJournal> journal = RunJournal::open(filePath(base, journalExtension), run);
+    m_recording = journal;
+    return journal;
+}
+
+bool ReportStore::finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run)
+{
+    if (journal)
+        journal->close();
+    if (!open())
+        return false;
+    scanIfNeeded();
+    const QString base = journal ? journal->baseName() : freeBaseName(m_naming().baseName(run));
+    QString error;
+    if (!writeReport(base, run, error)) {
+        warn(QStringLiteral("cannot save %1 — %2").arg(run.id(), error));
+        return false;
+    }
+    remember(run, base);
+    prune();
+    if (journal)
+        journal->discard();
+    return true;
+}
+
+void ReportStore::remember(const AnalysisRun& run, const QString& base)
+{
+    const QString id = run.id();
+    std::erase_if(m_index, [&](const Entry& entry) { return entry.id == id; });
+    m_index.push_back({id, base, run.startMicros()});
+}
+
+void ReportStore::prune()
+{
+    if (!m_folder || m_index.size() <= size_t(keepLimit))
+        return;
+    std::stable_sort(m_index.begin(), m_index.end(),
+                     [](const Entry& a, const Entry& b) { return a.startMicros < b.startMicros; });
+    const auto surplus = m_index.begin() + qsizetype(m_index.size() - size_t(keepLimit));
+    for (auto entry = m_index.begin(); entry != surplus; ++entry)
+        deleteFiles(entry->base);
+    m_index.erase(m_index.begin(), surplus);
+}
+
+void ReportStore::deleteFiles(const QString& base)
+{
+    for (const char* extension : {reportExtension, tableExtension, journalExtension}) {
+        QFile file(filePath(base, extension));
+        if (file.exists() && !file.remove())
+            warn(QStringLiteral("cannot delete %1%2 — %3")
+                     .arg(base, QLatin1String(extension), file.errorString()));
+    }
+}
+
+void ReportStore::remove(const AnalysisRun& run)
+{
+    if (!open())
+        return;
+    scanIfNeeded();
+    const QString id = run.id();
+    for (const Entry& entry : m_index)
+        if (entry.id == id)
+            deleteFiles(entry.base);
+    std::erase_if(m_index, [&](const Entry& entry) { return entry.id == id; });
+}
+
+void ReportStore::clear()
+{
+    if (!open())
+        return;
+    try {
+        for (const QString& name : plainFiles(*m_folder, {reportExtension, journalExtension})) {
+            const QString path = QDir(*m_folder).filePath(name);
+            if (isRecording(path))
+                continue;
+            QFile file(path);
+            if (!file.remove())
+                warn(QStringLiteral("cannot clear reports — %1: %2").arg(name, file.errorString()));
+        }
+    } catch (const std::filesystem::filesystem_error& error) {
+        warn(QStringLiteral("cannot clear reports — %1").arg(errorText(error.code())));
+    }
+    m_index.clear();
+}
+
+bool ReportStore::isRecording(const QString& path) const
+{
+    const std::shared_ptr<RunJournal> journal = m_recording.lock();
+    return journal && journal->isOpen() && QFileInfo(journal->path()) == QFileInfo(path);
+}
+
+QString ReportStore::baseNameOf(const AnalysisRun& run) const
+{
+    const QString id = run.id();
+    for (const Entry& entry : m_index)
+        if (entry.id == id)
+            return entry.base;
+    return m_naming().baseName(run);
+}
+
+QString ReportStore::freeBaseName(const QString& name) const
+{
+    if (!m_folder || !isTaken(name))
+        return name;
+    for (int number = 2; number <= 999; ++number) {
+        const QString candidate = QStringLiteral("%1-%2").arg(name).arg(number);
+        if (!isTaken(candidate))
+            return candidate;
+    }
+    return name;
+}
+
+bool ReportStore::isTaken(const QString& name) const
+{
+    return std::any_of(m_index.begin(), m_index.end(),
+                       [&](const Entry& entry) { return entry.base == name; }) ||
+           QFileInfo::exists(filePath(name, reportExtension)) ||
+           QFileInfo::exists(filePath(name, journalExtension));
+}
+
+QString ReportStore::filePath(const QString& base, const char* extension) const
+{
+    return QDir(*m_folder).filePath(base + QLatin1String(extension));
+}
+
+} // namespace corvane

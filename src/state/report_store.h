@@ -1,0 +1,88 @@
+#pragma once
+
+#include "domain/analysis_run.h"
+#include "domain/report_naming.h"
+#include "run_journal.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace corvane {
+
+class Clock;
+
+// The folder of report files: lists and reads them, recovers runs from journals a crash left
+// behind, names and writes new reports, keeps at most `keepLimit` of them, and deletes them.
+// A file-system failure never reaches the operator: it prints one "ReportStore: " line and
+// the operation does less.
+class ReportStore {
+public:
+    using NamingSource = std::function<ReportNaming()>;
+
+    static constexpr int keepLimit = 60;
+    // A report larger than this is not one this program wrote; reading it could exhaust
+    // memory, so it is skipped unread.
+    static constexpr qint64 maxReportBytes = qint64(512) * 1024 * 1024;
+
+    // `folder` is created on first use; the product passes defaultFolder().
+    ReportStore(QString folder, NamingSource naming, const Clock& clock);
+
+    // "reports" under the user's documents folder; empty when the platform has none.
+    static QString defaultFolder();
+
+    // Set once the folder has been opened.
+    std::optional<QString> folderPath() const;
+
+    // Recovers leftover journals, then reads every report, oldest first.
+    std::vector<AnalysisRun> load();
+    // The journal of a new run under a free base name; none when there is no folder.
+    std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
+    // Writes the run's report (atomically) and then deletes its journal. False when nothing
+    // was written; the journal then stays on disk for the next start.
+    bool finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
+    // Deletes the report, table and journal of the run.
+    void remove(const AnalysisRun& run);
+    // Deletes every report and journal but the journal of the run being recorded; tables the
+    // operator exported stay.
+    void clear();
+    QString baseNameOf(const AnalysisRun& run) const;
+
+private:
+    struct Entry {
+        QString id;
+        QString base;
+        qint64 startMicros;
+    };
+
+    bool open();
+    void scanIfNeeded();
+    std::vector<AnalysisRun> list();
+    void recoverJournals();
+    void recoverJournal(const QString& base);
+    void deleteJournal(const QString& path);
+    std::optional<AnalysisRun> readReport(const QString& path) const;
+    bool writeReport(const QString& base, const AnalysisRun& run, QString& error) const;
+    void remember(const AnalysisRun& run, const QString& base);
+    void prune();
+    void deleteFiles(const QString& base);
+    QString freeBaseName(const QString& name) const;
+    bool isTaken(const QString& name) const;
+    QString filePath(const QString& base, const char* extension) const;
+    bool isRecording(const QString& path) const;
+
+    QString m_folderSetting;
+    NamingSource m_naming;
+    const Clock& m_clock;
+    std::optional<QString> m_folder;
+    bool m_unavailable = false;
+    bool m_scanned = false;
+    std::vector<Entry> m_index;
+    std::weak_ptr<RunJournal> m_recording;
+};
+
+} // namespace corvane

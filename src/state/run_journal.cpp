@@ -1,0 +1,272 @@
+#include "run_journal.h"
+
+#include "domain/format_fixed.h"
+#include "domain/json.h"
+#include "domain/wire_number.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include <QFileInfo>
+#include <QtDebug>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace corvane {
+
+namespace {
+
+constexpr int journalVersion = 1;
+constexpr std::string_view suffix = ".jsonl";
+constexpr int sampleColumns = 9;
+
+// JSON has no NaN or infinity: a line holding one would not parse and its sample would be
+// lost at recovery, so such a reading is written as absent.
+void appendReading(std::string& line, std::optional<double> value, int decimals)
+{
+    if (value && std::isfinite(*value))
+        appendFixed(line, *value, decimals);
+    else
+        line += "null";
+}
+
+std::optional<Json> decodeLine(std::string_view line)
+{
+    if (line.empty())
+        return std::nullopt;
+    try {
+        Json value = Json::parse(line, nullptr, false);
+        if (value.is_discarded())
+            return std::nullopt;
+        return value;
+    } catch (const Json::exception&) {
+        // A number beyond the double range: the line is as unreadable as a torn one.
+        return std::nullopt;
+    }
+}
+
+std::optional<double> reading(const Json& line, size_t index)
+{
+    const Json& value = line[index];
+    if (value.is_null())
+        return std::nullopt;
+    if (!value.is_number())
+        throw JournalFormatException(
+            QStringLiteral("sample value %1 is not a number").arg(toQString(value.dump())));
+    return value.get<double>();
+}
+
+// One sample line into the run; false when the line holds no sample.
+bool addLine(AnalysisRun& run, std::string_view text, const QDateTime& recoveredAt)
+{
+    const std::optional<Json> line = decodeLine(text);
+    if (!line || !line->is_array() || line->size() < sampleColumns)
+        return false;
+    const std::optional<double> seconds = reading(*line, 0);
+    const std::optional<double> throttle = reading(*line, 1);
+    if (!seconds || !throttle)
+        return false;
+    const std::optional<double> rpm = reading(*line, 5);
+    TelemetryData sample{.voltage = reading(*line, 2),
+                         .current = reading(*line, 3),
+                         .power = reading(*line, 4),
+                         .rpm = rpm ? std::optional(WireNumber(std::round(*rpm)).toInt())
+                                    : std::nullopt,
+                         .thrust = reading(*line, 6),
+                         .escTemp = reading(*line, 7),
+                         .motorTemp = reading(*line, 8),
+                         .ok = true,
+                         .timestamp = recoveredAt};
+    run.addSample(sample, *seconds, *throttle);
+    return true;
+}
+
+} // namespace
+
+RunJournal::RunJournal(QString path)
+    : m_path(std::move(path)), m_baseName(QFileInfo(m_path).fileName()), m_file(m_path)
+{
+    if (m_baseName.endsWith(QLatin1String(suffix.data(), qsizetype(suffix.size()))))
+        m_baseName.chop(qsizetype(suffix.size()));
+}
+
+RunJournal::~RunJournal()
+{
+    close();
+}
+
+std::unique_ptr<RunJournal> RunJournal::open(const QString& path, const AnalysisRun& run)
+{
+    std::unique_ptr<RunJournal> journal(new RunJournal(path));
+    // Unbuffered: every line reaches the operating system in the write that carries it, so
+    // a killed process loses nothing it had received.
+    if (!journal->m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        journal->fail(journal->m_file.errorString());
+        return journal;
+    }
+    if (journal->writeLine(headerLine(run)))
+        journal->syncToDisk();
+    return journal;
+}
+
+std::string RunJournal::headerLine(const AnalysisRun& run)
+{
+    const Json header{{"journal", journalVersion},
+                      {"columns",
+                       {"time_s", "throttle_pct", "voltage_V", "current_A", "power_W", "rpm",
+                        "thrust_g", "esc_temp_C", "motor_temp_C"}},
+                      {"run", run.toJson(false)}};
+    return header.dump() + '\n';
+}
+
+std::string RunJournal::sampleLine(const TelemetryData& sample, double seconds, double throttle)
+{
+    std::string line;
+    line.reserve(96);
+    line += '[';
+    appendReading(line, seconds, 3);
+    line += ',';
+    appendReading(line, throttle, 2);
+    line += ',';
+    appendReading(line, sample.voltage, 3);
+    line += ',';
+    appendReading(line, sample.current, 3);
+    line += ',';
+    appendReading(line, sample.power, 2);
+    line += ',';
+    if (sample.rpm)
+        line += std::to_string(*sample.rpm);
+    else
+        line += "null";
+    line += ',';
+    appendReading(line, sample.thrust, 2);
+    line += ',';
+    appendReading(line, sample.escTemp, 1);
+    line += ',';
+    appendReading(line, sample.motorTemp, 1);
+    line += "]\n";
+    return line;
+}
+
+void RunJournal::addSample(const TelemetryData& sample, double seconds, double throttle)
+{
+    if (!isOpen())
+        return;
+    if (!writeLine(sampleLine(sample, seconds, throttle)))
+        return;
+    if (++m_linesSinceFlush >= flushEvery)
+        flush();
+}
+
+void RunJournal::flush()
+{
+    if (isOpen() && syncToDisk())
+        m_linesSinceFlush = 0;
+}
+
+void RunJournal::close()
+{
+    if (!isOpen())
+        return;
+    flush();
+    if (!isOpen())
+        return;
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        qWarning().noquote()
+            << QStringLiteral("RunJournal: cannot close %1 — %2").arg(m_path, m_file.errorString());
+}
+
+void RunJournal::discard()
+{
+    close();
+    if (!QFileInfo::exists(m_path))
+        return;
+    QFile file(m_path);
+    if (!file.remove())
+        qWarning().noquote()
+            << QStringLiteral("RunJournal: cannot delete %1 — %2").arg(m_path, file.errorString());
+}
+
+bool RunJournal::writeLine(const std::string& line)
+{
+    const qint64 written = m_file.write(line.data(), qint64(line.size()));
+    if (written == qint64(line.size()))
+        return true;
+    fail(written < 0 ? m_file.errorString() : QStringLiteral("short write"));
+    return false;
+}
+
+bool RunJournal::syncToDisk()
+{
+#ifdef Q_OS_WIN
+    const bool synced = ::_commit(m_file.handle()) == 0;
+#else
+    const bool synced = ::fdatasync(m_file.handle()) == 0;
+#endif
+    if (!synced)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return synced;
+}
+
+void RunJournal::fail(const QString& error)
+{
+    if (!m_fault) {
+        m_fault = error;
+        qWarning().noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
+    }
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recoveredAt)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote()
+            << QStringLiteral("RunJournal: cannot read %1 — %2").arg(path, file.errorString());
+        return {.run = std::nullopt, .keep = true};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning().noquote()
+            << QStringLiteral("RunJournal: cannot read %1 — %2").arg(path, file.errorString());
+        return {.run = std::nullopt, .keep = true};
+    }
+
+    const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    size_t lineEnd = text.find('\n');
+    const std::optional<Json> header = decodeLine(text.substr(0, lineEnd));
+    if (!header || !header->is_object())
+        return {};
+    const Json& version = jsonMember(*header, "journal");
+    if (version != Json(journalVersion)) {
+        qWarning().noquote() << QStringLiteral("RunJournal: %1 is version %2")
+                                    .arg(path, jsonText(version).value_or(QStringLiteral("null")));
+        return {.run = std::nullopt, .keep = true};
+    }
+    Json runObject = jsonMember(*header, "run");
+    if (!runObject.is_object())
+        return {};
+    runObject["interrupted"] = true;
+    std::optional<AnalysisRun> run = AnalysisRun::fromJson(runObject);
+    if (!run)
+        return {};
+
+    while (lineEnd != std::string_view::npos) {
+        const size_t start = lineEnd + 1;
+        lineEnd = text.find('\n', start);
+        addLine(*run,
+                text.substr(start, lineEnd == std::string_view::npos ? lineEnd : lineEnd - start),
+                recoveredAt);
+    }
+    return {.run = std::move(run), .keep = false};
+}
+
+} // namespace corvane
