@@ -64,9 +64,9 @@ void appendFixed(std::string& out, double value, int decimals)
     decimals = std::clamp(decimals, 0, maxDecimals);
     // Below 1e21 the integer part has at most 21 digits.
     std::array<char, 128> buffer{};
-    const auto printed = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       std::fabs(value), std::chars_format::fixed,
-                                       decidingPrecision(decimals));
+    const auto printed =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, decidingPrecision(decimals));
     const size_t point = size_t(std::find(buffer.data(), printed.ptr, '.') - buffer.data());
     const char decidingDigit = buffer[point + size_t(decimals) + 1];
     std::string_view digits(buffer.data(), decimals == 0 ? point : point + size_t(decimals) + 1);
