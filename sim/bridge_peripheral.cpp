@@ -7,27 +7,14 @@ namespace corvane {
 
 namespace {
 
-constexpr GattProperty allProperties[] = {
-    GattProperty::broadcast,
-    GattProperty::read,
-    GattProperty::writeWithoutResponse,
-    GattProperty::write,
-    GattProperty::notify,
-    GattProperty::indicate,
-    GattProperty::authenticatedSignedWrites,
-    GattProperty::extendedProperties,
-};
-
 GattProperties propertiesNamed(const Json& names)
 {
     GattProperties properties;
     if (!names.is_array())
         return properties;
     for (const Json& name : names) {
-        for (const GattProperty property : allProperties) {
-            if (jsonText(name) == gattPropertyName(property))
-                properties.add(property);
-        }
+        if (const auto property = gattPropertyByName(jsonText(name).value_or(QString())))
+            properties.add(*property);
     }
     return properties;
 }

@@ -45,6 +45,15 @@ QString gattPropertyName(GattProperty property)
     return {};
 }
 
+std::optional<GattProperty> gattPropertyByName(const QString& name)
+{
+    for (const GattProperty property : allProperties) {
+        if (gattPropertyName(property) == name)
+            return property;
+    }
+    return std::nullopt;
+}
+
 GattProperties::GattProperties(std::initializer_list<GattProperty> properties)
 {
     for (const GattProperty property : properties)

@@ -45,6 +45,8 @@ enum class GattProperty {
 
 // The standard GATT name of a property ("writeWithoutResponse", "notify", …).
 QString gattPropertyName(GattProperty property);
+// The property with that standard name, if any.
+std::optional<GattProperty> gattPropertyByName(const QString& name);
 
 class GattProperties {
 public:
