@@ -2,6 +2,7 @@
 // telemetry frames, the sample reader. Telemetry frames of about 180 bytes are mixed with
 // status and ack frames as a bench sends them while a program runs.
 
+#include "bench_frames.h"
 #include "protocol/device_message.h"
 #include "protocol/frame_assembler.h"
 #include "protocol/protocol_codec.h"
@@ -23,19 +24,7 @@ constexpr int cycleLength = 10;
 
 QByteArray telemetryFrame(int i)
 {
-    return QStringLiteral("{\"type\":\"data\",\"ts\":%1,\"voltage\":%2,\"current\":%3,\"power\":%4,"
-                          "\"rpm\":%5,\"thrust\":%6,\"escTemp\":%7,\"motorTemp\":%8,"
-                          "\"targetThrottle\":%9,\"success\":true,\"mSts\":0,\"aSts\":773}")
-        .arg(1200000 + i * 20)
-        .arg(16.8 - i * 0.0007, 0, 'f', 2)
-        .arg(10.0 + (i % 97) * 0.13, 0, 'f', 2)
-        .arg(168.0 + (i % 89) * 1.7, 0, 'f', 1)
-        .arg(12000 + (i % 113) * 37)
-        .arg(0.8 + (i % 71) * 0.0013, 0, 'f', 4)
-        .arg(38.0 + (i % 31) * 0.1, 0, 'f', 1)
-        .arg(35.0 + (i % 29) * 0.1, 0, 'f', 1)
-        .arg(1048 + i % 200)
-        .toUtf8();
+    return benchdata::telemetryFrame(i, 0, 773);
 }
 
 QByteArray statusFrame(int i)
