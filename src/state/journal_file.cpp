@@ -115,7 +115,7 @@ void JournalFile::unmap()
 
 bool JournalFile::cutToLength()
 {
-    if (m_file.size() == m_length || m_file.resize(m_length))
+    if (m_file.resize(m_length))
         return true;
     return failWith(m_file.errorString());
 }
