@@ -19,9 +19,10 @@ struct OtaFailure {
         reported,          // the bench's reason or the link's error, shown as it is
     };
 
+    // Explicit initializers let designated initializers leave any member out.
     Kind kind = Kind::reported;
-    QString message;
-    QString command;
+    QString message = {};
+    QString command = {};
     qint64 value = 0;
     int attempts = 0;
 

@@ -27,7 +27,7 @@ struct SendOptions;
 // under the same id, then the finish command. The bench flashes only an image it received
 // whole, so every way out before the finish (a stop, a refusal, a silence, a dropped link)
 // tells the bench to abort and ends in `failed`. Emits changed() on every stage change and
-// on progress.
+// on progress. The device client must outlive the uploader.
 class OtaUploader : public QObject {
     Q_OBJECT
 
@@ -79,8 +79,7 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<bool> runUpload(QByteArray bytes);
-    QCoro::Task<void> sendImage(const QByteArray& bytes, int chunkBytes);
+    QCoro::Task<void> sendImage(QByteArray bytes, int chunkBytes);
     QCoro::Task<void> sendCommand(DeviceCommand command, qint64 deadlineMs);
     QCoro::Task<void> sendChunk(qint64 offset, QByteArray chunk);
     // The answer to `command`, or absent; fails as stopped when the stop signal comes first.
