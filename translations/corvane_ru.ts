@@ -677,5 +677,20 @@
         <source>Bluetooth is unavailable.</source>
         <translation>Bluetooth недоступен.</translation>
     </message>
+    <message>
+        <source>%1 is past the limit set for this device. Nothing has been stopped — the throttle is still yours.</source>
+        <comment>%1 is a series label</comment>
+        <translation>%1: превышен предел, заданный для этого устройства. Ничего не остановлено — газ по-прежнему в ваших руках.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device</source>
+        <comment>%1 is a series label</comment>
+        <translation>Остановлено: %1 — выход за предел, заданный для этого устройства</translation>
+    </message>
+    <message>
+        <source>%1 — the bench put the motor down itself. Arming again clears the warning.</source>
+        <comment>%1 lists the bench&apos;s warnings</comment>
+        <translation>%1 — стенд сам остановил мотор. Повторный взвод сбрасывает предупреждение.</translation>
+    </message>
 </context>
 </TS>
