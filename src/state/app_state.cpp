@@ -50,6 +50,7 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                  })
 {
     subscribe();
+    m_profiles.restoreCached();
     loadReports();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/preferences.h"
 #include "protocol/device_command.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace corvane {
@@ -12,7 +13,6 @@ BenchProfiles::BenchProfiles(DeviceClient& device, Preferences& preferences,
                              std::function<void()> notify)
     : m_device(device), m_preferences(preferences), m_notify(std::move(notify))
 {
-    restoreCached();
 }
 
 std::optional<MotorProfile> BenchProfiles::activeProfile() const

@@ -21,8 +21,10 @@ class BenchProfiles {
 public:
     static inline const QString preferenceKey = QStringLiteral("profiles");
 
-    // Reads the cached list at once; a cache that does not read leaves the list empty.
     BenchProfiles(DeviceClient& device, Preferences& preferences, std::function<void()> notify);
+
+    // Reads the cached list; a cache that does not read leaves the list empty.
+    void restoreCached();
 
     const QList<MotorProfile>& profiles() const { return m_profiles; }
     const std::optional<QString>& activeProfileName() const { return m_activeName; }
@@ -45,7 +47,6 @@ public:
 
 private:
     bool holds(const QString& name) const;
-    void restoreCached();
     void writeCache() const;
     QCoro::Task<void> sendProfileChanges(MotorProfile profile, QString previousName);
 

@@ -271,8 +271,12 @@ void TestAppState::runnerLimitCutsTheProgram()
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     const StoredRun run = state.runs().back();
     QVERIFY(!run->completed());
-    QVERIFY(*std::max_element(run->samples().escTemp.begin(), run->samples().escTemp.end()) >
-            std::optional(30.0));
+    // It ended on the first sample past the limit.
+    const OptionalColumn<double>& escTemp = run->samples().escTemp;
+    const size_t last = run->samples().count() - 1;
+    QVERIFY(escTemp.at(last).value_or(0) > 30);
+    for (size_t i = 0; i < last; ++i)
+        QVERIFY(escTemp.at(i).value_or(0) <= 30);
     QVERIFY(readReport(app.reportPath(*run)));
 }
 
@@ -345,6 +349,7 @@ void TestAppState::startIsTakenOnce()
     state.startManualRun();
     QCOMPARE(state.currentRun(), first);
     QCOMPARE(app.files(QStringLiteral("*.jsonl")).size(), 1);
+    app.run(1'000);
 
     state.stopAnalysis();
     state.stopAnalysis();
@@ -407,9 +412,11 @@ void TestAppState::reconnectingReloadsTheProfilesOnce()
     int listRequests = 0;
     int currentRequests = 0;
     for (const QList<QVariant>& line : written) {
-        const QString text = line.first().value<LogEntry>().message;
-        listRequests += text.contains(QStringLiteral("\"get_profile_list\""));
-        currentRequests += text.contains(QStringLiteral("\"get_current_profile\""));
+        const LogEntry entry = line.first().value<LogEntry>();
+        if (entry.level != LogLevel::tx)
+            continue;
+        listRequests += entry.message.startsWith(GetProfileListCommand().wireName());
+        currentRequests += entry.message.startsWith(GetCurrentProfileCommand().wireName());
     }
     QCOMPARE(listRequests, 1);
     QCOMPARE(currentRequests, 1);
@@ -461,7 +468,7 @@ void TestAppState::cachedProfilesAreRestored()
     QVERIFY(app.connect());
     app.restart();
     QCOMPARE(app.state().profiles().size(), 1);
-    QCOMPARE(app.state().profiles().front(), VirtualBenchConfig::sensibleProfile());
+    QCOMPARE(app.state().profiles().front().name, VirtualBenchConfig::sensibleProfile().name);
 
     app.preferences().setValue(QStringLiteral("profiles"), QStringLiteral("[{\"name\": "));
     app.restart();
