@@ -39,7 +39,7 @@ QCoro::Task<void> quietly(QCoro::Task<void> operation)
 
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
                    QObject* parent)
-    : QObject(parent), m_device(device), m_clock(clock),
+    : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
       m_profiles(device, preferences, [this] { notify(); }), m_reports(store),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
@@ -72,6 +72,7 @@ void AppState::subscribe()
         connect(&m_device, &DeviceClient::currentProfileReported, this,
                 [this](const QString& name) { m_profiles.takeActiveName(name); }),
         connect(&m_device, &DeviceClient::changed, this, &AppState::onDeviceChanged),
+        connect(&m_ota, &OtaUploader::changed, this, &AppState::onOtaChanged),
     };
 }
 
@@ -159,6 +160,14 @@ void AppState::onDeviceChanged()
         quietly(m_device.send(GetCurrentProfileCommand()));
     }
     m_wasConnected = connected;
+    notify();
+}
+
+void AppState::onOtaChanged()
+{
+    if (m_ota.isBusy() == m_otaBusy)
+        return;
+    m_otaBusy = m_ota.isBusy();
     notify();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench_profiles.h"
+#include "device/ota_uploader.h"
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
 #include "domain/log_entry.h"
@@ -50,6 +51,7 @@ public:
     ~AppState() override;
 
     DeviceClient& device() const { return m_device; }
+    OtaUploader& ota() { return m_ota; }
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
@@ -157,6 +159,7 @@ private:
     void onLog(const LogEntry& entry);
     void onAck(const AckMessage& answer);
     void onDeviceChanged();
+    void onOtaChanged();
     void followBenchArmedState();
     void setArmed(bool value);
     void onLinkLost();
@@ -168,6 +171,7 @@ private:
 
     DeviceClient& m_device;
     Clock& m_clock;
+    OtaUploader m_ota;
     BenchProfiles m_profiles;
     ProgramSettings m_settings;
     ReportList m_reports;

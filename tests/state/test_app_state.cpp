@@ -79,6 +79,7 @@ private slots:
     void profileCreateRenameOfTheActiveOneAndDelete();
     void cachedProfilesAreRestored();
     void passthroughStartAndStop();
+    void firmwareUploadIsBusyFromOpeningToFinishing();
     void unansweredCommandsRaiseTheSilenceQuestion();
     void crashMidRunIsRecoveredAtTheNextStart();
     void programSettingsPerKind();
@@ -496,6 +497,23 @@ void TestAppState::passthroughStartAndStop()
     app.run(300);
     QVERIFY(stopping.succeeded());
     QVERIFY(!state.escPassthrough());
+}
+
+void TestAppState::firmwareUploadIsBusyFromOpeningToFinishing()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+    QCOMPARE(state.programStage(), ProgramStage::ready);
+
+    TaskProbe<bool> upload(
+        state.ota().upload(QByteArray(20'000, '\x5a'), QStringLiteral("fw.bin")));
+    QVERIFY(state.otaBusy());
+    QCOMPARE(state.programStage(), ProgramStage::blocked);
+    for (int i = 0; i < 600 && !upload.finished(); ++i)
+        app.run(100);
+    QCOMPARE(upload.value(), std::optional(true));
+    QVERIFY(!state.otaBusy());
 }
 
 void TestAppState::unansweredCommandsRaiseTheSilenceQuestion()
