@@ -11,6 +11,7 @@
 #include "support/task_probe.h"
 
 #include <memory>
+#include <optional>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,8 +24,10 @@ namespace corvane::testing {
 // preferences, as after a crash or a quit.
 class AppOnVirtualBench {
 public:
-    explicit AppOnVirtualBench(VirtualBenchConfig config = {})
-        : m_config(std::move(config)), m_radio(clock)
+    // `reportsFolder` replaces the test's own folder (empty: no storage at all).
+    explicit AppOnVirtualBench(VirtualBenchConfig config = {},
+                               std::optional<QString> reportsFolder = std::nullopt)
+        : m_config(std::move(config)), m_radio(clock), m_reportsFolder(std::move(reportsFolder))
     {
         m_bench = putVirtualBenchOnAir(m_radio, clock, m_config);
         start();
@@ -82,7 +85,8 @@ public:
 private:
     void start()
     {
-        m_app = std::make_unique<AppComposition>(clock, m_radio, m_preferences, m_folder.path());
+        m_app = std::make_unique<AppComposition>(clock, m_radio, m_preferences,
+                                                 m_reportsFolder.value_or(m_folder.path()));
     }
 
     VirtualBenchConfig m_config;
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<VirtualBenchPeripheral> m_bench;
     MemoryPreferences m_preferences;
     QTemporaryDir m_folder;
+    std::optional<QString> m_reportsFolder;
     std::unique_ptr<AppComposition> m_app;
 };
 

@@ -82,6 +82,7 @@ private slots:
     void firmwareUploadIsBusyFromOpeningToFinishing();
     void unansweredCommandsRaiseTheSilenceQuestion();
     void crashMidRunIsRecoveredAtTheNextStart();
+    void runWithoutStorageIsKeptInMemory();
     void programSettingsPerKind();
     void reportsDeleteAndClear();
     void logKeepsTheLatest5000Lines();
@@ -565,6 +566,24 @@ void TestAppState::crashMidRunIsRecoveredAtTheNextStart()
     QVERIFY(recovered->samples().count() >= samples - RunJournal::flushEvery);
     QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
     QCOMPARE(app.files(QStringLiteral("*.json")).size(), 1);
+}
+
+void TestAppState::runWithoutStorageIsKeptInMemory()
+{
+    AppOnVirtualBench app({}, QString());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startManualRun();
+    app.run(1'000);
+    QVERIFY(state.recording());
+    QCOMPARE(state.recordingFault(), std::nullopt);
+
+    TaskProbe<void> disarming(state.disarm());
+    app.run(300);
+    QCOMPARE(state.runs().size(), size_t(1));
+    QVERIFY(state.runs().front()->samples().count() >= 15);
+    QCOMPARE(state.reportsFolder(), std::nullopt);
 }
 
 void TestAppState::programSettingsPerKind()
