@@ -352,11 +352,15 @@ void TestAppState::startIsTakenOnce()
     QCOMPARE(state.currentRun(), first);
     QCOMPARE(app.files(QStringLiteral("*.jsonl")).size(), 1);
     app.run(1'000);
+    state.dismissRunTask(); // only an ended task can be dismissed
+    QVERIFY(state.runTask());
 
     state.stopAnalysis();
     state.stopAnalysis();
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     QCOMPARE(state.runs().size(), size_t(1));
+    state.dismissRunTask();
+    QVERIFY(!state.runTask());
 }
 
 void TestAppState::linkDropStopsAProgramAndKeepsItsSamples()
