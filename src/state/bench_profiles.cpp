@@ -30,7 +30,8 @@ double BenchProfiles::armThrottlePercent() const
     const std::optional<MotorProfile> active = activeProfile();
     if (!active)
         return 0;
-    return SetThrottleCommand::percentFromRaw(active->armThrottle);
+    // A profile is kept as the bench sent it, so its arm throttle may lie off the raw scale.
+    return std::clamp(SetThrottleCommand::percentFromRaw(active->armThrottle), 0.0, 100.0);
 }
 
 bool BenchProfiles::holds(const QString& name) const

@@ -141,6 +141,7 @@ void TestAppState::throttleNeverGoesBelowTheArmThrottle_data()
     QTest::newRow("0 with arm throttle 148") << 148 << 0.0 << armPercent;
     QTest::newRow("above the arm throttle") << 148 << 30.0 << 30.0;
     QTest::newRow("not a number") << 148 << qQNaN() << armPercent;
+    QTest::newRow("arm throttle off the raw scale") << 3000 << 50.0 << 100.0;
 }
 
 void TestAppState::throttleNeverGoesBelowTheArmThrottle()
