@@ -78,8 +78,8 @@ void AppState::subscribe()
 
 void AppState::loadReports()
 {
-    // Read before anything can record, so a journal taken for one a crash left behind is
-    // never the journal of a live run.
+    // Read at once, before anything can record: recovery takes every journal in the folder
+    // for one a crash left behind, and a live run's journal must never be among them.
     if (m_reports.load())
         notify();
 }
