@@ -7,6 +7,7 @@ namespace corvane {
 std::vector<EfficiencyPoint> EfficiencyPoint::of(const RunSamples& samples)
 {
     std::vector<EfficiencyPoint> points;
+    points.reserve(samples.count());
     for (size_t i = 0; i < samples.count(); ++i) {
         const std::optional<double> thrust = readingAt(samples.thrust, i);
         const std::optional<double> power = readingAt(samples.power, i);

@@ -68,6 +68,9 @@ std::optional<double> largest(const std::vector<double>& readings)
 RunFigure valueFigure(const QString& key, const QString& label, std::optional<double> value,
                       int decimals, const QString& unit, FigureTrend trend)
 {
+    // A ratio over a vanishing divisor can overflow; such a figure was not computed.
+    if (value && !std::isfinite(*value))
+        value.reset();
     return RunFigure{.key = key,
                      .label = label,
                      .display = value ? withUnit(*value, decimals, unit) : notComputed,

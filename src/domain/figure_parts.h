@@ -63,7 +63,7 @@ QString withUnit(double value, int decimals, const QString& unit);
 // The largest reading, or none for none.
 std::optional<double> largest(const std::vector<double>& readings);
 
-// A figure shown as a value with its unit, or "—" without a value.
+// A figure shown as a value with its unit, or "—" without a finite value.
 RunFigure valueFigure(const QString& key, const QString& label, std::optional<double> value,
                       int decimals, const QString& unit, FigureTrend trend);
 // A figure that could not be computed, with the note saying what it needs.

@@ -33,7 +33,7 @@ RunAnalysis batteryResistanceFigures(const RunSamples& samples)
     const PairedReadings pairs = PairedReadings::of(samples, samples.current, samples.voltage);
     const std::optional<LinearFit> fit = LinearFit::of(pairs.xs, pairs.ys);
     // A pack whose voltage does not fall as it delivers more current shows no resistance.
-    if (!fit || fit->slope >= 0)
+    if (!fit || !(fit->slope < 0))
         return RunAnalysis{.figures = {missingFigure(
                                QStringLiteral("resistance"), QStringLiteral("Internal resistance"),
                                QStringLiteral("mΩ"), FigureTrend::lowerIsBetter,
@@ -77,7 +77,7 @@ RunAnalysis kvFigures(const RunSamples& samples)
 {
     const PairedReadings points = motorVoltagePoints(samples);
     const std::optional<LinearFit> fit = LinearFit::of(points.xs, points.ys);
-    if (!fit || fit->slope <= 0)
+    if (!fit || !(fit->slope > 0))
         return RunAnalysis{
             .figures = {missingFigure(QStringLiteral("kv"), QStringLiteral("Motor KV"),
                                       QStringLiteral("RPM/V"), FigureTrend::neutral,

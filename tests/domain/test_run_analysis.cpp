@@ -48,6 +48,7 @@ private slots:
     void peakEfficiencyTiesSplitByKind();
     void efficiencyRecipe();
     void efficiencyWithoutPoints();
+    void efficiencyOverAVanishingPower();
     void enduranceHold_data();
     void enduranceHold();
     void enduranceWhoseStartReadsNoThrust();
@@ -291,6 +292,19 @@ void TestRunAnalysis::efficiencyWithoutPoints()
     QCOMPARE(keysOf(analysis.figures), QStringList({"peak_efficiency"}));
     QCOMPARE(analysis.figures[0].display, QStringLiteral("—"));
     QCOMPARE(analysis.figures[0].noteKey, QStringLiteral("needs_thrust_and_power"));
+}
+
+void TestRunAnalysis::efficiencyOverAVanishingPower()
+{
+    // A power reading just above zero makes the ratio overflow: shown as not computed.
+    const RunAnalysis analysis = RunAnalysis::of(
+        runOf(AnalyzeMode::efficiency, {{TelemetryData{.power = 1e-310, .thrust = 500.0}, 50.0}}));
+    QCOMPARE(analysis.headline->display, QStringLiteral("—"));
+    QVERIFY(!analysis.headline->value);
+    for (const RunFigure& figure : analysis.allFigures())
+        QVERIFY2(!figure.display.contains(QLatin1String("nf")) &&
+                     !figure.display.contains(QLatin1String("NaN")),
+                 qPrintable(figure.display));
 }
 
 void TestRunAnalysis::enduranceHold_data()
