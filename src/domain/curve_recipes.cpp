@@ -138,15 +138,15 @@ RunAnalysis efficiencyFigures(const RunSamples& samples)
 
     // What running past the sweet spot costs: the efficiency given up at full throttle.
     const double span = top.throttle - peak.throttle;
-    const double cost = (1 - top.efficiency() / peak.efficiency()) * 100;
-    analysis.figures.push_back(RunFigure{
-        .key = QStringLiteral("efficiency_cost"),
-        .label = QStringLiteral("Cost of the last ") + withUnit(span, 0, QStringLiteral("%")),
-        .display = formatFixed(cost, 0) + QStringLiteral(" % efficiency"),
-        .value = cost,
-        .unit = QStringLiteral("%"),
-        .trend = FigureTrend::lowerIsBetter,
-        .labelArgs = {span}});
+    RunFigure cost =
+        valueFigure(QStringLiteral("efficiency_cost"),
+                    QStringLiteral("Cost of the last ") + withUnit(span, 0, QStringLiteral("%")),
+                    (1 - top.efficiency() / peak.efficiency()) * 100, 0, QStringLiteral("%"),
+                    FigureTrend::lowerIsBetter);
+    if (cost.value)
+        cost.display += QStringLiteral(" efficiency");
+    cost.labelArgs = {span};
+    analysis.figures.push_back(std::move(cost));
     return analysis;
 }
 
