@@ -3,6 +3,7 @@
 // thrust converted from kilograms, so many reals need all 17 digits). Measures writing and
 // reading the report file, writing the CSV, and what loaded runs take in memory.
 
+#include "bench_runs.h"
 #include "domain/analysis_run.h"
 
 #include <benchmark/benchmark.h>
@@ -15,40 +16,12 @@ using namespace corvane;
 
 namespace {
 
-constexpr int samplesPerHour = 72000;
 constexpr int columns = 9;
 constexpr int storedRuns = 60;
 
-AnalysisRun hourLongRun()
-{
-    ParamValues params;
-    params.set(QStringLiteral("throttle"), WireNumber(50.0));
-    params.set(QStringLiteral("duration"), WireNumber(3600.0));
-    MotorProfile profile;
-    profile.name = QStringLiteral("2207 1750KV");
-    AnalysisRun run(AnalyzeMode::endurance, 1741338303120456, QStringLiteral("Corvane-01"),
-                    QStringLiteral("hour at half throttle"), params, profile);
-    for (int i = 0; i < samplesPerHour; ++i) {
-        const double voltage = 16.8 - i * 0.00004 + (i % 7) * 0.003;
-        const double current = 10.0 + (i % 97) * 0.13;
-        TelemetryData sample{.voltage = voltage,
-                             .current = current,
-                             .power = voltage * current,
-                             .rpm = 12000 + (i % 113) * 37,
-                             .thrust = (0.8 + (i % 71) * 0.0013) * 1000,
-                             .escTemp = 38.0 + (i % 31) * 0.1,
-                             .motorTemp = 35.0 + (i % 29) * 0.1};
-        // Every hundredth sample lacks the ESC's telemetry, as a lossy link gives.
-        if (i % 100 == 99)
-            sample = sample.withoutEscReadings();
-        run.addSample(sample, i * 50 / 1000.0, 50.0);
-    }
-    return run;
-}
-
 const AnalysisRun& theRun()
 {
-    static const AnalysisRun run = hourLongRun();
+    static const AnalysisRun run = benchdata::hourLongRun();
     return run;
 }
 
@@ -121,7 +94,7 @@ void BM_SixtyRunsInMemory(benchmark::State& state)
         state.counters["resident_MB"] = double(after - before) / 1e6;
         state.counters["held_MB"] = double(held) / 1e6;
         state.counters["bytes_per_value"] =
-            double(runs.front().memoryBytes()) / (double(samplesPerHour) * columns);
+            double(runs.front().memoryBytes()) / (double(benchdata::samplesPerHour) * columns);
     }
 }
 BENCHMARK(BM_SixtyRunsInMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,74 @@
+// Every figure of a one-hour run (72,000 samples), as the results screen, the PDF and a
+// comparison compute them on demand; goal: under 50 ms for any kind of program. Each kind
+// reads the same samples through its own recipe. Also a comparison of two such runs and the
+// history of ten of them.
+
+#include "bench_runs.h"
+#include "domain/run_analysis.h"
+#include "domain/run_comparison.h"
+#include "domain/test_history.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+const AnalysisRun& hourLongRun()
+{
+    static const AnalysisRun run = benchdata::hourLongRun();
+    return run;
+}
+
+AnalysisRun asKind(AnalyzeMode mode, qint64 startMicros = hourLongRun().startMicros())
+{
+    const AnalysisRun& run = hourLongRun();
+    return AnalysisRun(mode, startMicros, run.bench(), run.name(), run.params(), run.profile(),
+                       run.samples());
+}
+
+void BM_AllFigures(benchmark::State& state)
+{
+    const AnalyzeMode mode = allAnalyzeModes.at(size_t(state.range(0)));
+    const AnalysisRun run = asKind(mode);
+    state.SetLabel(analyzeModeName(mode).toStdString());
+    for (auto _ : state) {
+        std::vector<RunFigure> figures = RunAnalysis::of(run).allFigures();
+        benchmark::DoNotOptimize(figures.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * benchdata::samplesPerHour);
+}
+BENCHMARK(BM_AllFigures)
+    ->DenseRange(0, int(allAnalyzeModes.size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+// The compare screen's figure table: both runs' figures and every verdict.
+void BM_CompareTwoRuns(benchmark::State& state)
+{
+    const RunComparison comparison(asKind(AnalyzeMode::efficiency),
+                                   asKind(AnalyzeMode::efficiency, 1741338303120456 + 86400000000));
+    for (auto _ : state) {
+        const std::vector<FigureDelta> deltas = comparison.figures();
+        int judged = 0;
+        for (const FigureDelta& delta : deltas)
+            judged += delta.verdict() != DeltaVerdict::unknown;
+        benchmark::DoNotOptimize(judged);
+    }
+}
+BENCHMARK(BM_CompareTwoRuns)->Unit(benchmark::kMillisecond);
+
+// Ten hour-long runs of one program followed across days.
+void BM_HistoryOfTenRuns(benchmark::State& state)
+{
+    std::vector<AnalysisRun> runs;
+    for (int day = 0; day < 10; ++day)
+        runs.push_back(asKind(AnalyzeMode::endurance, 1741338303120456 + day * 86400000000LL));
+    for (auto _ : state) {
+        const TestHistory history = TestHistory::of(AnalyzeMode::endurance, runs);
+        benchmark::DoNotOptimize(history.traces.data());
+    }
+}
+BENCHMARK(BM_HistoryOfTenRuns)->Unit(benchmark::kMillisecond);
+
+} // namespace
