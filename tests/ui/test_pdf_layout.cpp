@@ -222,9 +222,9 @@ void TestPdfLayout::pagesBreakBeforeABlockThatDoesNotFit()
     blocks.push_back(std::make_unique<FixedBlock>(60));
     blocks.push_back(std::make_unique<FixedBlock>(30));
     blocks.push_back(std::make_unique<FixedBlock>(20)); // 110 > 100: the next page
-    blocks.push_back(std::make_unique<FixedBlock>(70));
-    blocks.push_back(std::make_unique<FixedBlock>(10)); // 80 + 10 > 80: the next page
-    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 80);
+    blocks.push_back(std::make_unique<FixedBlock>(70)); // 90 fills the later page exactly
+    blocks.push_back(std::make_unique<FixedBlock>(10)); // 90 + 10 > 90: the next page
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 90);
     QCOMPARE(pages.size(), size_t(3));
     QCOMPARE(pages[0].size(), size_t(2));
     QCOMPARE(pages[0][1].top, 60.0);

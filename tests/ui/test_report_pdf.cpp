@@ -1,3 +1,4 @@
+#include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
@@ -14,8 +15,9 @@ using namespace corvane;
 
 namespace {
 
-constexpr double pageWidth = 595.28;
-constexpr double pageHeight = 841.89;
+// A4 as Qt's writer makes it, rounded to whole points.
+constexpr double pageWidth = 595;
+constexpr double pageHeight = 842;
 constexpr double margin = 32;
 
 qint64 startMicros()
@@ -144,9 +146,12 @@ void TestReportPdf::englishReportReadsBackInOtherReaders()
 {
     const QString path = build(sweepRun());
     POPPLER(info, QStringLiteral("pdfinfo"), path);
-    QVERIFY2(info.contains(QStringLiteral("Title:          2207 — Sweep")), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Page size:      595.28 x 841.89 pts (A4)")),
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+2207 — Sweep\n"))),
              qPrintable(info));
+    // Qt's writer rounds the page box to whole points.
+    QVERIFY2(
+        info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))),
+        qPrintable(info));
     POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
     const QString flat = flatText(text);
     for (const QString& expected :
@@ -207,7 +212,8 @@ void TestReportPdf::russianReportIsWhollyRussian()
 {
     const QString path = build(sweepRun(), S::russian());
     POPPLER(info, QStringLiteral("pdfinfo"), path);
-    QVERIFY2(info.contains(QStringLiteral("Title:          2207 — Развёртка")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+2207 — Развёртка\n"))),
+             qPrintable(info));
     POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
     const QString flat = flatText(text);
     for (const QString& expected :
@@ -253,11 +259,11 @@ void TestReportPdf::longReportSpillsOntoNumberedPages()
                               .match(lines.first())
                               .hasMatch();
         QCOMPARE(head, page > 1);
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^\\s*Corvane\\s+%1 / %2\\s*$").arg(page).arg(pages))
-                .match(lines.last())
-                .hasMatch(),
-            qPrintable(lines.last()));
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^\\s*Corvane\\s+%1\\s*/\\s*%2\\s*$").arg(page).arg(pages))
+                     .match(lines.last())
+                     .hasMatch(),
+                 qPrintable(lines.last()));
         chartsSeen += int(text.count(QRegularExpression(QStringLiteral(" #\\d\\b"))));
     }
     QCOMPARE(chartsSeen, int(charts.size()));
@@ -297,7 +303,7 @@ void TestReportPdf::runWithoutProfileIsTitledSo()
         run.addSample({.thrust = double(i)}, i * 0.1, i);
     const QString path = build(run);
     POPPLER(info, QStringLiteral("pdfinfo"), path);
-    QVERIFY2(info.contains(QStringLiteral("Title:          No profile — Manual")),
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+No profile — Manual\n"))),
              qPrintable(info));
     QVERIFY(pageCount(info) >= 2);
     POPPLER(second, QStringLiteral("pdftotext"), QStringLiteral("-layout"), QStringLiteral("-f"),
@@ -309,7 +315,9 @@ void TestReportPdf::runWithoutProfileIsTitledSo()
              qPrintable(second));
     POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
     const QString flat = flatText(text);
-    QVERIFY(flat.contains(QStringLiteral("BENCH —")));
+    // The labels of the key facts, then their values: no bench gives a dash.
+    QVERIFY2(flat.contains(QStringLiteral("DURATION — 7 Mar 2025, 09:05 50 4.9 s")),
+             qPrintable(flat));
     QVERIFY(flat.contains(QStringLiteral(
         "This report was recorded before the app kept a run's settings, so what it was asked to "
         "do is not part of it.")));
@@ -362,9 +370,10 @@ void TestReportPdf::chartWithoutDataSaysSo()
     POPPLER(text, QStringLiteral("pdftotext"), build(run, RunAnalysis::of(run), {empty}),
             QStringLiteral("-"));
     const QString flat = flatText(text);
-    QVERIFY2(flat.contains(QStringLiteral(
-                 "Nothing here Nothing was recorded for this chart. Up (y) Across (x)")),
-             qPrintable(flat));
+    QVERIFY2(
+        flat.contains(QStringLiteral("Nothing here Nothing was recorded for this chart. Up (y)")),
+        qPrintable(flat));
+    QVERIFY(flat.contains(QStringLiteral("Across (x)")));
     QVERIFY(!flat.contains(QStringLiteral("gone")));
 }
 

@@ -30,6 +30,9 @@ QFont PdfCanvas::fontOf(const TextStyle& style) const
     font.setPointSizeF(style.size);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    // Any letter spacing turns ligatures off, so "efficiency" is found and copied as typed
+    // rather than with an "ffi" glyph. A 64th of a device dot is far below what shows.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 

@@ -228,8 +228,8 @@ void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart
     writer.setCreator(productName);
 
     PdfCanvas canvas(writer, fonts);
-    const PagePainter pages(canvas, QPageSize(QPageSize::A4).size(QPageSize::Point), label,
-                            program);
+    // The writer's own page: it rounds A4 to whole points (595 × 842).
+    const PagePainter pages(canvas, writer.pageLayout().fullRectPoints().size(), label, program);
     const Blocks blocks = reportBlocks(analysis, charts, run, s);
     const std::vector<PageContent> flowed =
         flowPages(blocks, canvas, pages.width(), pages.firstPageHeight(), pages.laterPageHeight());
