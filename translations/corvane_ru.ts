@@ -897,5 +897,300 @@
         <comment>unit: seconds</comment>
         <translation>с</translation>
     </message>
+    <message>
+        <source>Motor KV</source>
+        <comment>figure</comment>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>No-load offset</source>
+        <comment>figure</comment>
+        <translation>Смещение без нагрузки</translation>
+    </message>
+    <message>
+        <source>Effective voltage</source>
+        <comment>figure</comment>
+        <translation>Эффективное напряжение</translation>
+    </message>
+    <message>
+        <source>Max RPM</source>
+        <comment>figure</comment>
+        <translation>Макс. обороты</translation>
+    </message>
+    <message>
+        <source>Internal resistance</source>
+        <comment>figure</comment>
+        <translation>Внутреннее сопротивление</translation>
+    </message>
+    <message>
+        <source>Open-circuit voltage</source>
+        <comment>figure</comment>
+        <translation>Напряжение холостого хода</translation>
+    </message>
+    <message>
+        <source>Sag at %1 A</source>
+        <comment>figure; %1 is a current</comment>
+        <translation>Просадка при %1 А</translation>
+    </message>
+    <message>
+        <source>Loss at %1 A</source>
+        <comment>figure; %1 is a current</comment>
+        <translation>Потери при %1 А</translation>
+    </message>
+    <message>
+        <source>Peak efficiency</source>
+        <comment>figure</comment>
+        <translation>Пиковая эффективность</translation>
+    </message>
+    <message>
+        <source>Peak at throttle</source>
+        <comment>figure</comment>
+        <translation>Пик на газе</translation>
+    </message>
+    <message>
+        <source>At full throttle</source>
+        <comment>figure</comment>
+        <translation>На полном газе</translation>
+    </message>
+    <message>
+        <source>Thrust at peak</source>
+        <comment>figure</comment>
+        <translation>Тяга в пике</translation>
+    </message>
+    <message>
+        <source>Cost of the last %1 %</source>
+        <comment>figure; %1 is a span of throttle</comment>
+        <translation>Цена последних %1 % газа</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <comment>figure</comment>
+        <translation>Время нарастания</translation>
+    </message>
+    <message>
+        <source>Settled thrust</source>
+        <comment>figure</comment>
+        <translation>Установившаяся тяга</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <comment>figure</comment>
+        <translation>Перерегулирование</translation>
+    </message>
+    <message>
+        <source>Held for</source>
+        <comment>figure</comment>
+        <translation>Удержание</translation>
+    </message>
+    <message>
+        <source>Thrust hold</source>
+        <comment>figure</comment>
+        <translation>Сохранение тяги</translation>
+    </message>
+    <message>
+        <source>Pack sag</source>
+        <comment>figure</comment>
+        <translation>Просадка батареи</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>figure</comment>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>ESC rise rate</source>
+        <comment>figure</comment>
+        <translation>Скорость нагрева ESC</translation>
+    </message>
+    <message>
+        <source>Motor rise rate</source>
+        <comment>figure</comment>
+        <translation>Скорость нагрева мотора</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <comment>figure</comment>
+        <translation>Макс. тяга</translation>
+    </message>
+    <message>
+        <source>Max power</source>
+        <comment>figure</comment>
+        <translation>Макс. мощность</translation>
+    </message>
+    <message>
+        <source>Max current</source>
+        <comment>figure</comment>
+        <translation>Макс. ток</translation>
+    </message>
+    <message>
+        <source>Max ESC temp</source>
+        <comment>figure</comment>
+        <translation>Макс. темп. ESC</translation>
+    </message>
+    <message>
+        <source>Max motor temp</source>
+        <comment>figure</comment>
+        <translation>Макс. темп. мотора</translation>
+    </message>
+    <message>
+        <source>Pack voltage</source>
+        <comment>figure</comment>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Free speed at full charge</source>
+        <comment>figure</comment>
+        <translation>Обороты без нагрузки при полном заряде</translation>
+    </message>
+    <message>
+        <source>Tip speed at the RPM limit</source>
+        <comment>figure</comment>
+        <translation>Скорость конца лопасти на пределе оборотов</translation>
+    </message>
+    <message>
+        <source>Disc area</source>
+        <comment>figure</comment>
+        <translation>Площадь диска винта</translation>
+    </message>
+    <message>
+        <source>Needs RPM at two or more throttle points</source>
+        <comment>figure note</comment>
+        <translation>Нужны обороты хотя бы в двух точках газа</translation>
+    </message>
+    <message>
+        <source>Where the fitted line crosses zero volts</source>
+        <comment>figure note</comment>
+        <translation>Где расчётная прямая пересекает ноль вольт</translation>
+    </message>
+    <message>
+        <source>Needs voltage sag across a spread of current</source>
+        <comment>figure note</comment>
+        <translation>Нужна просадка напряжения при разном токе</translation>
+    </message>
+    <message>
+        <source>The fitted line at zero current</source>
+        <comment>figure note</comment>
+        <translation>Расчётная прямая при нулевом токе</translation>
+    </message>
+    <message>
+        <source>Burnt inside the pack, not by the motor</source>
+        <comment>figure note</comment>
+        <translation>Сгорает в самой батарее, а не в моторе</translation>
+    </message>
+    <message>
+        <source>Needs thrust and power together</source>
+        <comment>figure note</comment>
+        <translation>Нужны тяга и мощность в одних отсчётах</translation>
+    </message>
+    <message>
+        <source>At %1 % throttle</source>
+        <comment>figure note; %1 is a throttle</comment>
+        <translation>На газе %1 %</translation>
+    </message>
+    <message>
+        <source>%1 % throttle, %2 g</source>
+        <comment>figure note; a throttle and a thrust</comment>
+        <translation>Газ %1 %, %2 г</translation>
+    </message>
+    <message>
+        <source>Drawing %1 W</source>
+        <comment>figure note; %1 is a power</comment>
+        <translation>Потребляет %1 Вт</translation>
+    </message>
+    <message>
+        <source>Needs thrust through the step</source>
+        <comment>figure note</comment>
+        <translation>Нужна тяга на протяжении ступени</translation>
+    </message>
+    <message>
+        <source>To 90 % of %1 g</source>
+        <comment>figure note; %1 is the settled thrust</comment>
+        <translation>До 90 % от %1 г</translation>
+    </message>
+    <message>
+        <source>Peak %1 g</source>
+        <comment>figure note; %1 is a thrust</comment>
+        <translation>Пик %1 г</translation>
+    </message>
+    <message>
+        <source>Needs thrust across the run</source>
+        <comment>figure note</comment>
+        <translation>Нужна тяга на протяжении всего прогона</translation>
+    </message>
+    <message>
+        <source>End of run against its start</source>
+        <comment>figure note</comment>
+        <translation>Конец прогона относительно начала</translation>
+    </message>
+    <message>
+        <source>End of run against its start — fading</source>
+        <comment>figure note</comment>
+        <translation>Конец прогона относительно начала — тяга падает</translation>
+    </message>
+    <message>
+        <source>Down to %1 V</source>
+        <comment>figure note; %1 is a voltage</comment>
+        <translation>Снизилось до %1 В</translation>
+    </message>
+    <message>
+        <source>Needs ESC temperature over time</source>
+        <comment>figure note</comment>
+        <translation>Нужна температура ESC в течение прогона</translation>
+    </message>
+    <message>
+        <source>Needs a load cell reading</source>
+        <comment>figure note</comment>
+        <translation>Нужны показания тензодатчика</translation>
+    </message>
+    <message>
+        <source>Started at %1 °C</source>
+        <comment>figure note; %1 is a temperature</comment>
+        <translation>В начале %1 °C</translation>
+    </message>
+    <message>
+        <source>R² %1 over %2 samples</source>
+        <comment>figure note; fit quality, sample count</comment>
+        <translation>R² %1, отсчётов: %2</translation>
+    </message>
+    <message>
+        <source>R² %1 over %2 samples — scattered, treat as a hint</source>
+        <comment>figure note; fit quality, sample count</comment>
+        <translation>R² %1, отсчётов: %2 — большой разброс, считайте оценкой</translation>
+    </message>
+    <message>
+        <source>%1S · %2 V full</source>
+        <comment>figure note; cell count, full-charge voltage</comment>
+        <translation>%1S · %2 В при полном заряде</translation>
+    </message>
+    <message>
+        <source>Set the motor KV to estimate it</source>
+        <comment>figure note</comment>
+        <translation>Укажите KV мотора, чтобы оценить</translation>
+    </message>
+    <message>
+        <source>Set the cell count to estimate it</source>
+        <comment>figure note</comment>
+        <translation>Укажите число банок, чтобы оценить</translation>
+    </message>
+    <message>
+        <source>0S · the bench does not check the voltage</source>
+        <comment>figure note</comment>
+        <translation>0S · стенд не проверяет напряжение</translation>
+    </message>
+    <message>
+        <source>%1 KV × %2 V, unloaded</source>
+        <comment>figure note; motor KV, pack voltage</comment>
+        <translation>%1 KV × %2 В, без нагрузки</translation>
+    </message>
+    <message>
+        <source>Mach %1</source>
+        <comment>figure note; a Mach number</comment>
+        <translation>%1 Маха</translation>
+    </message>
+    <message>
+        <source>%1×%2, %3 blades</source>
+        <comment>figure note; diameter, pitch, blade count</comment>
+        <translation>%1×%2, лопастей: %3</translation>
+    </message>
 </context>
 </TS>

@@ -140,6 +140,11 @@ QString procedureDescription(const S& s, AnalyzeMode mode)
 
 QString paramLabel(const S& s, const ProcedureParam& param)
 {
+    return settingLabel(s, param.key, param.label);
+}
+
+QString settingLabel(const S& s, const QString& key, const QString& fallback)
+{
     struct Label {
         const char* key;
         S::Entry entry;
@@ -156,10 +161,10 @@ QString paramLabel(const S& s, const ProcedureParam& param)
         {"steps", QT_TRANSLATE_NOOP3("S", "Steps", "program parameter")},
     }};
     for (const Label& label : labels) {
-        if (param.key == QLatin1String(label.key))
+        if (key == QLatin1String(label.key))
             return s.text(label.entry);
     }
-    return param.label;
+    return fallback;
 }
 
 QString procedureIssueText(const S& s, const ProcedureIssue& issue)

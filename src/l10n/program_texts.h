@@ -17,6 +17,8 @@ QString procedureSummary(const S& s, AnalyzeMode mode);
 QString procedureDescription(const S& s, AnalyzeMode mode);
 // By key; a key the catalogue does not know gives the parameter's own English label.
 QString paramLabel(const S& s, const ProcedureParam& param);
+// A program setting's label by its parameter key; an unknown key gives `fallback`.
+QString settingLabel(const S& s, const QString& key, const QString& fallback);
 // An unknown code is shown as it is.
 QString procedureIssueText(const S& s, const ProcedureIssue& issue);
 // The parameter's validation error for a typed value in the catalogue's language.

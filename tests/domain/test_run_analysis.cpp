@@ -1,5 +1,6 @@
 #include "domain/figure_parts.h"
 #include "domain/run_analysis.h"
+#include "support/run_builder.h"
 
 #include <cmath>
 #include <limits>
@@ -7,37 +8,11 @@
 #include <QTest>
 
 using namespace corvane;
+using namespace corvane::testruns;
 
 Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
-
-constexpr qint64 startMicros = 1741338303120456;
-
-AnalysisRun emptyRun(AnalyzeMode mode)
-{
-    return AnalysisRun(mode, startMicros, std::nullopt, QString(), ParamValues(), std::nullopt);
-}
-
-// A run of samples 0.1 s apart.
-AnalysisRun runOf(AnalyzeMode mode, const std::vector<std::pair<TelemetryData, double>>& samples)
-{
-    AnalysisRun run = emptyRun(mode);
-    double seconds = 0;
-    for (const auto& [sample, throttle] : samples) {
-        run.addSample(sample, seconds, throttle);
-        seconds += 0.1;
-    }
-    return run;
-}
-
-AnalysisRun thrustRun(AnalyzeMode mode, const std::vector<double>& thrust)
-{
-    std::vector<std::pair<TelemetryData, double>> samples;
-    for (const double grams : thrust)
-        samples.push_back({TelemetryData{.thrust = grams}, 50.0});
-    return runOf(mode, samples);
-}
 
 const RunFigure* find(const RunAnalysis& analysis, const QString& key)
 {

@@ -14,6 +14,7 @@ private slots:
     void everyTextChangesWithTheLanguage();
     void recordTextsMatchTheCatalogue();
     void issueTexts();
+    void settingLabels();
     void paramErrors_data();
     void paramErrors();
 };
@@ -102,6 +103,17 @@ void TestProgramTexts::issueTexts()
              QStringLiteral("Минимальный газ должен быть ниже максимального."));
     QCOMPARE(procedureIssueText(S::russian(), {QStringLiteral("rpm_unknown"), std::nullopt}),
              QStringLiteral("rpm_unknown"));
+}
+
+void TestProgramTexts::settingLabels()
+{
+    // A setting of a stored run is found by its key alone, whatever program it came from.
+    QCOMPARE(settingLabel(S::english(), QStringLiteral("currentSteps"), QString()),
+             QStringLiteral("Current steps"));
+    QCOMPARE(settingLabel(S::russian(), QStringLiteral("dwellTime"), QString()),
+             QStringLiteral("Время выдержки"));
+    QCOMPARE(settingLabel(S::russian(), QStringLiteral("rampRate"), QStringLiteral("Ramp rate")),
+             QStringLiteral("Ramp rate"));
 }
 
 void TestProgramTexts::paramErrors_data()

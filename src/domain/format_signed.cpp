@@ -1,0 +1,30 @@
+#include "format_signed.h"
+
+#include "format_fixed.h"
+
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+int decimalsFor(double magnitude)
+{
+    if (magnitude >= 100)
+        return 0;
+    if (magnitude >= 10)
+        return 1;
+    return 2;
+}
+
+} // namespace
+
+QString formatSigned(double value, std::optional<int> decimals)
+{
+    const double magnitude = std::fabs(value);
+    // The sign follows the value, not its rounded text: −0.04 with one decimal is −0.0.
+    const QString sign = value < 0 ? QStringLiteral("−") : QStringLiteral("+");
+    return sign + formatFixed(magnitude, decimals.value_or(decimalsFor(magnitude)));
+}
+
+} // namespace corvane

@@ -1,0 +1,55 @@
+#include "test_history.h"
+
+#include "run_analysis.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+TestHistory TestHistory::of(AnalyzeMode mode, const std::vector<AnalysisRun>& runs)
+{
+    TestHistory history;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(history.runs),
+                 [&](const AnalysisRun& run) { return run.mode() == mode; });
+    std::stable_sort(history.runs.begin(), history.runs.end(),
+                     [](const AnalysisRun& a, const AnalysisRun& b) {
+                         return a.startMicros() < b.startMicros();
+                     });
+
+    // Every key met, in first-met order; a trace's description comes from its first figure
+    // even when that figure had no value.
+    std::vector<FigureTrace> met;
+    for (const AnalysisRun& run : history.runs) {
+        const QDateTime start = run.startTime();
+        for (const RunFigure& figure : RunAnalysis::of(run).allFigures()) {
+            auto trace = std::find_if(met.begin(), met.end(), [&](const FigureTrace& candidate) {
+                return candidate.key == figure.key;
+            });
+            if (trace == met.end()) {
+                met.push_back(FigureTrace{figure.key, figure.label, figure.unit, figure.trend, {}});
+                trace = met.end() - 1;
+            }
+            if (figure.value)
+                trace->readings.push_back(FigureReading{start, *figure.value, figure.display});
+        }
+    }
+    std::copy_if(met.begin(), met.end(), std::back_inserter(history.traces),
+                 [](const FigureTrace& trace) { return !trace.readings.empty(); });
+    return history;
+}
+
+std::optional<QDateTime> TestHistory::firstRun() const
+{
+    if (runs.empty())
+        return std::nullopt;
+    return runs.front().startTime();
+}
+
+std::optional<QDateTime> TestHistory::lastRun() const
+{
+    if (runs.empty())
+        return std::nullopt;
+    return runs.back().startTime();
+}
+
+} // namespace corvane
