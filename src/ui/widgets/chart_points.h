@@ -12,12 +12,9 @@ namespace corvane {
 
 using XyPoints = std::vector<QPointF>;
 
-// The (x, y) points charts draw from a run's columns. An entry that is absent, or lies past
-// the end of its column, gives no point.
+// The (x, y) points charts draw from a run's columns, in sample order. An index where either
+// entry is absent, or lies past the end of its column, gives no point.
 
-// (x, y) at every index below the shorter length where both are present.
-XyPoints pairsOf(const std::vector<std::optional<double>>& xs,
-                 const std::vector<std::optional<double>>& ys);
 // (time, value) of one series.
 XyPoints timePointsOf(const AnalysisRun& run, MetricSeries series);
 // (one series, another): (throttle, thrust), (power, thrust), (current, voltage).
