@@ -47,8 +47,8 @@ QString programTitle(const S& s, const AnalysisRun& run)
     return procedureTitle(s, run.mode());
 }
 
-// The stored number as it is stored: an integer without a point, a real in its shortest
-// round-trip form.
+// The number as the report file holds it: an integer without a point, a real in its shortest
+// round-trip form with its point kept (5.0 stays 5.0).
 QString storedNumber(const WireNumber& number)
 {
     return number.isInteger() ? QString::number(number.toInt())

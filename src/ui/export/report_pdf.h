@@ -16,10 +16,10 @@ namespace corvane {
 // page numbers, in the catalogue's language.
 class ReportPdf {
 public:
-    // Writes the report to `path`, whole or not at all. Touches nothing shared but the two
-    // fonts, which it registers once per process, so an exporter may run it on a worker
-    // thread. Throws ReportPdfException when a font does not load or the file cannot be
-    // written.
+    // Writes the report to `path`, whole or not at all. A function of its arguments alone: the
+    // only shared state is the two fonts, registered once per process, so an exporter can run
+    // it away from the event loop. Needs a QGuiApplication for the fonts. Throws
+    // ReportPdfException when a font does not load or the file cannot be written.
     static void build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
                       const AnalysisRun& run, const S& s, const QString& path);
 };
