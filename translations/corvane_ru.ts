@@ -729,6 +729,226 @@
         <translation>Стенд отклонил фрагмент со смещением %1.</translation>
     </message>
     <message>
+        <source>Time (s)</source>
+        <comment>chart axis</comment>
+        <translation>Время (с)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <comment>chart axis</comment>
+        <translation>Температура (°C)</translation>
+    </message>
+    <message>
+        <source>Temperatures over time</source>
+        <comment>chart</comment>
+        <translation>Температуры во времени</translation>
+    </message>
+    <message>
+        <source>Both probes share the axis — they share a unit.</source>
+        <comment>chart note</comment>
+        <translation>Оба датчика на одной оси — единица у них общая.</translation>
+    </message>
+    <message>
+        <source>Thrust vs power</source>
+        <comment>chart</comment>
+        <translation>Тяга в зависимости от мощности</translation>
+    </message>
+    <message>
+        <source>A straight line here means efficiency held.</source>
+        <comment>chart note</comment>
+        <translation>Прямая линия здесь означает, что эффективность держалась.</translation>
+    </message>
+    <message>
+        <source>Efficiency vs throttle</source>
+        <comment>chart</comment>
+        <translation>Эффективность в зависимости от газа</translation>
+    </message>
+    <message>
+        <source>Thrust bought per watt drawn.</source>
+        <comment>chart note</comment>
+        <translation>Сколько тяги даёт каждый потраченный ватт.</translation>
+    </message>
+    <message>
+        <source>Efficiency (g/W)</source>
+        <comment>chart axis and series</comment>
+        <translation>Эффективность (г/Вт)</translation>
+    </message>
+    <message>
+        <source>Speed vs motor voltage</source>
+        <comment>chart</comment>
+        <translation>Обороты в зависимости от напряжения на моторе</translation>
+    </message>
+    <message>
+        <source>The slope of this line is KV.</source>
+        <comment>chart note</comment>
+        <translation>Наклон этой линии и есть KV.</translation>
+    </message>
+    <message>
+        <source>Motor voltage (V)</source>
+        <comment>chart axis</comment>
+        <translation>Напряжение на моторе (В)</translation>
+    </message>
+    <message>
+        <source>Pack voltage vs current</source>
+        <comment>chart</comment>
+        <translation>Напряжение батареи в зависимости от тока</translation>
+    </message>
+    <message>
+        <source>The slope of this line is the internal resistance.</source>
+        <comment>chart note</comment>
+        <translation>Наклон этой линии и есть внутреннее сопротивление.</translation>
+    </message>
+    <message>
+        <source>The steeper line is the tireder pack.</source>
+        <comment>chart note</comment>
+        <translation>Чем круче линия, тем сильнее устала батарея.</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <comment>chart series</comment>
+        <translation>Измерено</translation>
+    </message>
+    <message>
+        <source>Fitted line</source>
+        <comment>chart series</comment>
+        <translation>Подобранная прямая</translation>
+    </message>
+    <message>
+        <source>Thrust response</source>
+        <comment>chart</comment>
+        <translation>Отклик тяги</translation>
+    </message>
+    <message>
+        <source>Speed response</source>
+        <comment>chart</comment>
+        <translation>Отклик оборотов</translation>
+    </message>
+    <message>
+        <source>Commanded throttle</source>
+        <comment>chart</comment>
+        <translation>Заданный газ</translation>
+    </message>
+    <message>
+        <source>Thrust over the run</source>
+        <comment>chart</comment>
+        <translation>Тяга за прогон</translation>
+    </message>
+    <message>
+        <source>Pack voltage</source>
+        <comment>chart</comment>
+        <translation>Напряжение батареи</translation>
+    </message>
+    <message>
+        <source>Power drawn</source>
+        <comment>chart</comment>
+        <translation>Потребляемая мощность</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>unit: volts</comment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>unit: amperes</comment>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>unit: watts</comment>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>rpm</source>
+        <comment>unit: revolutions per minute</comment>
+        <translation>об/мин</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <comment>unit: grams</comment>
+        <translation>г</translation>
+    </message>
+    <message>
+        <source>%1 over time</source>
+        <comment>chart</comment>
+        <translation>%1 во времени</translation>
+    </message>
+    <message>
+        <source>%1 vs throttle</source>
+        <comment>chart</comment>
+        <translation>%1 в зависимости от газа</translation>
+    </message>
+    <message>
+        <source>Recovered after an interruption — the bench stopped reporting before this run reached its end, so it is shorter than the settings below ask for.</source>
+        <comment>report</comment>
+        <translation>Восстановлено после сбоя — стенд перестал присылать данные раньше, чем прогон дошёл до конца, поэтому он короче, чем требуют настройки ниже.</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <comment>report key fact</comment>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>report key fact</comment>
+        <translation>Прогон</translation>
+    </message>
+    <message>
+        <source>Throttle points</source>
+        <comment>report key fact</comment>
+        <translation>Точки газа</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>report key fact</comment>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <comment>report section</comment>
+        <translation>Выводы</translation>
+    </message>
+    <message>
+        <source>This run produced no figures.</source>
+        <comment>report</comment>
+        <translation>Этот прогон не дал ни одного показателя.</translation>
+    </message>
+    <message>
+        <source>What the run was asked to do</source>
+        <comment>report section</comment>
+        <translation>Что было задано прогону</translation>
+    </message>
+    <message>
+        <source>This report was recorded before the app kept a run&apos;s settings, so what it was asked to do is not part of it.</source>
+        <comment>report</comment>
+        <translation>Этот отчёт записан до того, как приложение стало сохранять настройки прогона, поэтому заданное прогону в него не входит.</translation>
+    </message>
+    <message>
+        <source>Recorded parameters</source>
+        <comment>report section</comment>
+        <translation>Записанные параметры</translation>
+    </message>
+    <message>
+        <source>Not reported by the bench in this run</source>
+        <comment>report</comment>
+        <translation>Стенд не сообщал это показание в этом прогоне</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded for this chart.</source>
+        <comment>report</comment>
+        <translation>Для этого графика ничего не записано.</translation>
+    </message>
+    <message>
+        <source>average %1</source>
+        <comment>report: mean of a recorded parameter</comment>
+        <translation>среднее %1</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <comment>unit: seconds</comment>
+        <translation>с</translation>
+    </message>
+    <message>
         <source>Motor KV</source>
         <comment>figure</comment>
         <translation>KV мотора</translation>

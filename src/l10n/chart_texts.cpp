@@ -1,0 +1,77 @@
+#include "chart_texts.h"
+
+#include "run_texts.h"
+
+#include <array>
+
+namespace corvane {
+
+QString chartText(const S& s, ChartText text)
+{
+    static constexpr std::array<S::Entry, 23> entries{{
+        QT_TRANSLATE_NOOP3("S", "Time (s)", "chart axis"),
+        QT_TRANSLATE_NOOP3("S", "Temperature (°C)", "chart axis"),
+        QT_TRANSLATE_NOOP3("S", "Temperatures over time", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Both probes share the axis — they share a unit.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Thrust vs power", "chart"),
+        QT_TRANSLATE_NOOP3("S", "A straight line here means efficiency held.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Efficiency vs throttle", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Thrust bought per watt drawn.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Efficiency (g/W)", "chart axis and series"),
+        QT_TRANSLATE_NOOP3("S", "Speed vs motor voltage", "chart"),
+        QT_TRANSLATE_NOOP3("S", "The slope of this line is KV.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Motor voltage (V)", "chart axis"),
+        QT_TRANSLATE_NOOP3("S", "Pack voltage vs current", "chart"),
+        QT_TRANSLATE_NOOP3("S", "The slope of this line is the internal resistance.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "The steeper line is the tireder pack.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Measured", "chart series"),
+        QT_TRANSLATE_NOOP3("S", "Fitted line", "chart series"),
+        QT_TRANSLATE_NOOP3("S", "Thrust response", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Speed response", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Commanded throttle", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Thrust over the run", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Pack voltage", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Power drawn", "chart"),
+    }};
+    return s.text(entries.at(size_t(text)));
+}
+
+QString seriesUnit(const S& s, MetricSeries series)
+{
+    switch (series) {
+    case MetricSeries::voltage:
+        return s.text(QT_TRANSLATE_NOOP3("S", "V", "unit: volts"));
+    case MetricSeries::current:
+        return s.text(QT_TRANSLATE_NOOP3("S", "A", "unit: amperes"));
+    case MetricSeries::power:
+        return s.text(QT_TRANSLATE_NOOP3("S", "W", "unit: watts"));
+    case MetricSeries::rpm:
+        return s.text(QT_TRANSLATE_NOOP3("S", "rpm", "unit: revolutions per minute"));
+    case MetricSeries::thrust:
+        return s.text(QT_TRANSLATE_NOOP3("S", "g", "unit: grams"));
+    case MetricSeries::throttle:
+    case MetricSeries::escTemp:
+    case MetricSeries::motorTemp:
+        // "%" and "°C" are written the same in every language.
+        return attributesOf(series).unit;
+    }
+    Q_UNREACHABLE();
+}
+
+QString seriesAxisTitle(const S& s, MetricSeries series)
+{
+    return seriesLabel(s, series) + QStringLiteral(" (") + seriesUnit(s, series) +
+           QStringLiteral(")");
+}
+
+QString seriesOverTimeTitle(const S& s, MetricSeries series)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "%1 over time", "chart")).arg(seriesLabel(s, series));
+}
+
+QString seriesVersusThrottleTitle(const S& s, MetricSeries series)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "%1 vs throttle", "chart")).arg(seriesLabel(s, series));
+}
+
+} // namespace corvane

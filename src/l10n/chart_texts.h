@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/metric_series.h"
+#include "s.h"
+
+#include <QString>
+
+namespace corvane {
+
+// The fixed texts of the report and comparison charts.
+enum class ChartText {
+    timeAxis,
+    temperatureAxis,
+    temperaturesTitle,
+    temperaturesNote,
+    thrustVsPowerTitle,
+    thrustVsPowerNote,
+    efficiencyTitle,
+    efficiencyNote,
+    efficiencyAxis,
+    kvTitle,
+    kvNote,
+    motorVoltageAxis,
+    resistanceTitle,
+    resistanceNote,
+    sagNote,
+    measured,
+    fittedLine,
+    thrustResponse,
+    speedResponse,
+    commandedThrottle,
+    thrustOverTheRun,
+    packVoltage,
+    powerDrawn,
+};
+
+QString chartText(const S& s, ChartText text);
+
+// The series' unit in the catalogue's language: "V" reads "В" in Russian.
+QString seriesUnit(const S& s, MetricSeries series);
+// "Thrust (g)"
+QString seriesAxisTitle(const S& s, MetricSeries series);
+// "Thrust over time"
+QString seriesOverTimeTitle(const S& s, MetricSeries series);
+// "Thrust vs throttle"
+QString seriesVersusThrottleTitle(const S& s, MetricSeries series);
+
+} // namespace corvane

@@ -1,0 +1,230 @@
+#include "pdf_chart_block.h"
+
+#include "report_palette.h"
+
+#include <algorithm>
+#include <array>
+
+namespace corvane {
+
+namespace {
+
+namespace P = ReportPalette;
+
+const TextStyle titleStyle{11, true, P::ink};
+const TextStyle noteStyle{8.5, false, P::muted};
+const TextStyle smallStyle{7.5, false, P::muted}; // tick labels, legend, axis titles
+const TextStyle legendStyle{7.5, false, P::slate};
+const TextStyle nothingStyle{9.5, false, P::slate};
+constexpr double noteGap = 2;
+constexpr double headingGap = 6;
+constexpr double areaHeight = 190;
+constexpr double areaTopPadding = 4;
+constexpr double areaRightPadding = 6;
+constexpr double legendPadding = 5;
+constexpr double legendSwatch = 12;
+constexpr double legendSwatchGap = 4;
+constexpr double legendGap = 4; // between the legend and the plot
+constexpr double tickLabelGap = 3;
+constexpr double footGap = 2;
+constexpr double seriesWidth = 1.5;
+constexpr double fittedLineWidth = 0.8;
+constexpr double gridWidth = 0.5;
+constexpr double axisWidth = 0.7;
+
+// Where a value lands between two ends of an axis.
+double along(double value, double first, double last)
+{
+    const double span = last - first;
+    return span > 0 ? (value - first) / span : 0.5;
+}
+
+} // namespace
+
+ChartPlot ChartPlot::of(const ReportChart& chart, const QString& fittedLineName)
+{
+    ChartPlot plot;
+    for (const XySeries& series : chart.series) {
+        XyPoints points = preparedPoints(series.points, chart.sortByX);
+        if (points.empty())
+            continue;
+        plot.bounds = plot.bounds.including(points);
+        plot.dataSets.push_back({series.name, series.color, std::move(points), seriesWidth});
+    }
+    if (chart.fit && plot.bounds.valid()) {
+        const LinearFit& fit = *chart.fit;
+        const QPointF from(plot.bounds.minX(), fit.slope * plot.bounds.minX() + fit.intercept);
+        const QPointF to(plot.bounds.maxX(), fit.slope * plot.bounds.maxX() + fit.intercept);
+        const std::array<double, 2> ends{from.y(), to.y()};
+        plot.bounds = plot.bounds.includingY(ends);
+        plot.dataSets.push_back({fittedLineName, P::muted, {from, to}, fittedLineWidth});
+    }
+    return plot;
+}
+
+ChartBlock::ChartBlock(const ReportChart& chart, const QString& fittedLineName,
+                       QString nothingRecorded)
+    : m_title(chart.title), m_note(chart.note), m_xAxis(chart.xAxis), m_yAxis(chart.yAxis),
+      m_minSpan(chart.minSpan), m_plot(ChartPlot::of(chart, fittedLineName)),
+      m_nothingRecorded(std::move(nothingRecorded))
+{
+}
+
+double ChartBlock::headingHeight(const PdfCanvas& canvas, double width) const
+{
+    double height = canvas.wrappedHeight(titleStyle, m_title, width);
+    if (m_note)
+        height += noteGap + canvas.wrappedHeight(noteStyle, *m_note, width);
+    return height + headingGap;
+}
+
+double ChartBlock::bodyHeight(const PdfCanvas& canvas, double width) const
+{
+    if (m_plot.dataSets.empty())
+        return canvas.wrappedHeight(nothingStyle, m_nothingRecorded, width);
+    return areaHeight;
+}
+
+double ChartBlock::footHeight(const PdfCanvas& canvas, double width) const
+{
+    return footGap + std::max(canvas.wrappedHeight(smallStyle, m_yAxis, width / 2),
+                              canvas.wrappedHeight(smallStyle, m_xAxis, width / 2));
+}
+
+double ChartBlock::height(const PdfCanvas& canvas, double width) const
+{
+    return headingHeight(canvas, width) + bodyHeight(canvas, width) + footHeight(canvas, width);
+}
+
+void ChartBlock::paint(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const double width = area.width();
+    const double heading = headingHeight(canvas, width);
+    const double body = bodyHeight(canvas, width);
+    paintHeading(canvas, QRectF(area.left(), area.top(), width, heading));
+    const QRectF bodyArea(area.left(), area.top() + heading, width, body);
+    if (m_plot.dataSets.empty())
+        canvas.drawText(nothingStyle, bodyArea, m_nothingRecorded);
+    else
+        paintPlot(canvas, bodyArea);
+    paintFoot(canvas, QRectF(area.left(), bodyArea.bottom() + footGap, width,
+                             area.bottom() - bodyArea.bottom() - footGap));
+}
+
+void ChartBlock::paintHeading(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const double titleHeight = canvas.wrappedHeight(titleStyle, m_title, area.width());
+    canvas.drawText(titleStyle, QRectF(area.left(), area.top(), area.width(), titleHeight),
+                    m_title);
+    if (m_note) {
+        const double noteTop = area.top() + titleHeight + noteGap;
+        canvas.drawText(noteStyle,
+                        QRectF(area.left(), noteTop, area.width(),
+                               canvas.wrappedHeight(noteStyle, *m_note, area.width())),
+                        *m_note);
+    }
+}
+
+double ChartBlock::legendHeight(const PdfCanvas& canvas) const
+{
+    if (m_plot.dataSets.size() < 2)
+        return 0;
+    return 2 * legendPadding + double(m_plot.dataSets.size()) * canvas.lineHeight(legendStyle);
+}
+
+void ChartBlock::paintLegend(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const double lineHeight = canvas.lineHeight(legendStyle);
+    double widest = 0;
+    for (const ChartDataSet& set : m_plot.dataSets)
+        widest = std::max(widest, canvas.textWidth(legendStyle, set.name));
+    const double boxWidth =
+        std::min(area.width(), 2 * legendPadding + legendSwatch + legendSwatchGap + widest);
+    const QRectF box(area.right() - boxWidth, area.top(), boxWidth, legendHeight(canvas));
+    canvas.drawBox(box, Qt::white, P::rule, gridWidth, 0);
+    double top = box.top() + legendPadding;
+    for (const ChartDataSet& set : m_plot.dataSets) {
+        const double middle = top + lineHeight / 2;
+        const double swatchLeft = box.left() + legendPadding;
+        canvas.drawLine({swatchLeft, middle}, {swatchLeft + legendSwatch, middle}, set.color,
+                        set.width);
+        const double textLeft = swatchLeft + legendSwatch + legendSwatchGap;
+        canvas.drawText(legendStyle,
+                        QRectF(textLeft, top, box.right() - legendPadding - textLeft, lineHeight),
+                        set.name, Qt::AlignLeft | Qt::AlignVCenter);
+        top += lineHeight;
+    }
+}
+
+void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const std::vector<double> xTicks = m_plot.bounds.ticksX();
+    const std::vector<double> yTicks = m_plot.bounds.ticksY(m_minSpan);
+    std::vector<QString> yLabels, xLabels;
+    double yLabelWidth = 0;
+    for (const double tick : yTicks) {
+        yLabels.push_back(tickLabel(tick));
+        yLabelWidth = std::max(yLabelWidth, canvas.textWidth(smallStyle, yLabels.back()));
+    }
+    for (const double tick : xTicks)
+        xLabels.push_back(tickLabel(tick));
+    const double labelHeight = canvas.lineHeight(smallStyle);
+
+    const QRectF inner = area.adjusted(0, areaTopPadding, -areaRightPadding, 0);
+    const double legend = legendHeight(canvas);
+    if (legend > 0)
+        paintLegend(canvas, inner);
+    // Half a label of room above the top tick, whose label is centred on it.
+    const double plotTop = inner.top() + (legend > 0 ? legend + legendGap : 0) + labelHeight / 2;
+    const QRectF plot(QPointF(inner.left() + yLabelWidth + tickLabelGap, plotTop),
+                      QPointF(inner.right(), inner.bottom() - labelHeight - tickLabelGap));
+
+    const auto xAt = [&](double x) {
+        return plot.left() + along(x, xTicks.front(), xTicks.back()) * plot.width();
+    };
+    const auto yAt = [&](double y) {
+        return plot.bottom() - along(y, yTicks.front(), yTicks.back()) * plot.height();
+    };
+
+    for (size_t i = 0; i < yTicks.size(); ++i) {
+        const double y = yAt(yTicks[i]);
+        canvas.drawLine({plot.left(), y}, {plot.right(), y}, P::grid, gridWidth);
+        canvas.drawText(smallStyle,
+                        QRectF(inner.left(), y - labelHeight / 2, yLabelWidth, labelHeight),
+                        yLabels[i], Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (size_t i = 0; i < xTicks.size(); ++i) {
+        const double x = xAt(xTicks[i]);
+        canvas.drawLine({x, plot.top()}, {x, plot.bottom()}, P::grid, gridWidth);
+        // Centred under its tick, but kept inside the chart area.
+        const double width = canvas.textWidth(smallStyle, xLabels[i]);
+        const double left = std::clamp(x - width / 2, area.left(), area.right() - width);
+        canvas.drawText(smallStyle,
+                        QRectF(left, plot.bottom() + tickLabelGap, width + 1, labelHeight),
+                        xLabels[i], Qt::AlignLeft | Qt::AlignTop);
+    }
+    canvas.drawLine(plot.bottomLeft(), plot.topLeft(), P::rule, axisWidth);
+    canvas.drawLine(plot.bottomLeft(), plot.bottomRight(), P::rule, axisWidth);
+
+    // Every point lies inside the ticks; the clip only guards against a range gone wrong.
+    canvas.clipTo(plot.adjusted(-seriesWidth, -seriesWidth, seriesWidth, seriesWidth));
+    for (const ChartDataSet& set : m_plot.dataSets) {
+        std::vector<QPointF> line;
+        line.reserve(set.points.size());
+        for (const QPointF& point : set.points)
+            line.emplace_back(xAt(point.x()), yAt(point.y()));
+        canvas.drawPolyline(line, set.color, set.width);
+    }
+    canvas.clearClip();
+}
+
+void ChartBlock::paintFoot(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const double half = area.width() / 2;
+    canvas.drawText(smallStyle, QRectF(area.left(), area.top(), half, area.height()), m_yAxis,
+                    Qt::AlignLeft | Qt::AlignTop);
+    canvas.drawText(smallStyle, QRectF(area.left() + half, area.top(), half, area.height()),
+                    m_xAxis, Qt::AlignRight | Qt::AlignTop);
+}
+
+} // namespace corvane

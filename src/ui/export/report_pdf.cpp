@@ -1,0 +1,253 @@
+#include "report_pdf.h"
+
+#include "domain/procedure_spec.h"
+#include "domain/series_stats.h"
+#include "l10n/chart_texts.h"
+#include "l10n/figure_texts.h"
+#include "l10n/formats.h"
+#include "l10n/program_texts.h"
+#include "l10n/report_texts.h"
+#include "l10n/run_texts.h"
+#include "page_flow.h"
+#include "pdf_chart_block.h"
+#include "report_blocks.h"
+#include "report_fonts.h"
+#include "report_palette.h"
+#include "report_pdf_exception.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace corvane {
+
+namespace {
+
+namespace P = ReportPalette;
+
+using Blocks = std::vector<std::unique_ptr<PdfBlock>>;
+using Row = std::array<QString, 3>;
+
+constexpr int resolution = 1200; // dots per inch: fine enough for exact glyph advances
+constexpr double margin = 32;
+const TextStyle headStyle{9, false, P::slate};
+const TextStyle footStyle{8, false, P::muted};
+const TextStyle sectionStyle{13, true, P::ink};
+const TextStyle plainStyle{9.5, false, P::slate};
+constexpr double headGap = 10;
+constexpr double sectionGap = 6;
+const QString dash = QStringLiteral("—");
+// The product's name reads the same in every language.
+const QString productName = QStringLiteral("Corvane");
+
+QString programTitle(const S& s, const AnalysisRun& run)
+{
+    return procedureTitle(s, run.mode());
+}
+
+// The number as the report file holds it: an integer without a point, a real in its shortest
+// round-trip form with its point kept (5.0 stays 5.0).
+QString storedNumber(const WireNumber& number)
+{
+    return number.isInteger() ? QString::number(number.toInt())
+                              : jsonText(Json(number.toDouble())).value_or(dash);
+}
+
+std::vector<Row> findingRows(const S& s, const RunAnalysis& analysis)
+{
+    std::vector<Row> rows;
+    for (const RunFigure& figure : analysis.figures) {
+        rows.push_back({figureLabelOf(s, figure.key, figure.labelArgs, figure.label),
+                        figure.display, figureNote(s, figure).value_or(QString())});
+    }
+    return rows;
+}
+
+std::vector<Row> settingRows(const S& s, const AnalysisRun& run)
+{
+    std::vector<Row> rows;
+    for (const ProcedureParam& param : ProcedureSpec::of(run.mode()).params) {
+        const std::optional<WireNumber> value = run.params().value(param.key);
+        if (!value)
+            continue;
+        const QString text = storedNumber(*value) + QLatin1Char(' ') + paramUnit(s, param.unit);
+        rows.push_back({paramLabel(s, param), text.trimmed(), QString()});
+    }
+    return rows;
+}
+
+std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
+{
+    std::vector<Row> rows;
+    for (const MetricSeries series : allMetricSeries) {
+        const QString name = seriesLabel(s, series) + QStringLiteral(", ") + seriesUnit(s, series);
+        const std::vector<std::optional<double>> values = valuesOf(series, run);
+        const std::optional<SeriesStats> stats = SeriesStats::of(values);
+        if (!stats) {
+            rows.push_back({name, dash, reportText(s, ReportText::notReported)});
+            continue;
+        }
+        rows.push_back(
+            {name, format(series, stats->min) + QStringLiteral(" … ") + format(series, stats->max),
+             reportAverage(s, format(series, stats->mean))});
+    }
+    return rows;
+}
+
+class ReportBuilder {
+public:
+    explicit ReportBuilder(const S& s) : m_s(s) {}
+
+    void space(double height) { m_blocks.push_back(std::make_unique<SpaceBlock>(height)); }
+    void add(std::unique_ptr<PdfBlock> block) { m_blocks.push_back(std::move(block)); }
+    void section(ReportText heading)
+    {
+        add(std::make_unique<TextBlock>(reportText(m_s, heading), sectionStyle, sectionGap, true));
+    }
+    void paragraph(ReportText text)
+    {
+        add(std::make_unique<TextBlock>(reportText(m_s, text), plainStyle));
+    }
+    void table(const std::vector<Row>& rows)
+    {
+        for (auto& row : tableBlocks(rows))
+            add(std::move(row));
+    }
+
+    Blocks take() { return std::move(m_blocks); }
+
+private:
+    const S& m_s;
+    Blocks m_blocks;
+};
+
+Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
+                    const AnalysisRun& run, const S& s)
+{
+    ReportBuilder report(s);
+    const QString program = programTitle(s, run);
+    report.add(std::make_unique<TitleBlock>(
+        deviceLabel(s, run),
+        run.isNamed() ? run.name() + QStringLiteral(" · ") + program : program));
+    if (run.interrupted()) {
+        report.space(12);
+        report.add(std::make_unique<WarningBlock>(reportText(s, ReportText::interrupted)));
+    }
+    report.space(18);
+    const QString bench = run.bench().value_or(QString());
+    report.add(std::make_unique<KeyFactsBlock>(std::vector<KeyFactsBlock::Fact>{
+        {reportText(s, ReportText::bench), bench.isEmpty() ? dash : bench},
+        {reportText(s, ReportText::run), formatStamp(s, run.startTime())},
+        {reportText(s, ReportText::throttlePoints), QString::number(run.samples().count())},
+        {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
+    }));
+    report.space(18);
+    report.section(ReportText::findings);
+    if (analysis.figures.empty())
+        report.paragraph(ReportText::noFigures);
+    else
+        report.table(findingRows(s, analysis));
+    report.space(16);
+    report.section(ReportText::settings);
+    if (run.params().isEmpty())
+        report.paragraph(ReportText::noSettings);
+    else
+        report.table(settingRows(s, run));
+    report.space(16);
+    report.section(ReportText::recordedParameters);
+    report.table(recordedRows(s, run));
+    const QString fittedLine = chartText(s, ChartText::fittedLine);
+    for (const ReportChart& chart : charts) {
+        report.space(18);
+        report.add(std::make_unique<ChartBlock>(chart, fittedLine,
+                                                reportText(s, ReportText::nothingRecorded)));
+    }
+    return report.take();
+}
+
+// Paints the flowed pages with the running head from the second page and "n / N" in every
+// footer.
+class PagePainter {
+public:
+    PagePainter(const PdfCanvas& canvas, QSizeF page, QString left, QString right)
+        : m_canvas(canvas), m_page(page), m_headLeft(std::move(left)), m_headRight(std::move(right))
+    {
+    }
+
+    double width() const { return m_page.width() - 2 * margin; }
+    double headHeight() const { return m_canvas.lineHeight(headStyle) + headGap; }
+    double footHeight() const { return headGap + m_canvas.lineHeight(footStyle); }
+    double firstPageHeight() const { return m_page.height() - 2 * margin - footHeight(); }
+    double laterPageHeight() const { return firstPageHeight() - headHeight(); }
+
+    void paint(const PageContent& content, int number, int count) const
+    {
+        double top = margin;
+        if (number > 1) {
+            const QRectF head(margin, margin, width(), m_canvas.lineHeight(headStyle));
+            m_canvas.drawText(headStyle, head, m_headLeft, Qt::AlignLeft | Qt::AlignTop);
+            m_canvas.drawText(headStyle, head, m_headRight, Qt::AlignRight | Qt::AlignTop);
+            top += headHeight();
+        }
+        for (const PlacedBlock& placed : content)
+            placed.block->paint(m_canvas, QRectF(margin, top + placed.top, width(), placed.height));
+        const double footLine = m_canvas.lineHeight(footStyle);
+        const QRectF foot(margin, m_page.height() - margin - footLine, width(), footLine);
+        m_canvas.drawText(footStyle, foot, productName, Qt::AlignLeft | Qt::AlignTop);
+        m_canvas.drawText(footStyle, foot, QStringLiteral("%1 / %2").arg(number).arg(count),
+                          Qt::AlignRight | Qt::AlignTop);
+    }
+
+private:
+    const PdfCanvas& m_canvas;
+    QSizeF m_page;
+    QString m_headLeft;
+    QString m_headRight;
+};
+
+} // namespace
+
+void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
+                      const AnalysisRun& run, const S& s, const QString& path)
+{
+    const ReportFonts& fonts = ReportFonts::load();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ReportPdfException(
+            QStringLiteral("The report %1 could not be written: %2").arg(path, file.errorString()));
+
+    QPdfWriter writer(&file);
+    writer.setResolution(resolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    const QString label = deviceLabel(s, run);
+    const QString program = programTitle(s, run);
+    writer.setTitle(label + QStringLiteral(" — ") + program);
+    writer.setCreator(productName);
+
+    PdfCanvas canvas(writer, fonts);
+    // The writer's own page: it rounds A4 to whole points (595 × 842).
+    const PagePainter pages(canvas, writer.pageLayout().fullRectPoints().size(), label, program);
+    const Blocks blocks = reportBlocks(analysis, charts, run, s);
+    const std::vector<PageContent> flowed =
+        flowPages(blocks, canvas, pages.width(), pages.firstPageHeight(), pages.laterPageHeight());
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ReportPdfException(QStringLiteral("The report %1 could not be started").arg(path));
+    canvas.setPainter(&painter);
+    const int count = int(flowed.size());
+    for (int page = 0; page < count; ++page) {
+        if (page > 0)
+            writer.newPage();
+        pages.paint(flowed[size_t(page)], page + 1, count);
+    }
+    painter.end();
+    if (!file.commit())
+        throw ReportPdfException(
+            QStringLiteral("The report %1 could not be saved: %2").arg(path, file.errorString()));
+}
+
+} // namespace corvane

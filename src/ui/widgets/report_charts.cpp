@@ -1,0 +1,305 @@
+#include "report_charts.h"
+
+#include "l10n/chart_texts.h"
+#include "l10n/figure_texts.h"
+#include "l10n/formats.h"
+#include "l10n/run_texts.h"
+
+namespace corvane {
+
+namespace {
+
+using M = MetricSeries;
+
+// What a chart of one run and a comparison trace share: everything but the lines.
+struct ChartFrame {
+    QString title;
+    std::optional<QString> note;
+    QString xAxis;
+    QString yAxis;
+    bool sortByX;
+    double minSpan;
+};
+
+const QColor efficiencyColor{0xB545AE};
+const QColor motorVoltageColor{0x009253};
+const QColor packVoltageColor{0x00A7A7};
+
+QColor colorOf(MetricSeries series)
+{
+    return QColor(QRgb(attributesOf(series).color));
+}
+
+double noiseSpanOf(MetricSeries series)
+{
+    return 4 * attributesOf(series).noise;
+}
+
+ChartFrame timeFrame(const S& s, MetricSeries series, std::optional<QString> title = {})
+{
+    return {title.value_or(seriesOverTimeTitle(s, series)),
+            std::nullopt,
+            chartText(s, ChartText::timeAxis),
+            seriesAxisTitle(s, series),
+            false,
+            noiseSpanOf(series)};
+}
+
+ChartFrame throttleFrame(const S& s, MetricSeries series)
+{
+    return {seriesVersusThrottleTitle(s, series), std::nullopt, seriesAxisTitle(s, M::throttle),
+            seriesAxisTitle(s, series),           true,         noiseSpanOf(series)};
+}
+
+ChartFrame efficiencyFrame(const S& s)
+{
+    return {chartText(s, ChartText::efficiencyTitle),
+            chartText(s, ChartText::efficiencyNote),
+            seriesAxisTitle(s, M::throttle),
+            chartText(s, ChartText::efficiencyAxis),
+            true,
+            0.2};
+}
+
+ChartFrame motorVoltageFrame(const S& s, std::optional<QString> note)
+{
+    return {chartText(s, ChartText::kvTitle),
+            std::move(note),
+            chartText(s, ChartText::motorVoltageAxis),
+            seriesAxisTitle(s, M::rpm),
+            true,
+            0};
+}
+
+ChartFrame packVoltageFrame(const S& s, std::optional<QString> note)
+{
+    return {chartText(s, ChartText::resistanceTitle),
+            std::move(note),
+            seriesAxisTitle(s, M::current),
+            seriesAxisTitle(s, M::voltage),
+            true,
+            0.6};
+}
+
+ReportChart chartOf(ChartFrame frame, std::vector<XySeries> series,
+                    std::optional<LinearFit> fit = std::nullopt)
+{
+    return {std::move(frame.title), std::move(frame.note),  std::move(series),
+            std::move(frame.xAxis), std::move(frame.yAxis), fit,
+            frame.sortByX,          frame.minSpan};
+}
+
+ReportTrace traceOf(ChartFrame frame, QColor color,
+                    std::function<XyPoints(const AnalysisRun&)> pointsOf, int decimals)
+{
+    return {std::move(frame.title),
+            std::move(frame.note),
+            std::move(frame.xAxis),
+            std::move(frame.yAxis),
+            color,
+            std::move(pointsOf),
+            decimals,
+            frame.sortByX,
+            frame.minSpan};
+}
+
+XySeries lineOf(const S& s, MetricSeries series, XyPoints points)
+{
+    return {seriesLabel(s, series), colorOf(series), std::move(points),
+            attributesOf(series).decimals};
+}
+
+ReportChart overTime(const S& s, const AnalysisRun& run, MetricSeries series,
+                     std::optional<QString> title = {})
+{
+    return chartOf(timeFrame(s, series, std::move(title)),
+                   {lineOf(s, series, timePointsOf(run, series))});
+}
+
+ReportChart temperatures(const S& s, const AnalysisRun& run)
+{
+    ChartFrame frame{chartText(s, ChartText::temperaturesTitle),
+                     chartText(s, ChartText::temperaturesNote),
+                     chartText(s, ChartText::timeAxis),
+                     chartText(s, ChartText::temperatureAxis),
+                     false,
+                     2.4};
+    return chartOf(std::move(frame), {lineOf(s, M::escTemp, timePointsOf(run, M::escTemp)),
+                                      lineOf(s, M::motorTemp, timePointsOf(run, M::motorTemp))});
+}
+
+ReportChart versusThrottle(const S& s, const AnalysisRun& run, MetricSeries series)
+{
+    return chartOf(throttleFrame(s, series),
+                   {lineOf(s, series, seriesPointsOf(run, M::throttle, series))});
+}
+
+ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
+{
+    ChartFrame frame{chartText(s, ChartText::thrustVsPowerTitle),
+                     chartText(s, ChartText::thrustVsPowerNote),
+                     seriesAxisTitle(s, M::power),
+                     seriesAxisTitle(s, M::thrust),
+                     true,
+                     24};
+    return chartOf(std::move(frame), {{seriesLabel(s, M::thrust), colorOf(M::thrust),
+                                       seriesPointsOf(run, M::power, M::thrust), 1}});
+}
+
+ReportChart efficiencyCurve(const S& s, const AnalysisRun& run)
+{
+    return chartOf(efficiencyFrame(s), {{chartText(s, ChartText::efficiencyAxis), efficiencyColor,
+                                         efficiencyPointsOf(run), 2}});
+}
+
+// A fitted chart's note: how well the headline's line fits, or what the line would show.
+std::optional<QString> fitNoteOf(const S& s, const RunAnalysis& analysis, ChartText fallback)
+{
+    if (analysis.headline)
+        return figureNote(s, *analysis.headline);
+    return chartText(s, fallback);
+}
+
+ReportChart kvFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+{
+    return chartOf(
+        motorVoltageFrame(s, fitNoteOf(s, analysis, ChartText::kvNote)),
+        {{chartText(s, ChartText::measured), motorVoltageColor, motorVoltagePointsOf(run), 0}},
+        analysis.fit);
+}
+
+ReportChart resistanceFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+{
+    return chartOf(packVoltageFrame(s, fitNoteOf(s, analysis, ChartText::resistanceNote)),
+                   {{chartText(s, ChartText::measured), packVoltageColor,
+                     seriesPointsOf(run, M::current, M::voltage), 2}},
+                   analysis.fit);
+}
+
+ReportTrace timeTrace(const S& s, MetricSeries series, std::optional<QString> title = {})
+{
+    return traceOf(
+        timeFrame(s, series, std::move(title)), colorOf(series),
+        [series](const AnalysisRun& run) { return timePointsOf(run, series); },
+        attributesOf(series).decimals);
+}
+
+ReportTrace throttleTrace(const S& s, MetricSeries series)
+{
+    return traceOf(
+        throttleFrame(s, series), colorOf(series),
+        [series](const AnalysisRun& run) { return seriesPointsOf(run, M::throttle, series); },
+        attributesOf(series).decimals);
+}
+
+ReportTrace efficiencyTrace(const S& s)
+{
+    return traceOf(efficiencyFrame(s), efficiencyColor, efficiencyPointsOf, 2);
+}
+
+ReportTrace motorVoltageTrace(const S& s)
+{
+    return traceOf(motorVoltageFrame(s, chartText(s, ChartText::kvNote)), motorVoltageColor,
+                   motorVoltagePointsOf, 0);
+}
+
+ReportTrace sagTrace(const S& s)
+{
+    return traceOf(
+        packVoltageFrame(s, chartText(s, ChartText::sagNote)), packVoltageColor,
+        [](const AnalysisRun& run) { return seriesPointsOf(run, M::current, M::voltage); }, 2);
+}
+
+} // namespace
+
+std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
+                                         const RunAnalysis& analysis)
+{
+    const auto title = [&s](ChartText text) { return chartText(s, text); };
+    switch (run.mode()) {
+    case AnalyzeMode::sweep:
+        return {versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::power),
+                versusThrottle(s, run, M::rpm), temperatures(s, run)};
+    case AnalyzeMode::step:
+        return {overTime(s, run, M::thrust, title(ChartText::thrustResponse)),
+                overTime(s, run, M::rpm, title(ChartText::speedResponse)),
+                overTime(s, run, M::throttle, title(ChartText::commandedThrottle))};
+    case AnalyzeMode::endurance:
+        return {overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
+                temperatures(s, run), overTime(s, run, M::voltage, title(ChartText::packVoltage))};
+    case AnalyzeMode::ir:
+        return {resistanceFit(s, run, analysis), overTime(s, run, M::voltage),
+                overTime(s, run, M::current)};
+    case AnalyzeMode::kv:
+        return {kvFit(s, run, analysis), versusThrottle(s, run, M::rpm)};
+    case AnalyzeMode::thermal:
+        return {temperatures(s, run), overTime(s, run, M::power, title(ChartText::powerDrawn))};
+    case AnalyzeMode::mapping:
+        return {versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::rpm),
+                versusThrottle(s, run, M::current)};
+    case AnalyzeMode::efficiency:
+        return {efficiencyCurve(s, run), thrustVsPower(s, run), versusThrottle(s, run, M::thrust)};
+    case AnalyzeMode::manual:
+        return {overTime(s, run, M::throttle, title(ChartText::commandedThrottle)),
+                overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
+                overTime(s, run, M::power, title(ChartText::powerDrawn)), temperatures(s, run)};
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<ReportTrace> comparisonTracesFor(const S& s, AnalyzeMode mode)
+{
+    const auto title = [&s](ChartText text) { return chartText(s, text); };
+    switch (mode) {
+    case AnalyzeMode::sweep:
+        return {throttleTrace(s, M::thrust), throttleTrace(s, M::power), timeTrace(s, M::escTemp)};
+    case AnalyzeMode::step:
+        return {timeTrace(s, M::thrust, title(ChartText::thrustResponse)),
+                timeTrace(s, M::rpm, title(ChartText::speedResponse))};
+    case AnalyzeMode::endurance:
+        return {timeTrace(s, M::thrust, title(ChartText::thrustOverTheRun)),
+                timeTrace(s, M::escTemp), timeTrace(s, M::voltage, title(ChartText::packVoltage))};
+    case AnalyzeMode::ir:
+        return {sagTrace(s), timeTrace(s, M::voltage)};
+    case AnalyzeMode::kv:
+        return {motorVoltageTrace(s), throttleTrace(s, M::rpm)};
+    case AnalyzeMode::thermal:
+        return {timeTrace(s, M::escTemp), timeTrace(s, M::motorTemp)};
+    case AnalyzeMode::mapping:
+        return {throttleTrace(s, M::thrust), throttleTrace(s, M::rpm),
+                throttleTrace(s, M::current)};
+    case AnalyzeMode::efficiency:
+        return {efficiencyTrace(s), throttleTrace(s, M::thrust)};
+    case AnalyzeMode::manual:
+        return {timeTrace(s, M::thrust, title(ChartText::thrustOverTheRun)),
+                timeTrace(s, M::throttle, title(ChartText::commandedThrottle))};
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
+                                             const AnalysisRun& other)
+{
+    const QString runLabel = comparisonLabelOf(s, run, other);
+    const QString otherLabel = comparisonLabelOf(s, other, run);
+    std::vector<ReportChart> charts;
+    for (ReportTrace& trace : comparisonTracesFor(s, run.mode())) {
+        std::vector<XySeries> series{
+            {runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
+            {otherLabel, trace.color, trace.pointsOf(other), trace.decimals}};
+        charts.push_back({std::move(trace.title), std::move(trace.note), std::move(series),
+                          std::move(trace.xAxis), std::move(trace.yAxis), std::nullopt,
+                          trace.sortByX, trace.minSpan});
+    }
+    return charts;
+}
+
+QString comparisonLabelOf(const S& s, const AnalysisRun& run, const AnalysisRun& other)
+{
+    const QDateTime start = run.startTime();
+    if (run.deviceLabel() == other.deviceLabel())
+        return formatStamp(s, start);
+    return deviceLabel(s, run) + QStringLiteral(" · ") + formatDate(s, start);
+}
+
+} // namespace corvane

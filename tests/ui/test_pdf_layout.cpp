@@ -1,0 +1,270 @@
+#include "ui/export/chart_bounds.h"
+#include "ui/export/page_flow.h"
+#include "ui/export/pdf_canvas.h"
+#include "ui/export/pdf_chart_block.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QImage>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+XyPoints line(int count)
+{
+    XyPoints points;
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(i, i * 2.0);
+    return points;
+}
+
+// A block of a fixed height, to watch where the page breaks fall.
+class FixedBlock : public PdfBlock {
+public:
+    FixedBlock(double height, bool space = false, bool heading = false)
+        : m_height(height), m_space(space), m_heading(heading)
+    {
+    }
+    double height(const PdfCanvas&, double) const override { return m_height; }
+    void paint(const PdfCanvas&, const QRectF&) const override {}
+    bool isSpace() const override { return m_space; }
+    bool keepsWithNext() const override { return m_heading; }
+
+private:
+    double m_height;
+    bool m_space;
+    bool m_heading;
+};
+
+} // namespace
+
+class TestPdfLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ticks_data();
+    void ticks();
+    void tickLabels_data();
+    void tickLabels();
+    void boundsGrowWithPoints();
+    void boundsIncludeFiniteYOnly();
+    void preparedPointsAreThinnedAndReachTheEnd_data();
+    void preparedPointsAreThinnedAndReachTheEnd();
+    void preparedPointsDropNonFiniteAndSort();
+    void plotSkipsEmptySeriesAndAddsTheFittedLine();
+    void plotWithoutPointsHasNoFittedLine();
+    void pagesBreakBeforeABlockThatDoesNotFit();
+    void spaceIsDroppedAtAPageBreak();
+    void headingMovesWithTheBlockAfterIt();
+};
+
+void TestPdfLayout::ticks_data()
+{
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("minSpan");
+    QTest::addColumn<QList<double>>("ticks");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("a single value, no minimum span")
+        << 12.0 << 12.0 << 0.0 << QList<double>{11, 11.5, 12, 12.5, 13};
+    QTest::newRow("narrower than the minimum span")
+        << 10.0 << 11.0 << 4.0 << QList<double>{8.5, 9.5, 10.5, 11.5, 12.5};
+    QTest::newRow("wide enough: exact quarters, not rounded")
+        << 0.3 << 10.3 << 2.4 << QList<double>{0.3, 2.8, 5.3, 7.8, 10.3};
+    QTest::newRow("a single value with a span")
+        << 5.0 << 5.0 << 0.6 << QList<double>{4.7, 4.85, 5.0, 5.15, 5.3};
+    QTest::newRow("not a number") << nan << 3.0 << 0.0 << QList<double>{0, 1};
+    QTest::newRow("infinite") << 0.0 << inf << 0.0 << QList<double>{0, 1};
+}
+
+void TestPdfLayout::ticks()
+{
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, minSpan);
+    QFETCH(QList<double>, ticks);
+    const std::vector<double> actual = axisTicks(lo, hi, minSpan);
+    QCOMPARE(qsizetype(actual.size()), ticks.size());
+    for (qsizetype i = 0; i < ticks.size(); ++i)
+        QVERIFY2(std::fabs(actual[size_t(i)] - ticks[i]) < 1e-9,
+                 qPrintable(QStringLiteral("tick %1 is %2").arg(i).arg(actual[size_t(i)])));
+}
+
+void TestPdfLayout::tickLabels_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("thousands") << 12345.6 << "12346";
+    QTest::newRow("hundreds") << 250.5 << "251";
+    QTest::newRow("negative hundreds") << -100.4 << "-100";
+    QTest::newRow("tens") << 99.94 << "99.9";
+    QTest::newRow("one") << 1.0 << "1.0";
+    QTest::newRow("below one") << 0.125 << "0.13";
+    QTest::newRow("negative below one") << -0.5 << "-0.50";
+    QTest::newRow("zero") << 0.0 << "0.00";
+}
+
+void TestPdfLayout::tickLabels()
+{
+    QFETCH(double, value);
+    QFETCH(QString, label);
+    QCOMPARE(tickLabel(value), label);
+}
+
+void TestPdfLayout::boundsGrowWithPoints()
+{
+    const ChartBounds empty;
+    QVERIFY(!empty.valid());
+    QCOMPARE(empty.ticksX(), (std::vector<double>{0, 1}));
+    QVERIFY(!empty.including({}).valid());
+
+    const ChartBounds first = empty.including({{3, -1}, {1, 4}});
+    QVERIFY(first.valid());
+    QCOMPARE(first.minX(), 1.0);
+    QCOMPARE(first.maxX(), 3.0);
+    QCOMPARE(first.minY(), -1.0);
+    QCOMPARE(first.maxY(), 4.0);
+    const ChartBounds both = first.including({{2, 10}, {-5, 0}});
+    QCOMPARE(both.minX(), -5.0);
+    QCOMPARE(both.maxX(), 3.0);
+    QCOMPARE(both.minY(), -1.0);
+    QCOMPARE(both.maxY(), 10.0);
+}
+
+void TestPdfLayout::boundsIncludeFiniteYOnly()
+{
+    const ChartBounds bounds = ChartBounds().including({{0, 1}, {2, 2}});
+    const std::array<double, 3> ends{-3, std::numeric_limits<double>::infinity(), 0.5};
+    const ChartBounds widened = bounds.includingY(ends);
+    QCOMPARE(widened.minY(), -3.0);
+    QCOMPARE(widened.maxY(), 2.0);
+    QCOMPARE(widened.minX(), 0.0);
+    QCOMPARE(widened.maxX(), 2.0);
+    QVERIFY(widened.valid());
+}
+
+void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("step");
+    QTest::newRow("none") << 0 << 0 << 1;
+    QTest::newRow("one") << 1 << 1 << 1;
+    QTest::newRow("500 as they are") << 500 << 500 << 1;
+    QTest::newRow("501: every second, the last on the step") << 501 << 251 << 2;
+    QTest::newRow("1000: every second, then the last") << 1000 << 501 << 2;
+    QTest::newRow("1003: every third, the last on the step") << 1003 << 335 << 3;
+    QTest::newRow("1002: every third and the last") << 1002 << 335 << 3;
+    QTest::newRow("72000") << 72000 << 501 << 144;
+}
+
+void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd()
+{
+    QFETCH(int, count);
+    QFETCH(int, kept);
+    QFETCH(int, step);
+    const XyPoints points = preparedPoints(line(count), false);
+    QCOMPARE(int(points.size()), kept);
+    if (count == 0)
+        return;
+    QCOMPARE(points.back().x(), double(count - 1));
+    // Every point but an appended last one sits on the step.
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        QCOMPARE(points[i].x(), double(i * size_t(step)));
+}
+
+void TestPdfLayout::preparedPointsDropNonFiniteAndSort()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const XyPoints points{{3, 1}, {nan, 2}, {1, inf}, {2, 3}, {1, 4}};
+    QCOMPARE(preparedPoints(points, false), (XyPoints{{3, 1}, {2, 3}, {1, 4}}));
+    QCOMPARE(preparedPoints(points, true), (XyPoints{{1, 4}, {2, 3}, {3, 1}}));
+}
+
+void TestPdfLayout::plotSkipsEmptySeriesAndAddsTheFittedLine()
+{
+    ReportChart chart;
+    chart.series = {{QStringLiteral("empty"), Qt::red, {}, 0},
+                    {QStringLiteral("Measured"), Qt::green, {{2, 20}, {4, 30}}, 0}};
+    chart.fit = LinearFit{10, 5, 0.99, 2}; // 25 at x = 2, 45 at x = 4
+    const ChartPlot plot = ChartPlot::of(chart, QStringLiteral("Fitted line"));
+    QCOMPARE(plot.dataSets.size(), size_t(2));
+    QCOMPARE(plot.dataSets[0].name, QStringLiteral("Measured"));
+    QCOMPARE(plot.dataSets[1].name, QStringLiteral("Fitted line"));
+    QCOMPARE(plot.dataSets[1].points, (XyPoints{{2, 25}, {4, 45}}));
+    QCOMPARE(plot.bounds.minY(), 20.0);
+    QCOMPARE(plot.bounds.maxY(), 45.0);
+    QCOMPARE(plot.bounds.minX(), 2.0);
+    QCOMPARE(plot.bounds.maxX(), 4.0);
+}
+
+void TestPdfLayout::plotWithoutPointsHasNoFittedLine()
+{
+    ReportChart chart;
+    chart.series = {{QStringLiteral("Measured"), Qt::green, {}, 0}};
+    chart.fit = LinearFit{10, 5, 0.99, 2};
+    const ChartPlot plot = ChartPlot::of(chart, QStringLiteral("Fitted line"));
+    QVERIFY(plot.dataSets.empty());
+    QVERIFY(!plot.bounds.valid());
+}
+
+void TestPdfLayout::pagesBreakBeforeABlockThatDoesNotFit()
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    const ReportFonts fonts;
+    const PdfCanvas canvas(device, fonts);
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<FixedBlock>(60));
+    blocks.push_back(std::make_unique<FixedBlock>(30));
+    blocks.push_back(std::make_unique<FixedBlock>(20)); // 110 > 100: the next page
+    blocks.push_back(std::make_unique<FixedBlock>(70)); // 90 fills the later page exactly
+    blocks.push_back(std::make_unique<FixedBlock>(10)); // 90 + 10 > 90: the next page
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 90);
+    QCOMPARE(pages.size(), size_t(3));
+    QCOMPARE(pages[0].size(), size_t(2));
+    QCOMPARE(pages[0][1].top, 60.0);
+    QCOMPARE(pages[1].size(), size_t(2));
+    QCOMPARE(pages[1][0].block, blocks[2].get());
+    QCOMPARE(pages[1][0].top, 0.0);
+    QCOMPARE(pages[1][1].top, 20.0);
+    QCOMPARE(pages[2][0].block, blocks[4].get());
+}
+
+void TestPdfLayout::spaceIsDroppedAtAPageBreak()
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    const ReportFonts fonts;
+    const PdfCanvas canvas(device, fonts);
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<FixedBlock>(90));
+    blocks.push_back(std::make_unique<FixedBlock>(18, true));
+    blocks.push_back(std::make_unique<FixedBlock>(5));
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 100);
+    QCOMPARE(pages.size(), size_t(2));
+    QCOMPARE(pages[1][0].top, 0.0);
+}
+
+void TestPdfLayout::headingMovesWithTheBlockAfterIt()
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    const ReportFonts fonts;
+    const PdfCanvas canvas(device, fonts);
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<FixedBlock>(70));
+    blocks.push_back(std::make_unique<FixedBlock>(10, false, true)); // fits alone
+    blocks.push_back(std::make_unique<FixedBlock>(5, true));
+    blocks.push_back(std::make_unique<FixedBlock>(20));
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 100);
+    QCOMPARE(pages.size(), size_t(2));
+    QCOMPARE(pages[0].size(), size_t(1));
+    QCOMPARE(pages[1][0].block, blocks[1].get());
+    QCOMPARE(pages[1][1].top, 15.0);
+}
+
+QTEST_MAIN(TestPdfLayout)
+#include "test_pdf_layout.moc"

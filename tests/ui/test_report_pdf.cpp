@@ -1,0 +1,391 @@
+#include "domain/procedure_spec.h"
+#include "domain/run_analysis.h"
+#include "ui/export/report_pdf.h"
+#include "ui/export/report_pdf_exception.h"
+#include "ui/widgets/report_charts.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+// A4 as Qt's writer makes it, rounded to whole points.
+constexpr double pageWidth = 595;
+constexpr double pageHeight = 842;
+constexpr double margin = 32;
+
+qint64 startMicros()
+{
+    return AnalysisRun::microsOf(QDateTime(QDate(2025, 3, 7), QTime(9, 5)));
+}
+
+std::optional<MotorProfile> profileNamed(const QString& name)
+{
+    MotorProfile profile;
+    profile.name = name;
+    return profile;
+}
+
+AnalysisRun sweepRun(int samples = 21)
+{
+    const ProcedureSpec& spec = ProcedureSpec::of(AnalyzeMode::sweep);
+    AnalysisRun run(AnalyzeMode::sweep, startMicros(), QStringLiteral("Bench-1"),
+                    QStringLiteral("prop A"), spec.defaults(),
+                    profileNamed(QStringLiteral("2207")));
+    for (int i = 0; i < samples; ++i) {
+        const double throttle = 100.0 * i / std::max(1, samples - 1);
+        const double current = 0.5 + throttle * 0.3;
+        run.addSample({.voltage = 16.8 - current * 0.025,
+                       .current = current,
+                       .power = (16.8 - current * 0.025) * current,
+                       .rpm = qint64(200 * throttle),
+                       .thrust = 12 * throttle,
+                       .escTemp = 30 + throttle / 10},
+                      i * 0.05, throttle);
+    }
+    return run;
+}
+
+// A poppler tool's output, or an empty optional when the tool is not installed.
+std::optional<QString> popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2")
+            .arg(tool, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+#define POPPLER(variable, tool, ...)                                                               \
+    const std::optional<QString> variable##Output = popplerOutput(tool, {__VA_ARGS__});            \
+    if (!variable##Output)                                                                         \
+        QSKIP("poppler-utils is not installed");                                                   \
+    const QString& variable = *variable##Output
+
+// The text of the document (or of one page) with every run of blanks made one space.
+QString flatText(const QString& text)
+{
+    return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The lines that hold any text.
+QStringList linesOf(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+int pageCount(const QString& info)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void englishReportReadsBackInOtherReaders();
+    void fontsAreEmbedded();
+    void russianReportIsWhollyRussian();
+    void longReportSpillsOntoNumberedPages();
+    void interruptedRunCarriesTheWarning();
+    void runWithoutProfileIsTitledSo();
+    void kvFindingsLeaveOutTheHeadline();
+    void settingsPrintAsStored();
+    void chartWithoutDataSaysSo();
+    void unwritablePathFails();
+
+private:
+    QString build(const AnalysisRun& run, const S& s = S::english());
+    QString build(const AnalysisRun& run, const RunAnalysis& analysis,
+                  const std::vector<ReportChart>& charts, const S& s = S::english());
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestReportPdf::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestReportPdf::build(const AnalysisRun& run, const S& s)
+{
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    return build(run, analysis, reportChartsFor(s, run, analysis), s);
+}
+
+QString TestReportPdf::build(const AnalysisRun& run, const RunAnalysis& analysis,
+                             const std::vector<ReportChart>& charts, const S& s)
+{
+    const QString path = m_dir->filePath(QStringLiteral("report.pdf"));
+    ReportPdf::build(analysis, charts, run, s, path);
+    return path;
+}
+
+void TestReportPdf::englishReportReadsBackInOtherReaders()
+{
+    const QString path = build(sweepRun());
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+2207 — Sweep\n"))),
+             qPrintable(info));
+    // Qt's writer rounds the page box to whole points.
+    QVERIFY2(
+        info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts \\(A4\\)"))),
+        qPrintable(info));
+    POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
+    const QString flat = flatText(text);
+    for (const QString& expected :
+         {QStringLiteral("2207"),
+          QStringLiteral("prop A · Sweep"),
+          QStringLiteral("BENCH"),
+          QStringLiteral("Bench-1"),
+          QStringLiteral("7 Mar 2025, 09:05"),
+          QStringLiteral("THROTTLE POINTS"),
+          QStringLiteral("21"),
+          QStringLiteral("1.0 s"),
+          QStringLiteral("Findings"),
+          QStringLiteral("Max power"),
+          QStringLiteral("Max current"),
+          QStringLiteral("Peak efficiency"),
+          QStringLiteral("Max ESC temp"),
+          QStringLiteral("Started at 30.0 °C"),
+          QStringLiteral("What the run was asked to do"),
+          QStringLiteral("Min throttle 0.0 %"),
+          QStringLiteral("Dwell time 3.0 s"),
+          QStringLiteral("Recorded parameters"),
+          QStringLiteral("Thrust, g 0.0 … 1200"),
+          QStringLiteral("average 600.0"),
+          QStringLiteral("Motor temp, °C — Not reported by the "
+                         "bench in this run"),
+          QStringLiteral("Thrust vs throttle"),
+          QStringLiteral("Temperatures over time"),
+          QStringLiteral("Both probes share the axis — they share a unit."),
+          QStringLiteral("Throttle (%)"),
+          QStringLiteral("ESC temp"),
+          QStringLiteral("Corvane")}) {
+        QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+    }
+    // The headline is the screens' business, not a row of the findings.
+    QVERIFY(!flat.contains(QStringLiteral("Max thrust")));
+}
+
+void TestReportPdf::fontsAreEmbedded()
+{
+    const QString path = build(sweepRun());
+    POPPLER(fonts, QStringLiteral("pdffonts"), path);
+    const QStringList lines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(lines.size() >= 2, qPrintable(fonts));
+    bool regular = false, bold = false;
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // name type encoding emb sub uni object ID: "emb" is the fifth from the end.
+        QVERIFY2(columns.size() >= 7, qPrintable(line));
+        QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes"));
+        const QString& name = columns.first();
+        QVERIFY2(name.contains(QLatin1String("Roboto")), qPrintable(line));
+        (name.contains(QLatin1String("Bold")) ? bold : regular) = true;
+    }
+    QVERIFY2(regular && bold, qPrintable(fonts));
+}
+
+void TestReportPdf::russianReportIsWhollyRussian()
+{
+    const QString path = build(sweepRun(), S::russian());
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+2207 — Развёртка\n"))),
+             qPrintable(info));
+    POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
+    const QString flat = flatText(text);
+    for (const QString& expected :
+         {QStringLiteral("СТЕНД"), QStringLiteral("7 мар 2025, 09:05"), QStringLiteral("Выводы"),
+          QStringLiteral("Что было задано прогону"), QStringLiteral("Мин. газ 0.0 %"),
+          QStringLiteral("Время выдержки 3.0 с"), QStringLiteral("Записанные параметры"),
+          QStringLiteral("Тяга, г"), QStringLiteral("среднее 600.0"),
+          QStringLiteral("Стенд не сообщал это показание в этом прогоне"),
+          QStringLiteral("Тяга в зависимости от газа"), QStringLiteral("Температуры во времени"),
+          QStringLiteral("Газ (%)")}) {
+        QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+    }
+    for (const QString& english :
+         {QStringLiteral("Findings"), QStringLiteral("Recorded parameters"),
+          QStringLiteral("Throttle"), QStringLiteral("average"), QStringLiteral("vs throttle")})
+        QVERIFY2(!flat.contains(english), qPrintable(english));
+}
+
+void TestReportPdf::longReportSpillsOntoNumberedPages()
+{
+    const AnalysisRun run = sweepRun(2000);
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    std::vector<ReportChart> charts;
+    for (int copy = 1; copy <= 3; ++copy) {
+        for (ReportChart chart : reportChartsFor(S::english(), run, analysis)) {
+            chart.title += QStringLiteral(" #%1").arg(copy);
+            charts.push_back(std::move(chart));
+        }
+    }
+    const QString path = build(run, analysis, charts);
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    const int pages = pageCount(info);
+    QVERIFY2(pages >= 4, qPrintable(info));
+    int chartsSeen = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        POPPLER(text, QStringLiteral("pdftotext"), QStringLiteral("-layout"), QStringLiteral("-f"),
+                number, QStringLiteral("-l"), number, path, QStringLiteral("-"));
+        const QStringList lines = linesOf(text);
+        QVERIFY(!lines.isEmpty());
+        // The running head from the second page on: profile at the left, program at the right.
+        const bool head = QRegularExpression(QStringLiteral("^\\s*2207\\s+Sweep\\s*$"))
+                              .match(lines.first())
+                              .hasMatch();
+        QCOMPARE(head, page > 1);
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^\\s*Corvane\\s+%1\\s*/\\s*%2\\s*$").arg(page).arg(pages))
+                     .match(lines.last())
+                     .hasMatch(),
+                 qPrintable(lines.last()));
+        chartsSeen += int(text.count(QRegularExpression(QStringLiteral(" #\\d\\b"))));
+    }
+    QCOMPARE(chartsSeen, int(charts.size()));
+
+    // Nothing runs past the margins: every word lies inside them on its page.
+    POPPLER(boxes, QStringLiteral("pdftotext"), QStringLiteral("-bbox"), path, QStringLiteral("-"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    int words = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes)) {
+        ++words;
+        QVERIFY2(match.captured(1).toDouble() >= margin - 0.5 &&
+                     match.captured(2).toDouble() >= margin - 0.5 &&
+                     match.captured(3).toDouble() <= pageWidth - margin + 0.5 &&
+                     match.captured(4).toDouble() <= pageHeight - margin + 0.5,
+                 qPrintable(match.captured(0)));
+    }
+    QVERIFY(words > 100);
+}
+
+void TestReportPdf::interruptedRunCarriesTheWarning()
+{
+    AnalysisRun run = sweepRun();
+    run.setInterrupted(true);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    QVERIFY(flatText(text).contains(QStringLiteral(
+        "Recovered after an interruption — the bench stopped reporting before this run reached "
+        "its end, so it is shorter than the settings below ask for.")));
+    POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!plain.contains(QStringLiteral("Recovered")));
+}
+
+void TestReportPdf::runWithoutProfileIsTitledSo()
+{
+    AnalysisRun run(AnalyzeMode::manual, startMicros(), std::nullopt, QString(), {}, std::nullopt);
+    for (int i = 0; i < 50; ++i)
+        run.addSample({.thrust = double(i)}, i * 0.1, i);
+    const QString path = build(run);
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+No profile — Manual\n"))),
+             qPrintable(info));
+    QVERIFY(pageCount(info) >= 2);
+    POPPLER(second, QStringLiteral("pdftotext"), QStringLiteral("-layout"), QStringLiteral("-f"),
+            QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), path,
+            QStringLiteral("-"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\s*No profile\\s+Manual\\s*$"))
+                 .match(linesOf(second).value(0))
+                 .hasMatch(),
+             qPrintable(second));
+    POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
+    const QString flat = flatText(text);
+    // The labels of the key facts, then their values: no bench gives a dash.
+    QVERIFY2(flat.contains(QStringLiteral("DURATION — 7 Mar 2025, 09:05 50 4.9 s")),
+             qPrintable(flat));
+    QVERIFY(flat.contains(QStringLiteral(
+        "This report was recorded before the app kept a run's settings, so what it was asked to "
+        "do is not part of it.")));
+}
+
+void TestReportPdf::kvFindingsLeaveOutTheHeadline()
+{
+    AnalysisRun run(AnalyzeMode::kv, startMicros(), std::nullopt, QString(), {},
+                    profileNamed(QStringLiteral("2207")));
+    for (const double throttle : {25.0, 50.0, 75.0})
+        run.addSample({.voltage = 16.0, .rpm = qint64(19 * 16 * throttle)}, throttle, throttle);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = flatText(text);
+    QVERIFY(flat.contains(QStringLiteral("No-load offset")));
+    QVERIFY(flat.contains(QStringLiteral("Effective voltage 4.00 – 12.00 V")));
+    QVERIFY(flat.contains(QStringLiteral("Max RPM 22800")));
+    QVERIFY(!flat.contains(QStringLiteral("Motor KV")));
+    // The KV chart: its fit quality, and a legend for the measured and the fitted line.
+    QVERIFY(flat.contains(QStringLiteral("R² 1.000 over 3 samples")));
+    QVERIFY(flat.contains(QStringLiteral("Measured")));
+    QVERIFY(flat.contains(QStringLiteral("Fitted line")));
+}
+
+void TestReportPdf::settingsPrintAsStored()
+{
+    ParamValues params;
+    params.set(QStringLiteral("duration"), WireNumber(qint64(10)));
+    params.set(QStringLiteral("unknown"), WireNumber(3.0));
+    params.set(QStringLiteral("throttle"), WireNumber(0.5));
+    AnalysisRun run(AnalyzeMode::endurance, startMicros(), std::nullopt, QString(), params,
+                    std::nullopt);
+    run.addSample({.thrust = 100.0}, 0, 0.5);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = flatText(text);
+    // In the program's order, not the stored one; a key the program does not have is left out.
+    QVERIFY2(flat.contains(QStringLiteral("What the run was asked to do Throttle 0.5 % Duration "
+                                          "10 s Recorded parameters")),
+             qPrintable(flat));
+    QVERIFY(!flat.contains(QStringLiteral("unknown")));
+}
+
+void TestReportPdf::chartWithoutDataSaysSo()
+{
+    const AnalysisRun run = sweepRun();
+    ReportChart empty;
+    empty.title = QStringLiteral("Nothing here");
+    empty.xAxis = QStringLiteral("Across (x)");
+    empty.yAxis = QStringLiteral("Up (y)");
+    empty.series = {{QStringLiteral("gone"), Qt::red, {}, 1}};
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, RunAnalysis::of(run), {empty}),
+            QStringLiteral("-"));
+    const QString flat = flatText(text);
+    QVERIFY2(
+        flat.contains(QStringLiteral("Nothing here Nothing was recorded for this chart. Up (y)")),
+        qPrintable(flat));
+    QVERIFY(flat.contains(QStringLiteral("Across (x)")));
+    QVERIFY(!flat.contains(QStringLiteral("gone")));
+}
+
+void TestReportPdf::unwritablePathFails()
+{
+    const QString path = m_dir->filePath(QStringLiteral("missing/folder/report.pdf"));
+    const AnalysisRun run = sweepRun();
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    QVERIFY_THROWS_EXCEPTION(ReportPdfException,
+                             ReportPdf::build(analysis, {}, run, S::english(), path));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "test_report_pdf.moc"
