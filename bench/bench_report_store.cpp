@@ -98,7 +98,7 @@ void BM_LoadReportsFolder(benchmark::State& state)
 }
 BENCHMARK(BM_LoadReportsFolder)->Unit(benchmark::kSecond)->UseRealTime()->MinTime(3);
 
-// Argument 0: the journal on the disk, every 50th line paying for fdatasync. Argument 1: in
+// Argument 0: the journal on the disk, every 50th line asking for fdatasync. Argument 1: in
 // memory (/dev/shm), where the sync is free: what the line itself costs the event loop.
 void BM_JournalSample(benchmark::State& state)
 {
@@ -123,7 +123,14 @@ void BM_JournalSample(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(inMemory ? "in memory" : "on disk");
 }
-BENCHMARK(BM_JournalSample)->Unit(benchmark::kMicrosecond)->UseRealTime()->Arg(0)->Arg(1);
+// CPU time counts the whole process, so the pushes to the disk that the journal hands to its
+// syncing thread are included; they no longer hold up the event loop.
+BENCHMARK(BM_JournalSample)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Arg(0)
+    ->Arg(1);
 
 // The line alone, without the write: how much of the cost is formatting.
 void BM_JournalLineText(benchmark::State& state)

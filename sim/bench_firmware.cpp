@@ -91,7 +91,7 @@ const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
 BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost& host)
     : m_clock(clock), m_config(std::move(config)), m_host(host), m_motor(clock, m_config.physics),
       m_profiles(m_config.profileSlots, m_config.profiles, m_config.activeProfile),
-      m_version(m_config.firmwareVersion)
+      m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
 {
     powerUp();
 }
@@ -163,10 +163,28 @@ void BenchFirmware::handleFrame(const QString& frameText)
             answer = BenchAnswer::refused(error.message());
         }
     }
-    if (m_config.faults.silentCommands.contains(name))
+    if (answerLost(name, command))
         return;
     reply(answerFrames(m_config.ackStyle, name.isEmpty() ? QStringLiteral("unknown") : name, id,
                        answer, status()));
+}
+
+bool BenchFirmware::answerLost(const QString& command, const Json& frame)
+{
+    if (m_config.faults.silentCommands.contains(command))
+        return true;
+    if (command != QLatin1String("ota_update_data"))
+        return false;
+    std::optional<qint64> offset;
+    try {
+        offset = wireInt(jsonMember(frame, "cPos"));
+    } catch (const CorvaneException&) {
+    }
+    const auto lost = offset ? m_lostChunkAnswers.find(*offset) : m_lostChunkAnswers.end();
+    if (lost == m_lostChunkAnswers.end() || *lost <= 0)
+        return false;
+    --*lost;
+    return true;
 }
 
 qint64 BenchFirmware::answerDelayMs() const
@@ -490,6 +508,8 @@ BenchAnswer BenchFirmware::otaData(const Json& command)
     const std::optional<qint64> size = wireInt(jsonMember(command, "cSize"));
     if (!offset || !size)
         return BenchAnswer::refused(QStringLiteral("Chunk without position or size"));
+    if (offset == m_config.faults.refusedChunkAt)
+        return BenchAnswer::refused(QStringLiteral("Flash write failed at %1").arg(*offset));
     if (const auto refusal = m_firmware.take(*offset, *size, textOf(command, "cData")))
         return BenchAnswer::refused(*refusal);
     return BenchAnswer::done();
@@ -512,6 +532,7 @@ BenchAnswer BenchFirmware::otaFinish(const Json& command)
         return BenchAnswer::refused(why);
     }
     // The answer goes out first; then the bench writes the image and restarts on it.
+    m_flashedImage = m_firmware.image();
     after(answerDelayMs() + restartPauseMs, [this] {
         m_version = nextVersion(m_version);
         m_host.endLink();

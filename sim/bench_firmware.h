@@ -53,6 +53,8 @@ public:
     const BenchProfileStore& profiles() const { return m_profiles; }
     BenchMotor& motor() { return m_motor; }
     const VirtualBenchConfig& config() const { return m_config; }
+    // The image the last finished update wrote, empty before one.
+    const QByteArray& flashedImage() const { return m_flashedImage; }
 
 private:
     using Handler = BenchAnswer (BenchFirmware::*)(const Json& command);
@@ -66,6 +68,7 @@ private:
     void sendSample();
     quint32 analizerWord();
     quint32 managerWord() const;
+    bool answerLost(const QString& command, const Json& frame);
     bool busy() const { return m_passthrough || m_firmware.isActive(); }
     qint64 answerDelayMs() const;
 
@@ -100,6 +103,8 @@ private:
     BenchMotor m_motor;
     BenchProfileStore m_profiles;
     FirmwareReceiver m_firmware;
+    QByteArray m_flashedImage;
+    QHash<qint64, int> m_lostChunkAnswers;
     FrameAssembler m_assembler;
     QString m_version;
     qint64 m_bootMs = 0;

@@ -21,6 +21,7 @@ public:
     bool isActive() const { return m_total > 0; }
     bool isComplete() const { return isActive() && m_image.size() == m_total; }
     qint64 received() const { return m_image.size(); }
+    const QByteArray& image() const { return m_image; }
     void reset();
 
 private:

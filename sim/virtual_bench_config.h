@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,11 @@ struct BenchFaults {
     qint64 lateAnswerMs = 0;
     // Wire names of commands the bench carries out but never answers.
     QStringList silentCommands;
+    // Firmware chunks by offset: the answers to that many writes of the chunk are lost,
+    // although the bench takes the chunk.
+    QHash<qint64, int> lostChunkAnswers;
+    // The bench refuses the firmware chunk at this offset, as when its flash write fails.
+    std::optional<qint64> refusedChunkAt;
     // Every n-th sample is flagged as a failed reading.
     int failedReadingEvery = 0;
     // The ESC's telemetry is not read: the read-ok bit stays clear and its readings are stale.

@@ -677,5 +677,56 @@
         <source>Bluetooth is unavailable.</source>
         <translation>Bluetooth недоступен.</translation>
     </message>
+    <message>
+        <source>%1 is past the limit set for this device. Nothing has been stopped — the throttle is still yours.</source>
+        <comment>%1 is a series label</comment>
+        <translation>%1: превышен предел, заданный для этого устройства. Ничего не остановлено — газ по-прежнему в ваших руках.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device</source>
+        <comment>%1 is a series label</comment>
+        <translation>Остановлено: %1 — выход за предел, заданный для этого устройства</translation>
+    </message>
+    <message>
+        <source>%1 — the bench put the motor down itself. Arming again clears the warning.</source>
+        <comment>%1 lists the bench&apos;s warnings</comment>
+        <translation>%1 — стенд сам остановил мотор. Повторный взвод сбрасывает предупреждение.</translation>
+    </message>
+    <message>
+        <source>The firmware file is empty.</source>
+        <translation>Файл прошивки пуст.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This link carries only %n bytes per frame, which is too little to send firmware through. Reconnect, and on Android make sure nothing else is holding the bench.</source>
+        <translation>
+            <numerusform>Эта связь передаёт всего %n байт за кадр — слишком мало, чтобы передать прошивку. Переподключитесь, а на Android проверьте, что стенд не занят другим приложением.</numerusform>
+            <numerusform>Эта связь передаёт всего %n байта за кадр — слишком мало, чтобы передать прошивку. Переподключитесь, а на Android проверьте, что стенд не занят другим приложением.</numerusform>
+            <numerusform>Эта связь передаёт всего %n байт за кадр — слишком мало, чтобы передать прошивку. Переподключитесь, а на Android проверьте, что стенд не занят другим приложением.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped before the image was written.</source>
+        <translation>Остановлено до того, как образ был записан.</translation>
+    </message>
+    <message>
+        <source>The bench did not answer %1 within %2 s.</source>
+        <translation>Стенд не ответил на %1 за %2 с.</translation>
+    </message>
+    <message>
+        <source>The bench refused %1.</source>
+        <translation>Стенд отклонил %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bench stopped answering at byte %1 of the image, after %n attempts at that chunk.</source>
+        <translation>
+            <numerusform>Стенд перестал отвечать на байте %1 образа после %n попытки передать этот фрагмент.</numerusform>
+            <numerusform>Стенд перестал отвечать на байте %1 образа после %n попыток передать этот фрагмент.</numerusform>
+            <numerusform>Стенд перестал отвечать на байте %1 образа после %n попыток передать этот фрагмент.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The bench refused the chunk at %1.</source>
+        <translation>Стенд отклонил фрагмент со смещением %1.</translation>
+    </message>
 </context>
 </TS>

@@ -90,6 +90,8 @@ public:
     QCoro::Task<void> setDeviceId(int value);
     QCoro::Task<void> requestProfileList();
 
+    // A line of this session's log from a collaborator that works through the session.
+    void log(LogLevel level, const QString& message) { m_log.add(level, message); }
     void quietFrameLog() { m_log.quietFrameLog(); }
     void resumeFrameLog() { m_log.resumeFrameLog(); }
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
-#include <string_view>
+
+#include <QtGlobal>
 
 namespace corvane {
 
@@ -13,28 +15,24 @@ namespace {
 
 constexpr int maxDecimals = 20;
 
-// A double's exact decimal expansion can differ from an exact half at `decimals` places by
-// no less than about 2^-53 * 0.2^decimals of one unit, so this many extra digits always
-// decide the rounding direction without printing the full expansion.
-int decidingPrecision(int decimals)
-{
-    return 2 * decimals + 30;
-}
+__extension__ using Wide = unsigned __int128;
 
-// Adds one unit in the last place to the decimal digits (and one optional point) that
-// `text` holds from `start` on.
-void incrementMagnitude(std::string& text, size_t start)
+// Appends the decimal digits of `number`, at least `minDigits` of them.
+void appendDigits(std::string& out, Wide number, size_t minDigits)
 {
-    for (size_t position = text.size(); position-- > start;) {
-        if (text[position] == '.')
-            continue;
-        if (text[position] != '9') {
-            ++text[position];
-            return;
-        }
-        text[position] = '0';
-    }
-    text.insert(text.begin() + std::ptrdiff_t(start), '1');
+    std::array<char, 48> digits{};
+    size_t count = 0;
+    for (; number > std::numeric_limits<quint64>::max(); number /= 10)
+        digits[count++] = char('0' + int(number % 10));
+    // The rest in 64 bits, where division is one instruction instead of a library call.
+    auto narrow = quint64(number);
+    do {
+        digits[count++] = char('0' + int(narrow % 10));
+        narrow /= 10;
+    } while (narrow != 0);
+    out.append(minDigits > count ? minDigits - count : 0, '0');
+    while (count > 0)
+        out += digits[--count];
 }
 
 std::string shortestForm(double value)
@@ -62,22 +60,40 @@ void appendFixed(std::string& out, double value, int decimals)
     }
 
     decimals = std::clamp(decimals, 0, maxDecimals);
-    // Below 1e21 the integer part has at most 21 digits.
-    std::array<char, 128> buffer{};
-    const auto printed =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::fixed, decidingPrecision(decimals));
-    const size_t point = size_t(std::find(buffer.data(), printed.ptr, '.') - buffer.data());
-    const char decidingDigit = buffer[point + size_t(decimals) + 1];
-    std::string_view digits(buffer.data(), decimals == 0 ? point : point + size_t(decimals) + 1);
+    // The magnitude is exactly digits * 2^exponent with 53-bit digits. Scaled by
+    // 10^decimals it stays below 2^120, so the rounding to whole units is exact integer
+    // arithmetic.
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    const auto digits = quint64(std::ldexp(fraction, 53));
+    exponent -= 53;
+    Wide scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    if (exponent >= 0) {
+        // A whole number below 1e21: its digits, then zeros.
+        if (std::signbit(value))
+            out += '-';
+        appendDigits(out, Wide(digits) << exponent, 1);
+        if (decimals > 0)
+            out.append(1, '.').append(size_t(decimals), '0');
+        return;
+    }
+    Wide units = 0;
+    if (exponent > -128) {
+        const Wide scaled = Wide(digits) * scale;
+        const int shift = -exponent;
+        units = scaled >> shift;
+        const Wide remainder = scaled & ((Wide(1) << shift) - 1);
+        if (remainder >= (Wide(1) << (shift - 1)))
+            ++units; // an exact half goes away from zero
+    }                // else below half a unit at any count of decimals: zero
 
-    const size_t start = out.size();
-    out += digits;
-    if (decidingDigit >= '5')
-        incrementMagnitude(out, start);
-    const bool isZero = out.find_first_not_of("0.", start) == std::string::npos;
-    if (std::signbit(value) && !isZero)
-        out.insert(out.begin() + std::ptrdiff_t(start), '-');
+    if (std::signbit(value) && units != 0)
+        out += '-';
+    appendDigits(out, units, size_t(decimals) + 1);
+    if (decimals > 0)
+        out.insert(out.end() - decimals, '.');
 }
 
 QString formatFixed(double value, int decimals)

@@ -4,19 +4,13 @@
 #include "domain/json.h"
 #include "domain/wire_number.h"
 
-#include <cerrno>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include <QFileInfo>
 #include <QtDebug>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace corvane {
 
@@ -104,9 +98,7 @@ RunJournal::~RunJournal()
 std::unique_ptr<RunJournal> RunJournal::open(const QString& path, const AnalysisRun& run)
 {
     std::unique_ptr<RunJournal> journal(new RunJournal(path));
-    // Unbuffered: every line reaches the operating system in the write that carries it, so
-    // a killed process loses nothing it had received.
-    if (!journal->m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (!journal->m_file.open()) {
         journal->fail(journal->m_file.errorString());
         return journal;
     }
@@ -128,7 +120,13 @@ std::string RunJournal::headerLine(const AnalysisRun& run)
 std::string RunJournal::sampleLine(const TelemetryData& sample, double seconds, double throttle)
 {
     std::string line;
-    line.reserve(96);
+    appendSampleLine(line, sample, seconds, throttle);
+    return line;
+}
+
+void RunJournal::appendSampleLine(std::string& line, const TelemetryData& sample, double seconds,
+                                  double throttle)
+{
     line += '[';
     appendReading(line, seconds, 3);
     line += ',';
@@ -140,10 +138,13 @@ std::string RunJournal::sampleLine(const TelemetryData& sample, double seconds, 
     line += ',';
     appendReading(line, sample.power, 2);
     line += ',';
-    if (sample.rpm)
-        line += std::to_string(*sample.rpm);
-    else
+    if (sample.rpm) {
+        std::array<char, 24> digits{};
+        line.append(digits.data(),
+                    std::to_chars(digits.data(), digits.data() + digits.size(), *sample.rpm).ptr);
+    } else {
         line += "null";
+    }
     line += ',';
     appendReading(line, sample.thrust, 2);
     line += ',';
@@ -151,17 +152,25 @@ std::string RunJournal::sampleLine(const TelemetryData& sample, double seconds, 
     line += ',';
     appendReading(line, sample.motorTemp, 1);
     line += "]\n";
-    return line;
 }
 
 void RunJournal::addSample(const TelemetryData& sample, double seconds, double throttle)
 {
     if (!isOpen())
         return;
-    if (!writeLine(sampleLine(sample, seconds, throttle)))
+    m_line.clear();
+    appendSampleLine(m_line, sample, seconds, throttle);
+    if (!writeLine(m_line))
         return;
-    if (++m_linesSinceFlush >= flushEvery)
-        flush();
+    if (++m_linesSinceFlush >= flushEvery) {
+        // The push runs on the file's syncer; a failure of the previous one shows here.
+        if (m_file.syncsSucceeded()) {
+            m_file.requestSync();
+            m_linesSinceFlush = 0;
+        } else {
+            fail(m_file.errorString());
+        }
+    }
 }
 
 void RunJournal::flush()
@@ -177,8 +186,7 @@ void RunJournal::close()
     flush();
     if (!isOpen())
         return;
-    m_file.close();
-    if (m_file.error() != QFileDevice::NoError)
+    if (!m_file.close())
         qWarning().noquote()
             << QStringLiteral("RunJournal: cannot close %1 — %2").arg(m_path, m_file.errorString());
 }
@@ -194,25 +202,20 @@ void RunJournal::discard()
             << QStringLiteral("RunJournal: cannot delete %1 — %2").arg(m_path, file.errorString());
 }
 
-bool RunJournal::writeLine(const std::string& line)
+bool RunJournal::writeLine(std::string_view line)
 {
-    const qint64 written = m_file.write(line.data(), qint64(line.size()));
-    if (written == qint64(line.size()))
+    if (m_file.append(line))
         return true;
-    fail(written < 0 ? m_file.errorString() : QStringLiteral("short write"));
+    fail(m_file.errorString());
     return false;
 }
 
 bool RunJournal::syncToDisk()
 {
-#ifdef Q_OS_WIN
-    const bool synced = ::_commit(m_file.handle()) == 0;
-#else
-    const bool synced = ::fdatasync(m_file.handle()) == 0;
-#endif
-    if (!synced)
-        fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return synced;
+    if (m_file.syncsSucceeded() && m_file.sync())
+        return true;
+    fail(m_file.errorString());
+    return false;
 }
 
 void RunJournal::fail(const QString& error)
@@ -222,7 +225,7 @@ void RunJournal::fail(const QString& error)
         qWarning().noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
     }
     if (m_file.isOpen())
-        m_file.close();
+        m_file.abandon();
 }
 
 JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recoveredAt)
@@ -240,7 +243,10 @@ JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recove
         return {.run = std::nullopt, .keep = true};
     }
 
-    const std::string_view text(bytes.constData(), size_t(bytes.size()));
+    // A journal whose writer was killed ends in the zero bytes reserved ahead of its lines;
+    // nothing was written there, and JSON text never holds a zero byte.
+    std::string_view text(bytes.constData(), size_t(bytes.size()));
+    text = text.substr(0, text.find('\0'));
     size_t lineEnd = text.find('\n');
     const std::optional<Json> header = decodeLine(text.substr(0, lineEnd));
     if (!header || !header->is_object())

@@ -3,13 +3,14 @@
 #include "domain/analysis_run.h"
 #include "domain/corvane_exception.h"
 #include "domain/telemetry_data.h"
+#include "journal_file.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 
 namespace corvane {
@@ -31,8 +32,9 @@ struct JournalRecovery {
 };
 
 // The append-only file ("{base}.jsonl") a run is written to while it records, so that a
-// crash loses nothing the application received. Each line goes to the operating system in
-// one write as it arrives; every 50 lines, on pause and on close it is pushed to the disk.
+// crash loses nothing the application received. Each line reaches the operating system as
+// it arrives (copied into the file's shared mapping); every 50 lines it is pushed to the disk
+// without the caller waiting, and on pause and on close with the caller waiting.
 class RunJournal {
 public:
     static constexpr int flushEvery = 50;
@@ -65,17 +67,21 @@ public:
 
     static std::string headerLine(const AnalysisRun& run);
     static std::string sampleLine(const TelemetryData& sample, double seconds, double throttle);
+    // The same line appended to `out`.
+    static void appendSampleLine(std::string& out, const TelemetryData& sample, double seconds,
+                                 double throttle);
 
 private:
     explicit RunJournal(QString path);
 
-    bool writeLine(const std::string& line);
+    bool writeLine(std::string_view line);
     bool syncToDisk();
     void fail(const QString& error);
 
     QString m_path;
     QString m_baseName;
-    QFile m_file;
+    JournalFile m_file;
+    std::string m_line; // reused, so a sample costs no allocation
     int m_linesSinceFlush = 0;
     std::optional<QString> m_fault;
 };

@@ -21,7 +21,8 @@ namespace corvane {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcBle, "corvane.transport.ble", QtInfoMsg)
+constexpr char bleCategoryName[] = "corvane.transport.ble";
+Q_LOGGING_CATEGORY(lcBle, bleCategoryName, QtInfoMsg)
 
 // The diagnostic switch is process-wide, as QtBluetooth's own logging categories are.
 bool verboseBluetooth = false;
@@ -31,8 +32,10 @@ void bluetoothLoggingFilter(QLoggingCategory* category)
 {
     if (previousFilter)
         previousFilter(category);
+    // Matched by name: Qt calls the filter with its category registry locked, and making
+    // lcBle here, on its first use, would wait for that lock for ever.
     const char* name = category->categoryName();
-    if (qstrncmp(name, "qt.bluetooth", 12) == 0 || qstrcmp(name, lcBle().categoryName()) == 0)
+    if (qstrncmp(name, "qt.bluetooth", 12) == 0 || qstrcmp(name, bleCategoryName) == 0)
         category->setEnabled(QtDebugMsg, verboseBluetooth);
 }
 

@@ -54,6 +54,12 @@ void TestFormatFixed::formats_data()
     QTest::newRow("1e21 is shortest form") << 1e21 << 2 << "1e+21";
     QTest::newRow("-1e21 is shortest form") << -1e21 << 0 << "-1e+21";
     QTest::newRow("1.5e300 is shortest form") << 1.5e300 << 3 << "1.5e+300";
+    // Digits past 64 bits of scaled value, and tiny values at many decimals.
+    QTest::newRow("0.1 to 20 shows its binary value") << 0.1 << 20 << "0.10000000000000000555";
+    QTest::newRow("123456.789 to 20") << 123456.789 << 20 << "123456.78900000000430736691";
+    QTest::newRow("2^-60 to 20") << 0x1p-60 << 20 << "0.00000000000000000087";
+    QTest::newRow("1e-7 to 10") << 1e-7 << 10 << "0.0000001000";
+    QTest::newRow("negative whole number") << -1e20 << 2 << "-100000000000000000000.00";
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2 << "NaN";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 1 << "Infinity";
     QTest::newRow("negative infinity")

@@ -68,6 +68,26 @@ void TestRunReportScanner::readsAsTheLibraryDoes_data()
         << run;
     QTest::newRow("below the double range") << withHead(R"(,"current":[1e-400,-1e-400]})") << run;
     QTest::newRow("beyond the double range") << withHead(R"(,"current":[1e400]})") << error;
+    // Around the limits of reading a number with one exact multiplication or division.
+    QTest::newRow("53-bit digits with a fraction")
+        << withHead(R"(,"voltage":[9007199254740992.5,9007199254740993.0,900719925474099.3]})")
+        << run;
+    QTest::newRow("19 and 20 significant digits")
+        << withHead(R"(,"power":[1.234567890123456789,12.34567890123456789,)"
+                    R"(9999999999999999999,99999999999999999999,-9223372036854775808]})")
+        << run;
+    QTest::newRow("powers of ten 22 and 23")
+        << withHead(R"(,"thrust":[3e22,3e23,3e-22,3e-23,123.456e20,0.000123e-19]})") << run;
+    QTest::newRow("leading and trailing zeros")
+        << withHead(R"(,"current":[0.000000000000000000000001234,)"
+                    R"(1.000000000000000000000000,100000000000000000000000.0,-0.0e5]})")
+        << run;
+    QTest::newRow("huge exponents")
+        << withHead(R"(,"current":[0e99999999999,1e-99999999999]})") << run;
+    QTest::newRow("huge exponent beyond the range")
+        << withHead(R"(,"current":[1e99999999999]})") << error;
+    QTest::newRow("rpm from reals and integers")
+        << withHead(R"(,"rpm":[-0,-2.5,2.5,1e3,9223372036854775807,-9223372036854775808]})") << run;
     QTest::newRow("exponents") << withHead(R"(,"power":[1E2,1e+2,1e-2,0.5e1]})") << run;
     QTest::newRow("escaped column key") << withHead(R"(,"volt\u0061ge":[7.5]})") << run;
     QTest::newRow("escaped text") << withHead(R"(,"name":"a \"quoted\" name \u00e9"})") << run;

@@ -218,6 +218,15 @@ void TestRunJournal::recovery_data()
                                     << true << false << QList<double>{0.0};
     QTest::newRow("header only") << header << true << false << QList<double>{};
     QTest::newRow("header without line end") << journalHeader() << true << false << QList<double>{};
+    // A killed writer leaves the space it had reserved ahead as zero bytes.
+    QTest::newRow("zero-filled tail")
+        << header + "[0.000,1.00,1,2,3,4,5,6,7]\n" + QByteArray(4096, '\0') << true << false
+        << QList<double>{0.0};
+    QTest::newRow("torn line before a zero-filled tail")
+        << header + "[0.000,1.00,1,2,3,4,5,6,7]\n[0.050,1.0" + QByteArray(100, '\0') << true
+        << false << QList<double>{0.0};
+    QTest::newRow("header before a zero-filled tail")
+        << header + QByteArray(100, '\0') << true << false << QList<double>{};
     QTest::newRow("short, null and long lines")
         << header + "[null,1,1,2,3,4,5,6,7]\n[0.1,1,1,2,3,4,5,6]\n[0.2,null,1,2,3,4,5,6,7]\n"
                     "[0.3,1,1,2,3,4,5,6,7,\"extra\",8]\n\nnot json\n{}\n"

@@ -1,0 +1,72 @@
+// Start-up: the clock, the Bluetooth central (real, or the simulated radio with the virtual
+// bench on the air when CORVANE_VIRTUAL_BENCH=1), the settings store, then the application's
+// long-lived objects in their order. Until the window exists the application runs headless.
+
+#include "device/device_client.h"
+#include "platform/qt_clock.h"
+#include "platform/settings_preferences.h"
+#include "sim/sim_radio.h"
+#include "sim/virtual_air.h"
+#include "state/app_build.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "state/locale_provider.h"
+#include "state/report_store.h"
+#include "transport/qt_ble_central.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "corvane.startup")
+
+bool virtualBenchWanted()
+{
+    return qEnvironmentVariable("CORVANE_VIRTUAL_BENCH") == QLatin1String("1");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace corvane;
+
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("MotorTestBench"));
+
+    QtClock clock;
+    std::unique_ptr<BleCentral> central;
+    if (virtualBenchWanted()) {
+        auto radio = std::make_unique<SimRadio>(clock);
+        putVirtualBenchOnAir(*radio, clock);
+        central = std::move(radio);
+    } else {
+        central = std::make_unique<QtBleCentral>(clock);
+    }
+    SettingsPreferences preferences;
+
+    const AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder());
+    const AppState& state = composition.appState();
+    qCInfo(lcStartup).noquote()
+        << QStringLiteral("Corvane Motor Test Bench %1").arg(AppBuild::versionLabel());
+    qCInfo(lcStartup).noquote() << (virtualBenchWanted()
+                                        ? QStringLiteral("Bluetooth: the simulated radio, with "
+                                                         "the virtual bench on the air")
+                                        : QStringLiteral("Bluetooth: the system adapter"));
+    qCInfo(lcStartup).noquote() << QStringLiteral("Reports: %1 (%2 stored)")
+                                       .arg(state.reportsFolder().value_or(
+                                           QStringLiteral("no storage")))
+                                       .arg(state.runs().size());
+    qCInfo(lcStartup).noquote() << QStringLiteral("Language: %1")
+                                       .arg(composition.localeProvider().locale()
+                                                ? composition.localeProvider().locale()->name()
+                                                : QStringLiteral("the system's"));
+    qCInfo(lcStartup).noquote() << QStringLiteral("Ready: %1 cached motor profiles; no window yet")
+                                       .arg(state.profiles().size());
+
+    return application.exec();
+}

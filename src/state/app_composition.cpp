@@ -1,0 +1,52 @@
+#include "app_composition.h"
+
+#include "app_build.h"
+#include "app_state.h"
+#include "device/device_client.h"
+#include "export_settings.h"
+#include "locale_provider.h"
+#include "report_store.h"
+#include "transport/ble_central.h"
+
+#include <exception>
+
+#include <QtDebug>
+
+namespace corvane {
+
+namespace {
+
+void turnOnBluetoothLogging(BleCentral& central)
+{
+    try {
+        central.setDiagnosticLogging(true);
+    } catch (const std::exception& error) {
+        qWarning().noquote()
+            << QStringLiteral("BLE logging unavailable: %1").arg(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
+                               const QString& reportsFolder)
+{
+    turnOnBluetoothLogging(central);
+    AppBuild::load();
+    m_exportSettings = std::make_unique<ExportSettings>(preferences);
+    ExportSettings& exportSettings = *m_exportSettings;
+    m_reportStore = std::make_unique<ReportStore>(
+        reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock);
+    m_device = std::make_unique<DeviceClient>(central, clock);
+    m_localeProvider = std::make_unique<LocaleProvider>(preferences);
+    m_appState = std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock);
+}
+
+AppComposition::~AppComposition()
+{
+    m_appState->dispose();
+    // Every wait inside the session ends here, and what resumes from it finds the state alive.
+    m_device->dispose();
+}
+
+} // namespace corvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+namespace corvane {
+
+class AppState;
+class BleCentral;
+class Clock;
+class DeviceClient;
+class ExportSettings;
+class LocaleProvider;
+class Preferences;
+class ReportStore;
+
+// The long-lived objects of the application, made in start-up order and handed to each
+// other: the build label, the export settings, the report store (naming its files through
+// the export settings), the device client, the language choice and the application state.
+// The product passes the real clock, Bluetooth, settings and documents folder; a test passes
+// a manual clock, the simulated radio, preferences in memory and a folder of its own, and
+// gets the very same graph.
+class AppComposition {
+public:
+    AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
+                   const QString& reportsFolder);
+    // Ends the session before the state that listens to it goes.
+    ~AppComposition();
+    AppComposition(const AppComposition&) = delete;
+    AppComposition& operator=(const AppComposition&) = delete;
+
+    ExportSettings& exportSettings() const { return *m_exportSettings; }
+    ReportStore& reportStore() const { return *m_reportStore; }
+    DeviceClient& device() const { return *m_device; }
+    LocaleProvider& localeProvider() const { return *m_localeProvider; }
+    AppState& appState() const { return *m_appState; }
+
+private:
+    std::unique_ptr<ExportSettings> m_exportSettings;
+    std::unique_ptr<ReportStore> m_reportStore;
+    std::unique_ptr<DeviceClient> m_device;
+    std::unique_ptr<LocaleProvider> m_localeProvider;
+    std::unique_ptr<AppState> m_appState;
+};
+
+} // namespace corvane

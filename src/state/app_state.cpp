@@ -1,0 +1,457 @@
+#include "app_state.h"
+
+#include "device/device_client.h"
+#include "domain/run_limits.h"
+#include "platform/clock.h"
+#include "protocol/analizer_status.h"
+#include "protocol/device_command.h"
+#include "protocol/device_message.h"
+#include "protocol/limit_cut_code.h"
+#include "protocol/manager_status.h"
+#include "report_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace corvane {
+
+namespace {
+
+// Runs a command whose failure the device has already logged and the caller need not see.
+QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
+{
+    try {
+        co_await command;
+    } catch (const std::exception&) {
+    }
+}
+
+QCoro::Task<void> quietly(QCoro::Task<void> operation)
+{
+    try {
+        co_await operation;
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
+                   QObject* parent)
+    : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
+      m_profiles(device, preferences, [this] { notify(); }), m_reports(store),
+      m_recorder(m_reports, clock,
+                 RunRecorderHooks{
+                     [this](double percent) { return setThrottle(percent); },
+                     [this] { idleAfterProgram(); },
+                     [this](const QString& line) { addLogLine(LogLevel::error, line); },
+                     [this] { notify(); },
+                 })
+{
+    subscribe();
+    m_profiles.restoreCached();
+    loadReports();
+}
+
+AppState::~AppState()
+{
+    dispose();
+}
+
+void AppState::subscribe()
+{
+    m_subscriptions = {
+        connect(&m_device, &DeviceClient::telemetryReceived, this, &AppState::onSample),
+        connect(&m_device, &DeviceClient::logged, this, &AppState::onLog),
+        connect(&m_device, &DeviceClient::profilesChanged, this,
+                [this](const QList<MotorProfile>& profiles) { m_profiles.takeList(profiles); }),
+        connect(&m_device, &DeviceClient::answerRead, this, &AppState::onAck),
+        connect(&m_device, &DeviceClient::analysisDone, this,
+                [this](const AnalysisDoneMessage& done) { m_recorder.onAnalysisDone(done); }),
+        connect(&m_device, &DeviceClient::currentProfileReported, this,
+                [this](const QString& name) { m_profiles.takeActiveName(name); }),
+        connect(&m_device, &DeviceClient::changed, this, &AppState::onDeviceChanged),
+        connect(&m_ota, &OtaUploader::changed, this, &AppState::onOtaChanged),
+    };
+}
+
+void AppState::loadReports()
+{
+    // Read at once, before anything can record: recovery takes every journal in the folder
+    // for one a crash left behind, and a live run's journal must never be among them.
+    if (m_reports.load())
+        notify();
+}
+
+void AppState::notify()
+{
+    if (!m_disposed)
+        emit changed();
+}
+
+// --- what the bench sends
+
+void AppState::onSample(const TelemetryData& sample)
+{
+    followBenchArmedState();
+    m_limitWarning =
+        m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<QString>();
+    m_history.add(sample, m_throttlePercent);
+    m_recorder.record(sample, m_throttlePercent);
+    m_recorder.checkLimits(sample);
+    notify();
+}
+
+void AppState::onLog(const LogEntry& entry)
+{
+    m_logs.append(entry);
+    if (m_logs.size() > logLimit)
+        m_logs.remove(0, m_logs.size() - logLimit);
+    notify();
+}
+
+void AppState::addLogLine(LogLevel level, const QString& message)
+{
+    onLog(LogEntry{level, message, m_clock.now()});
+}
+
+void AppState::onAck(const AckMessage& answer)
+{
+    if (answer.result == AckResult::received)
+        return;
+    if (answer.result == AckResult::error) {
+        m_lastRefusal = answer;
+        notify();
+        return;
+    }
+    std::optional<bool> target;
+    if (answer.command == ArmCommand(false).wireName() ||
+        answer.command == ArmCommand(true).wireName())
+        target = true;
+    else if (answer.command == DisarmCommand().wireName())
+        target = false;
+    // The answer decides only when the bench's own armed bit cannot: no word seen yet, the
+    // analyzer stopped for an update or the ESC bridge, or an analyzer that reports nothing.
+    const BenchStatus& status = m_device.benchStatus();
+    const bool benchCannotTell = !m_device.statusSeen() ||
+                                 status.managerHas(ManagerStatus::BusyBits) ||
+                                 status.analizer() == 0;
+    if (target && benchCannotTell)
+        setArmed(*target);
+    notify();
+}
+
+void AppState::onDeviceChanged()
+{
+    const bool connected = m_device.isConnected();
+    if (connected)
+        followBenchArmedState();
+    if (m_device.unansweredCount() < SilenceCounter::unansweredLimit)
+        m_silenceAcknowledged = false;
+    if (m_wasConnected && !connected) {
+        m_history.clear();
+        onLinkLost();
+    }
+    if (!connected)
+        m_escPassthroughActive = false;
+    if (!m_wasConnected && connected) {
+        quietly(m_profiles.loadProfiles());
+        quietly(m_device.send(GetCurrentProfileCommand()));
+    }
+    m_wasConnected = connected;
+    notify();
+}
+
+void AppState::onOtaChanged()
+{
+    if (m_ota.isBusy() == m_otaBusy)
+        return;
+    m_otaBusy = m_ota.isBusy();
+    notify();
+}
+
+void AppState::onLinkLost()
+{
+    // A program that lost its bench runs blind: it stops, and what it measured is kept. A
+    // manual session is the operator's to end.
+    if (m_recorder.analyzing())
+        m_recorder.stop();
+}
+
+void AppState::followBenchArmedState()
+{
+    if (m_device.reportsArmedState())
+        setArmed(m_device.benchStatus().analizerHas(AnalizerStatus::MotorArmed));
+}
+
+void AppState::setArmed(bool value)
+{
+    if (value == m_armed)
+        return;
+    m_armed = value;
+    if (value) {
+        m_limitCut = 0;
+        return;
+    }
+    m_limitCut = m_device.benchStatus().analizer() & AnalizerStatus::LimitWarningBits;
+    m_throttlePercent = 0;
+    m_limitWarning.reset();
+    if (m_recorder.manualSessionRecording())
+        m_recorder.endManualSession();
+    else if (m_recorder.analyzing())
+        m_recorder.cutByBench(limitCodeOfBenchCut(m_limitCut));
+}
+
+void AppState::idleAfterProgram()
+{
+    if (m_device.isConnected() && m_armed)
+        setThrottle(0);
+}
+
+// --- operations on the bench
+
+int AppState::currentThrottleRaw() const
+{
+    return SetThrottleCommand::rawFromPercent(m_throttlePercent);
+}
+
+bool AppState::escPassthrough() const
+{
+    return m_escPassthroughActive || m_device.escPassthrough();
+}
+
+bool AppState::benchUnresponsive() const
+{
+    return m_device.isConnected() && m_device.unansweredCount() >= SilenceCounter::unansweredLimit;
+}
+
+bool AppState::benchFaulted() const
+{
+    return m_device.benchFaulted();
+}
+
+QCoro::Task<void> AppState::arm(bool force)
+{
+    co_await m_device.sendOrThrow(ArmCommand(force));
+}
+
+QCoro::Task<void> AppState::disarm()
+{
+    co_await quietly(m_device.send(DisarmCommand()));
+    m_throttlePercent = 0;
+    if (m_recorder.manualSessionRecording())
+        m_recorder.endManualSession();
+    notify();
+}
+
+QCoro::Task<void> AppState::setThrottle(double percent)
+{
+    const double floor = armThrottlePercent();
+    const double wanted = std::isnan(percent) ? floor : percent;
+    m_throttlePercent = std::clamp(wanted, floor, 100.0);
+    notify();
+    co_await quietly(
+        m_device.send(SetThrottleCommand(SetThrottleCommand::rawFromPercent(m_throttlePercent))));
+}
+
+QCoro::Task<void> AppState::tareThrust()
+{
+    co_await quietly(m_device.send(TareThrustCommand()));
+}
+
+QCoro::Task<void> AppState::resetEsc()
+{
+    co_await quietly(m_device.send(ResetEscCommand()));
+}
+
+QCoro::Task<void> AppState::startEscPassthrough()
+{
+    co_await m_device.sendOrThrow(EscPassthroughStartCommand());
+    m_escPassthroughActive = true;
+    notify();
+}
+
+QCoro::Task<void> AppState::stopEscPassthrough()
+{
+    std::exception_ptr failure;
+    try {
+        co_await m_device.sendOrThrow(EscPassthroughFinishCommand());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_escPassthroughActive = false;
+    notify();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<void> AppState::loadProfiles()
+{
+    co_await m_profiles.loadProfiles();
+}
+
+QCoro::Task<void> AppState::setActiveProfile(MotorProfile profile)
+{
+    co_await m_profiles.setActiveProfile(std::move(profile));
+}
+
+QCoro::Task<void> AppState::saveProfile(MotorProfile profile, std::optional<QString> previousName)
+{
+    co_await m_profiles.saveProfile(std::move(profile), std::move(previousName));
+}
+
+QCoro::Task<void> AppState::removeProfile(MotorProfile profile)
+{
+    co_await m_profiles.removeProfile(std::move(profile));
+}
+
+void AppState::clearLimitCut()
+{
+    if (m_limitCut == 0)
+        return;
+    m_limitCut = 0;
+    notify();
+}
+
+void AppState::clearRefusal()
+{
+    if (!m_lastRefusal)
+        return;
+    m_lastRefusal.reset();
+    notify();
+}
+
+void AppState::clearLogs()
+{
+    m_logs.clear();
+    notify();
+}
+
+void AppState::acknowledgeSilence()
+{
+    if (m_silenceAcknowledged)
+        return;
+    m_silenceAcknowledged = true;
+    notify();
+}
+
+// --- program settings
+
+void AppState::setMode(AnalyzeMode mode)
+{
+    if (m_settings.setMode(mode))
+        notify();
+}
+
+void AppState::setParam(const QString& key, WireNumber value)
+{
+    m_settings.setParam(key, value);
+    notify();
+}
+
+void AppState::rejectParam(const QString& key)
+{
+    if (m_settings.rejectParam(key))
+        notify();
+}
+
+void AppState::resetProcedureParams()
+{
+    m_settings.resetProcedureParams();
+    notify();
+}
+
+// --- recording
+
+void AppState::setTestName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed == m_testName)
+        return;
+    m_testName = trimmed;
+    notify();
+}
+
+void AppState::setManualRecording(bool on)
+{
+    if (on == m_manualRecording)
+        return;
+    m_manualRecording = on;
+    notify();
+}
+
+void AppState::startManualRun()
+{
+    if (m_manualRecording)
+        startAnalysis(AnalyzeMode::manual);
+}
+
+void AppState::startCurrentProcedure()
+{
+    startAnalysis(mode(), ParamValues(procedureParams()));
+}
+
+void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
+{
+    const RunSetup setup{
+        m_device.isConnected() ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
+        m_testName,
+        activeProfile(),
+    };
+    m_recorder.start(mode, params, setup);
+}
+
+ProgramStage AppState::programStage() const
+{
+    ProgramStageFacts facts;
+    facts.programPaused = paused();
+    facts.programRunning = analyzing();
+    if (const std::optional<RunTask> task = runTask())
+        facts.task = ProgramStageTask{task->mode(), task->status()};
+    facts.connected = m_device.isConnected();
+    facts.firmwareUploadBusy = m_otaBusy;
+    facts.profileActive = activeProfile().has_value();
+    facts.programHasIssues = !procedureReady();
+    return programStageOf(facts);
+}
+
+QCoro::Task<void> AppState::abort()
+{
+    if (m_recorder.recording() || m_recorder.analyzing())
+        m_recorder.stop();
+    co_await disarm();
+}
+
+void AppState::dismissRunTask()
+{
+    if (m_recorder.dismissRunTask())
+        notify();
+}
+
+// --- reports
+
+void AppState::deleteReport(const AnalysisRun& run)
+{
+    if (m_reports.deleteReport(run))
+        notify();
+}
+
+void AppState::clearReports()
+{
+    if (m_reports.clearReports())
+        notify();
+}
+
+void AppState::dispose()
+{
+    if (m_disposed)
+        return;
+    for (const QMetaObject::Connection& subscription : std::as_const(m_subscriptions))
+        disconnect(subscription);
+    m_subscriptions.clear();
+    m_recorder.dispose();
+    m_disposed = true;
+}
+
+} // namespace corvane

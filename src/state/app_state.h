@@ -1,0 +1,197 @@
+#pragma once
+
+#include "bench_profiles.h"
+#include "device/ota_uploader.h"
+#include "domain/analysis_run.h"
+#include "domain/analyze_mode.h"
+#include "domain/log_entry.h"
+#include "domain/motor_profile.h"
+#include "domain/param_values.h"
+#include "domain/procedure_issue.h"
+#include "domain/procedure_spec.h"
+#include "domain/program_stage.h"
+#include "domain/telemetry_data.h"
+#include "domain/telemetry_history.h"
+#include "program_settings.h"
+#include "protocol/ack_message.h"
+#include "report_list.h"
+#include "run_recorder.h"
+
+#include <optional>
+#include <vector>
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+namespace corvane {
+
+class Clock;
+class DeviceClient;
+class Preferences;
+class ReportStore;
+struct AnalysisDoneMessage;
+
+// The one object the screens read and call. It keeps the operator's view of the bench
+// session (profiles, armed state, the throttle last commanded, limit warnings, refusals, the
+// session log, live samples) and the recording of runs, the program settings and the list
+// of reports, which it hands to small collaborators. The motor's armed state follows the
+// bench, never the button. Emits changed() after every change.
+class AppState : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int logLimit = 5000;
+
+    // Subscribes to the device, restores the cached profiles and reads the reports folder.
+    AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
+             QObject* parent = nullptr);
+    ~AppState() override;
+
+    DeviceClient& device() const { return m_device; }
+    OtaUploader& ota() { return m_ota; }
+
+    // --- the bench session
+    const TelemetryHistory& history() const { return m_history; }
+    const QList<MotorProfile>& profiles() const { return m_profiles.profiles(); }
+    const std::optional<QString>& activeProfileName() const
+    {
+        return m_profiles.activeProfileName();
+    }
+    std::optional<MotorProfile> activeProfile() const { return m_profiles.activeProfile(); }
+    bool armed() const { return m_armed; }
+    double throttlePercent() const { return m_throttlePercent; }
+    int currentThrottleRaw() const;
+    double armThrottlePercent() const { return m_profiles.armThrottlePercent(); }
+    bool otaBusy() const { return m_otaBusy; }
+    // The limit code the latest sample is past while armed.
+    const std::optional<QString>& limitWarning() const { return m_limitWarning; }
+    // The bench's over-limit bits when it put the motor down by itself.
+    quint32 limitCut() const { return m_limitCut; }
+    const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
+    const QList<LogEntry>& logs() const { return m_logs; }
+    bool escPassthrough() const;
+    bool benchUnresponsive() const;
+    bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
+    bool benchFaulted() const;
+
+    // Fails with the bench's refusal or the link's error.
+    QCoro::Task<void> arm(bool force = false);
+    QCoro::Task<void> disarm();
+    // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
+    QCoro::Task<void> setThrottle(double percent);
+    QCoro::Task<void> tareThrust();
+    QCoro::Task<void> resetEsc();
+    QCoro::Task<void> startEscPassthrough();
+    // Clears the flag whether or not the bench agrees; its refusal is passed on.
+    QCoro::Task<void> stopEscPassthrough();
+
+    QCoro::Task<void> loadProfiles();
+    QCoro::Task<void> setActiveProfile(MotorProfile profile);
+    QCoro::Task<void> saveProfile(MotorProfile profile,
+                                  std::optional<QString> previousName = std::nullopt);
+    QCoro::Task<void> removeProfile(MotorProfile profile);
+
+    void clearLimitCut();
+    void clearRefusal();
+    void clearLogs();
+    void acknowledgeSilence();
+
+    // --- program settings
+    AnalyzeMode mode() const { return m_settings.mode(); }
+    void setMode(AnalyzeMode mode);
+    const ProcedureSpec& procedureSpec() const { return m_settings.procedureSpec(); }
+    const ParamValues& procedureParams() const { return m_settings.procedureParams(); }
+    void setParam(const QString& key, WireNumber value);
+    void rejectParam(const QString& key);
+    void resetProcedureParams();
+    std::vector<ProcedureIssue> procedureIssues() const { return m_settings.procedureIssues(); }
+    bool procedureReady() const { return m_settings.procedureReady(); }
+
+    // --- recording
+    const QString& testName() const { return m_testName; }
+    void setTestName(const QString& name);
+    bool manualRecording() const { return m_manualRecording; }
+    void setManualRecording(bool on);
+    bool recording() const { return m_recorder.recording(); }
+    bool analyzing() const { return m_recorder.analyzing(); }
+    bool paused() const { return m_recorder.paused(); }
+    bool starting() const { return m_recorder.starting(); }
+    std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
+    const std::optional<QString>& limitStop() const { return m_recorder.limitStop(); }
+    const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
+    std::optional<RunTask> runTask() const { return m_recorder.runTask(); }
+    // Where the program run screen stands.
+    ProgramStage programStage() const;
+
+    void startManualRun();
+    void startCurrentProcedure();
+    void startAnalysis(AnalyzeMode mode, const ParamValues& params = {});
+    void pauseAnalysis() { m_recorder.pause(); }
+    void resumeAnalysis() { m_recorder.resume(); }
+    void stopAnalysis() { m_recorder.stop(); }
+    // Stops the run, then disarms.
+    QCoro::Task<void> abort();
+    void dismissRunTask();
+
+    // --- reports
+    const std::vector<StoredRun>& runs() const { return m_reports.runs(); }
+    std::vector<StoredRun> reports() const { return m_reports.reports(); }
+    std::vector<StoredRun> runsOf(AnalyzeMode mode) const { return m_reports.runsOf(mode); }
+    std::vector<AnalyzeMode> testedModes() const { return m_reports.testedModes(); }
+    void deleteReport(const AnalysisRun& run);
+    void clearReports();
+    std::optional<QString> reportsFolder() const { return m_reports.reportsFolder(); }
+    QString reportFileBase(const AnalysisRun& run) const { return m_reports.reportFileBase(run); }
+
+    // Stops listening, silences the runner and leaves the journal of a recording run on disk
+    // for the next start. Nothing is notified after this.
+    void dispose();
+
+signals:
+    void changed();
+
+private:
+    void subscribe();
+    void onSample(const TelemetryData& sample);
+    void onLog(const LogEntry& entry);
+    void onAck(const AckMessage& answer);
+    void onDeviceChanged();
+    void onOtaChanged();
+    void followBenchArmedState();
+    void setArmed(bool value);
+    void onLinkLost();
+    // The end of a program leaves the motor turning at idle, armed.
+    void idleAfterProgram();
+    void addLogLine(LogLevel level, const QString& message);
+    void loadReports();
+    void notify();
+
+    DeviceClient& m_device;
+    Clock& m_clock;
+    OtaUploader m_ota;
+    BenchProfiles m_profiles;
+    ProgramSettings m_settings;
+    ReportList m_reports;
+    RunRecorder m_recorder;
+    TelemetryHistory m_history;
+    QList<QMetaObject::Connection> m_subscriptions;
+
+    bool m_armed = false;
+    double m_throttlePercent = 0;
+    bool m_otaBusy = false;
+    std::optional<QString> m_limitWarning;
+    quint32 m_limitCut = 0;
+    std::optional<AckMessage> m_lastRefusal;
+    QList<LogEntry> m_logs;
+    bool m_wasConnected = false;
+    bool m_silenceAcknowledged = false;
+    bool m_escPassthroughActive = false;
+    bool m_manualRecording = true;
+    QString m_testName;
+    bool m_disposed = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "domain/run_end.h"
+#include "domain/run_limits.h"
+#include "domain/telemetry_data.h"
+#include "domain/throttle_schedule.h"
+#include "platform/clock.h"
+#include "run_stopwatch.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QString>
+#include <QtGlobal>
+#include <qcoro/qcorotask.h>
+
+namespace corvane {
+
+// Drives one program's throttle plan against a run clock and ends it, once, when the plan
+// runs out, the operator stops it or a sample passes a limit. Used for one run only.
+class ProcedureRunner {
+public:
+    // Commands a throttle percent; may fail, which the runner ignores (the next point
+    // change tries again).
+    using SetThrottle = std::function<QCoro::Task<void>(double percent)>;
+    // Told how the program ended and, for `limit`, the limit code. The runner is already
+    // finished when it is called, so the callee may destroy it.
+    using OnEnded = std::function<void(RunEnd end, std::optional<QString> code)>;
+
+    static constexpr qint64 tickMs = 100;
+    // A new throttle goes out only this far from the last one and this long after it.
+    static constexpr double minStepPercent = 0.4;
+    static constexpr qint64 minGapMs = 200;
+
+    ProcedureRunner(Clock& clock, ThrottleSchedule plan, SetThrottle setThrottle, RunLimits limits,
+                    OnEnded onEnded);
+    ~ProcedureRunner();
+    ProcedureRunner(const ProcedureRunner&) = delete;
+    ProcedureRunner& operator=(const ProcedureRunner&) = delete;
+
+    void start();
+    // Run-clock seconds, to the millisecond.
+    double elapsed() const;
+    void pause();
+    void resume();
+    void stop();
+    // Ends with `limit` and the code, or with `stopped` when there is none.
+    void cut(std::optional<QString> code);
+    // Checked while running, paused included.
+    void onSample(const TelemetryData& sample);
+    // Stops everything for good without reporting an end.
+    void dispose();
+
+    const ThrottleSchedule& plan() const { return m_plan; }
+    const RunLimits& limits() const { return m_limits; }
+    bool isRunning() const { return m_running; }
+    bool isPaused() const { return m_paused; }
+    bool isFinished() const { return m_finished; }
+    bool isSending() const { return *m_sending; }
+    const std::optional<double>& lastSent() const { return m_lastSent; }
+
+private:
+    void drive();
+    bool worthSending(double target) const;
+    void send(double target);
+    void end(RunEnd how, std::optional<QString> code = std::nullopt);
+    void halt();
+
+    Clock& m_clock;
+    ThrottleSchedule m_plan;
+    SetThrottle m_setThrottle;
+    RunLimits m_limits;
+    OnEnded m_onEnded;
+    RunStopwatch m_runClock;
+    Timer m_tick;
+    bool m_running = false;
+    bool m_paused = false;
+    bool m_finished = false;
+    // Shared with the command in flight, which clears it when done even if the runner is
+    // gone by then.
+    std::shared_ptr<bool> m_sending = std::make_shared<bool>(false);
+    std::optional<double> m_lastSent;
+    // Monotonic, so that a change of the system time cannot hold the throttle back.
+    std::optional<qint64> m_lastSentAtMs;
+};
+
+} // namespace corvane

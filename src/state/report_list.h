@@ -1,0 +1,54 @@
+#pragma once
+
+#include "domain/analysis_run.h"
+#include "domain/analyze_mode.h"
+#include "run_journal.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+namespace corvane {
+
+class ReportStore;
+
+// A stored run, shared: a screen may keep showing a report after it left the list.
+using StoredRun = std::shared_ptr<const AnalysisRun>;
+
+// Every known report, oldest first, and the only way the application reaches the report
+// store: journals are opened through it, ended runs are listed and written, deletions go to
+// both. The mutators say whether the list changed, so the owner notifies only then.
+class ReportList {
+public:
+    explicit ReportList(ReportStore& store) : m_store(store) {}
+
+    const std::vector<StoredRun>& runs() const { return m_runs; }
+    // Newest first.
+    std::vector<StoredRun> reports() const;
+    std::vector<StoredRun> runsOf(AnalyzeMode mode) const;
+    // The kinds with at least one run, in the order of the kinds.
+    std::vector<AnalyzeMode> testedModes() const;
+
+    // Reads the folder (recovering what a crash left) and adds the runs not already listed:
+    // a run may have been recorded while the folder was still being read.
+    bool load();
+    // The journal of a run that starts recording; none when there is no folder.
+    std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
+    // Lists a run that has ended and writes its report.
+    void keep(StoredRun run, const std::shared_ptr<RunJournal>& journal);
+    bool deleteReport(const AnalysisRun& run);
+    bool clearReports();
+
+    std::optional<QString> reportsFolder() const;
+    QString reportFileBase(const AnalysisRun& run) const;
+
+private:
+    bool holds(const QString& id) const;
+
+    ReportStore& m_store;
+    std::vector<StoredRun> m_runs;
+};
+
+} // namespace corvane

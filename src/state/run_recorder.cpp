@@ -1,0 +1,199 @@
+#include "run_recorder.h"
+
+#include "domain/procedure_spec.h"
+#include "platform/clock.h"
+#include "protocol/device_message.h"
+
+namespace corvane {
+
+RunRecorder::RunRecorder(ReportList& reports, Clock& clock, RunRecorderHooks hooks)
+    : m_reports(reports), m_clock(clock), m_hooks(std::move(hooks))
+{
+}
+
+RunRecorder::~RunRecorder()
+{
+    dispose();
+}
+
+std::optional<RunTask> RunRecorder::runTask() const
+{
+    if (!m_taskRun)
+        return std::nullopt;
+    return RunTask::derive(m_taskRun->mode(), m_taskStatus, m_taskRun->duration(),
+                           qint64(m_taskRun->samples().count()), m_taskSeconds);
+}
+
+void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSetup& setup)
+{
+    if (m_recording || m_analyzing || m_starting || m_disposed)
+        return;
+    m_starting = true;
+
+    m_startedAt = m_clock.now();
+    m_currentRun =
+        std::make_shared<AnalysisRun>(mode, AnalysisRun::microsOf(m_startedAt), setup.bench,
+                                      setup.testName, params, setup.profile);
+    m_journal = m_reports.beginRun(*m_currentRun);
+    m_starting = false;
+    m_recordingFault.reset();
+    noteJournalFault();
+
+    m_recording = true;
+    m_analyzing = mode != AnalyzeMode::manual;
+    m_taskRun = m_currentRun;
+    m_taskStatus.reset();
+    m_limitStop.reset();
+    const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
+    m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
+    m_hooks.notify();
+
+    if (!m_analyzing)
+        return;
+    m_runner = std::make_unique<ProcedureRunner>(
+        m_clock, plan, m_hooks.setThrottle, RunLimits::of(setup.profile),
+        [this](RunEnd end, const std::optional<QString>& code) { onProgramEnded(end, code); });
+    m_runner->start();
+}
+
+void RunRecorder::record(const TelemetryData& sample, double throttle)
+{
+    if (!m_recording || m_disposed)
+        return;
+    const double seconds = double(m_startedAt.msecsTo(m_clock.now())) / 1000.0;
+    m_currentRun->addSample(sample, seconds, throttle);
+    if (m_journal)
+        m_journal->addSample(sample, seconds, throttle);
+    noteJournalFault();
+}
+
+void RunRecorder::checkLimits(const TelemetryData& sample)
+{
+    if (m_runner)
+        m_runner->onSample(sample);
+}
+
+void RunRecorder::noteJournalFault()
+{
+    if (!m_journal || !m_journal->fault() || m_journal->fault() == m_recordingFault)
+        return;
+    m_recordingFault = m_journal->fault();
+    m_hooks.logError(QStringLiteral("Telemetry is not reaching the disk: ") + *m_recordingFault);
+}
+
+void RunRecorder::pause()
+{
+    if (!m_analyzing || m_paused || !m_runner)
+        return;
+    m_runner->pause();
+    if (m_journal)
+        m_journal->flush();
+    m_paused = true;
+    m_hooks.notify();
+}
+
+void RunRecorder::resume()
+{
+    if (!m_paused)
+        return;
+    if (m_runner)
+        m_runner->resume();
+    m_paused = false;
+    m_hooks.notify();
+}
+
+void RunRecorder::stop()
+{
+    if (!m_recording && !m_analyzing)
+        return;
+    if (m_runner)
+        m_runner->stop();
+    else
+        endRun(RunTaskStatus::stopped);
+}
+
+void RunRecorder::endManualSession()
+{
+    if (manualSessionRecording())
+        endRun(RunTaskStatus::finished);
+}
+
+void RunRecorder::cutByBench(const std::optional<QString>& code)
+{
+    if (!m_analyzing)
+        return;
+    if (m_runner) {
+        m_runner->cut(code);
+        return;
+    }
+    m_limitStop = code;
+    endRun(RunTaskStatus::stopped);
+}
+
+void RunRecorder::onAnalysisDone(const AnalysisDoneMessage& done)
+{
+    if (!m_analyzing || !m_currentRun)
+        return;
+    if (!done.mode.isEmpty() && done.mode != analyzeModeName(m_currentRun->mode()))
+        return;
+    // The bench's own end of program leaves the motor as the runner's end does: at idle.
+    m_hooks.onProgramEnding();
+    endRun(done.completed ? RunTaskStatus::finished : RunTaskStatus::stopped);
+}
+
+void RunRecorder::onProgramEnded(RunEnd end, const std::optional<QString>& code)
+{
+    m_runner.reset();
+    m_limitStop = end == RunEnd::limit ? code : std::nullopt;
+    m_hooks.onProgramEnding();
+    endRun(end == RunEnd::finished ? RunTaskStatus::finished : RunTaskStatus::stopped);
+}
+
+void RunRecorder::endRun(RunTaskStatus status)
+{
+    // After dispose the journal stays as it lies, for the next start to recover.
+    if ((!m_recording && !m_analyzing) || m_disposed)
+        return;
+    if (m_runner)
+        m_runner->dispose();
+    m_runner.reset();
+    m_recording = false;
+    m_analyzing = false;
+    m_paused = false;
+    m_taskStatus = status;
+    const std::shared_ptr<RunJournal> journal = std::exchange(m_journal, nullptr);
+    m_recordingFault.reset();
+
+    const std::shared_ptr<AnalysisRun> run = m_currentRun;
+    // A manual session has no plan to complete.
+    if (run->mode() != AnalyzeMode::manual && status == RunTaskStatus::finished)
+        run->setCompleted(true);
+    if (run->samples().count() > 0)
+        m_reports.keep(run, journal);
+    else if (journal)
+        journal->discard();
+    m_hooks.notify();
+}
+
+bool RunRecorder::dismissRunTask()
+{
+    if (!m_taskStatus)
+        return false;
+    m_taskRun.reset();
+    m_taskStatus.reset();
+    m_taskSeconds.reset();
+    return true;
+}
+
+void RunRecorder::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_runner)
+        m_runner->dispose();
+    if (m_journal)
+        m_journal->close();
+}
+
+} // namespace corvane

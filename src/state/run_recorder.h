@@ -1,0 +1,120 @@
+#pragma once
+
+#include "domain/analysis_run.h"
+#include "domain/analyze_mode.h"
+#include "domain/log_entry.h"
+#include "domain/motor_profile.h"
+#include "domain/param_values.h"
+#include "domain/run_end.h"
+#include "domain/run_task.h"
+#include "domain/telemetry_data.h"
+#include "procedure_runner.h"
+#include "report_list.h"
+#include "run_journal.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QDateTime>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+namespace corvane {
+
+class Clock;
+struct AnalysisDoneMessage;
+
+// What a run is started with besides its kind and values: the bench and profile it runs on.
+struct RunSetup {
+    std::optional<QString> bench;
+    QString testName;
+    std::optional<MotorProfile> profile;
+};
+
+// What the recorder needs from the application around it.
+struct RunRecorderHooks {
+    // Commands a throttle percent for the program runner; finishes with the bench's answer.
+    std::function<QCoro::Task<void>(double)> setThrottle;
+    // A program has ended by its own runner: the motor goes back to idle before the run closes.
+    std::function<void()> onProgramEnding;
+    // An error line for the session log.
+    std::function<void(const QString&)> logError;
+    std::function<void()> notify;
+};
+
+// The recording of runs: a manual session or a program driven by its runner, each sample
+// kept in memory and in the run's journal, and the end of the run, which lists it and
+// writes its report. A run is started once however fast start is asked for, and ended once
+// however many ends race.
+class RunRecorder {
+public:
+    RunRecorder(ReportList& reports, Clock& clock, RunRecorderHooks hooks);
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    bool recording() const { return m_recording; }
+    // The recording run is a program.
+    bool analyzing() const { return m_analyzing; }
+    bool paused() const { return m_paused; }
+    bool starting() const { return m_starting; }
+    bool manualSessionRecording() const { return m_recording && !m_analyzing; }
+    std::shared_ptr<const AnalysisRun> currentRun() const { return m_currentRun; }
+    const std::optional<QString>& limitStop() const { return m_limitStop; }
+    const std::optional<QString>& recordingFault() const { return m_recordingFault; }
+    std::optional<RunTask> runTask() const;
+    std::shared_ptr<const AnalysisRun> taskRun() const { return m_taskRun; }
+    std::optional<RunTaskStatus> taskStatus() const { return m_taskStatus; }
+    std::optional<double> taskSeconds() const { return m_taskSeconds; }
+    bool hasRunner() const { return m_runner != nullptr; }
+
+    void start(AnalyzeMode mode, const ParamValues& params, const RunSetup& setup);
+    // One telemetry sample with the throttle in force when it came.
+    void record(const TelemetryData& sample, double throttle);
+    // Hands a sample to the program's limit check.
+    void checkLimits(const TelemetryData& sample);
+
+    void pause();
+    void resume();
+    void stop();
+    // The operator or the bench disarmed during a manual session.
+    void endManualSession();
+    // The bench put the motor down by itself during a program, naming the limit it was past
+    // (none when it named none).
+    void cutByBench(const std::optional<QString>& code);
+    // The bench says its program is done.
+    void onAnalysisDone(const AnalysisDoneMessage& done);
+    bool dismissRunTask();
+
+    // Ends the recording for good: the runner goes silent and the journal is closed where it
+    // lies, to be recovered at the next start.
+    void dispose();
+
+private:
+    void onProgramEnded(RunEnd end, const std::optional<QString>& code);
+    void endRun(RunTaskStatus status);
+    // Logs the journal's fault once per new fault.
+    void noteJournalFault();
+
+    ReportList& m_reports;
+    Clock& m_clock;
+    RunRecorderHooks m_hooks;
+
+    bool m_recording = false;
+    bool m_analyzing = false;
+    bool m_paused = false;
+    bool m_starting = false;
+    std::shared_ptr<AnalysisRun> m_currentRun;
+    QDateTime m_startedAt;
+    std::shared_ptr<RunJournal> m_journal;
+    std::unique_ptr<ProcedureRunner> m_runner;
+    std::optional<QString> m_limitStop;
+    std::optional<QString> m_recordingFault;
+    std::shared_ptr<const AnalysisRun> m_taskRun;
+    std::optional<RunTaskStatus> m_taskStatus;
+    std::optional<double> m_taskSeconds;
+    bool m_disposed = false;
+};
+
+} // namespace corvane

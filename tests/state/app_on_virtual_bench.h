@@ -1,0 +1,101 @@
+#pragma once
+
+#include "device/device_client.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_preferences.h"
+#include "sim/sim_radio.h"
+#include "sim/virtual_air.h"
+#include "sim/virtual_bench_config.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "support/task_probe.h"
+
+#include <memory>
+#include <optional>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace corvane::testing {
+
+// The application as the product builds it, on the simulated radio with one virtual bench
+// on the air, in a manual clock's time, with preferences in memory and a reports folder of
+// its own. `restart()` ends the application and starts it again on the same folder and
+// preferences, as after a crash or a quit.
+class AppOnVirtualBench {
+public:
+    // `reportsFolder` replaces the test's own folder (empty: no storage at all).
+    explicit AppOnVirtualBench(VirtualBenchConfig config = {},
+                               std::optional<QString> reportsFolder = std::nullopt)
+        : m_config(std::move(config)), m_radio(clock), m_reportsFolder(std::move(reportsFolder))
+    {
+        m_bench = putVirtualBenchOnAir(m_radio, clock, m_config);
+        start();
+    }
+
+    AppState& state() const { return m_app->appState(); }
+    DeviceClient& device() const { return m_app->device(); }
+    BenchFirmware& firmware() const { return m_bench->firmware(); }
+    const VirtualBenchConfig& config() const { return m_config; }
+    MemoryPreferences& preferences() { return m_preferences; }
+    QString folder() const { return m_folder.path(); }
+    SimRadio& radio() { return m_radio; }
+
+    // Connects and waits until the state has the bench's profiles and status.
+    bool connect()
+    {
+        TaskProbe<void> connecting(device().connectToDevice(benchDevice()));
+        run(1'500);
+        return connecting.succeeded() && device().statusSeen() && !state().profiles().isEmpty();
+    }
+
+    BleDevice benchDevice() const
+    {
+        return BleDevice{m_config.address, m_config.advertisedName(), -60, {}};
+    }
+
+    // Arms and waits until the bench's status words say armed.
+    bool arm()
+    {
+        TaskProbe<void> arming(state().arm());
+        run(300);
+        return arming.succeeded() && state().armed();
+    }
+
+    void run(qint64 ms) { clock.advance(ms); }
+
+    void restart()
+    {
+        m_app.reset();
+        start();
+    }
+
+    QString reportPath(const AnalysisRun& run) const
+    {
+        return QDir(folder()).filePath(state().reportFileBase(run) + QStringLiteral(".json"));
+    }
+
+    QStringList files(const QString& pattern) const
+    {
+        return QDir(folder()).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+    ManualClock clock;
+
+private:
+    void start()
+    {
+        m_app = std::make_unique<AppComposition>(clock, m_radio, m_preferences,
+                                                 m_reportsFolder.value_or(m_folder.path()));
+    }
+
+    VirtualBenchConfig m_config;
+    SimRadio m_radio;
+    std::shared_ptr<VirtualBenchPeripheral> m_bench;
+    MemoryPreferences m_preferences;
+    QTemporaryDir m_folder;
+    std::optional<QString> m_reportsFolder;
+    std::unique_ptr<AppComposition> m_app;
+};
+
+} // namespace corvane::testing

@@ -1,0 +1,677 @@
+#include "app_on_virtual_bench.h"
+#include "domain/analysis_run.h"
+#include "domain/procedure_spec.h"
+#include "protocol/analizer_status.h"
+#include "protocol/bench_refused_exception.h"
+#include "protocol/device_command.h"
+#include "state/run_journal.h"
+#include "transport/transport_exception.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::AppOnVirtualBench;
+using corvane::testing::TaskProbe;
+
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
+
+namespace {
+
+std::optional<AnalysisRun> readReport(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return AnalysisRun::fromJsonText(file.readAll().toStdString());
+}
+
+// The default bench with limits no program of the catalogue reaches on its own.
+VirtualBenchConfig roomyBench()
+{
+    VirtualBenchConfig config;
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.maxEscTemp = 150;
+    profile.maxMotorTemp = 150;
+    profile.maxCurrent = 80;
+    profile.maxRpm = 60000;
+    profile.maxThrust = 5000;
+    config.profiles = {profile};
+    return config;
+}
+
+VirtualBenchConfig benchWithProfile(const MotorProfile& profile)
+{
+    VirtualBenchConfig config;
+    config.profiles = {profile};
+    config.activeProfile = profile.name;
+    return config;
+}
+
+qint64 planMs(AnalyzeMode mode)
+{
+    const ProcedureSpec& spec = ProcedureSpec::of(mode);
+    return qint64(spec.estimateSeconds(spec.defaults()).value_or(0) * 1000);
+}
+
+} // namespace
+
+class TestAppState : public QObject {
+    Q_OBJECT
+
+private slots:
+    void armingFollowsTheBench();
+    void benchRefusingArmIsKept();
+    void throttleNeverGoesBelowTheArmThrottle_data();
+    void throttleNeverGoesBelowTheArmThrottle();
+    void manualSession_data();
+    void manualSession();
+    void everyProgramRunsToItsEnd_data();
+    void everyProgramRunsToItsEnd();
+    void runnerLimitCutsTheProgram();
+    void benchLimitCutsTheProgram();
+    void pauseFlushesTheJournalAndResumesWhereItWas();
+    void startIsTakenOnce();
+    void linkDropStopsAProgramAndKeepsItsSamples();
+    void linkDropLeavesAManualSessionRunning();
+    void reconnectingReloadsTheProfilesOnce();
+    void profileCreateRenameOfTheActiveOneAndDelete();
+    void cachedProfilesAreRestored();
+    void passthroughStartAndStop();
+    void firmwareUploadIsBusyFromOpeningToFinishing();
+    void unansweredCommandsRaiseTheSilenceQuestion();
+    void crashMidRunIsRecoveredAtTheNextStart();
+    void runWithoutStorageIsKeptInMemory();
+    void programSettingsPerKind();
+    void reportsDeleteAndClear();
+    void logKeepsTheLatest5000Lines();
+};
+
+void TestAppState::armingFollowsTheBench()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+    QVERIFY(!state.armed());
+
+    TaskProbe<void> arming(state.arm());
+    app.run(300);
+    QVERIFY2(arming.succeeded(), qPrintable(arming.error()));
+    QVERIFY(state.armed());
+    QVERIFY(app.firmware().motor().isArmed());
+
+    // The bench puts the motor down without being asked: the state follows its status bit.
+    app.firmware().motor().disarm();
+    app.run(200);
+    QVERIFY(!state.armed());
+    QCOMPARE(state.throttlePercent(), 0.0);
+    QCOMPARE(state.limitCut(), quint32(0));
+}
+
+void TestAppState::benchRefusingArmIsKept()
+{
+    VirtualBenchConfig config;
+    config.activeProfile.clear(); // the bench arms nothing without an active profile
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+
+    TaskProbe<void> arming(state.arm());
+    app.run(300);
+    QVERIFY(arming.failedWith<BenchRefusedException>());
+    QCOMPARE(arming.error(), QStringLiteral("No active profile"));
+    QVERIFY(!state.armed());
+    QVERIFY(state.lastRefusal());
+    QCOMPARE(state.lastRefusal()->command, ArmCommand().wireName());
+
+    state.clearRefusal();
+    QVERIFY(!state.lastRefusal());
+}
+
+void TestAppState::throttleNeverGoesBelowTheArmThrottle_data()
+{
+    QTest::addColumn<int>("armThrottle");
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<double>("commanded");
+
+    const double armPercent = SetThrottleCommand::percentFromRaw(148);
+    QTest::newRow("below 0 without a raised arm throttle") << 48 << -5.0 << 0.0;
+    QTest::newRow("above 100") << 48 << 120.0 << 100.0;
+    QTest::newRow("0 with arm throttle 148") << 148 << 0.0 << armPercent;
+    QTest::newRow("above the arm throttle") << 148 << 30.0 << 30.0;
+    QTest::newRow("not a number") << 148 << qQNaN() << armPercent;
+    QTest::newRow("arm throttle off the raw scale") << 3000 << 50.0 << 100.0;
+}
+
+void TestAppState::throttleNeverGoesBelowTheArmThrottle()
+{
+    QFETCH(int, armThrottle);
+    QFETCH(double, asked);
+    QFETCH(double, commanded);
+
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.armThrottle = armThrottle;
+    AppOnVirtualBench app(benchWithProfile(profile));
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+
+    TaskProbe<void> setting(app.state().setThrottle(asked));
+    // Shown before the bench has it.
+    QCOMPARE(app.state().throttlePercent(), commanded);
+    app.run(300);
+    QVERIFY(setting.succeeded());
+    QCOMPARE(app.state().currentThrottleRaw(), SetThrottleCommand::rawFromPercent(commanded));
+    QCOMPARE(app.firmware().motor().throttleRaw(), SetThrottleCommand::rawFromPercent(commanded));
+}
+
+void TestAppState::manualSession_data()
+{
+    QTest::addColumn<bool>("recordingOn");
+    QTest::addColumn<qint64>("armedMs");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("recording on") << true << qint64(2'000) << true;
+    QTest::newRow("recording off") << false << qint64(2'000) << false;
+    QTest::newRow("disarmed before any sample") << true << qint64(0) << false;
+}
+
+void TestAppState::manualSession()
+{
+    QFETCH(bool, recordingOn);
+    QFETCH(qint64, armedMs);
+    QFETCH(bool, kept);
+
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+    state.setManualRecording(recordingOn);
+    QVERIFY(app.arm());
+
+    // What the direct control screen does when the hold to arm completes.
+    state.startManualRun();
+    QCOMPARE(state.recording(), recordingOn);
+    QVERIFY(!state.analyzing());
+    state.setThrottle(30);
+    app.run(armedMs);
+
+    TaskProbe<void> disarming(state.disarm());
+    app.run(300);
+    QVERIFY(disarming.succeeded());
+    QVERIFY(!state.recording());
+    QCOMPARE(state.throttlePercent(), 0.0);
+    QCOMPARE(state.runs().size(), size_t(kept ? 1 : 0));
+    QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
+    if (!kept)
+        return;
+
+    const StoredRun run = state.runs().front();
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
+    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    QVERIFY(stored);
+    QCOMPARE(stored->mode(), AnalyzeMode::manual);
+    QVERIFY(!stored->completed()); // a manual session has no plan to complete
+    QVERIFY(stored->params().isEmpty());
+    QCOMPARE(stored->samples().count(), run->samples().count());
+    QVERIFY(stored->samples().count() >= 30); // 2 s at 50 ms
+}
+
+void TestAppState::everyProgramRunsToItsEnd_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    for (const AnalyzeMode mode : programModes)
+        QTest::newRow(qPrintable(analyzeModeName(mode))) << mode;
+}
+
+void TestAppState::everyProgramRunsToItsEnd()
+{
+    QFETCH(AnalyzeMode, mode);
+
+    AppOnVirtualBench app(roomyBench());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.setMode(mode);
+    state.startCurrentProcedure();
+    QVERIFY(state.analyzing());
+
+    app.run(planMs(mode) + 1'000);
+    QVERIFY(!state.analyzing());
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
+    QCOMPARE(state.limitStop(), std::nullopt);
+    QVERIFY(state.armed());
+
+    const StoredRun run = state.runs().back();
+    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    QVERIFY(stored);
+    QCOMPARE(stored->mode(), mode);
+    QCOMPARE(stored->params(), ProcedureSpec::of(mode).defaults());
+    QCOMPARE(stored->profile(), state.activeProfile());
+    QVERIFY(stored->completed());
+    QVERIFY(!stored->interrupted());
+    QCOMPARE(stored->samples().count(), run->samples().count());
+    // 20 samples a second for the whole plan.
+    QVERIFY(stored->samples().count() + 5 >= size_t(planMs(mode) / 50));
+}
+
+void TestAppState::runnerLimitCutsTheProgram()
+{
+    // Samples without status words: the application does not see the bench's own cut in the
+    // sample that passed the limit, so it is the runner's check that stops the program.
+    VirtualBenchConfig config = roomyBench();
+    config.samplesCarryStatusWords = false;
+    config.profiles.front().maxEscTemp = 30;
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.setMode(AnalyzeMode::thermal);
+    state.startCurrentProcedure();
+
+    app.run(planMs(AnalyzeMode::thermal));
+    QVERIFY(!state.analyzing());
+    QCOMPARE(state.limitStop(), std::optional(QStringLiteral("esc_temp")));
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
+    const StoredRun run = state.runs().back();
+    QVERIFY(!run->completed());
+    // It ended on the first sample past the limit.
+    const OptionalColumn<double>& escTemp = run->samples().escTemp;
+    const size_t last = run->samples().count() - 1;
+    QVERIFY(escTemp.at(last).value_or(0) > 30);
+    for (size_t i = 0; i < last; ++i)
+        QVERIFY(escTemp.at(i).value_or(0) <= 30);
+    QVERIFY(readReport(app.reportPath(*run)));
+}
+
+void TestAppState::benchLimitCutsTheProgram()
+{
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.maxCurrent = 8;
+    AppOnVirtualBench app(benchWithProfile(profile));
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.setMode(AnalyzeMode::sweep);
+    state.startCurrentProcedure();
+
+    app.run(planMs(AnalyzeMode::sweep));
+    QVERIFY(!state.analyzing());
+    QVERIFY(!state.armed());
+    QCOMPARE(state.limitStop(), std::optional(QStringLiteral("current")));
+    QVERIFY(state.limitCut() & AnalizerStatus::WarnOverCurrent);
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
+    QVERIFY(!state.runs().back()->completed());
+
+    // Arming again clears the bench's cut.
+    QVERIFY(app.arm());
+    QCOMPARE(state.limitCut(), quint32(0));
+}
+
+void TestAppState::pauseFlushesTheJournalAndResumesWhereItWas()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.setMode(AnalyzeMode::sweep);
+    state.startCurrentProcedure();
+    app.run(7'000); // on the third point of the sweep: 10 %
+
+    state.pauseAnalysis();
+    QVERIFY(state.paused());
+    const QString journalPath =
+        QDir(app.folder()).filePath(app.files(QStringLiteral("*.jsonl")).front());
+    const std::optional<AnalysisRun> journaled =
+        RunJournal::recover(journalPath, app.clock.now()).run;
+    QVERIFY(journaled);
+    QCOMPARE(journaled->samples().count(), state.currentRun()->samples().count());
+
+    const double throttleAtPause = state.throttlePercent();
+    app.run(20'000);
+    QCOMPARE(state.throttlePercent(), throttleAtPause);
+    QVERIFY(state.analyzing());
+
+    state.resumeAnalysis();
+    QVERIFY(!state.paused());
+    app.run(1'500);
+    QCOMPARE(state.throttlePercent(), throttleAtPause); // still in the point it paused in
+    app.run(planMs(AnalyzeMode::sweep) - 7'000);
+    QVERIFY(!state.analyzing());
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
+}
+
+void TestAppState::startIsTakenOnce()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startCurrentProcedure();
+    const std::shared_ptr<const AnalysisRun> first = state.currentRun();
+    state.startCurrentProcedure();
+    state.startManualRun();
+    QCOMPARE(state.currentRun(), first);
+    QCOMPARE(app.files(QStringLiteral("*.jsonl")).size(), 1);
+    app.run(1'000);
+    state.dismissRunTask(); // only an ended task can be dismissed
+    QVERIFY(state.runTask());
+
+    state.stopAnalysis();
+    state.stopAnalysis();
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
+    QCOMPARE(state.runs().size(), size_t(1));
+    state.dismissRunTask();
+    QVERIFY(!state.runTask());
+}
+
+void TestAppState::linkDropStopsAProgramAndKeepsItsSamples()
+{
+    VirtualBenchConfig config;
+    config.faults.dropLinkAfterMs = 20'000;
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startCurrentProcedure();
+
+    app.run(20'000);
+    QVERIFY(!app.device().isConnected());
+    QVERIFY(!state.analyzing());
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
+    QVERIFY(state.armed()); // a dropped link tells nothing about the motor
+    const StoredRun run = state.runs().back();
+    QVERIFY(!run->completed());
+    QVERIFY(run->samples().count() > 300);
+    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    QVERIFY(stored);
+    QVERIFY(!stored->completed());
+    QCOMPARE(stored->samples().count(), run->samples().count());
+}
+
+void TestAppState::linkDropLeavesAManualSessionRunning()
+{
+    VirtualBenchConfig config;
+    config.faults.dropLinkAfterMs = 3'000;
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startManualRun();
+    app.run(3'000);
+    QVERIFY(!app.device().isConnected());
+    QVERIFY(state.recording());
+    state.stopAnalysis();
+    QCOMPARE(state.runs().size(), size_t(1));
+}
+
+void TestAppState::reconnectingReloadsTheProfilesOnce()
+{
+    VirtualBenchConfig config;
+    config.faults.dropLinkAfterMs = 5'000;
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    QSignalSpy written(&app.device(), &DeviceClient::logged);
+    app.run(4'000);
+    QVERIFY(!app.device().isConnected());
+    QVERIFY(!app.state().profiles().isEmpty()); // the last list known stays shown
+
+    QVERIFY(app.connect());
+    int listRequests = 0;
+    int currentRequests = 0;
+    for (const QList<QVariant>& line : written) {
+        const LogEntry entry = line.first().value<LogEntry>();
+        if (entry.level != LogLevel::tx)
+            continue;
+        listRequests += entry.message.startsWith(GetProfileListCommand().wireName());
+        currentRequests += entry.message.startsWith(GetCurrentProfileCommand().wireName());
+    }
+    QCOMPARE(listRequests, 1);
+    QCOMPARE(currentRequests, 1);
+    QCOMPARE(app.state().activeProfileName(), std::optional(config.activeProfile));
+}
+
+void TestAppState::profileCreateRenameOfTheActiveOneAndDelete()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+    const QString original = app.config().activeProfile;
+
+    MotorProfile spare = VirtualBenchConfig::sensibleProfile().copy({}, QStringLiteral("Spare"));
+    TaskProbe<void> creating(state.saveProfile(spare));
+    app.run(1'000);
+    QVERIFY2(creating.succeeded(), qPrintable(creating.error()));
+    QCOMPARE(state.profiles().size(), 2);
+
+    MotorProfile renamed = *state.activeProfile();
+    renamed.name = QStringLiteral("Race 2306");
+    TaskProbe<void> renaming(state.saveProfile(renamed, original));
+    app.run(1'500);
+    QVERIFY2(renaming.succeeded(), qPrintable(renaming.error()));
+    QCOMPARE(state.activeProfileName(), std::optional(renamed.name));
+    QStringList names;
+    for (const MotorProfile& profile : state.profiles())
+        names << profile.name;
+    names.sort();
+    QCOMPARE(names, QStringList({QStringLiteral("Race 2306"), QStringLiteral("Spare")}));
+
+    TaskProbe<void> removing(state.removeProfile(spare));
+    app.run(1'000);
+    QVERIFY2(removing.succeeded(), qPrintable(removing.error()));
+    QCOMPARE(state.profiles().size(), 1);
+    QCOMPARE(state.profiles().front().name, renamed.name);
+
+    // A refusal is passed on, and the list is the bench's own afterwards.
+    QVERIFY(app.arm());
+    TaskProbe<void> refused(state.saveProfile(spare));
+    app.run(1'000);
+    QVERIFY(refused.failedWith<BenchRefusedException>());
+    QCOMPARE(state.profiles().size(), 1);
+}
+
+void TestAppState::cachedProfilesAreRestored()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    app.restart();
+    QCOMPARE(app.state().profiles().size(), 1);
+    QCOMPARE(app.state().profiles().front().name, VirtualBenchConfig::sensibleProfile().name);
+
+    app.preferences().setValue(QStringLiteral("profiles"), QStringLiteral("[{\"name\": "));
+    app.restart();
+    QVERIFY(app.state().profiles().isEmpty());
+}
+
+void TestAppState::passthroughStartAndStop()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+
+    TaskProbe<void> starting(state.startEscPassthrough());
+    app.run(300);
+    QVERIFY2(starting.succeeded(), qPrintable(starting.error()));
+    QVERIFY(state.escPassthrough());
+
+    // The bench refuses to arm while it bridges the ESC.
+    TaskProbe<void> arming(state.arm());
+    app.run(300);
+    QVERIFY(arming.failedWith<BenchRefusedException>());
+    QVERIFY(!state.armed());
+
+    TaskProbe<void> stopping(state.stopEscPassthrough());
+    app.run(300);
+    QVERIFY(stopping.succeeded());
+    QVERIFY(!state.escPassthrough());
+}
+
+void TestAppState::firmwareUploadIsBusyFromOpeningToFinishing()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+    QCOMPARE(state.programStage(), ProgramStage::ready);
+
+    TaskProbe<bool> upload(
+        state.ota().upload(QByteArray(20'000, '\x5a'), QStringLiteral("fw.bin")));
+    QVERIFY(state.otaBusy());
+    QCOMPARE(state.programStage(), ProgramStage::blocked);
+    for (int i = 0; i < 600 && !upload.finished(); ++i)
+        app.run(100);
+    QCOMPARE(upload.value(), std::optional(true));
+    QVERIFY(!state.otaBusy());
+}
+
+void TestAppState::unansweredCommandsRaiseTheSilenceQuestion()
+{
+    VirtualBenchConfig config;
+    config.faults.silentCommands = {TareThrustCommand().wireName()};
+    AppOnVirtualBench app(config);
+    QVERIFY(app.connect());
+    AppState& state = app.state();
+
+    for (int i = 0; i < 3; ++i) {
+        state.tareThrust();
+        QVERIFY(!state.benchUnresponsive());
+        app.run(5'500);
+    }
+    QVERIFY(state.benchUnresponsive());
+    QVERIFY(state.shouldAskAboutSilence());
+    state.acknowledgeSilence();
+    QVERIFY(!state.shouldAskAboutSilence());
+    QVERIFY(state.benchUnresponsive());
+
+    // An answer ends the silence, and the next one will be asked about again.
+    state.resetEsc();
+    app.run(500);
+    QVERIFY(!state.benchUnresponsive());
+    for (int i = 0; i < 3; ++i) {
+        state.tareThrust();
+        app.run(5'500);
+    }
+    QVERIFY(state.shouldAskAboutSilence());
+}
+
+void TestAppState::crashMidRunIsRecoveredAtTheNextStart()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    app.state().startCurrentProcedure();
+    app.run(10'000);
+    const size_t samples = app.state().currentRun()->samples().count();
+    const QString id = app.state().currentRun()->id();
+
+    app.restart(); // the journal stays where the run left it
+    QCOMPARE(app.state().runs().size(), size_t(1));
+    const StoredRun recovered = app.state().runs().front();
+    QCOMPARE(recovered->id(), id);
+    QVERIFY(recovered->interrupted());
+    QVERIFY(!recovered->completed());
+    QVERIFY(recovered->samples().count() >= samples - RunJournal::flushEvery);
+    QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
+    QCOMPARE(app.files(QStringLiteral("*.json")).size(), 1);
+}
+
+void TestAppState::runWithoutStorageIsKeptInMemory()
+{
+    AppOnVirtualBench app({}, QString());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startManualRun();
+    app.run(1'000);
+    QVERIFY(state.recording());
+    QCOMPARE(state.recordingFault(), std::nullopt);
+
+    TaskProbe<void> disarming(state.disarm());
+    app.run(300);
+    QCOMPARE(state.runs().size(), size_t(1));
+    QVERIFY(state.runs().front()->samples().count() >= 15);
+    QCOMPARE(state.reportsFolder(), std::nullopt);
+}
+
+void TestAppState::programSettingsPerKind()
+{
+    AppOnVirtualBench app;
+    AppState& state = app.state();
+    QCOMPARE(state.mode(), AnalyzeMode::sweep);
+    QSignalSpy changed(&state, &AppState::changed);
+
+    state.setMode(AnalyzeMode::manual);
+    QCOMPARE(state.mode(), AnalyzeMode::sweep);
+    QCOMPARE(changed.size(), 0);
+
+    state.setParam(QStringLiteral("minThrottle"), WireNumber(60.0));
+    state.setParam(QStringLiteral("maxThrottle"), WireNumber(40.0));
+    state.rejectParam(QStringLiteral("dwellTime"));
+    state.rejectParam(QStringLiteral("step"));
+    const std::vector<ProcedureIssue> issues = state.procedureIssues();
+    QCOMPARE(issues.size(), size_t(3));
+    QCOMPARE(issues[0].param->key, QStringLiteral("step")); // parameter order
+    QCOMPARE(issues[1].param->key, QStringLiteral("dwellTime"));
+    QCOMPARE(issues[2].code, ProcedureIssue::minAboveMax);
+    QVERIFY(!state.procedureReady());
+
+    state.setMode(AnalyzeMode::kv);
+    QVERIFY(state.procedureReady());
+    state.setMode(AnalyzeMode::sweep);
+    QCOMPARE(state.procedureParams().real(QStringLiteral("minThrottle")), std::optional(60.0));
+    state.setParam(QStringLiteral("step"), WireNumber(10.0));
+    QCOMPARE(state.procedureIssues().size(), size_t(2));
+
+    state.resetProcedureParams();
+    QCOMPARE(state.procedureParams(), ProcedureSpec::of(AnalyzeMode::sweep).defaults());
+    QVERIFY(state.procedureReady());
+}
+
+void TestAppState::reportsDeleteAndClear()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    for (const AnalyzeMode mode : {AnalyzeMode::sweep, AnalyzeMode::kv, AnalyzeMode::sweep}) {
+        state.setMode(mode);
+        state.startCurrentProcedure();
+        app.run(2'000);
+        state.stopAnalysis();
+        app.run(10);
+    }
+    QCOMPARE(state.runs().size(), size_t(3));
+    QCOMPARE(state.reports().front(), state.runs().back());
+    QCOMPARE(state.runsOf(AnalyzeMode::sweep).size(), size_t(2));
+    QCOMPARE(state.testedModes(), std::vector<AnalyzeMode>({AnalyzeMode::sweep, AnalyzeMode::kv}));
+
+    const StoredRun kv = state.runsOf(AnalyzeMode::kv).front();
+    state.deleteReport(*kv);
+    QCOMPARE(state.runs().size(), size_t(2));
+    QVERIFY(!QFile::exists(app.reportPath(*kv)));
+    QSignalSpy changed(&state, &AppState::changed);
+    state.deleteReport(*kv);
+    QCOMPARE(changed.size(), 0);
+
+    QFile exported(QDir(app.folder()).filePath(QStringLiteral("exported.csv")));
+    QVERIFY(exported.open(QIODevice::WriteOnly));
+    exported.close();
+    state.clearReports();
+    QVERIFY(state.runs().empty());
+    QVERIFY(app.files(QStringLiteral("*.json")).isEmpty());
+    QVERIFY(exported.exists());
+}
+
+void TestAppState::logKeepsTheLatest5000Lines()
+{
+    AppOnVirtualBench app;
+    AppState& state = app.state();
+    for (int i = 0; i < 5'001; ++i)
+        emit app.device().logged(LogEntry{LogLevel::info, QString::number(i), app.clock.now()});
+    QCOMPARE(state.logs().size(), AppState::logLimit);
+    QCOMPARE(state.logs().front().message, QStringLiteral("1"));
+    QCOMPARE(state.logs().back().message, QStringLiteral("5000"));
+    state.clearLogs();
+    QVERIFY(state.logs().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestAppState)
+#include "test_app_state.moc"
