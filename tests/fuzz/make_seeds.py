@@ -88,6 +88,7 @@ write("fuzz_profile_json", "odd", '{"name":"A","mKV":"2300KV","bat":"6","armThro
 write("fuzz_preferences", "naming", '{"prefix":"Lab 3","parts":["prefix","mode","date"]}')
 write("fuzz_preferences", "language", "ru")
 write("fuzz_preferences", "path", "../../x/a\\b: c")
+write("fuzz_preferences", "profiles", json.dumps([profile, {"name": "B", "mKV": 900}]))
 
 for mode_index, texts in ((0, ["10", "90", "5", "3"]), (2, ["60", "120"]), (4, ["1900", "abc"]),
                           (1, ["", "1e9", "-3", "2.5"])):
