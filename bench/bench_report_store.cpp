@@ -2,6 +2,7 @@
 // runs (72,000 samples each) from a warm page cache should take under a second; writing a
 // journal line, with the flush to disk every 50 lines, under 2 µs per sample.
 
+#include "bench_runs.h"
 #include "platform/manual_clock.h"
 #include "state/report_store.h"
 #include "state/run_journal.h"
@@ -14,35 +15,20 @@
 #include <QTemporaryDir>
 
 using namespace corvane;
+using benchdata::hourSample;
+using benchdata::samplesPerHour;
 
 namespace {
 
-constexpr int samplesPerHour = 72000;
 constexpr int storedRuns = 60;
 constexpr qint64 firstStart = 1741338303120456;
 constexpr qint64 hourMicros = qint64(3600) * 1000 * 1000;
-
-// Readings as a bench sends them: reals that need most of their digits, an ESC that now and
-// then drops its telemetry.
-TelemetryData benchSample(int i)
-{
-    const double voltage = 16.8 - i * 0.00004 + (i % 7) * 0.003;
-    const double current = 9.5 + (i % 89) * 0.17;
-    TelemetryData sample{.voltage = voltage,
-                         .current = current,
-                         .power = voltage * current,
-                         .rpm = 11000 + (i % 127) * 41,
-                         .thrust = (0.75 + (i % 61) * 0.0017) * 1000,
-                         .escTemp = 40.0 + (i % 37) * 0.1,
-                         .motorTemp = 36.0 + (i % 23) * 0.1};
-    return i % 50 == 49 ? sample.withoutEscReadings() : sample;
-}
 
 RunSamples hourOfSamples()
 {
     AnalysisRun run(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
     for (int i = 0; i < samplesPerHour; ++i)
-        run.addSample(benchSample(i), i * 50 / 1000.0, 60.0);
+        run.addSample(hourSample(i), i * 50 / 1000.0, 60.0);
     return run.samples();
 }
 
@@ -114,7 +100,7 @@ void BM_JournalSample(benchmark::State& state)
         RunJournal::open(dir.filePath(QStringLiteral("bench.jsonl")), run);
     int i = 0;
     for (auto _ : state) {
-        journal->addSample(benchSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
+        journal->addSample(hourSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
         ++i;
     }
     if (journal->fault())
@@ -138,7 +124,7 @@ void BM_JournalLineText(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         std::string line =
-            RunJournal::sampleLine(benchSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
+            RunJournal::sampleLine(hourSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
         benchmark::DoNotOptimize(line.data());
         ++i;
     }
