@@ -1,17 +1,17 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
+#include "support/poppler.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
 #include "ui/widgets/report_charts.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
+using namespace corvane::testing;
 
 namespace {
 
@@ -50,50 +50,6 @@ AnalysisRun sweepRun(int samples = 21)
                       i * 0.05, throttle);
     }
     return run;
-}
-
-// A poppler tool's output, or an empty optional when the tool is not installed.
-std::optional<QString> popplerOutput(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2")
-            .arg(tool, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-#define POPPLER(variable, tool, ...)                                                               \
-    const std::optional<QString> variable##Output = popplerOutput(tool, {__VA_ARGS__});            \
-    if (!variable##Output)                                                                         \
-        QSKIP("poppler-utils is not installed");                                                   \
-    const QString& variable = *variable##Output
-
-// The text of the document (or of one page) with every run of blanks made one space.
-QString flatText(const QString& text)
-{
-    return QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-}
-
-// The lines that hold any text.
-QStringList linesOf(const QString& text)
-{
-    QStringList lines;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().isEmpty())
-            lines << line;
-    }
-    return lines;
-}
-
-int pageCount(const QString& info)
-{
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 } // namespace
@@ -193,17 +149,13 @@ void TestReportPdf::fontsAreEmbedded()
 {
     const QString path = build(sweepRun());
     POPPLER(fonts, QStringLiteral("pdffonts"), path);
-    const QStringList lines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-    QVERIFY2(lines.size() >= 2, qPrintable(fonts));
+    const std::optional<std::vector<PdfFontRow>> rows = fontRows(fonts);
+    QVERIFY2(rows && rows->size() >= 2, qPrintable(fonts));
     bool regular = false, bold = false;
-    for (const QString& line : lines) {
-        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        // name type encoding emb sub uni object ID: "emb" is the fifth from the end.
-        QVERIFY2(columns.size() >= 7, qPrintable(line));
-        QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes"));
-        const QString& name = columns.first();
-        QVERIFY2(name.contains(QLatin1String("Roboto")), qPrintable(line));
-        (name.contains(QLatin1String("Bold")) ? bold : regular) = true;
+    for (const PdfFontRow& row : *rows) {
+        QVERIFY2(row.embedded, qPrintable(row.name));
+        QVERIFY2(row.name.contains(QLatin1String("Roboto")), qPrintable(row.name));
+        (row.name.contains(QLatin1String("Bold")) ? bold : regular) = true;
     }
     QVERIFY2(regular && bold, qPrintable(fonts));
 }
