@@ -21,6 +21,17 @@ struct ChartFrame {
     double minSpan;
 };
 
+// A list made by moving its items in: a braced list would copy every chart's points, which
+// for an hour-long run costs more than reading them from the run.
+template <typename T, typename... Rest> std::vector<T> movedList(T first, Rest... rest)
+{
+    std::vector<T> items;
+    items.reserve(1 + sizeof...(rest));
+    items.push_back(std::move(first));
+    (items.push_back(std::move(rest)), ...);
+    return items;
+}
+
 const QColor efficiencyColor{0xB545AE};
 const QColor motorVoltageColor{0x009253};
 const QColor packVoltageColor{0x00A7A7};
@@ -113,7 +124,7 @@ ReportChart overTime(const S& s, const AnalysisRun& run, MetricSeries series,
                      std::optional<QString> title = {})
 {
     return chartOf(timeFrame(s, series, std::move(title)),
-                   {lineOf(s, series, timePointsOf(run, series))});
+                   movedList(lineOf(s, series, timePointsOf(run, series))));
 }
 
 ReportChart temperatures(const S& s, const AnalysisRun& run)
@@ -124,14 +135,15 @@ ReportChart temperatures(const S& s, const AnalysisRun& run)
                      chartText(s, ChartText::temperatureAxis),
                      false,
                      2.4};
-    return chartOf(std::move(frame), {lineOf(s, M::escTemp, timePointsOf(run, M::escTemp)),
-                                      lineOf(s, M::motorTemp, timePointsOf(run, M::motorTemp))});
+    return chartOf(std::move(frame),
+                   movedList(lineOf(s, M::escTemp, timePointsOf(run, M::escTemp)),
+                             lineOf(s, M::motorTemp, timePointsOf(run, M::motorTemp))));
 }
 
 ReportChart versusThrottle(const S& s, const AnalysisRun& run, MetricSeries series)
 {
     return chartOf(throttleFrame(s, series),
-                   {lineOf(s, series, seriesPointsOf(run, M::throttle, series))});
+                   movedList(lineOf(s, series, seriesPointsOf(run, M::throttle, series))));
 }
 
 ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
@@ -142,14 +154,16 @@ ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
                      seriesAxisTitle(s, M::thrust),
                      true,
                      24};
-    return chartOf(std::move(frame), {{seriesLabel(s, M::thrust), colorOf(M::thrust),
-                                       seriesPointsOf(run, M::power, M::thrust), 1}});
+    return chartOf(std::move(frame),
+                   movedList(XySeries{seriesLabel(s, M::thrust), colorOf(M::thrust),
+                                      seriesPointsOf(run, M::power, M::thrust), 1}));
 }
 
 ReportChart efficiencyCurve(const S& s, const AnalysisRun& run)
 {
-    return chartOf(efficiencyFrame(s), {{chartText(s, ChartText::efficiencyAxis), efficiencyColor,
-                                         efficiencyPointsOf(run), 2}});
+    return chartOf(efficiencyFrame(s),
+                   movedList(XySeries{chartText(s, ChartText::efficiencyAxis), efficiencyColor,
+                                      efficiencyPointsOf(run), 2}));
 }
 
 // A fitted chart's note: how well the headline's line fits, or what the line would show.
@@ -162,17 +176,17 @@ std::optional<QString> fitNoteOf(const S& s, const RunAnalysis& analysis, ChartT
 
 ReportChart kvFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
 {
-    return chartOf(
-        motorVoltageFrame(s, fitNoteOf(s, analysis, ChartText::kvNote)),
-        {{chartText(s, ChartText::measured), motorVoltageColor, motorVoltagePointsOf(run), 0}},
-        analysis.fit);
+    return chartOf(motorVoltageFrame(s, fitNoteOf(s, analysis, ChartText::kvNote)),
+                   movedList(XySeries{chartText(s, ChartText::measured), motorVoltageColor,
+                                      motorVoltagePointsOf(run), 0}),
+                   analysis.fit);
 }
 
 ReportChart resistanceFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
 {
     return chartOf(packVoltageFrame(s, fitNoteOf(s, analysis, ChartText::resistanceNote)),
-                   {{chartText(s, ChartText::measured), packVoltageColor,
-                     seriesPointsOf(run, M::current, M::voltage), 2}},
+                   movedList(XySeries{chartText(s, ChartText::measured), packVoltageColor,
+                                      seriesPointsOf(run, M::current, M::voltage), 2}),
                    analysis.fit);
 }
 
@@ -218,31 +232,35 @@ std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
     const auto title = [&s](ChartText text) { return chartText(s, text); };
     switch (run.mode()) {
     case AnalyzeMode::sweep:
-        return {versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::power),
-                versusThrottle(s, run, M::rpm), temperatures(s, run)};
+        return movedList(versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::power),
+                         versusThrottle(s, run, M::rpm), temperatures(s, run));
     case AnalyzeMode::step:
-        return {overTime(s, run, M::thrust, title(ChartText::thrustResponse)),
-                overTime(s, run, M::rpm, title(ChartText::speedResponse)),
-                overTime(s, run, M::throttle, title(ChartText::commandedThrottle))};
+        return movedList(overTime(s, run, M::thrust, title(ChartText::thrustResponse)),
+                         overTime(s, run, M::rpm, title(ChartText::speedResponse)),
+                         overTime(s, run, M::throttle, title(ChartText::commandedThrottle)));
     case AnalyzeMode::endurance:
-        return {overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
-                temperatures(s, run), overTime(s, run, M::voltage, title(ChartText::packVoltage))};
+        return movedList(overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
+                         temperatures(s, run),
+                         overTime(s, run, M::voltage, title(ChartText::packVoltage)));
     case AnalyzeMode::ir:
-        return {resistanceFit(s, run, analysis), overTime(s, run, M::voltage),
-                overTime(s, run, M::current)};
+        return movedList(resistanceFit(s, run, analysis), overTime(s, run, M::voltage),
+                         overTime(s, run, M::current));
     case AnalyzeMode::kv:
-        return {kvFit(s, run, analysis), versusThrottle(s, run, M::rpm)};
+        return movedList(kvFit(s, run, analysis), versusThrottle(s, run, M::rpm));
     case AnalyzeMode::thermal:
-        return {temperatures(s, run), overTime(s, run, M::power, title(ChartText::powerDrawn))};
+        return movedList(temperatures(s, run),
+                         overTime(s, run, M::power, title(ChartText::powerDrawn)));
     case AnalyzeMode::mapping:
-        return {versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::rpm),
-                versusThrottle(s, run, M::current)};
+        return movedList(versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::rpm),
+                         versusThrottle(s, run, M::current));
     case AnalyzeMode::efficiency:
-        return {efficiencyCurve(s, run), thrustVsPower(s, run), versusThrottle(s, run, M::thrust)};
+        return movedList(efficiencyCurve(s, run), thrustVsPower(s, run),
+                         versusThrottle(s, run, M::thrust));
     case AnalyzeMode::manual:
-        return {overTime(s, run, M::throttle, title(ChartText::commandedThrottle)),
-                overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
-                overTime(s, run, M::power, title(ChartText::powerDrawn)), temperatures(s, run)};
+        return movedList(overTime(s, run, M::throttle, title(ChartText::commandedThrottle)),
+                         overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
+                         overTime(s, run, M::power, title(ChartText::powerDrawn)),
+                         temperatures(s, run));
     }
     Q_UNREACHABLE();
 }
@@ -284,9 +302,9 @@ std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
     const QString otherLabel = comparisonLabelOf(s, other, run);
     std::vector<ReportChart> charts;
     for (ReportTrace& trace : comparisonTracesFor(s, run.mode())) {
-        std::vector<XySeries> series{
-            {runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
-            {otherLabel, trace.color, trace.pointsOf(other), trace.decimals}};
+        std::vector<XySeries> series =
+            movedList(XySeries{runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
+                      XySeries{otherLabel, trace.color, trace.pointsOf(other), trace.decimals});
         charts.push_back({std::move(trace.title), std::move(trace.note), std::move(series),
                           std::move(trace.xAxis), std::move(trace.yAxis), std::nullopt,
                           trace.sortByX, trace.minSpan});
