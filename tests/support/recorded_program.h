@@ -7,7 +7,9 @@
 #include "sim/virtual_bench_config.h"
 #include "state/app_on_virtual_bench.h"
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvane::testing {
@@ -26,6 +28,15 @@ inline VirtualBenchConfig roomyBench(PropulsionSetup physics = VirtualBenchConfi
     config.profiles = {profile};
     config.physics = std::move(physics);
     return config;
+}
+
+// Values by key, in the order given.
+inline ParamValues valuesOf(std::initializer_list<std::pair<const char*, WireNumber>> values)
+{
+    ParamValues params;
+    for (const auto& [key, value] : values)
+        params.set(QString::fromLatin1(key), value);
+    return params;
 }
 
 // A program's default values with `overrides` put over them key by key.

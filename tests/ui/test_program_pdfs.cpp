@@ -17,14 +17,6 @@ Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
-ParamValues valuesOf(std::initializer_list<std::pair<const char*, WireNumber>> values)
-{
-    ParamValues params;
-    for (const auto& [key, value] : values)
-        params.set(QString::fromLatin1(key), value);
-    return params;
-}
-
 // Plans a few seconds long, so the whole catalogue runs quickly under the sanitizers too.
 ParamValues shortPlan(AnalyzeMode mode)
 {

@@ -13,14 +13,6 @@ Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
-ParamValues valuesOf(std::initializer_list<std::pair<const char*, WireNumber>> values)
-{
-    ParamValues params;
-    for (const auto& [key, value] : values)
-        params.set(QString::fromLatin1(key), value);
-    return params;
-}
-
 std::optional<RunFigure> figureOf(const RunAnalysis& analysis, const QString& key)
 {
     for (const RunFigure& figure : analysis.allFigures()) {
