@@ -82,7 +82,13 @@ void BM_LoadReportsFolder(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * folder.bytes);
     state.counters["folder_MB"] = double(folder.bytes) / 1e6;
 }
-BENCHMARK(BM_LoadReportsFolder)->Unit(benchmark::kSecond)->UseRealTime()->MinTime(3);
+// The files are read on every core: CPU time counts the whole process, so it shows the work
+// that wall time hides.
+BENCHMARK(BM_LoadReportsFolder)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3);
 
 // Argument 0: the journal on the disk, every 50th line asking for fdatasync. Argument 1: in
 // memory (/dev/shm), where the sync is free: what the line itself costs the event loop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memory_prefault.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -28,6 +30,8 @@ public:
     {
         m_values.reserve(count);
         m_present.reserve(count);
+        prefaultForWriting(m_values.data() + m_values.size(),
+                           (m_values.capacity() - m_values.size()) * sizeof(T));
     }
 
     size_t size() const { return m_values.size(); }

@@ -121,12 +121,17 @@ std::vector<AnalysisRun> ReportStore::list()
     } catch (const std::filesystem::filesystem_error& error) {
         warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
     }
-    for (const QString& name : names) {
-        const QString path = QDir(*m_folder).filePath(name);
-        std::optional<AnalysisRun> run = readReport(path);
+    QStringList paths;
+    for (const QString& name : names)
+        paths << QDir(*m_folder).filePath(name);
+    std::vector<ReportFileReader::Outcome> outcomes = ReportFileReader::readAll(paths);
+    // Lines and entries in the listing's order, whichever file was read first.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        std::optional<AnalysisRun> run = runOf(paths[i], std::move(outcomes[size_t(i)]));
         if (!run)
             continue;
-        m_index.push_back({run->id(), withoutExtension(name, reportExtension), run->startMicros()});
+        m_index.push_back(
+            {run->id(), withoutExtension(names[i], reportExtension), run->startMicros()});
         runs.push_back(std::move(*run));
     }
     std::stable_sort(runs.begin(), runs.end(), [](const AnalysisRun& a, const AnalysisRun& b) {
@@ -139,27 +144,15 @@ std::vector<AnalysisRun> ReportStore::list()
 
 std::optional<AnalysisRun> ReportStore::readReport(const QString& path) const
 {
-    try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw CorvaneException(file.errorString());
-        if (file.size() > maxReportBytes)
-            throw CorvaneException(
-                QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
-        // Mapped rather than copied: a full folder is a few hundred megabytes.
-        if (const uchar* mapped = file.map(0, file.size()))
-            return AnalysisRun::fromJsonText(
-                std::string_view(reinterpret_cast<const char*>(mapped), size_t(file.size())));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw CorvaneException(file.errorString());
-        return AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
-    } catch (const CorvaneException& error) {
-        warn(QStringLiteral("skipping %1 — %2").arg(path, error.message()));
-    } catch (const std::exception& error) {
-        warn(QStringLiteral("skipping %1 — %2").arg(path, QString::fromUtf8(error.what())));
-    }
-    return std::nullopt;
+    return runOf(path, ReportFileReader::read(path));
+}
+
+std::optional<AnalysisRun> ReportStore::runOf(const QString& path,
+                                              ReportFileReader::Outcome outcome) const
+{
+    if (outcome.error)
+        warn(QStringLiteral("skipping %1 — %2").arg(path, *outcome.error));
+    return std::move(outcome.run);
 }
 
 void ReportStore::recoverJournals()

@@ -2,6 +2,7 @@
 
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
+#include "report_file_reader.h"
 #include "run_journal.h"
 
 #include <functional>
@@ -25,9 +26,7 @@ public:
     using NamingSource = std::function<ReportNaming()>;
 
     static constexpr int keepLimit = 60;
-    // A report larger than this is not one this program wrote; reading it could exhaust
-    // memory, so it is skipped unread.
-    static constexpr qint64 maxReportBytes = qint64(512) * 1024 * 1024;
+    static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
     // `folder` is created on first use; the product passes defaultFolder().
     ReportStore(QString folder, NamingSource naming, const Clock& clock);
@@ -66,6 +65,8 @@ private:
     void recoverJournal(const QString& base);
     void deleteJournal(const QString& path);
     std::optional<AnalysisRun> readReport(const QString& path) const;
+    // The run a file gave, after printing why it gave none.
+    std::optional<AnalysisRun> runOf(const QString& path, ReportFileReader::Outcome outcome) const;
     bool writeReport(const QString& base, const AnalysisRun& run, QString& error) const;
     void remember(const AnalysisRun& run, const QString& base);
     void prune();

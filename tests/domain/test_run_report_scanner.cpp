@@ -76,6 +76,16 @@ void TestRunReportScanner::readsAsTheLibraryDoes_data()
         << withHead(R"(,"power":[1.234567890123456789,12.34567890123456789,)"
                     R"(9999999999999999999,99999999999999999999,-9223372036854775808]})")
         << run;
+    // Up to 19 digits are added up as they are scanned, leading zeros included; more take
+    // the long way.
+    QTest::newRow("19 and 20 digits counting leading zeros")
+        << withHead(R"(,"voltage":[0.000000000000000012,0.0000000000000000123,)"
+                    R"(1234567890.123456789,1234567890.1234567891,99999999999999999999.5]})")
+        << run;
+    QTest::newRow("columns of different lengths")
+        << withHead(R"(,"timestamps":[0],"voltage":[1,2,3,null,5],"rpm":[1,2,3,4,5,6,7],)"
+                    R"("throttle":[]})")
+        << run;
     QTest::newRow("powers of ten 22 and 23")
         << withHead(R"(,"thrust":[3e22,3e23,3e-22,3e-23,123.456e20,0.000123e-19]})") << run;
     QTest::newRow("leading and trailing zeros")

@@ -1,6 +1,8 @@
 #include "platform/manual_clock.h"
 #include "state/report_store.h"
 
+#include <filesystem>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -48,6 +50,29 @@ void expectWarning(const QString& pattern)
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
 }
 
+// Collects the diagnostic lines printed while it lives, in the order they come.
+class PrintedLines {
+public:
+    PrintedLines() : m_previous(qInstallMessageHandler(&PrintedLines::collect)) {}
+    ~PrintedLines() { qInstallMessageHandler(m_previous); }
+    PrintedLines(const PrintedLines&) = delete;
+    PrintedLines& operator=(const PrintedLines&) = delete;
+
+    static QStringList& lines()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& line)
+    {
+        lines() << line;
+    }
+
+    QtMessageHandler m_previous;
+};
+
 } // namespace
 
 class TestReportStore : public QObject {
@@ -61,6 +86,8 @@ private slots:
     void skipsFilesThatAreNotReports_data();
     void skipsFilesThatAreNotReports();
     void aHugeFileIsSkippedUnread();
+    void eachFileKeepsItsOwnOutcome();
+    void skippedFilesAreReportedInListingOrder();
     void aSameNameGetsTheNextFreeNumber();
     void aNamingWithoutPartsNamesReport();
     void pathCharactersStayInsideTheFolder_data();
@@ -178,6 +205,58 @@ void TestReportStore::aHugeFileIsSkippedUnread()
     const std::vector<AnalysisRun> runs = store().load();
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
+}
+
+void TestReportStore::eachFileKeepsItsOwnOutcome()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    // Runs of different lengths, so the threads finish their files out of order.
+    QStringList paths;
+    for (int i = 0; i < 24; ++i) {
+        const QString path = m_folder + QStringLiteral("/%1.json").arg(i);
+        if (i % 3 == 0)
+            writeFile(path, reportBytes(runAt(march5, QStringLiteral("run %1").arg(i), i * 50)));
+        else if (i % 3 == 1)
+            writeFile(path, "{\"mode\":");
+        paths << path; // every third does not exist
+    }
+
+    const std::vector<ReportFileReader::Outcome> outcomes = ReportFileReader::readAll(paths);
+    QCOMPARE(outcomes.size(), size_t(24));
+    for (int i = 0; i < 24; ++i) {
+        const ReportFileReader::Outcome& outcome = outcomes[size_t(i)];
+        QCOMPARE(outcome.run.has_value(), i % 3 == 0);
+        QCOMPARE(outcome.error.has_value(), i % 3 != 0);
+        if (outcome.run) {
+            QCOMPARE(outcome.run->name(), QStringLiteral("run %1").arg(i));
+            QCOMPARE(outcome.run->samples().count(), size_t(i * 50));
+        }
+    }
+}
+
+void TestReportStore::skippedFilesAreReportedInListingOrder()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const QByteArray report = reportBytes(runAt(march5, QStringLiteral("long"), 2000));
+    for (int i = 0; i < 16; ++i)
+        writeFile(m_folder + QStringLiteral("/%1.json").arg(i),
+                  report.left(report.size() * i / 16));
+    QStringList listed;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(QFile::encodeName(m_folder).toStdString()))
+        listed << QStringLiteral("ReportStore: skipping %1 — ")
+                      .arg(QDir(m_folder).absoluteFilePath(
+                          QFile::decodeName(entry.path().filename().string().c_str())));
+
+    PrintedLines::lines().clear();
+    {
+        const PrintedLines printed;
+        QCOMPARE(store().load().size(), size_t(0));
+    }
+    const QStringList lines = PrintedLines::lines();
+    QCOMPARE(lines.size(), listed.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].startsWith(listed[i]), qPrintable(lines[i]));
 }
 
 void TestReportStore::aSameNameGetsTheNextFreeNumber()

@@ -1,0 +1,71 @@
+#include "report_file_reader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include <QFile>
+
+namespace corvane {
+
+namespace {
+
+std::optional<AnalysisRun> runOf(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw CorvaneException(file.errorString());
+    if (file.size() > ReportFileReader::maxReportBytes)
+        throw CorvaneException(
+            QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
+    // Mapped rather than copied: a full folder is a few hundred megabytes.
+    if (const uchar* mapped = file.map(0, file.size()))
+        return AnalysisRun::fromJsonText(
+            std::string_view(reinterpret_cast<const char*>(mapped), size_t(file.size())));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CorvaneException(file.errorString());
+    return AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+} // namespace
+
+ReportFileReader::Outcome ReportFileReader::read(const QString& path)
+{
+    try {
+        QFile file(path);
+        return {runOf(file), {}};
+    } catch (const CorvaneException& error) {
+        return {std::nullopt, error.message()};
+    } catch (const std::exception& error) {
+        return {std::nullopt, QString::fromUtf8(error.what())};
+    }
+}
+
+std::vector<ReportFileReader::Outcome> ReportFileReader::readAll(const QStringList& paths)
+{
+    std::vector<Outcome> outcomes(size_t(paths.size()));
+    std::atomic<size_t> next = 0;
+    // Each thread takes the next unread file until none is left, so one large file does
+    // not leave the other threads idle.
+    const auto readRemaining = [&] {
+        for (size_t i = next++; i < outcomes.size(); i = next++)
+            outcomes[i] = read(paths[qsizetype(i)]);
+    };
+    const size_t threads =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), outcomes.size());
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (size_t i = 1; i < threads; ++i)
+                helpers.emplace_back(readRemaining);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones running and this one read the rest.
+        }
+        readRemaining();
+    } // the helpers join here, before the outcomes are handed over
+    return outcomes;
+}
+
+} // namespace corvane

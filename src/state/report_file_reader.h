@@ -1,0 +1,36 @@
+#pragma once
+
+#include "domain/analysis_run.h"
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace corvane {
+
+// Reads report files into runs. A file that cannot be read gives its reason instead of a
+// run; reading prints nothing, so files can be read on several threads and their lines still
+// printed in a fixed order.
+class ReportFileReader {
+public:
+    // A report larger than this is not one this program wrote; reading it could exhaust
+    // memory, so it is skipped unread.
+    static constexpr qint64 maxReportBytes = qint64(512) * 1024 * 1024;
+
+    struct Outcome {
+        // None when the file could not be read or holds no run.
+        std::optional<AnalysisRun> run;
+        // Why the file could not be read or decoded.
+        std::optional<QString> error;
+    };
+
+    static Outcome read(const QString& path);
+    // One outcome per path, in the order of `paths`. The files are independent, so they are
+    // read on as many threads as the machine has cores.
+    static std::vector<Outcome> readAll(const QStringList& paths);
+};
+
+} // namespace corvane
