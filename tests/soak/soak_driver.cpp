@@ -58,7 +58,7 @@ bool SoakDriver::run()
 {
     const qint64 startMs = now();
     m_nextFaultMs = now() + m_random.between(5'000, 40'000);
-    m_nextKillMs = now() + m_random.between(5 * 60'000, 25 * 60'000);
+    m_nextKillMs = now() + m_random.between(2 * 60'000, 15 * 60'000);
     qint64 nextHourMs = startMs + hourMs;
     qint64 nextMemorySampleMs = startMs;
     while (now() < m_endMs) {
@@ -87,7 +87,7 @@ bool SoakDriver::run()
 void SoakDriver::step()
 {
     stepFaults();
-    if (!connected() && (!m_connecting || m_connecting->finished) &&
+    if (!connected() && m_disconnectedSinceMs >= 0 && (!m_connecting || m_connecting->finished) &&
         now() - m_disconnectedSinceMs >= reconnectPauseMs)
         m_connecting = m_watch.watch(QStringLiteral("connect"),
                                      m_rig.device().connectToDevice(m_rig.benchDevice()),
@@ -213,7 +213,8 @@ void SoakDriver::stepManual()
     if (state.recording()) {
         if (m_ending)
             return;
-        if (!connected() && now() - m_disconnectedSinceMs > manualGiveUpMs) {
+        if (!connected() && m_disconnectedSinceMs >= 0 &&
+            now() - m_disconnectedSinceMs > manualGiveUpMs) {
             state.stopAnalysis();
         } else if (now() >= m_sessionEndMs) {
             const qint64 choice = m_random.between(0, 9);
@@ -240,6 +241,11 @@ void SoakDriver::stepUpload()
 {
     AppState& state = m_rig.state();
     if (!m_upload) {
+        // The update card is offered only with the motor down.
+        if (state.armed() && !m_ending)
+            m_ending = m_watch.watch(QStringLiteral("disarm"), state.disarm(), commandBoundMs);
+        if (m_ending && !m_ending->finished)
+            return;
         ++m_stats.uploadsStarted;
         m_cancelAtMs = now() + m_random.between(100, 4'000);
         m_cancelled = false;

@@ -34,9 +34,9 @@ public:
     // A command waits for the one in flight and a few queued before it (the profile burst
     // after connecting), each held at most for the five-second answer deadline.
     static constexpr qint64 commandBoundMs = 6 * 5'000 + 1'000;
-    // After a cancel, the upload gives up on its chunk at once and sends the abort, which
-    // waits for its own deadline behind at most the command in flight.
-    static constexpr qint64 cancelBoundMs = 2 * 5'000 + 1'000;
+    // After a cancel, the upload gives up on its chunk at once and sends the abort, which is
+    // one more command in the same queue: it gets the same bound.
+    static constexpr qint64 cancelBoundMs = commandBoundMs;
 
     SoakDriver(ManualClock& clock, SoakRig& rig, quint64 seed, double hours, QString sideFolder);
 
