@@ -8,7 +8,7 @@ QString SoakStats::text() const
 {
     QString out;
     const auto line = [&out](const QString& label, const QString& value) {
-        out += label.leftJustified(28, QLatin1Char(' ')) + value + QLatin1Char('\n');
+        out += label.leftJustified(40, QLatin1Char(' ')) + value + QLatin1Char('\n');
     };
     line(QStringLiteral("virtual hours"), QString::number(virtualHours, 'f', 2));
     int total = 0;
