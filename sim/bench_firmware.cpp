@@ -115,8 +115,27 @@ void BenchFirmware::linkOpened()
     m_linked = true;
     m_assembler.reset();
     restartSampling();
-    if (const std::optional<qint64> after = m_config.faults.dropLinkAfterMs)
+    scheduleLinkDrop();
+}
+
+void BenchFirmware::scheduleLinkDrop()
+{
+    m_linkFault.cancel();
+    if (const std::optional<qint64> after = m_config.faults.dropLinkAfterMs; after && m_linked)
         m_linkFault = m_clock.singleShot(*after, [this] { m_host.endLink(); });
+}
+
+void BenchFirmware::setFaults(const BenchFaults& faults)
+{
+    const bool paceChanged = faults.slowBench != m_config.faults.slowBench;
+    const bool dropChanged = faults.dropLinkAfterMs != m_config.faults.dropLinkAfterMs;
+    m_config.faults = faults;
+    m_lostChunkAnswers = faults.lostChunkAnswers;
+    m_sensorErrors = faults.startupSensorErrors & AnalizerStatus::ErrorBits;
+    if (paceChanged)
+        restartSampling();
+    if (dropChanged)
+        scheduleLinkDrop();
 }
 
 void BenchFirmware::linkClosed()

@@ -45,6 +45,9 @@ public:
     void linkClosed();
     // One write of the client: a frame, part of one, or several.
     void receive(const QByteArray& bytes);
+    // Switches the misbehaviour at run time: sensor errors are raised (or cleared) at once,
+    // the sample pace follows, a link drop is timed from now.
+    void setFaults(const BenchFaults& faults);
 
     BenchStatus status();
     const QString& firmwareVersion() const { return m_version; }
@@ -65,6 +68,7 @@ private:
     void after(qint64 ms, std::function<void()> action);
     void powerUp();
     void restartSampling();
+    void scheduleLinkDrop();
     void sendSample();
     quint32 analizerWord();
     quint32 managerWord() const;

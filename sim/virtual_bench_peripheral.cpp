@@ -31,6 +31,13 @@ VirtualBenchPeripheral::VirtualBenchPeripheral(Clock& clock, VirtualBenchConfig 
 
 VirtualBenchPeripheral::~VirtualBenchPeripheral() = default;
 
+void VirtualBenchPeripheral::setFaults(const BenchFaults& faults)
+{
+    m_chunkBytes = faults.chunkBytes;
+    setMtu(faults.mtu23 ? minimumMtu : grantedMtu);
+    m_firmware->setFaults(faults);
+}
+
 void VirtualBenchPeripheral::onDisconnected()
 {
     m_firmware->linkClosed();

@@ -16,6 +16,9 @@ public:
     ~VirtualBenchPeripheral() override;
 
     BenchFirmware& firmware() { return *m_firmware; }
+    // Switches the misbehaviour of the running bench; an MTU limit holds from the next
+    // connection, as a real stack negotiates it only then.
+    void setFaults(const BenchFaults& faults);
 
 protected:
     void onDisconnected() override;
