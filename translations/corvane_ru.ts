@@ -1243,5 +1243,425 @@
         <comment>figure note; diameter, pitch, blade count</comment>
         <translation>%1×%2, лопастей: %3</translation>
     </message>
+    <message>
+        <source>Runs the test programs of a Corvane motor test bench from scripts, keeps their reports, exports and compares them.</source>
+        <comment>command line help</comment>
+        <translation>Запускает программы испытаний стенда Corvane из сценариев, сохраняет их отчёты, экспортирует и сравнивает их.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <comment>command line help</comment>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>command line help</comment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Options of every command:</source>
+        <comment>command line help</comment>
+        <translation>Параметры всех команд:</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <comment>command line help</comment>
+        <translation>Коды завершения:</translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <comment>command line help</comment>
+        <translation>Программы:</translation>
+    </message>
+    <message>
+        <source>&quot;corvane COMMAND --help&quot; explains a command and its options.</source>
+        <comment>command line help</comment>
+        <translation>«corvane КОМАНДА --help» описывает команду и её параметры.</translation>
+    </message>
+    <message>
+        <source>List the benches and other devices on the air, with signal strength.</source>
+        <comment>command line help</comment>
+        <translation>Показать стенды и другие устройства в эфире с уровнем сигнала.</translation>
+    </message>
+    <message>
+        <source>Run a test program on a bench and keep its report: connect, select the profile, arm, run, disarm.</source>
+        <comment>command line help</comment>
+        <translation>Выполнить программу испытаний на стенде и сохранить отчёт: подключиться, выбрать профиль, взвести, выполнить, снять со взвода.</translation>
+    </message>
+    <message>
+        <source>List the stored runs, newest first.</source>
+        <comment>command line help</comment>
+        <translation>Показать сохранённые испытания, сначала новые.</translation>
+    </message>
+    <message>
+        <source>Show the figures and settings of one run.</source>
+        <comment>command line help</comment>
+        <translation>Показать показатели и настройки одного испытания.</translation>
+    </message>
+    <message>
+        <source>Write the PDF report and/or the CSV table of one run.</source>
+        <comment>command line help</comment>
+        <translation>Записать PDF-отчёт и/или таблицу CSV одного испытания.</translation>
+    </message>
+    <message>
+        <source>Compare two runs figure by figure.</source>
+        <comment>command line help</comment>
+        <translation>Сравнить два испытания по каждому показателю.</translation>
+    </message>
+    <message>
+        <source>Without --arm nothing is connected and nothing spins: the command says what it would run and stops. With --arm it finds the bench, connects, selects the profile, arms, runs the program to its end, sets the throttle to idle, disarms and keeps the report. Ctrl+C or SIGTERM stops the program, disarms and keeps what was recorded; a second one ends the process at once. REPORT of the other commands is a file path or the start of a report&apos;s name.</source>
+        <comment>command line help</comment>
+        <translation>Без --arm ничего не подключается и ничего не вращается: команда сообщает, что бы она выполнила, и завершается. С --arm она находит стенд, подключается, выбирает профиль, взводит мотор, выполняет программу до конца, переводит газ на холостой ход, снимает со взвода и сохраняет отчёт. Ctrl+C или SIGTERM останавливают программу, снимают мотор со взвода и сохраняют записанное; повторный сигнал сразу завершает процесс. REPORT в других командах — путь к файлу или начало имени отчёта.</translation>
+    </message>
+    <message>
+        <source>the virtual bench on a simulated radio, in real time</source>
+        <comment>command line option</comment>
+        <translation>виртуальный стенд в имитируемом радиоэфире, в реальном времени</translation>
+    </message>
+    <message>
+        <source>the virtual bench on a clock that runs as fast as the computer allows (implies --virtual): an hour&apos;s program takes seconds</source>
+        <comment>command line option</comment>
+        <translation>виртуальный стенд на часах, идущих так быстро, как позволяет компьютер (включает --virtual): часовая программа занимает секунды</translation>
+    </message>
+    <message>
+        <source>the reports folder (default: %1)</source>
+        <comment>command line option</comment>
+        <translation>папка отчётов (по умолчанию: %1)</translation>
+    </message>
+    <message>
+        <source>the language of the output (default: the stored choice, else the system&apos;s)</source>
+        <comment>command line option</comment>
+        <translation>язык вывода (по умолчанию: сохранённый выбор, иначе язык системы)</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare и итог run</translation>
+    </message>
+    <message>
+        <source>the session log on standard error as it happens</source>
+        <comment>command line option</comment>
+        <translation>журнал сеанса в стандартный поток ошибок по мере событий</translation>
+    </message>
+    <message>
+        <source>explain the command</source>
+        <comment>command line option</comment>
+        <translation>описать команду</translation>
+    </message>
+    <message>
+        <source>how long to listen (default: 5)</source>
+        <comment>command line option</comment>
+        <translation>сколько секунд слушать эфир (по умолчанию: 5)</translation>
+    </message>
+    <message>
+        <source>the bench by its name or address (default: the only bench on the air)</source>
+        <comment>command line option</comment>
+        <translation>стенд по имени или адресу (по умолчанию: единственный стенд в эфире)</translation>
+    </message>
+    <message>
+        <source>the bench&apos;s motor profile to run with (default: its active one)</source>
+        <comment>command line option</comment>
+        <translation>профиль мотора на стенде (по умолчанию: активный)</translation>
+    </message>
+    <message>
+        <source>a program setting, checked before anything is connected; repeatable</source>
+        <comment>command line option</comment>
+        <translation>настройка программы, проверяется до любого подключения; можно повторять</translation>
+    </message>
+    <message>
+        <source>the test name kept with the report</source>
+        <comment>command line option</comment>
+        <translation>название испытания, сохраняемое в отчёте</translation>
+    </message>
+    <message>
+        <source>really run: connect, arm and spin the motor</source>
+        <comment>command line option</comment>
+        <translation>выполнить на деле: подключиться, взвести и вращать мотор</translation>
+    </message>
+    <message>
+        <source>also write the PDF report beside the stored report</source>
+        <comment>command line option</comment>
+        <translation>также записать PDF-отчёт рядом с сохранённым отчётом</translation>
+    </message>
+    <message>
+        <source>write the PDF report to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать PDF-отчёт в FILE</translation>
+    </message>
+    <message>
+        <source>write the CSV table to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать таблицу CSV в FILE</translation>
+    </message>
+    <message>
+        <source>done; for run, the program ran to its end</source>
+        <comment>command line exit</comment>
+        <translation>выполнено; для run — программа дошла до конца</translation>
+    </message>
+    <message>
+        <source>a file could not be read or written</source>
+        <comment>command line exit</comment>
+        <translation>не удалось прочитать или записать файл</translation>
+    </message>
+    <message>
+        <source>bad usage; nothing was touched</source>
+        <comment>command line exit</comment>
+        <translation>неверный вызов; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>a safety limit cut the program</source>
+        <comment>command line exit</comment>
+        <translation>программу прервал предел безопасности</translation>
+    </message>
+    <message>
+        <source>the bench refused or reported a fault</source>
+        <comment>command line exit</comment>
+        <translation>стенд отказал или сообщил о неисправности</translation>
+    </message>
+    <message>
+        <source>the link failed: no bench found, no connection or a dropped link</source>
+        <comment>command line exit</comment>
+        <translation>сбой связи: стенд не найден, нет подключения или связь потеряна</translation>
+    </message>
+    <message>
+        <source>interrupted by Ctrl+C or SIGTERM</source>
+        <comment>command line exit</comment>
+        <translation>прервано по Ctrl+C или SIGTERM</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <comment>command line error</comment>
+        <translation>Команда не указана.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестная команда «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <comment>command line error</comment>
+        <translation>Параметру %1 нужно значение.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value this option takes.</source>
+        <comment>command line error</comment>
+        <translation>«%1» — недопустимое значение для этого параметра.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <comment>command line error</comment>
+        <translation>Не указан %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown program &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестная программа «%1».</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give %1 FILE, --csv FILE or both.</source>
+        <comment>command line error</comment>
+        <translation>Нечего записывать: укажите %1 FILE, --csv FILE или оба.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE.</source>
+        <comment>command line error</comment>
+        <translation>«%1» не в виде KEY=VALUE.</translation>
+    </message>
+    <message>
+        <source>Benches:</source>
+        <comment>command line scan</comment>
+        <translation>Стенды:</translation>
+    </message>
+    <message>
+        <source>Other devices:</source>
+        <comment>command line scan</comment>
+        <translation>Другие устройства:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>command line scan</comment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <comment>command line scan</comment>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. Add --arm to run it.</source>
+        <comment>command line run</comment>
+        <translation>Ничего не подключалось. Добавьте --arm, чтобы выполнить.</translation>
+    </message>
+    <message>
+        <source>the bench&apos;s active profile</source>
+        <comment>command line run</comment>
+        <translation>активный профиль стенда</translation>
+    </message>
+    <message>
+        <source>the only bench on the air</source>
+        <comment>command line run</comment>
+        <translation>единственный стенд в эфире</translation>
+    </message>
+    <message>
+        <source>Looking for benches…</source>
+        <comment>command line run</comment>
+        <translation>Поиск стендов…</translation>
+    </message>
+    <message>
+        <source>No bench is on the air.</source>
+        <comment>command line run</comment>
+        <translation>В эфире нет стендов.</translation>
+    </message>
+    <message>
+        <source>Armed.</source>
+        <comment>command line run</comment>
+        <translation>Взведён.</translation>
+    </message>
+    <message>
+        <source>Stopping: the program ends and the motor is disarmed…</source>
+        <comment>command line run</comment>
+        <translation>Остановка: программа завершается, мотор снимается со взвода…</translation>
+    </message>
+    <message>
+        <source>The link to the bench was lost.</source>
+        <comment>command line run</comment>
+        <translation>Связь со стендом потеряна.</translation>
+    </message>
+    <message>
+        <source>The bench reports a fault.</source>
+        <comment>command line run</comment>
+        <translation>Стенд сообщает о неисправности.</translation>
+    </message>
+    <message>
+        <source>The bench did not arm the motor.</source>
+        <comment>command line run</comment>
+        <translation>Стенд не взвёл мотор.</translation>
+    </message>
+    <message>
+        <source>The bench put the motor down.</source>
+        <comment>command line run</comment>
+        <translation>Стенд сам остановил мотор.</translation>
+    </message>
+    <message>
+        <source>The program ran to its end.</source>
+        <comment>command line run</comment>
+        <translation>Программа выполнена до конца.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <comment>command line run</comment>
+        <translation>Прервано.</translation>
+    </message>
+    <message>
+        <source>Disarmed.</source>
+        <comment>command line run</comment>
+        <translation>Снят со взвода.</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: check the motor.</source>
+        <comment>command line run</comment>
+        <translation>Стенд не подтвердил снятие со взвода: проверьте мотор.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded, so no report was kept.</source>
+        <comment>command line run</comment>
+        <translation>Ничего не записано, поэтому отчёт не сохранён.</translation>
+    </message>
+    <message>
+        <source>There is no reports folder: the run was not stored.</source>
+        <comment>command line run</comment>
+        <translation>Нет папки отчётов: испытание не сохранено.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <comment>command line</comment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of %2. Its settings: %3.</source>
+        <comment>command line error</comment>
+        <translation>«%1» — не настройка программы %2. Её настройки: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>command line error: label, what was typed, the verdict</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Several benches are on the air: %1. Pick one with --bench.</source>
+        <comment>command line error</comment>
+        <translation>В эфире несколько стендов: %1. Выберите один через --bench.</translation>
+    </message>
+    <message>
+        <source>No bench &quot;%1&quot; is on the air. Benches seen: %2.</source>
+        <comment>command line run</comment>
+        <translation>Стенда «%1» нет в эфире. Замечены стенды: %2.</translation>
+    </message>
+    <message>
+        <source>The bench has no profile &quot;%1&quot;. Its profiles: %2.</source>
+        <comment>command line error</comment>
+        <translation>На стенде нет профиля «%1». Его профили: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <comment>command line run</comment>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Could not connect: %1</source>
+        <comment>command line run</comment>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>The bench refused: %1</source>
+        <comment>command line run</comment>
+        <translation>Стенд отказал: %1</translation>
+    </message>
+    <message>
+        <source>Would run %1 on %2 with %3.</source>
+        <comment>command line run: program, bench, profile</comment>
+        <translation>Будет выполнено: %1 на стенде %2, профиль: %3.</translation>
+    </message>
+    <message>
+        <source>Running %1 on %2 with %3, about %4.</source>
+        <comment>command line run: program, bench, profile, duration</comment>
+        <translation>Выполняется %1 на стенде %2, профиль %3, около %4.</translation>
+    </message>
+    <message>
+        <source>Test name: %1</source>
+        <comment>command line run</comment>
+        <translation>Название испытания: %1</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <comment>command line run</comment>
+        <translation>Отчёт: %1</translation>
+    </message>
+    <message>
+        <source>PDF: %1</source>
+        <comment>command line run</comment>
+        <translation>PDF: %1</translation>
+    </message>
+    <message>
+        <source>%1 past its limit</source>
+        <comment>command line progress</comment>
+        <translation>%1 за пределом</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>command line progress: elapsed, expected</comment>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 </TS>
