@@ -139,7 +139,7 @@ QCoro::Task<ExitCode> CliApp::run()
         log = std::make_unique<LogFollower>(app.appState(), m_output.err);
     QTextStream& notes = m_line.common.json ? m_output.err : m_output.out;
     ProgramRun programRun(app, m_environment.central(), m_environment.clock(), std::move(plan),
-                          m_reportOutput, notes, m_output.progressOnTerminal);
+                          m_reportOutput, notes, m_output.progressColumns);
     m_programRun = &programRun;
     if (m_interrupted)
         programRun.interrupt();

@@ -22,12 +22,13 @@ class ProgramRun;
 // system's language (English when the catalogue does not speak it).
 const S& catalogueFor(const CommonOptions& options, Preferences& preferences);
 
-// Streams and catalogue of one invocation, and whether the progress stream is a terminal.
+// Streams and catalogue of one invocation, and the width of the terminal the progress goes
+// to (0 when it goes to no terminal).
 struct CliOutput {
     const S& s;
     QTextStream& out;
     QTextStream& err;
-    bool progressOnTerminal = false;
+    int progressColumns = 0;
 };
 
 // One invocation of `corvane`, its command line already read: help, a report command, a

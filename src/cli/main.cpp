@@ -12,6 +12,7 @@
 #include "signal_watcher.h"
 
 #include <cstdio>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <variant>
 
@@ -32,6 +33,17 @@ const S& usageCatalogue(const QStringList& arguments)
     const QLocale locale(
         stored.value(QStringLiteral("languageCode")).value_or(QLocale::system().name()));
     return isSupportedLocale(locale) ? lookupS(locale) : S::english();
+}
+
+// The width of the terminal `descriptor` writes to; 0 when it is no terminal.
+int terminalColumns(int descriptor)
+{
+    if (isatty(descriptor) != 1)
+        return 0;
+    winsize size = {};
+    if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
 }
 
 } // namespace
@@ -59,8 +71,9 @@ int main(int argc, char* argv[])
 
     ProductEnvironment environment(line.common);
     const S& s = catalogueFor(line.common, environment.preferences());
-    const bool progressOnTerminal = isatty(line.common.json ? STDERR_FILENO : STDOUT_FILENO) == 1;
-    CliApp app(line, environment, CliOutput{s, out, err, progressOnTerminal});
+    CliApp app(
+        line, environment,
+        CliOutput{s, out, err, terminalColumns(line.common.json ? STDERR_FILENO : STDOUT_FILENO)});
     const SignalWatcher signalWatcher(exitStatus(ExitCode::interrupted),
                                       [&app] { app.interrupt(); });
     return exitStatus(runToEnd(app.execute(), environment.virtualClock()));

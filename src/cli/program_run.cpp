@@ -129,10 +129,10 @@ void describeRun(const RunPlan& plan, const ReportOutput& output)
 }
 
 ProgramRun::ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, RunPlan plan,
-                       const ReportOutput& output, QTextStream& notes, bool terminal)
+                       const ReportOutput& output, QTextStream& notes, int terminalColumns)
     : m_state(app.appState()), m_device(app.device()), m_central(central), m_clock(clock),
       m_plan(std::move(plan)), m_output(output), m_notes(notes),
-      m_progress(notes, output.s, terminal)
+      m_progress(notes, output.s, terminalColumns)
 {
 }
 
@@ -176,6 +176,7 @@ QCoro::Task<ExitCode> ProgramRun::execute()
         co_return m_usageFailure.value_or(exitCodeOf(early.value_or(RunOutcome::interrupted)));
     }
     const RunOutcome outcome = co_await follow();
+    announce(outcome);
     co_await disarm();
     const ExitCode code = report(outcome);
     co_await disconnect();
@@ -378,7 +379,7 @@ QCoro::Task<void> ProgramRun::disconnect()
     }
 }
 
-ExitCode ProgramRun::report(RunOutcome outcome)
+void ProgramRun::announce(RunOutcome outcome)
 {
     const S& s = m_output.s;
     switch (outcome) {
@@ -404,7 +405,11 @@ ExitCode ProgramRun::report(RunOutcome outcome)
         break;
     }
     }
+}
 
+ExitCode ProgramRun::report(RunOutcome outcome)
+{
+    const S& s = m_output.s;
     ExitCode code = exitCodeOf(outcome);
     const std::shared_ptr<const AnalysisRun> run = m_state.currentRun();
     std::optional<QString> reportPath;

@@ -55,9 +55,10 @@ public:
     // How long the bench's status may take to confirm an arm or a disarm.
     static constexpr qint64 confirmMs = 3'000;
 
-    // `notes` is where progress and messages go: stdout, or stderr when stdout holds JSON.
+    // `notes` is where progress and messages go: stdout, or stderr when stdout holds JSON;
+    // `terminalColumns` is its terminal's width, 0 when it is no terminal.
     ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, RunPlan plan,
-               const ReportOutput& output, QTextStream& notes, bool terminal);
+               const ReportOutput& output, QTextStream& notes, int terminalColumns);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
@@ -76,6 +77,9 @@ private:
     QCoro::Task<void> disarm();
     QCoro::Task<void> disconnect();
     QCoro::Task<bool> waitUntil(std::function<bool()> condition, qint64 timeoutMs);
+    // Says how the program ended, before the motor is disarmed.
+    void announce(RunOutcome outcome);
+    // The figures, the stored report and the PDF, after the disarm; the process's exit code.
     ExitCode report(RunOutcome outcome);
     ProgressSnapshot snapshot() const;
     QString profileTitle() const;

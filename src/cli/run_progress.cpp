@@ -91,8 +91,8 @@ QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar)
     return line;
 }
 
-ProgressDisplay::ProgressDisplay(QTextStream& stream, const S& s, bool terminal)
-    : m_stream(stream), m_s(s), m_terminal(terminal)
+ProgressDisplay::ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns)
+    : m_stream(stream), m_s(s), m_terminalColumns(terminalColumns)
 {
 }
 
@@ -101,17 +101,19 @@ void ProgressDisplay::show(const ProgressSnapshot& snapshot)
     const bool limitChanged = snapshot.limitCode != m_lastLimit;
     // A terminal line is cheap to redraw, but in virtual time an hour passes in seconds: a
     // quarter of a second of run time between redraws keeps the terminal from flooding.
-    const double every = m_terminal ? 0.25 : plainEverySeconds;
+    const bool terminal = m_terminalColumns > 0;
+    const double every = terminal ? 0.25 : plainEverySeconds;
     const bool due =
         !m_lastShownAt || snapshot.elapsedSeconds - *m_lastShownAt >= every || limitChanged;
     if (!due)
         return;
     m_lastShownAt = snapshot.elapsedSeconds;
     m_lastLimit = snapshot.limitCode;
-    const QString line = progressLine(m_s, snapshot, m_terminal);
-    if (m_terminal) {
-        // Back to the line's start, the new text, then erase what a longer line left.
-        m_stream << '\r' << line << "\x1b[K";
+    const QString line = progressLine(m_s, snapshot, terminal);
+    if (terminal) {
+        // Back to the line's start, the new text, then erase what a longer line left. The
+        // last column stays free: writing into it wraps on some terminals.
+        m_stream << '\r' << line.left(m_terminalColumns - 1) << "\x1b[K";
         m_liveShown = true;
     } else {
         m_stream << line << '\n';

@@ -23,13 +23,15 @@ struct ProgressSnapshot {
 // 41.5 °C" and, past a limit, "  ! Current past its limit". The bar only with `withBar`.
 QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar);
 
-// The live progress of a run: one line redrawn in place on a terminal, plain lines every
-// few seconds of run time (and whenever a limit warning comes or goes) elsewhere.
+// The live progress of a run: one line redrawn in place on a terminal (cut to its width, as a
+// wrapped line cannot be redrawn), plain lines every few seconds of run time (and whenever a
+// limit warning comes or goes) elsewhere.
 class ProgressDisplay {
 public:
     static constexpr double plainEverySeconds = 5;
 
-    ProgressDisplay(QTextStream& stream, const S& s, bool terminal);
+    // `terminalColumns`: the terminal's width, 0 when the stream is no terminal.
+    ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns);
 
     void show(const ProgressSnapshot& snapshot);
     // A line of its own; the live line is cleared first and drawn again by the next show().
@@ -42,7 +44,7 @@ private:
 
     QTextStream& m_stream;
     const S& m_s;
-    bool m_terminal;
+    int m_terminalColumns;
     bool m_liveShown = false;
     std::optional<double> m_lastShownAt;
     std::optional<QString> m_lastLimit;

@@ -68,7 +68,7 @@ public:
             return result;
         }
         cli::CliApp app(std::get<cli::CommandLine>(parsed), *this,
-                        cli::CliOutput{S::english(), out, err, false});
+                        cli::CliOutput{S::english(), out, err, 0});
         std::optional<cli::ExitCode> code;
         QCoro::Task<void> task = keep(app.execute(), &code);
         while (!code) {
