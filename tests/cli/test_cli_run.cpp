@@ -80,6 +80,7 @@ private slots:
     void jsonEndOfRun();
     void logFollowsTheSession();
     void progressLine();
+    void scanListsBenchesThenOtherDevices();
 };
 
 void TestCliRun::sweepRunsToItsEndAndKeepsItsReport()
@@ -355,6 +356,32 @@ void TestCliRun::progressLine()
 
     const QString russian = cli::progressLine(S::russian(), snapshot, false);
     QVERIFY2(russian.contains(QStringLiteral(" из ")), qPrintable(russian));
+}
+
+void TestCliRun::scanListsBenchesThenOtherDevices()
+{
+    CliOnVirtualBench cli;
+    const auto text = cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"),
+                               QStringLiteral("2")});
+    QCOMPARE(text.code, 0);
+    static const QRegularExpression layout(QStringLiteral(
+        "^Benches:\n  Corvane Bench #1 +C0:72:A6:00:00:01 +-?\\d+ dBm\n"
+        "Other devices:\n(  .+ dBm\n){2}$"));
+    QVERIFY2(text.out.contains(layout), qPrintable(text.out));
+    QVERIFY(text.out.contains(QStringLiteral("HRM Strap 4471")));
+    QVERIFY(text.out.contains(QStringLiteral("(no name)")));
+    QCOMPARE(cli.bench().connectAttempts(), 0);
+
+    const auto json = cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"),
+                               QStringLiteral("2"), QStringLiteral("--json")});
+    QCOMPARE(json.code, 0);
+    const Json seen = Json::parse(json.out.toStdString());
+    QVERIFY(seen.is_array() && seen.size() == 3);
+    QVERIFY(seen[0]["bench"] == true);
+    QVERIFY(seen[0]["name"] == "Corvane Bench #1");
+    QVERIFY(seen[0]["rssi"].is_number_integer());
+    QVERIFY(seen[1]["bench"] == false);
+    QVERIFY(seen[2]["name"].is_null());
 }
 
 QTEST_MAIN(TestCliRun)
