@@ -1659,6 +1659,286 @@
         <translation>%1 за пределом</translation>
     </message>
     <message>
+        <source>Report</source>
+        <comment>command line: column of report file names</comment>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>command line</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <comment>command line</comment>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>command line: the test name</comment>
+        <translation>Испытание</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <comment>command line</comment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <comment>command line: the run&apos;s main figure</comment>
+        <translation>Главный итог</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <comment>command line: a run recovered after a crash</comment>
+        <translation>прерван</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>command line</comment>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <comment>command line</comment>
+        <translation>Замеры</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>command line: how the run ended</comment>
+        <translation>Итог прогона</translation>
+    </message>
+    <message>
+        <source>Ran to its end</source>
+        <comment>command line: run status</comment>
+        <translation>Выполнен до конца</translation>
+    </message>
+    <message>
+        <source>Stopped before its end</source>
+        <comment>command line: run status</comment>
+        <translation>Остановлен до конца</translation>
+    </message>
+    <message>
+        <source>Recovered after an interruption</source>
+        <comment>command line: run status</comment>
+        <translation>Восстановлен после прерывания</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>command line: section</comment>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <comment>command line: column</comment>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <comment>command line: column</comment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <comment>command line: the reference run of a comparison</comment>
+        <translation>Базовый</translation>
+    </message>
+    <message>
+        <source>Compared</source>
+        <comment>command line: the run compared with the baseline</comment>
+        <translation>Сравниваемый</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>command line: column</comment>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <comment>command line: column</comment>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Settings that differ</source>
+        <comment>command line: section</comment>
+        <translation>Различающиеся параметры</translation>
+    </message>
+    <message>
+        <source>Both runs were asked to do the same thing.</source>
+        <comment>command line</comment>
+        <translation>Оба прогона выполнялись с одинаковыми параметрами.</translation>
+    </message>
+    <message>
+        <source>Neither run produced a figure to compare.</source>
+        <comment>command line</comment>
+        <translation>Ни один прогон не дал показателей для сравнения.</translation>
+    </message>
+    <message>
+        <source>nothing moved much</source>
+        <comment>command line: comparison summary</comment>
+        <translation>заметных изменений нет</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <comment>command line: verdict</comment>
+        <translation>лучше</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <comment>command line: verdict</comment>
+        <translation>хуже</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <comment>command line: verdict of a figure without a better direction</comment>
+        <translation>изменилось</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <comment>command line: verdict</comment>
+        <translation>без изменений</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <comment>command line: verdict when a run lacks the figure</comment>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>%1 better, %2 worse</source>
+        <comment>command line: counts of figures in a comparison</comment>
+        <translation>лучше: %1, хуже: %2</translation>
+    </message>
+    <message>
+        <source>Motor KV</source>
+        <comment>profile field</comment>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>Motor poles</source>
+        <comment>profile field</comment>
+        <translation>Полюсов мотора</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <comment>profile field</comment>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <comment>profile field</comment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <comment>profile field</comment>
+        <translation>Лопастей</translation>
+    </message>
+    <message>
+        <source>Cells in series</source>
+        <comment>profile field</comment>
+        <translation>Банок последовательно</translation>
+    </message>
+    <message>
+        <source>Arm throttle</source>
+        <comment>profile field</comment>
+        <translation>Газ при взведении</translation>
+    </message>
+    <message>
+        <source>Max RPM</source>
+        <comment>profile field</comment>
+        <translation>Макс. обороты</translation>
+    </message>
+    <message>
+        <source>Max current</source>
+        <comment>profile field</comment>
+        <translation>Макс. ток</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <comment>profile field</comment>
+        <translation>Макс. тяга</translation>
+    </message>
+    <message>
+        <source>Max ESC temp</source>
+        <comment>profile field</comment>
+        <translation>Макс. темп. регулятора</translation>
+    </message>
+    <message>
+        <source>Max motor temp</source>
+        <comment>profile field</comment>
+        <translation>Макс. темп. мотора</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <comment>profile field</comment>
+        <translation>Период замеров</translation>
+    </message>
+    <message>
+        <source>rpm/V</source>
+        <comment>unit: motor KV</comment>
+        <translation>об/мин/В</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>unit: inches</comment>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <comment>unit: raw throttle units</comment>
+        <translation>ед.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <comment>unit: milliseconds</comment>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>No reports are stored in %1.</source>
+        <comment>command line</comment>
+        <translation>В %1 нет сохранённых отчётов.</translation>
+    </message>
+    <message>
+        <source>No report is called or starts with &quot;%1&quot;; give a path to a report file or one of: %2</source>
+        <comment>command line: %2 lists the stored report names</comment>
+        <translation>Нет отчёта с названием, равным «%1» или начинающимся с него; укажите путь к файлу отчёта или один из: %2</translation>
+    </message>
+    <message>
+        <source>No report is called or starts with &quot;%1&quot;: %2 holds none; give a path to a report file</source>
+        <comment>command line</comment>
+        <translation>Нет отчёта с названием, равным «%1» или начинающимся с него: в %2 отчётов нет; укажите путь к файлу отчёта</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be any of several reports; give more of the name: %2</source>
+        <comment>command line: %2 lists the matching report names</comment>
+        <translation>«%1» подходит к нескольким отчётам; укажите название полнее: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <comment>command line</comment>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a report file</source>
+        <comment>command line</comment>
+        <translation>%1 — не файл отчёта</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>command line</comment>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The reports folder %1 cannot be opened</source>
+        <comment>command line</comment>
+        <translation>Не удаётся открыть папку отчётов %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <comment>command line: an exported file</comment>
+        <translation>Записан файл %1</translation>
+    </message>
+    <message>
         <source>%1 of %2</source>
         <comment>command line progress: elapsed, expected</comment>
         <translation>%1 из %2</translation>

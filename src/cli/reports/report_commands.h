@@ -1,21 +1,12 @@
 #pragma once
 
 #include "domain/analysis_run.h"
-#include "l10n/s.h"
+#include "export_targets.h"
+#include "report_output.h"
 
 #include <QString>
-#include <QTextStream>
 
 namespace corvane::cli {
-
-// Where a report command writes: the catalogue of the chosen language, text or JSON, and
-// the two streams. Results go to `out`, errors to `err`.
-struct ReportOutput {
-    const S& s;
-    bool json;
-    QTextStream& out;
-    QTextStream& err;
-};
 
 // Each command returns the process exit code: 0 done, 1 a file could not be read or written,
 // 2 bad usage (REPORT unknown or ambiguous: one line naming it and the candidates).
@@ -26,12 +17,6 @@ struct ReportOutput {
 int listReports(const QString& reportsFolder, const ReportOutput& output);
 // One run's facts, figures, settings and profile.
 int showReport(const QString& reportsFolder, const QString& report, const ReportOutput& output);
-
-// The files an export writes; an empty path is not wanted.
-struct ExportTargets {
-    QString pdfPath;
-    QString csvPath;
-};
 
 // Writes the PDF and/or CSV of a stored run, each whole or not at all.
 int exportReport(const QString& reportsFolder, const QString& report, const ExportTargets& targets,
