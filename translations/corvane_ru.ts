@@ -1243,5 +1243,705 @@
         <comment>figure note; diameter, pitch, blade count</comment>
         <translation>%1×%2, лопастей: %3</translation>
     </message>
+    <message>
+        <source>Runs the test programs of a Corvane motor test bench from scripts, keeps their reports, exports and compares them.</source>
+        <comment>command line help</comment>
+        <translation>Запускает программы испытаний стенда Corvane из сценариев, сохраняет их отчёты, экспортирует и сравнивает их.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <comment>command line help</comment>
+        <translation>Команды:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <comment>command line help</comment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Options of every command:</source>
+        <comment>command line help</comment>
+        <translation>Параметры всех команд:</translation>
+    </message>
+    <message>
+        <source>Exit codes:</source>
+        <comment>command line help</comment>
+        <translation>Коды завершения:</translation>
+    </message>
+    <message>
+        <source>Programs:</source>
+        <comment>command line help</comment>
+        <translation>Программы:</translation>
+    </message>
+    <message>
+        <source>&quot;corvane COMMAND --help&quot; explains a command and its options.</source>
+        <comment>command line help</comment>
+        <translation>«corvane КОМАНДА --help» описывает команду и её параметры.</translation>
+    </message>
+    <message>
+        <source>List the benches and other devices on the air, with signal strength.</source>
+        <comment>command line help</comment>
+        <translation>Показать стенды и другие устройства в эфире с уровнем сигнала.</translation>
+    </message>
+    <message>
+        <source>Run a test program on a bench and keep its report: connect, select the profile, arm, run, disarm.</source>
+        <comment>command line help</comment>
+        <translation>Выполнить программу испытаний на стенде и сохранить отчёт: подключиться, выбрать профиль, взвести, выполнить, снять со взвода.</translation>
+    </message>
+    <message>
+        <source>List the stored runs, newest first.</source>
+        <comment>command line help</comment>
+        <translation>Показать сохранённые испытания, сначала новые.</translation>
+    </message>
+    <message>
+        <source>Show the figures and settings of one run.</source>
+        <comment>command line help</comment>
+        <translation>Показать показатели и настройки одного испытания.</translation>
+    </message>
+    <message>
+        <source>Write the PDF report and/or the CSV table of one run.</source>
+        <comment>command line help</comment>
+        <translation>Записать PDF-отчёт и/или таблицу CSV одного испытания.</translation>
+    </message>
+    <message>
+        <source>Compare two runs figure by figure.</source>
+        <comment>command line help</comment>
+        <translation>Сравнить два испытания по каждому показателю.</translation>
+    </message>
+    <message>
+        <source>Without --arm nothing is connected and nothing spins: the command says what it would run and stops. With --arm it finds the bench, connects, selects the profile, arms, runs the program to its end, sets the throttle to idle, disarms and keeps the report. Ctrl+C or SIGTERM stops the program, disarms and keeps what was recorded; a second one ends the process at once. REPORT of the other commands is a file path or the start of a report&apos;s name.</source>
+        <comment>command line help</comment>
+        <translation>Без --arm ничего не подключается и ничего не вращается: команда сообщает, что бы она выполнила, и завершается. С --arm она находит стенд, подключается, выбирает профиль, взводит мотор, выполняет программу до конца, переводит газ на холостой ход, снимает со взвода и сохраняет отчёт. Ctrl+C или SIGTERM останавливают программу, снимают мотор со взвода и сохраняют записанное; повторный сигнал сразу завершает процесс. REPORT в других командах — путь к файлу или начало имени отчёта.</translation>
+    </message>
+    <message>
+        <source>the virtual bench on a simulated radio, in real time</source>
+        <comment>command line option</comment>
+        <translation>виртуальный стенд в имитируемом радиоэфире, в реальном времени</translation>
+    </message>
+    <message>
+        <source>the virtual bench on a clock that runs as fast as the computer allows (implies --virtual): an hour&apos;s program takes seconds</source>
+        <comment>command line option</comment>
+        <translation>виртуальный стенд на часах, идущих так быстро, как позволяет компьютер (включает --virtual): часовая программа занимает секунды</translation>
+    </message>
+    <message>
+        <source>the reports folder (default: %1)</source>
+        <comment>command line option</comment>
+        <translation>папка отчётов (по умолчанию: %1)</translation>
+    </message>
+    <message>
+        <source>the language of the output (default: the stored choice, else the system&apos;s)</source>
+        <comment>command line option</comment>
+        <translation>язык вывода (по умолчанию: сохранённый выбор, иначе язык системы)</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare и итог run</translation>
+    </message>
+    <message>
+        <source>the session log on standard error as it happens</source>
+        <comment>command line option</comment>
+        <translation>журнал сеанса в стандартный поток ошибок по мере событий</translation>
+    </message>
+    <message>
+        <source>explain the command</source>
+        <comment>command line option</comment>
+        <translation>описать команду</translation>
+    </message>
+    <message>
+        <source>how long to listen (default: 5)</source>
+        <comment>command line option</comment>
+        <translation>сколько секунд слушать эфир (по умолчанию: 5)</translation>
+    </message>
+    <message>
+        <source>the bench by its name or address (default: the only bench on the air)</source>
+        <comment>command line option</comment>
+        <translation>стенд по имени или адресу (по умолчанию: единственный стенд в эфире)</translation>
+    </message>
+    <message>
+        <source>the bench&apos;s motor profile to run with (default: its active one)</source>
+        <comment>command line option</comment>
+        <translation>профиль мотора на стенде (по умолчанию: активный)</translation>
+    </message>
+    <message>
+        <source>a program setting, checked before anything is connected; repeatable</source>
+        <comment>command line option</comment>
+        <translation>настройка программы, проверяется до любого подключения; можно повторять</translation>
+    </message>
+    <message>
+        <source>the test name kept with the report</source>
+        <comment>command line option</comment>
+        <translation>название испытания, сохраняемое в отчёте</translation>
+    </message>
+    <message>
+        <source>really run: connect, arm and spin the motor</source>
+        <comment>command line option</comment>
+        <translation>выполнить на деле: подключиться, взвести и вращать мотор</translation>
+    </message>
+    <message>
+        <source>also write the PDF report beside the stored report</source>
+        <comment>command line option</comment>
+        <translation>также записать PDF-отчёт рядом с сохранённым отчётом</translation>
+    </message>
+    <message>
+        <source>write the PDF report to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать PDF-отчёт в FILE</translation>
+    </message>
+    <message>
+        <source>write the CSV table to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать таблицу CSV в FILE</translation>
+    </message>
+    <message>
+        <source>done; for run, the program ran to its end</source>
+        <comment>command line exit</comment>
+        <translation>выполнено; для run — программа дошла до конца</translation>
+    </message>
+    <message>
+        <source>a file could not be read or written</source>
+        <comment>command line exit</comment>
+        <translation>не удалось прочитать или записать файл</translation>
+    </message>
+    <message>
+        <source>bad usage; nothing was touched</source>
+        <comment>command line exit</comment>
+        <translation>неверный вызов; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>a safety limit cut the program</source>
+        <comment>command line exit</comment>
+        <translation>программу прервал предел безопасности</translation>
+    </message>
+    <message>
+        <source>the bench refused or reported a fault</source>
+        <comment>command line exit</comment>
+        <translation>стенд отказал или сообщил о неисправности</translation>
+    </message>
+    <message>
+        <source>the link failed: no bench found, no connection or a dropped link</source>
+        <comment>command line exit</comment>
+        <translation>сбой связи: стенд не найден, нет подключения или связь потеряна</translation>
+    </message>
+    <message>
+        <source>interrupted by Ctrl+C or SIGTERM</source>
+        <comment>command line exit</comment>
+        <translation>прервано по Ctrl+C или SIGTERM</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <comment>command line error</comment>
+        <translation>Команда не указана.</translation>
+    </message>
+    <message>
+        <source>Unknown command &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестная команда «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown option &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <comment>command line error</comment>
+        <translation>Параметру %1 нужно значение.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a value this option takes.</source>
+        <comment>command line error</comment>
+        <translation>«%1» — недопустимое значение для этого параметра.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <comment>command line error</comment>
+        <translation>Не указан %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Лишний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown program &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестная программа «%1».</translation>
+    </message>
+    <message>
+        <source>Nothing to write: give %1 FILE, --csv FILE or both.</source>
+        <comment>command line error</comment>
+        <translation>Нечего записывать: укажите %1 FILE, --csv FILE или оба.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE.</source>
+        <comment>command line error</comment>
+        <translation>«%1» не в виде KEY=VALUE.</translation>
+    </message>
+    <message>
+        <source>Benches:</source>
+        <comment>command line scan</comment>
+        <translation>Стенды:</translation>
+    </message>
+    <message>
+        <source>Other devices:</source>
+        <comment>command line scan</comment>
+        <translation>Другие устройства:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>command line scan</comment>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <comment>command line scan</comment>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>Nothing was connected. Add --arm to run it.</source>
+        <comment>command line run</comment>
+        <translation>Ничего не подключалось. Добавьте --arm, чтобы выполнить.</translation>
+    </message>
+    <message>
+        <source>the bench&apos;s active profile</source>
+        <comment>command line run</comment>
+        <translation>активный профиль стенда</translation>
+    </message>
+    <message>
+        <source>the only bench on the air</source>
+        <comment>command line run</comment>
+        <translation>единственный стенд в эфире</translation>
+    </message>
+    <message>
+        <source>Looking for benches…</source>
+        <comment>command line run</comment>
+        <translation>Поиск стендов…</translation>
+    </message>
+    <message>
+        <source>No bench is on the air.</source>
+        <comment>command line run</comment>
+        <translation>В эфире нет стендов.</translation>
+    </message>
+    <message>
+        <source>Armed.</source>
+        <comment>command line run</comment>
+        <translation>Взведён.</translation>
+    </message>
+    <message>
+        <source>Stopping: the program ends and the motor is disarmed…</source>
+        <comment>command line run</comment>
+        <translation>Остановка: программа завершается, мотор снимается со взвода…</translation>
+    </message>
+    <message>
+        <source>The link to the bench was lost.</source>
+        <comment>command line run</comment>
+        <translation>Связь со стендом потеряна.</translation>
+    </message>
+    <message>
+        <source>The bench reports a fault.</source>
+        <comment>command line run</comment>
+        <translation>Стенд сообщает о неисправности.</translation>
+    </message>
+    <message>
+        <source>The bench did not arm the motor.</source>
+        <comment>command line run</comment>
+        <translation>Стенд не взвёл мотор.</translation>
+    </message>
+    <message>
+        <source>The bench put the motor down.</source>
+        <comment>command line run</comment>
+        <translation>Стенд сам остановил мотор.</translation>
+    </message>
+    <message>
+        <source>The program ran to its end.</source>
+        <comment>command line run</comment>
+        <translation>Программа выполнена до конца.</translation>
+    </message>
+    <message>
+        <source>Interrupted.</source>
+        <comment>command line run</comment>
+        <translation>Прервано.</translation>
+    </message>
+    <message>
+        <source>Disarmed.</source>
+        <comment>command line run</comment>
+        <translation>Снят со взвода.</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: check the motor.</source>
+        <comment>command line run</comment>
+        <translation>Стенд не подтвердил снятие со взвода: проверьте мотор.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded, so no report was kept.</source>
+        <comment>command line run</comment>
+        <translation>Ничего не записано, поэтому отчёт не сохранён.</translation>
+    </message>
+    <message>
+        <source>There is no reports folder: the run was not stored.</source>
+        <comment>command line run</comment>
+        <translation>Нет папки отчётов: испытание не сохранено.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <comment>command line</comment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of %2. Its settings: %3.</source>
+        <comment>command line error</comment>
+        <translation>«%1» — не настройка программы %2. Её настройки: %3.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <comment>command line error: label, what was typed, the verdict</comment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Several benches are on the air: %1. Pick one with --bench.</source>
+        <comment>command line error</comment>
+        <translation>В эфире несколько стендов: %1. Выберите один через --bench.</translation>
+    </message>
+    <message>
+        <source>No bench &quot;%1&quot; is on the air. Benches seen: %2.</source>
+        <comment>command line run</comment>
+        <translation>Стенда «%1» нет в эфире. Замечены стенды: %2.</translation>
+    </message>
+    <message>
+        <source>The bench has no profile &quot;%1&quot;. Its profiles: %2.</source>
+        <comment>command line error</comment>
+        <translation>На стенде нет профиля «%1». Его профили: %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <comment>command line run</comment>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Could not connect: %1</source>
+        <comment>command line run</comment>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>The bench refused: %1</source>
+        <comment>command line run</comment>
+        <translation>Стенд отказал: %1</translation>
+    </message>
+    <message>
+        <source>Would run %1 on %2 with %3.</source>
+        <comment>command line run: program, bench, profile</comment>
+        <translation>Будет выполнено: %1 на стенде %2, профиль: %3.</translation>
+    </message>
+    <message>
+        <source>Running %1 on %2 with %3, about %4.</source>
+        <comment>command line run: program, bench, profile, duration</comment>
+        <translation>Выполняется %1 на стенде %2, профиль %3, около %4.</translation>
+    </message>
+    <message>
+        <source>Test name: %1</source>
+        <comment>command line run</comment>
+        <translation>Название испытания: %1</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <comment>command line run</comment>
+        <translation>Отчёт: %1</translation>
+    </message>
+    <message>
+        <source>PDF: %1</source>
+        <comment>command line run</comment>
+        <translation>PDF: %1</translation>
+    </message>
+    <message>
+        <source>%1 past its limit</source>
+        <comment>command line progress</comment>
+        <translation>%1 за пределом</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <comment>command line: column of report file names</comment>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>command line</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <comment>command line</comment>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>command line: the test name</comment>
+        <translation>Испытание</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <comment>command line</comment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <comment>command line: the run&apos;s main figure</comment>
+        <translation>Главный итог</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <comment>command line: a run recovered after a crash</comment>
+        <translation>прерван</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>command line</comment>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <comment>command line</comment>
+        <translation>Замеры</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>command line: how the run ended</comment>
+        <translation>Итог прогона</translation>
+    </message>
+    <message>
+        <source>Ran to its end</source>
+        <comment>command line: run status</comment>
+        <translation>Выполнен до конца</translation>
+    </message>
+    <message>
+        <source>Stopped before its end</source>
+        <comment>command line: run status</comment>
+        <translation>Остановлен до конца</translation>
+    </message>
+    <message>
+        <source>Recovered after an interruption</source>
+        <comment>command line: run status</comment>
+        <translation>Восстановлен после прерывания</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>command line: section</comment>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <comment>command line: column</comment>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <comment>command line: column</comment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <comment>command line: the reference run of a comparison</comment>
+        <translation>Базовый</translation>
+    </message>
+    <message>
+        <source>Compared</source>
+        <comment>command line: the run compared with the baseline</comment>
+        <translation>Сравниваемый</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>command line: column</comment>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <comment>command line: column</comment>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <source>Settings that differ</source>
+        <comment>command line: section</comment>
+        <translation>Различающиеся параметры</translation>
+    </message>
+    <message>
+        <source>Both runs were asked to do the same thing.</source>
+        <comment>command line</comment>
+        <translation>Оба прогона выполнялись с одинаковыми параметрами.</translation>
+    </message>
+    <message>
+        <source>Neither run produced a figure to compare.</source>
+        <comment>command line</comment>
+        <translation>Ни один прогон не дал показателей для сравнения.</translation>
+    </message>
+    <message>
+        <source>nothing moved much</source>
+        <comment>command line: comparison summary</comment>
+        <translation>заметных изменений нет</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <comment>command line: verdict</comment>
+        <translation>лучше</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <comment>command line: verdict</comment>
+        <translation>хуже</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <comment>command line: verdict of a figure without a better direction</comment>
+        <translation>изменилось</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <comment>command line: verdict</comment>
+        <translation>без изменений</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <comment>command line: verdict when a run lacks the figure</comment>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>%1 better, %2 worse</source>
+        <comment>command line: counts of figures in a comparison</comment>
+        <translation>лучше: %1, хуже: %2</translation>
+    </message>
+    <message>
+        <source>Motor KV</source>
+        <comment>profile field</comment>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>Motor poles</source>
+        <comment>profile field</comment>
+        <translation>Полюсов мотора</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <comment>profile field</comment>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <comment>profile field</comment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <comment>profile field</comment>
+        <translation>Лопастей</translation>
+    </message>
+    <message>
+        <source>Cells in series</source>
+        <comment>profile field</comment>
+        <translation>Банок последовательно</translation>
+    </message>
+    <message>
+        <source>Arm throttle</source>
+        <comment>profile field</comment>
+        <translation>Газ при взведении</translation>
+    </message>
+    <message>
+        <source>Max RPM</source>
+        <comment>profile field</comment>
+        <translation>Макс. обороты</translation>
+    </message>
+    <message>
+        <source>Max current</source>
+        <comment>profile field</comment>
+        <translation>Макс. ток</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <comment>profile field</comment>
+        <translation>Макс. тяга</translation>
+    </message>
+    <message>
+        <source>Max ESC temp</source>
+        <comment>profile field</comment>
+        <translation>Макс. темп. регулятора</translation>
+    </message>
+    <message>
+        <source>Max motor temp</source>
+        <comment>profile field</comment>
+        <translation>Макс. темп. мотора</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <comment>profile field</comment>
+        <translation>Период замеров</translation>
+    </message>
+    <message>
+        <source>rpm/V</source>
+        <comment>unit: motor KV</comment>
+        <translation>об/мин/В</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>unit: inches</comment>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <comment>unit: raw throttle units</comment>
+        <translation>ед.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <comment>unit: milliseconds</comment>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>No reports are stored in %1.</source>
+        <comment>command line</comment>
+        <translation>В %1 нет сохранённых отчётов.</translation>
+    </message>
+    <message>
+        <source>No report is called or starts with &quot;%1&quot;; give a path to a report file or one of: %2</source>
+        <comment>command line: %2 lists the stored report names</comment>
+        <translation>Нет отчёта с названием, равным «%1» или начинающимся с него; укажите путь к файлу отчёта или один из: %2</translation>
+    </message>
+    <message>
+        <source>No report is called or starts with &quot;%1&quot;: %2 holds none; give a path to a report file</source>
+        <comment>command line</comment>
+        <translation>Нет отчёта с названием, равным «%1» или начинающимся с него: в %2 отчётов нет; укажите путь к файлу отчёта</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could be any of several reports; give more of the name: %2</source>
+        <comment>command line: %2 lists the matching report names</comment>
+        <translation>«%1» подходит к нескольким отчётам; укажите название полнее: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <comment>command line</comment>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a report file</source>
+        <comment>command line</comment>
+        <translation>%1 — не файл отчёта</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <comment>command line</comment>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The reports folder %1 cannot be opened</source>
+        <comment>command line</comment>
+        <translation>Не удаётся открыть папку отчётов %1</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <comment>command line: an exported file</comment>
+        <translation>Записан файл %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>command line progress: elapsed, expected</comment>
+        <translation>%1 из %2</translation>
+    </message>
 </context>
 </TS>

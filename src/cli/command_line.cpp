@@ -1,0 +1,302 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <array>
+
+namespace corvane::cli {
+
+namespace {
+
+struct CommandEntry {
+    const char* name;
+    CliCommand command;
+};
+
+constexpr std::array<CommandEntry, 6> commands{{
+    {"scan", CliCommand::scan},
+    {"run", CliCommand::run},
+    {"reports", CliCommand::reports},
+    {"show", CliCommand::show},
+    {"export", CliCommand::exportReport},
+    {"compare", CliCommand::compare},
+}};
+
+std::optional<CliCommand> commandByName(const QString& name)
+{
+    for (const CommandEntry& entry : commands) {
+        if (name == QLatin1String(entry.name))
+            return entry.command;
+    }
+    return std::nullopt;
+}
+
+bool isOption(const QString& argument)
+{
+    return argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
+}
+
+bool isHelp(const QString& argument)
+{
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
+// Options whose value is always the next argument, whatever the command: the search for the
+// command word skips their values.
+bool alwaysTakesValue(const QString& option)
+{
+    static const QStringList options{
+        QStringLiteral("--reports"), QStringLiteral("--lang"),    QStringLiteral("--seconds"),
+        QStringLiteral("--bench"),   QStringLiteral("--profile"), QStringLiteral("--set"),
+        QStringLiteral("--name"),    QStringLiteral("--csv"),
+    };
+    return options.contains(option);
+}
+
+// The position of the command word, if any.
+std::optional<qsizetype> commandPosition(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!isOption(argument))
+            return i;
+        if (!argument.contains(QLatin1Char('=')) && alwaysTakesValue(argument))
+            ++i;
+    }
+    return std::nullopt;
+}
+
+std::optional<AnalyzeMode> programByName(const QString& name)
+{
+    for (const AnalyzeMode mode : programModes) {
+        if (analyzeModeName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+// Reads the arguments of one command line, option by option.
+class Reader {
+public:
+    Reader(const QStringList& arguments, std::optional<CliCommand> command,
+           std::optional<qsizetype> commandAt)
+        : m_arguments(arguments), m_commandAt(commandAt)
+    {
+        m_line.command = command;
+    }
+
+    std::variant<CommandLine, UsageError> read()
+    {
+        for (m_next = 0; m_next < m_arguments.size();) {
+            const qsizetype at = m_next++;
+            if (at == m_commandAt)
+                continue;
+            const QString& argument = m_arguments.at(at);
+            const std::optional<UsageError> error =
+                isOption(argument) ? readOption(argument) : readPositional(argument);
+            if (error)
+                return *error;
+        }
+        if (const std::optional<UsageError> error = checkComplete())
+            return *error;
+        return m_line;
+    }
+
+private:
+    UsageError problem(UsageProblem kind, const QString& word) const
+    {
+        return UsageError{kind, word, m_line.command};
+    }
+
+    bool commandIs(CliCommand command) const { return m_line.command == command; }
+
+    // The option's value: after '=' or the next argument.
+    std::optional<QString> valueOf(const std::optional<QString>& inlineValue)
+    {
+        if (inlineValue)
+            return inlineValue;
+        if (m_next >= m_arguments.size() || m_next == m_commandAt)
+            return std::nullopt;
+        return m_arguments.at(m_next++);
+    }
+
+    std::optional<UsageError> readOption(const QString& argument)
+    {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString option = equals < 0 ? argument : argument.left(equals);
+        const std::optional<QString> inlineValue =
+            equals < 0 ? std::nullopt : std::optional<QString>(argument.mid(equals + 1));
+
+        if (inlineValue && !takesValue(option))
+            return problem(UsageProblem::unknownOption, argument);
+        if (option == QLatin1String("--virtual"))
+            m_line.common.virtualBench = true;
+        else if (option == QLatin1String("--virtual-time"))
+            m_line.common.virtualBench = m_line.common.virtualTime = true;
+        else if (option == QLatin1String("--json"))
+            m_line.common.json = true;
+        else if (option == QLatin1String("--log"))
+            m_line.common.log = true;
+        else if (option == QLatin1String("--arm") && commandIs(CliCommand::run))
+            m_line.run.arm = true;
+        else if (option == QLatin1String("--pdf") && commandIs(CliCommand::run))
+            m_line.run.pdf = true;
+        else if (takesValue(option)) {
+            const std::optional<QString> value = valueOf(inlineValue);
+            if (!value)
+                return problem(UsageProblem::missingValue, option);
+            return takeValue(option, *value);
+        } else
+            return problem(UsageProblem::unknownOption, option);
+        return std::nullopt;
+    }
+
+    bool takesValue(const QString& option) const
+    {
+        if (option == QLatin1String("--reports") || option == QLatin1String("--lang"))
+            return true;
+        if (commandIs(CliCommand::scan))
+            return option == QLatin1String("--seconds");
+        if (commandIs(CliCommand::run))
+            return option == QLatin1String("--bench") || option == QLatin1String("--profile") ||
+                   option == QLatin1String("--set") || option == QLatin1String("--name");
+        if (commandIs(CliCommand::exportReport))
+            return option == QLatin1String("--pdf") || option == QLatin1String("--csv");
+        return false;
+    }
+
+    std::optional<UsageError> takeValue(const QString& option, const QString& value)
+    {
+        if (option == QLatin1String("--reports")) {
+            if (value.isEmpty())
+                return problem(UsageProblem::badValue, option);
+            m_line.common.reportsFolder = value;
+        } else if (option == QLatin1String("--lang")) {
+            if (value == QLatin1String("en"))
+                m_line.common.language = Language::english;
+            else if (value == QLatin1String("ru"))
+                m_line.common.language = Language::russian;
+            else
+                return problem(UsageProblem::badValue, value);
+        } else if (option == QLatin1String("--seconds")) {
+            bool ok = false;
+            const int seconds = value.toInt(&ok);
+            if (!ok || seconds < 1 || seconds > 600)
+                return problem(UsageProblem::badValue, value);
+            m_line.scanSeconds = seconds;
+        } else if (option == QLatin1String("--bench")) {
+            m_line.run.bench = value;
+        } else if (option == QLatin1String("--profile")) {
+            m_line.run.profile = value;
+        } else if (option == QLatin1String("--name")) {
+            m_line.run.testName = value;
+        } else if (option == QLatin1String("--set")) {
+            const qsizetype equals = value.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                return problem(UsageProblem::badSetting, value);
+            m_line.run.settings.emplace_back(value.left(equals).trimmed(), value.mid(equals + 1));
+        } else if (option == QLatin1String("--pdf")) {
+            m_line.pdfPath = value;
+        } else if (option == QLatin1String("--csv")) {
+            m_line.csvPath = value;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> readPositional(const QString& argument)
+    {
+        if (commandIs(CliCommand::run) && !m_programRead) {
+            m_programRead = true;
+            const std::optional<AnalyzeMode> mode = programByName(argument);
+            if (!mode)
+                return problem(UsageProblem::unknownProgram, argument);
+            m_line.run.mode = *mode;
+            return std::nullopt;
+        }
+        if (m_line.reports.size() < reportArguments())
+            m_line.reports.append(argument);
+        else
+            return problem(UsageProblem::extraArgument, argument);
+        return std::nullopt;
+    }
+
+    qsizetype reportArguments() const
+    {
+        if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport))
+            return 1;
+        if (commandIs(CliCommand::compare))
+            return 2;
+        return 0;
+    }
+
+    std::optional<UsageError> checkComplete() const
+    {
+        if (commandIs(CliCommand::run) && !m_programRead)
+            return problem(UsageProblem::missingArgument, QStringLiteral("PROGRAM"));
+        if (m_line.reports.size() < reportArguments())
+            return problem(
+                UsageProblem::missingArgument,
+                commandIs(CliCommand::compare)
+                    ? (m_line.reports.isEmpty() ? QStringLiteral("A") : QStringLiteral("B"))
+                    : QStringLiteral("REPORT"));
+        if (commandIs(CliCommand::exportReport) && m_line.pdfPath.isEmpty() &&
+            m_line.csvPath.isEmpty())
+            return problem(UsageProblem::missingExportTarget, QStringLiteral("--pdf"));
+        return std::nullopt;
+    }
+
+    const QStringList& m_arguments;
+    std::optional<qsizetype> m_commandAt;
+    qsizetype m_next = 0;
+    bool m_programRead = false;
+    CommandLine m_line;
+};
+
+} // namespace
+
+QString commandName(CliCommand command)
+{
+    for (const CommandEntry& entry : commands) {
+        if (entry.command == command)
+            return QLatin1String(entry.name);
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<Language> languageAsked(const QStringList& arguments)
+{
+    std::optional<Language> asked;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments.at(i) == QLatin1String("--lang") && i + 1 < arguments.size())
+            value = arguments.at(i + 1);
+        else if (arguments.at(i).startsWith(QLatin1String("--lang=")))
+            value = arguments.at(i).mid(int(qstrlen("--lang=")));
+        if (value == QLatin1String("en"))
+            asked = Language::english;
+        else if (value == QLatin1String("ru"))
+            asked = Language::russian;
+    }
+    return asked;
+}
+
+std::variant<CommandLine, UsageError> parseCommandLine(const QStringList& arguments)
+{
+    const std::optional<qsizetype> at = commandPosition(arguments);
+    const std::optional<CliCommand> command = at ? commandByName(arguments.at(*at)) : std::nullopt;
+    if (at && !command)
+        return UsageError{UsageProblem::unknownCommand, arguments.at(*at), std::nullopt};
+
+    // Asking for help never fails: the command, if it reads, is explained.
+    if (std::any_of(arguments.begin(), arguments.end(), isHelp)) {
+        CommandLine help;
+        help.command = command;
+        help.help = true;
+        help.common.language = languageAsked(arguments);
+        return help;
+    }
+    if (!command)
+        return UsageError{UsageProblem::noCommand, QString(), std::nullopt};
+    return Reader(arguments, command, at).read();
+}
+
+} // namespace corvane::cli

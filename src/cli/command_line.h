@@ -1,0 +1,90 @@
+#pragma once
+
+#include "domain/analyze_mode.h"
+#include "l10n/language.h"
+
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+namespace corvane::cli {
+
+enum class CliCommand { scan, run, reports, show, exportReport, compare };
+
+// The command's name as it is typed.
+QString commandName(CliCommand command);
+
+// The options every command takes.
+struct CommonOptions {
+    // The virtual bench on the simulated radio, in real time.
+    bool virtualBench = false;
+    // The virtual bench on a clock that runs as fast as the machine allows.
+    bool virtualTime = false;
+    std::optional<QString> reportsFolder;
+    std::optional<Language> language;
+    bool json = false;
+    bool log = false;
+};
+
+struct RunOptions {
+    AnalyzeMode mode = AnalyzeMode::sweep;
+    std::optional<QString> bench;
+    std::optional<QString> profile;
+    std::optional<QString> testName;
+    // KEY=VALUE as typed, split at the first '='; checked against the catalogue later.
+    std::vector<std::pair<QString, QString>> settings;
+    bool arm = false;
+    bool pdf = false;
+};
+
+// A command line that reads: what to do and with what.
+struct CommandLine {
+    // None: `corvane --help` (or nothing at all).
+    std::optional<CliCommand> command;
+    // `--help` was asked for: the command (or the whole program) is explained, nothing runs.
+    bool help = false;
+    CommonOptions common;
+    int scanSeconds = 5;
+    RunOptions run;
+    // REPORT of show and export; A and B of compare.
+    QStringList reports;
+    QString pdfPath;
+    QString csvPath;
+};
+
+enum class UsageProblem {
+    noCommand,
+    unknownCommand,
+    unknownOption,
+    missingValue,
+    badValue,
+    missingArgument,
+    extraArgument,
+    unknownProgram,
+    missingExportTarget,
+    badSetting,
+};
+
+// Why a command line does not read: the problem, the word at fault and the command whose
+// form is the right one (none: the program's own form).
+struct UsageError {
+    UsageProblem problem;
+    QString word;
+    std::optional<CliCommand> command;
+
+    bool operator==(const UsageError&) const = default;
+};
+
+// The language a --lang option asks for, wherever it stands; none when there is none or it is
+// neither "en" nor "ru". Help and usage errors are told in it even when the rest does not read.
+std::optional<Language> languageAsked(const QStringList& arguments);
+
+// Reads the arguments after the program's name. Options may come before or after the
+// command and take their value as the next argument or after '='.
+std::variant<CommandLine, UsageError> parseCommandLine(const QStringList& arguments);
+
+} // namespace corvane::cli

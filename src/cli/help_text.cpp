@@ -1,0 +1,224 @@
+#include "help_text.h"
+
+#include "domain/procedure_spec.h"
+#include "exit_code.h"
+#include "l10n/cli_texts.h"
+#include "l10n/program_texts.h"
+#include "program_settings_check.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <QStringList>
+
+namespace corvane::cli {
+
+namespace {
+
+using Row = std::pair<QString, QString>;
+
+const QString commonForm =
+    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
+
+constexpr std::array<CliCommand, 6> allCommands{CliCommand::scan,         CliCommand::run,
+                                                CliCommand::reports,      CliCommand::show,
+                                                CliCommand::exportReport, CliCommand::compare};
+
+CliText aboutOf(CliCommand command)
+{
+    switch (command) {
+    case CliCommand::scan:
+        return CliText::scanAbout;
+    case CliCommand::run:
+        return CliText::runAbout;
+    case CliCommand::reports:
+        return CliText::reportsAbout;
+    case CliCommand::show:
+        return CliText::showAbout;
+    case CliCommand::exportReport:
+        return CliText::exportAbout;
+    case CliCommand::compare:
+        return CliText::compareAbout;
+    }
+    Q_UNREACHABLE();
+}
+
+// Rows of "  name  text", the texts aligned.
+void addTable(QStringList& lines, const QString& heading, const std::vector<Row>& rows)
+{
+    lines.append(QString());
+    lines.append(heading);
+    qsizetype width = 0;
+    for (const Row& row : rows)
+        width = std::max(width, row.first.size());
+    for (const Row& row : rows)
+        lines.append(QStringLiteral("  %1  %2").arg(row.first.leftJustified(width), row.second));
+}
+
+std::vector<Row> commonOptions(const S& s, const QString& defaultReports)
+{
+    return {
+        {QStringLiteral("--virtual"), cliText(s, CliText::optionVirtual)},
+        {QStringLiteral("--virtual-time"), cliText(s, CliText::optionVirtualTime)},
+        {QStringLiteral("--reports DIR"), cliText(s, CliText::optionReports).arg(defaultReports)},
+        {QStringLiteral("--lang en|ru"), cliText(s, CliText::optionLang)},
+        {QStringLiteral("--json"), cliText(s, CliText::optionJson)},
+        {QStringLiteral("--log"), cliText(s, CliText::optionLog)},
+        {QStringLiteral("--help"), cliText(s, CliText::optionHelp)},
+    };
+}
+
+std::vector<Row> commandOptions(const S& s, CliCommand command)
+{
+    switch (command) {
+    case CliCommand::scan:
+        return {{QStringLiteral("--seconds N"), cliText(s, CliText::optionSeconds)}};
+    case CliCommand::run:
+        return {
+            {QStringLiteral("--bench NAME|ID"), cliText(s, CliText::optionBench)},
+            {QStringLiteral("--profile NAME"), cliText(s, CliText::optionProfile)},
+            {QStringLiteral("--set KEY=VALUE"), cliText(s, CliText::optionSet)},
+            {QStringLiteral("--name TEST"), cliText(s, CliText::optionName)},
+            {QStringLiteral("--arm"), cliText(s, CliText::optionArm)},
+            {QStringLiteral("--pdf"), cliText(s, CliText::optionRunPdf)},
+        };
+    case CliCommand::exportReport:
+        return {
+            {QStringLiteral("--pdf FILE"), cliText(s, CliText::optionExportPdf)},
+            {QStringLiteral("--csv FILE"), cliText(s, CliText::optionExportCsv)},
+        };
+    case CliCommand::reports:
+    case CliCommand::show:
+    case CliCommand::compare:
+        return {};
+    }
+    Q_UNREACHABLE();
+}
+
+// Each program with its settings: "sweep  Throttle Sweep — minThrottle=0 maxThrottle=100 …".
+std::vector<Row> programs(const S& s)
+{
+    std::vector<Row> rows;
+    for (const AnalyzeMode mode : programModes) {
+        QStringList settings;
+        const ParamValues defaults = ProcedureSpec::of(mode).defaults();
+        for (const ParamValues::Entry& entry : defaults.entries())
+            settings.append(QStringLiteral("%1=%2").arg(entry.first, settingText(entry.second)));
+        rows.emplace_back(analyzeModeName(mode), QStringLiteral("%1 (%2)").arg(
+                                                     procedureTitle(s, mode), settings.join(u' ')));
+    }
+    return rows;
+}
+
+std::vector<Row> exitCodes(const S& s)
+{
+    const auto row = [&](ExitCode code, CliText text) {
+        return Row{QString::number(exitStatus(code)), cliText(s, text)};
+    };
+    return {
+        row(ExitCode::done, CliText::exitDone),
+        row(ExitCode::fileFailed, CliText::exitFileFailed),
+        row(ExitCode::badUsage, CliText::exitBadUsage),
+        row(ExitCode::limitCut, CliText::exitLimitCut),
+        row(ExitCode::benchRefused, CliText::exitBenchRefused),
+        row(ExitCode::linkFailed, CliText::exitLinkFailed),
+        row(ExitCode::interrupted, CliText::exitInterrupted),
+    };
+}
+
+CliText problemText(UsageProblem problem)
+{
+    switch (problem) {
+    case UsageProblem::noCommand:
+        return CliText::noCommand;
+    case UsageProblem::unknownCommand:
+        return CliText::unknownCommand;
+    case UsageProblem::unknownOption:
+        return CliText::unknownOption;
+    case UsageProblem::missingValue:
+        return CliText::missingValue;
+    case UsageProblem::badValue:
+        return CliText::badValue;
+    case UsageProblem::missingArgument:
+        return CliText::missingArgument;
+    case UsageProblem::extraArgument:
+        return CliText::extraArgument;
+    case UsageProblem::unknownProgram:
+        return CliText::unknownProgram;
+    case UsageProblem::missingExportTarget:
+        return CliText::missingExportTarget;
+    case UsageProblem::badSetting:
+        return CliText::badSetting;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString synopsis(std::optional<CliCommand> command)
+{
+    if (!command)
+        return QStringLiteral("corvane scan|run|reports|show|export|compare [OPTIONS] | --help");
+    QString form;
+    switch (*command) {
+    case CliCommand::scan:
+        form = QStringLiteral("scan [--seconds N]");
+        break;
+    case CliCommand::run:
+        form = QStringLiteral("run PROGRAM [--bench NAME|ID] [--profile NAME] [--set KEY=VALUE]… "
+                              "[--name TEST] [--arm] [--pdf]");
+        break;
+    case CliCommand::reports:
+        form = QStringLiteral("reports");
+        break;
+    case CliCommand::show:
+        form = QStringLiteral("show REPORT");
+        break;
+    case CliCommand::exportReport:
+        form = QStringLiteral("export REPORT --pdf FILE | --csv FILE");
+        break;
+    case CliCommand::compare:
+        form = QStringLiteral("compare A B");
+        break;
+    }
+    return QStringLiteral("corvane %1 %2").arg(form, commonForm);
+}
+
+QString helpText(const S& s, std::optional<CliCommand> command, const QString& defaultReports)
+{
+    QStringList lines{cliUsage(s, synopsis(command))};
+    if (!command) {
+        lines.append(cliText(s, CliText::about));
+        std::vector<Row> rows;
+        for (const CliCommand each : allCommands)
+            rows.emplace_back(commandName(each), cliText(s, aboutOf(each)));
+        addTable(lines, cliText(s, CliText::commandsHeading), rows);
+    } else {
+        lines.append(cliText(s, aboutOf(*command)));
+        if (*command == CliCommand::run) {
+            lines.append(cliText(s, CliText::runDetails));
+            addTable(lines, cliText(s, CliText::programsHeading), programs(s));
+        }
+        const std::vector<Row> options = commandOptions(s, *command);
+        if (!options.empty())
+            addTable(lines, cliText(s, CliText::optionsHeading), options);
+    }
+    addTable(lines, cliText(s, CliText::commonOptionsHeading), commonOptions(s, defaultReports));
+    addTable(lines, cliText(s, CliText::exitCodesHeading), exitCodes(s));
+    if (!command) {
+        lines.append(QString());
+        lines.append(cliText(s, CliText::commandHelpHint));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QString usageErrorText(const S& s, const UsageError& error)
+{
+    return QStringLiteral("corvane: %1 %2")
+        .arg(cliUsageProblem(s, problemText(error.problem), error.word),
+             cliUsage(s, synopsis(error.command)));
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,460 @@
+#include "program_run.h"
+
+#include "bench_search.h"
+#include "device/device_client.h"
+#include "domain/json.h"
+#include "domain/procedure_spec.h"
+#include "l10n/cli_texts.h"
+#include "l10n/formats.h"
+#include "l10n/limit_texts.h"
+#include "l10n/program_texts.h"
+#include "platform/clock.h"
+#include "program_settings_check.h"
+#include "protocol/bench_refused_exception.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+
+#include <exception>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace corvane::cli {
+
+namespace {
+
+QString settingsLine(const ParamValues& params)
+{
+    QStringList settings;
+    for (const ParamValues::Entry& entry : params.entries())
+        settings.append(QStringLiteral("%1=%2").arg(entry.first, settingText(entry.second)));
+    return settings.join(u' ');
+}
+
+Json settingsJson(const ParamValues& params)
+{
+    Json object = Json::object();
+    for (const ParamValues::Entry& entry : params.entries()) {
+        if (entry.second.isInteger())
+            object[toStdString(entry.first)] = entry.second.toInt();
+        else
+            object[toStdString(entry.first)] = entry.second.toDouble();
+    }
+    return object;
+}
+
+Json textOrNull(const std::optional<QString>& text)
+{
+    return text ? Json(toStdString(*text)) : Json(nullptr);
+}
+
+// The figures as writeRunFigures gives them in JSON, taken into the end-of-run object.
+Json figuresJson(const AnalysisRun& run, const ReportOutput& output)
+{
+    QString text;
+    QTextStream stream(&text);
+    writeRunFigures(run, ReportOutput{output.s, true, stream, output.err});
+    stream.flush();
+    try {
+        return Json::parse(toStdString(text));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString runOutcomeName(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::interrupted:
+        return QStringLiteral("interrupted");
+    case RunOutcome::linkFailed:
+        return QStringLiteral("link_failed");
+    case RunOutcome::benchRefused:
+        return QStringLiteral("bench_refused");
+    case RunOutcome::limitCut:
+        return QStringLiteral("limit_cut");
+    case RunOutcome::finished:
+        return QStringLiteral("finished");
+    }
+    Q_UNREACHABLE();
+}
+
+ExitCode exitCodeOf(RunOutcome outcome)
+{
+    switch (outcome) {
+    case RunOutcome::interrupted:
+        return ExitCode::interrupted;
+    case RunOutcome::linkFailed:
+        return ExitCode::linkFailed;
+    case RunOutcome::benchRefused:
+        return ExitCode::benchRefused;
+    case RunOutcome::limitCut:
+        return ExitCode::limitCut;
+    case RunOutcome::finished:
+        return ExitCode::done;
+    }
+    Q_UNREACHABLE();
+}
+
+void describeRun(const RunPlan& plan, const ReportOutput& output)
+{
+    const S& s = output.s;
+    const QString bench = plan.bench.value_or(cliText(s, CliText::onlyBench));
+    const QString profile = plan.profile.value_or(cliText(s, CliText::activeProfile));
+    if (output.json) {
+        Json object = Json::object();
+        object["outcome"] = "not_run";
+        object["exitCode"] = exitStatus(ExitCode::done);
+        object["program"] = toStdString(analyzeModeName(plan.mode));
+        object["settings"] = settingsJson(plan.params);
+        object["bench"] = textOrNull(plan.bench);
+        object["profile"] = textOrNull(plan.profile);
+        object["testName"] = toStdString(plan.testName);
+        output.out << toQString(object.dump(2)) << '\n';
+        output.out.flush();
+        return;
+    }
+    output.out << cliWouldRun(s, procedureTitle(s, plan.mode), bench, profile) << '\n';
+    output.out << settingsLine(plan.params) << '\n';
+    if (const std::optional<double> seconds =
+            ProcedureSpec::of(plan.mode).estimateSeconds(plan.params))
+        output.out << formatSpan(s, *seconds) << '\n';
+    if (!plan.testName.isEmpty())
+        output.out << cliTestName(s, plan.testName) << '\n';
+    output.out << cliText(s, CliText::dryRunHint) << '\n';
+    output.out.flush();
+}
+
+ProgramRun::ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, RunPlan plan,
+                       const ReportOutput& output, QTextStream& notes, int terminalColumns)
+    : m_state(app.appState()), m_device(app.device()), m_central(central), m_clock(clock),
+      m_plan(std::move(plan)), m_output(output), m_notes(notes),
+      m_progress(notes, output.s, terminalColumns)
+{
+}
+
+ProgramRun::~ProgramRun() = default;
+
+void ProgramRun::interrupt()
+{
+    if (m_interrupted)
+        return;
+    m_interrupted = true;
+    m_progress.note(cliText(m_output.s, CliText::stopRequested));
+}
+
+void ProgramRun::fail(const QString& message)
+{
+    m_progress.finish();
+    m_output.err << QStringLiteral("corvane: ") << message << '\n';
+    m_output.err.flush();
+}
+
+QCoro::Task<bool> ProgramRun::waitUntil(std::function<bool()> condition, qint64 timeoutMs)
+{
+    for (qint64 waited = 0; !condition(); waited += tickMs) {
+        if (waited >= timeoutMs)
+            co_return false;
+        co_await m_clock.sleep(tickMs);
+    }
+    co_return true;
+}
+
+QCoro::Task<ExitCode> ProgramRun::execute()
+{
+    std::optional<RunOutcome> early = co_await connect();
+    if (!early)
+        early = co_await prepare();
+    if (!early)
+        early = co_await arm();
+    if (early || m_usageFailure) {
+        co_await disarm();
+        co_await disconnect();
+        co_return m_usageFailure.value_or(exitCodeOf(early.value_or(RunOutcome::interrupted)));
+    }
+    const RunOutcome outcome = co_await follow();
+    announce(outcome);
+    co_await disarm();
+    const ExitCode code = report(outcome);
+    co_await disconnect();
+    co_return code;
+}
+
+QCoro::Task<std::optional<RunOutcome>> ProgramRun::connect()
+{
+    const S& s = m_output.s;
+    m_progress.note(cliText(s, CliText::lookingForBenches));
+    const BenchSearchResult search = co_await searchBench(
+        m_central, m_clock, m_plan.bench, scanWindowMs, [this] { return m_interrupted; });
+    if (m_interrupted)
+        co_return RunOutcome::interrupted;
+    if (!search.chosen) {
+        QStringList seen;
+        for (const BleSighting& bench : search.benches)
+            seen.append(benchTitle(bench));
+        if (search.benches.isEmpty() && search.scanError)
+            fail(*search.scanError);
+        else if (m_plan.bench)
+            fail(cliBenchNotSeen(s, *m_plan.bench,
+                                 seen.isEmpty() ? cliText(s, CliText::scanNone)
+                                                : seen.join(QStringLiteral(", "))));
+        else if (seen.isEmpty())
+            fail(cliText(s, CliText::noBenchFound));
+        else {
+            // Which bench to spin is the operator's call, never a guess.
+            fail(cliSeveralBenches(s, seen.join(QStringLiteral(", "))));
+            m_usageFailure = ExitCode::badUsage;
+        }
+        co_return RunOutcome::linkFailed;
+    }
+    m_benchTitle = benchTitle(*search.chosen);
+    m_progress.note(cliConnecting(s, m_benchTitle));
+    try {
+        co_await m_device.connectToDevice(search.chosen->device());
+    } catch (const std::exception& error) {
+        fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
+        co_return RunOutcome::linkFailed;
+    }
+    try {
+        // Queued behind the profile list and the active profile the state asks for on
+        // connecting: when it is answered, both are known.
+        co_await m_device.send(GetCurrentProfileCommand());
+    } catch (const std::exception&) {
+        // The link's failure shows below.
+    }
+    if (!m_device.isConnected()) {
+        fail(cliText(s, CliText::linkLost));
+        co_return RunOutcome::linkFailed;
+    }
+    co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
+}
+
+QCoro::Task<std::optional<RunOutcome>> ProgramRun::prepare()
+{
+    const S& s = m_output.s;
+    if (m_plan.profile) {
+        std::optional<MotorProfile> wanted;
+        QStringList names;
+        for (const MotorProfile& profile : m_state.profiles()) {
+            names.append(profile.name);
+            if (profile.name == *m_plan.profile)
+                wanted = profile;
+        }
+        if (!wanted) {
+            fail(cliUnknownProfile(s, *m_plan.profile,
+                                   names.isEmpty() ? cliText(s, CliText::scanNone)
+                                                   : names.join(QStringLiteral(", "))));
+            m_usageFailure = ExitCode::badUsage;
+            co_return RunOutcome::benchRefused;
+        }
+        try {
+            co_await m_state.setActiveProfile(*wanted);
+        } catch (const BenchRefusedException& refusal) {
+            fail(cliBenchRefused(s, refusal.message()));
+            co_return RunOutcome::benchRefused;
+        } catch (const std::exception& error) {
+            fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
+            co_return RunOutcome::linkFailed;
+        }
+    }
+    m_state.setMode(m_plan.mode);
+    m_state.resetProcedureParams();
+    for (const ParamValues::Entry& entry : m_plan.params.entries())
+        m_state.setParam(entry.first, entry.second);
+    m_state.setTestName(m_plan.testName);
+    co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
+}
+
+QCoro::Task<std::optional<RunOutcome>> ProgramRun::arm()
+{
+    const S& s = m_output.s;
+    m_armSent = true;
+    try {
+        co_await m_state.arm();
+    } catch (const BenchRefusedException& refusal) {
+        fail(cliBenchRefused(s, refusal.message()));
+        co_return RunOutcome::benchRefused;
+    } catch (const std::exception& error) {
+        fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
+        co_return RunOutcome::linkFailed;
+    }
+    if (!co_await waitUntil([this] { return m_state.armed() || !m_device.isConnected(); },
+                            confirmMs)) {
+        fail(cliText(s, CliText::benchDidNotArm));
+        co_return RunOutcome::benchRefused;
+    }
+    if (!m_device.isConnected()) {
+        fail(cliText(s, CliText::linkLost));
+        co_return RunOutcome::linkFailed;
+    }
+    m_progress.note(cliText(s, CliText::benchArmed));
+    co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
+}
+
+QCoro::Task<RunOutcome> ProgramRun::follow()
+{
+    const S& s = m_output.s;
+    m_state.startCurrentProcedure();
+    const std::optional<double> expected =
+        ProcedureSpec::of(m_plan.mode).estimateSeconds(m_plan.params);
+    m_progress.note(cliRunning(s, procedureTitle(s, m_plan.mode), m_benchTitle, profileTitle(),
+                               expected ? formatSpan(s, *expected) : QStringLiteral("—")));
+    if (!m_plan.testName.isEmpty())
+        m_progress.note(cliTestName(s, m_plan.testName));
+    while (m_state.analyzing()) {
+        if (m_state.benchFaulted() && !m_benchFaulted) {
+            m_benchFaulted = true;
+            m_progress.note(cliText(s, CliText::benchFaulted));
+        }
+        if (m_interrupted || m_benchFaulted) {
+            // The runner ends the program and puts the throttle back to idle.
+            m_state.stopAnalysis();
+            break;
+        }
+        m_progress.show(snapshot());
+        co_await m_clock.sleep(tickMs);
+    }
+    m_progress.finish();
+    co_return outcomeOfRun();
+}
+
+RunOutcome ProgramRun::outcomeOfRun() const
+{
+    if (m_interrupted)
+        return RunOutcome::interrupted;
+    if (!m_device.isConnected())
+        return RunOutcome::linkFailed;
+    if (m_benchFaulted)
+        return RunOutcome::benchRefused;
+    if (m_state.limitStop() || m_state.limitCut() != 0)
+        return RunOutcome::limitCut;
+    const std::optional<RunTask> task = m_state.runTask();
+    if (task && task->status() == RunTaskStatus::finished)
+        return RunOutcome::finished;
+    // Stopped with no limit named: the bench put the motor down for a reason of its own.
+    return RunOutcome::benchRefused;
+}
+
+ProgressSnapshot ProgramRun::snapshot() const
+{
+    ProgressSnapshot snapshot;
+    if (const std::optional<RunTask> task = m_state.runTask()) {
+        snapshot.elapsedSeconds = task->elapsedSeconds();
+        snapshot.expectedSeconds = task->expectedSeconds();
+    }
+    if (!m_state.history().samples().empty())
+        snapshot.latest = m_state.history().samples().back();
+    snapshot.limitCode = m_state.limitWarning();
+    return snapshot;
+}
+
+QString ProgramRun::profileTitle() const
+{
+    return m_state.activeProfileName().value_or(QStringLiteral("—"));
+}
+
+QCoro::Task<void> ProgramRun::disarm()
+{
+    if (!m_device.isConnected() || !m_armSent)
+        co_return;
+    // A disarm without an answer is logged by the device; the bench's status decides.
+    co_await m_state.disarm();
+    const bool confirmed = co_await waitUntil(
+        [this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
+    m_progress.note(cliText(m_output.s, confirmed && !m_state.armed() ? CliText::disarmed
+                                                                      : CliText::motorStillArmed));
+}
+
+QCoro::Task<void> ProgramRun::disconnect()
+{
+    if (!m_device.isConnected())
+        co_return;
+    try {
+        co_await m_device.disconnect();
+    } catch (const std::exception&) {
+        // The process ends next; the link goes with it.
+    }
+}
+
+void ProgramRun::announce(RunOutcome outcome)
+{
+    const S& s = m_output.s;
+    switch (outcome) {
+    case RunOutcome::finished:
+        m_progress.note(cliText(s, CliText::finished));
+        break;
+    case RunOutcome::interrupted:
+        m_progress.note(cliText(s, CliText::interrupted));
+        break;
+    case RunOutcome::linkFailed:
+        fail(cliText(s, CliText::linkLost));
+        break;
+    case RunOutcome::benchRefused:
+        fail(cliText(s, m_benchFaulted ? CliText::benchFaulted : CliText::benchStoppedMotor));
+        break;
+    case RunOutcome::limitCut: {
+        std::optional<QString> why;
+        if (m_state.limitStop())
+            why = limitStopText(s, *m_state.limitStop());
+        if (!why)
+            why = limitCutText(s, m_state.limitCut());
+        fail(why.value_or(cliText(s, CliText::benchStoppedMotor)));
+        break;
+    }
+    }
+}
+
+ExitCode ProgramRun::report(RunOutcome outcome)
+{
+    const S& s = m_output.s;
+    ExitCode code = exitCodeOf(outcome);
+    const std::shared_ptr<const AnalysisRun> run = m_state.currentRun();
+    std::optional<QString> reportPath;
+    std::optional<QString> pdfPath;
+    if (run && run->samples().count() > 0 && m_state.reportsFolder()) {
+        const QString base = QDir(*m_state.reportsFolder()).filePath(m_state.reportFileBase(*run));
+        if (QFileInfo::exists(base + QStringLiteral(".json")))
+            reportPath = base + QStringLiteral(".json");
+        if (m_plan.pdf) {
+            const int written = exportRun(*run, ExportTargets{base + QStringLiteral(".pdf"), {}},
+                                          ReportOutput{s, false, m_notes, m_output.err});
+            if (written == 0)
+                pdfPath = base + QStringLiteral(".pdf");
+            else if (code == ExitCode::done)
+                code = ExitCode::fileFailed;
+        }
+    }
+
+    if (m_output.json) {
+        Json object = Json::object();
+        object["outcome"] = toStdString(runOutcomeName(outcome));
+        object["exitCode"] = exitStatus(code);
+        object["program"] = toStdString(analyzeModeName(m_plan.mode));
+        object["settings"] = settingsJson(m_plan.params);
+        object["bench"] = toStdString(m_benchTitle);
+        object["profile"] = textOrNull(m_state.activeProfileName());
+        object["report"] = textOrNull(reportPath);
+        object["pdf"] = textOrNull(pdfPath);
+        object["figures"] = run ? figuresJson(*run, m_output) : Json(nullptr);
+        m_output.out << toQString(object.dump(2)) << '\n';
+        m_output.out.flush();
+        return code;
+    }
+    if (run && run->samples().count() > 0)
+        writeRunFigures(*run, m_output);
+    if (reportPath)
+        m_output.out << cliReportPath(s, *reportPath) << '\n';
+    else
+        m_output.out << cliText(s, run && run->samples().count() > 0 ? CliText::noStorage
+                                                                     : CliText::nothingRecorded)
+                     << '\n';
+    if (pdfPath)
+        m_output.out << cliPdfPath(s, *pdfPath) << '\n';
+    m_output.out.flush();
+    return code;
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,67 @@
+#include "list_view.h"
+
+#include "domain/run_analysis.h"
+#include "json_output.h"
+#include "l10n/cli_report_texts.h"
+#include "l10n/figure_texts.h"
+#include "l10n/formats.h"
+#include "l10n/program_texts.h"
+#include "l10n/run_texts.h"
+#include "run_facts.h"
+#include "text_table.h"
+
+namespace corvane::cli {
+
+namespace {
+
+QString headlineText(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+{
+    QStringList parts;
+    if (analysis.headline)
+        parts << figureLabel(s, *analysis.headline) + QLatin1Char(' ') + analysis.headline->display;
+    if (run.interrupted())
+        parts << cliReportText(s, CliReportText::interrupted);
+    return parts.join(QStringLiteral(" · "));
+}
+
+void writeText(const ReportOutput& output, const std::vector<StoredReport>& reports)
+{
+    const S& s = output.s;
+    std::vector<QStringList> rows{{
+        cliReportText(s, CliReportText::report),
+        cliReportText(s, CliReportText::program),
+        cliReportText(s, CliReportText::device),
+        cliReportText(s, CliReportText::test),
+        cliReportText(s, CliReportText::started),
+        cliReportText(s, CliReportText::headline),
+    }};
+    for (const StoredReport& report : reports) {
+        const AnalysisRun& run = report.run;
+        rows.push_back({report.baseName, modeLabel(s, run.mode()), deviceLabel(s, run), run.name(),
+                        formatStamp(s, run.startTime()),
+                        headlineText(s, run, RunAnalysis::of(run))});
+    }
+    for (const QString& line : alignedColumns(rows))
+        output.out << line << '\n';
+}
+
+} // namespace
+
+void writeReportList(const ReportOutput& output, const std::vector<StoredReport>& reports,
+                     const QString& folder)
+{
+    if (output.json) {
+        Json array = Json::array();
+        for (const StoredReport& report : reports)
+            array.push_back(runSummaryJson(output.s, report, RunAnalysis::of(report.run)));
+        writeJson(output.out, array);
+        return;
+    }
+    if (reports.empty()) {
+        output.out << noReportsText(output.s, folder) << '\n';
+        return;
+    }
+    writeText(output, reports);
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,103 @@
+#include "report_commands.h"
+
+#include "compare_view.h"
+#include "json_output.h"
+#include "l10n/cli_report_texts.h"
+#include "list_view.h"
+#include "platform/qt_clock.h"
+#include "report_command_exception.h"
+#include "report_exit.h"
+#include "report_export.h"
+#include "report_folder.h"
+#include "report_lookup.h"
+#include "show_view.h"
+
+#include <functional>
+
+namespace corvane::cli {
+
+namespace {
+
+// Runs one command; a command that cannot go on prints its one line to `err` and gives
+// its exit code.
+int guarded(const ReportOutput& output, const std::function<int()>& command)
+{
+    try {
+        return command();
+    } catch (const ReportCommandException& error) {
+        output.err << error.message() << '\n';
+        return error.exitCode();
+    }
+}
+
+int writeExport(const ExportOutcome& outcome, const ReportOutput& output)
+{
+    if (output.json) {
+        Json written = Json::array();
+        for (const QString& path : outcome.written)
+            written.push_back(toStdString(path));
+        writeJson(output.out, Json{{"written", written}});
+    } else {
+        for (const QString& path : outcome.written)
+            output.out << wroteFileText(output.s, path) << '\n';
+    }
+    for (const QString& failure : outcome.failures)
+        output.err << failure << '\n';
+    return outcome.failures.isEmpty() ? ReportExit::done : ReportExit::fileFailure;
+}
+
+} // namespace
+
+int listReports(const QString& reportsFolder, const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        writeReportList(output, storedReportsNewestFirst(reportsFolder, clock, output.s),
+                        reportsFolder);
+        return ReportExit::done;
+    });
+}
+
+int showReport(const QString& reportsFolder, const QString& report, const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        writeReportDetails(output, ReportLookup(reportsFolder, clock, output.s).find(report));
+        return ReportExit::done;
+    });
+}
+
+int exportReport(const QString& reportsFolder, const QString& report, const ExportTargets& targets,
+                 const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        const StoredReport stored = ReportLookup(reportsFolder, clock, output.s).find(report);
+        return exportRun(stored.run, targets, output);
+    });
+}
+
+int compareReports(const QString& reportsFolder, const QString& a, const QString& b,
+                   const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        ReportLookup lookup(reportsFolder, clock, output.s);
+        const StoredReport baseline = lookup.find(a);
+        const StoredReport compared = lookup.find(b);
+        writeComparison(output, baseline, compared);
+        return ReportExit::done;
+    });
+}
+
+void writeRunFigures(const AnalysisRun& run, const ReportOutput& output)
+{
+    writeFigures(output, RunAnalysis::of(run));
+}
+
+int exportRun(const AnalysisRun& run, const ExportTargets& targets, const ReportOutput& output)
+{
+    return writeExport(exportRunFiles(run, targets, output.s), output);
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/analysis_run.h"
+#include "export_targets.h"
+#include "report_output.h"
+
+#include <QString>
+
+namespace corvane::cli {
+
+// Each command returns the process exit code: 0 done, 1 a file could not be read or written,
+// 2 bad usage (REPORT unknown or ambiguous: one line naming it and the candidates).
+//
+// REPORT is a file path, or an unambiguous start of a stored report's base name.
+
+// The stored runs, newest first.
+int listReports(const QString& reportsFolder, const ReportOutput& output);
+// One run's facts, figures, settings and profile.
+int showReport(const QString& reportsFolder, const QString& report, const ReportOutput& output);
+
+// Writes the PDF and/or CSV of a stored run, each whole or not at all.
+int exportReport(const QString& reportsFolder, const QString& report, const ExportTargets& targets,
+                 const ReportOutput& output);
+// Figure by figure with both values, the signed difference and the verdict; the settings
+// that differ.
+int compareReports(const QString& reportsFolder, const QString& a, const QString& b,
+                   const ReportOutput& output);
+
+// The figures of one run: text lines, or one JSON object whose figures carry key, value,
+// unit and text. `run` prints this at its end.
+void writeRunFigures(const AnalysisRun& run, const ReportOutput& output);
+// Writes the PDF and/or CSV of a run held in memory. Exit code as above.
+int exportRun(const AnalysisRun& run, const ExportTargets& targets, const ReportOutput& output);
+
+} // namespace corvane::cli

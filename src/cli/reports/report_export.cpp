@@ -1,0 +1,68 @@
+#include "report_export.h"
+
+#include "domain/run_analysis.h"
+#include "l10n/cli_report_texts.h"
+#include "ui/export/report_pdf.h"
+#include "ui/export/report_pdf_exception.h"
+#include "ui/export/utf8_bytes.h"
+#include "ui/widgets/report_charts.h"
+
+#include <QSaveFile>
+
+namespace corvane::cli {
+
+namespace {
+
+// The reason a file cannot be written at `path`, or an empty text when it can. Opening a
+// save file creates and removes only a temporary file beside the target.
+QString unwritableReason(const QString& path)
+{
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return {};
+}
+
+void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
+{
+    // The writer's own message is English and repeats the path; the file system's reason
+    // reads better after the catalogue's sentence.
+    if (const QString reason = unwritableReason(path); !reason.isEmpty()) {
+        outcome.failures << unwritableFileText(s, path, reason);
+        return;
+    }
+    try {
+        const RunAnalysis analysis = RunAnalysis::of(run);
+        ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
+        outcome.written << path;
+    } catch (const ReportPdfException& error) {
+        outcome.failures << unwritableFileText(s, path, error.message());
+    }
+}
+
+void writeCsv(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = utf8Bytes(run.toCsv());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        outcome.failures << unwritableFileText(s, path, file.errorString());
+        file.cancelWriting();
+        return;
+    }
+    outcome.written << path;
+}
+
+} // namespace
+
+ExportOutcome exportRunFiles(const AnalysisRun& run, const ExportTargets& targets, const S& s)
+{
+    ExportOutcome outcome;
+    if (!targets.pdfPath.isEmpty())
+        writePdf(run, targets.pdfPath, s, outcome);
+    if (!targets.csvPath.isEmpty())
+        writeCsv(run, targets.csvPath, s, outcome);
+    return outcome;
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,33 @@
+#include "report_folder.h"
+
+#include "l10n/cli_report_texts.h"
+#include "report_command_exception.h"
+#include "report_exit.h"
+#include "state/report_store.h"
+
+#include <QDir>
+
+namespace corvane::cli {
+
+std::vector<StoredReport> storedReportsNewestFirst(const QString& folder, const Clock& clock,
+                                                   const S& s)
+{
+    // Listing never names a new report, so the naming rule is never asked for.
+    ReportStore store(
+        folder, [] { return ReportNaming(); }, clock);
+    std::vector<AnalysisRun> runs = store.load();
+    const std::optional<QString> opened = store.folderPath();
+    if (!opened)
+        throw ReportCommandException(ReportExit::fileFailure, unusableFolderText(s, folder));
+
+    std::vector<StoredReport> reports;
+    reports.reserve(runs.size());
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const QString base = store.baseNameOf(*run);
+        const QString path = QDir(*opened).filePath(base + QStringLiteral(".json"));
+        reports.push_back(StoredReport{std::move(*run), base, path});
+    }
+    return reports;
+}
+
+} // namespace corvane::cli

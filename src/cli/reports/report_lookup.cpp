@@ -1,0 +1,105 @@
+#include "report_lookup.h"
+
+#include "l10n/cli_report_texts.h"
+#include "report_command_exception.h"
+#include "report_exit.h"
+#include "report_folder.h"
+#include "state/report_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace corvane::cli {
+
+namespace {
+
+const QString reportExtension = QStringLiteral(".json");
+
+bool isPath(const QString& report)
+{
+    return report.contains(QLatin1Char('/')) || report.contains(QDir::separator()) ||
+           report.endsWith(reportExtension) || QFileInfo(report).isFile();
+}
+
+QString candidateList(const std::vector<const StoredReport*>& reports)
+{
+    QStringList names;
+    for (const StoredReport* report : reports)
+        names << report->baseName;
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+ReportLookup::ReportLookup(QString folder, const Clock& clock, const S& s)
+    : m_folder(std::move(folder)), m_clock(clock), m_s(s)
+{
+}
+
+StoredReport ReportLookup::find(const QString& report)
+{
+    return isPath(report) ? readReportFile(report, m_s) : byName(report);
+}
+
+const std::vector<StoredReport>& ReportLookup::stored()
+{
+    if (!m_stored)
+        m_stored = storedReportsNewestFirst(m_folder, m_clock, m_s);
+    return *m_stored;
+}
+
+StoredReport ReportLookup::byName(const QString& report)
+{
+    std::vector<const StoredReport*> matches;
+    std::vector<const StoredReport*> all;
+    for (const StoredReport& stored : stored()) {
+        all.push_back(&stored);
+        if (stored.baseName == report)
+            return stored;
+        if (stored.baseName.startsWith(report))
+            matches.push_back(&stored);
+    }
+    if (matches.size() == 1)
+        return *matches.front();
+    if (matches.size() > 1)
+        throw ReportCommandException(ReportExit::badUsage,
+                                     ambiguousReportText(m_s, report, candidateList(matches)));
+    if (all.empty())
+        throw ReportCommandException(ReportExit::badUsage,
+                                     unknownReportInEmptyFolderText(m_s, report, m_folder));
+    throw ReportCommandException(ReportExit::badUsage,
+                                 unknownReportText(m_s, report, candidateList(all)));
+}
+
+StoredReport readReportFile(const QString& path, const S& s)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportCommandException(ReportExit::fileFailure,
+                                     unreadableFileText(s, path, file.errorString()));
+    // A file past the store's limit is not one this program wrote.
+    if (file.size() > ReportStore::maxReportBytes)
+        throw ReportCommandException(ReportExit::fileFailure, notAReportText(s, path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ReportCommandException(ReportExit::fileFailure,
+                                     unreadableFileText(s, path, file.errorString()));
+    std::optional<AnalysisRun> run;
+    try {
+        run = AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    } catch (const std::exception&) {
+        // Not JSON, or a member of the wrong type: either way not a run.
+        run.reset();
+    }
+    if (!run)
+        throw ReportCommandException(ReportExit::fileFailure, notAReportText(s, path));
+    const QFileInfo info(path);
+    QString base = info.fileName();
+    if (base.endsWith(reportExtension))
+        base.chop(reportExtension.size());
+    return StoredReport{std::move(*run), base, info.absoluteFilePath()};
+}
+
+} // namespace corvane::cli

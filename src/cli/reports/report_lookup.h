@@ -1,0 +1,43 @@
+#pragma once
+
+#include "l10n/s.h"
+#include "stored_report.h"
+
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+namespace corvane {
+class Clock;
+}
+
+namespace corvane::cli {
+
+// Finds the run an operator named. REPORT is a path to a report file (it names an existing
+// file, holds a path separator or ends in ".json"), or a stored report's base name, or an
+// unambiguous start of one; an exact name wins over longer names it starts.
+class ReportLookup {
+public:
+    // The folder is read only when a REPORT is not a path, and at most once.
+    ReportLookup(QString folder, const Clock& clock, const S& s);
+
+    // Throws ReportCommandException: badUsage when no stored report or more than one fits,
+    // naming the candidates; fileFailure when a path cannot be read as a report.
+    StoredReport find(const QString& report);
+
+private:
+    const std::vector<StoredReport>& stored();
+    StoredReport byName(const QString& report);
+
+    QString m_folder;
+    const Clock& m_clock;
+    const S& m_s;
+    std::optional<std::vector<StoredReport>> m_stored;
+};
+
+// Reads one report file. Throws ReportCommandException (fileFailure) when it cannot be read
+// or does not hold a run.
+StoredReport readReportFile(const QString& path, const S& s);
+
+} // namespace corvane::cli

@@ -1,0 +1,93 @@
+#include "run_facts.h"
+
+#include "domain/iso_time.h"
+#include "figure_view.h"
+#include "json_output.h"
+#include "l10n/cli_report_texts.h"
+#include "l10n/formats.h"
+#include "l10n/program_texts.h"
+#include "l10n/report_texts.h"
+#include "l10n/run_texts.h"
+#include "number_text.h"
+
+namespace corvane::cli {
+
+namespace {
+
+const QString dash = QStringLiteral("—");
+
+std::optional<QString> testName(const AnalysisRun& run)
+{
+    return run.isNamed() ? std::optional<QString>(run.name()) : std::nullopt;
+}
+
+std::optional<QString> benchName(const AnalysisRun& run)
+{
+    return run.bench() && !run.bench()->isEmpty() ? run.bench() : std::nullopt;
+}
+
+std::optional<QString> profileName(const AnalysisRun& run)
+{
+    return run.profile() ? std::optional<QString>(run.deviceLabel()) : std::nullopt;
+}
+
+QString statusText(const S& s, const AnalysisRun& run)
+{
+    if (run.interrupted())
+        return cliReportText(s, CliReportText::recovered);
+    return cliReportText(s,
+                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
+}
+
+} // namespace
+
+QString runStatusName(const AnalysisRun& run)
+{
+    if (run.interrupted())
+        return QStringLiteral("interrupted");
+    return run.completed() ? QStringLiteral("completed") : QStringLiteral("stopped");
+}
+
+Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& analysis)
+{
+    const AnalysisRun& run = report.run;
+    return Json{
+        {"baseName", toStdString(report.baseName)},
+        {"path", toStdString(report.path)},
+        {"program", toStdString(analyzeModeName(run.mode()))},
+        {"device", jsonOptionalText(profileName(run))},
+        {"test", jsonOptionalText(testName(run))},
+        {"started", toStdString(formatLocalIsoMicros(run.startMicros()))},
+        {"interrupted", run.interrupted()},
+        {"headline", analysis.headline ? figureJson(s, *analysis.headline) : Json(nullptr)},
+    };
+}
+
+Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& analysis)
+{
+    const AnalysisRun& run = report.run;
+    Json facts = runSummaryJson(s, report, analysis);
+    facts["bench"] = jsonOptionalText(benchName(run));
+    facts["status"] = toStdString(runStatusName(run));
+    facts["samples"] = run.samples().count();
+    facts["durationSeconds"] = jsonNumber(run.duration());
+    return facts;
+}
+
+std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
+{
+    const AnalysisRun& run = report.run;
+    return {
+        {cliReportText(s, CliReportText::program), modeLabel(s, run.mode())},
+        {cliReportText(s, CliReportText::device), deviceLabel(s, run)},
+        {cliReportText(s, CliReportText::test), testName(run).value_or(dash)},
+        {reportText(s, ReportText::bench), benchName(run).value_or(dash)},
+        {cliReportText(s, CliReportText::started), formatStamp(s, run.startTime())},
+        {cliReportText(s, CliReportText::samples), QString::number(run.samples().count())},
+        {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
+        {cliReportText(s, CliReportText::status), statusText(s, run)},
+        {cliReportText(s, CliReportText::file), report.path},
+    };
+}
+
+} // namespace corvane::cli

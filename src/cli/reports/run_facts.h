@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/json.h"
+#include "domain/run_analysis.h"
+#include "l10n/s.h"
+#include "stored_report.h"
+
+#include <vector>
+
+#include <QStringList>
+
+namespace corvane::cli {
+
+// How a run ended, by its stored name: "completed", "stopped" or "interrupted".
+QString runStatusName(const AnalysisRun& run);
+
+// What a listing says of a run: base name, path, program key, device, test name (null when
+// unnamed), start in ISO form, whether it was interrupted, and its headline figure (null
+// when it has none).
+Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
+// The summary with the run's bench, status, sample count and duration added.
+Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
+
+// Label and value rows of the run's facts, for text output.
+std::vector<QStringList> runFactRows(const S& s, const StoredReport& report);
+
+} // namespace corvane::cli

@@ -1,0 +1,87 @@
+#include "show_view.h"
+
+#include "figure_view.h"
+#include "json_output.h"
+#include "l10n/cli_report_texts.h"
+#include "l10n/report_texts.h"
+#include "profile_view.h"
+#include "run_facts.h"
+#include "setting_view.h"
+#include "text_table.h"
+
+namespace corvane::cli {
+
+namespace {
+
+const QString sectionIndent = QStringLiteral("  ");
+
+void writeSection(QTextStream& out, const QString& heading, const std::vector<QStringList>& rows,
+                  const QString& whenEmpty)
+{
+    out << '\n' << heading << '\n';
+    if (rows.empty())
+        out << sectionIndent << whenEmpty << '\n';
+    else
+        writeLines(out, alignedColumns(rows, sectionIndent));
+}
+
+std::vector<QStringList> settingRows(const S& s, const AnalysisRun& run)
+{
+    std::vector<QStringList> rows;
+    for (const SettingView& setting : settingViews(s, run))
+        rows.push_back({setting.label, setting.text});
+    return rows;
+}
+
+Json settingsJson(const S& s, const AnalysisRun& run)
+{
+    Json array = Json::array();
+    for (const SettingView& setting : settingViews(s, run))
+        array.push_back(settingJson(setting));
+    return array;
+}
+
+void writeText(const ReportOutput& output, const StoredReport& report, const RunAnalysis& analysis)
+{
+    const S& s = output.s;
+    const AnalysisRun& run = report.run;
+    writeLines(output.out, alignedColumns(runFactRows(s, report)));
+    writeSection(output.out, reportText(s, ReportText::findings),
+                 figureRows(s, analysis.allFigures()), reportText(s, ReportText::noFigures));
+    writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
+                 reportText(s, ReportText::noSettings));
+    writeSection(output.out, cliReportText(s, CliReportText::profile),
+                 run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
+                 s.reportNoDevice());
+}
+
+} // namespace
+
+void writeReportDetails(const ReportOutput& output, const StoredReport& report)
+{
+    const RunAnalysis analysis = RunAnalysis::of(report.run);
+    if (!output.json) {
+        writeText(output, report, analysis);
+        return;
+    }
+    Json details = runFactsJson(output.s, report, analysis);
+    details["figures"] = figuresJson(output.s, analysis.allFigures());
+    details["settings"] = settingsJson(output.s, report.run);
+    details["profile"] = report.run.profile() ? report.run.profile()->toJson() : Json(nullptr);
+    writeJson(output.out, details);
+}
+
+void writeFigures(const ReportOutput& output, const RunAnalysis& analysis)
+{
+    if (output.json) {
+        writeJson(output.out, Json{{"figures", figuresJson(output.s, analysis.allFigures())}});
+        return;
+    }
+    const std::vector<QStringList> rows = figureRows(output.s, analysis.allFigures());
+    if (rows.empty())
+        output.out << reportText(output.s, ReportText::noFigures) << '\n';
+    else
+        writeLines(output.out, alignedColumns(rows));
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,246 @@
+#include "cli_texts.h"
+
+#include <array>
+
+namespace corvane {
+
+QString cliText(const S& s, CliText text)
+{
+    static constexpr std::array<S::Entry, 68> entries{{
+        // --help
+        QT_TRANSLATE_NOOP3("S",
+                           "Runs the test programs of a Corvane motor test bench from scripts, "
+                           "keeps their reports, exports and compares them.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Commands:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Options:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Options of every command:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Exit codes:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Programs:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "\"corvane COMMAND --help\" explains a command and its options.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S",
+                           "List the benches and other devices on the air, with signal "
+                           "strength.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Run a test program on a bench and keep its report: connect, select "
+                           "the profile, arm, run, disarm.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S", "List the stored runs, newest first.", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Show the figures and settings of one run.", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Write the PDF report and/or the CSV table of one run.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Compare two runs figure by figure.", "command line help"),
+        QT_TRANSLATE_NOOP3(
+            "S",
+            "Without --arm nothing is connected and nothing spins: the command says what it "
+            "would run and stops. With --arm it finds the bench, connects, selects the profile, "
+            "arms, runs the program to its end, sets the throttle to idle, disarms and keeps the "
+            "report. Ctrl+C or SIGTERM stops the program, disarms and keeps what was recorded; "
+            "a second one ends the process at once. REPORT of the other commands is a file path "
+            "or the start of a report's name.",
+            "command line help"),
+        QT_TRANSLATE_NOOP3("S", "the virtual bench on a simulated radio, in real time",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the virtual bench on a clock that runs as fast as the computer "
+                           "allows (implies --virtual): an hour's program takes seconds",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the reports folder (default: %1)", "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the language of the output (default: the stored choice, else "
+                           "the system's)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "machine-readable output: scan, reports, show, compare and the end "
+                           "of run",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the session log on standard error as it happens",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "explain the command", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "how long to listen (default: 5)", "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the bench by its name or address (default: the only bench on the "
+                           "air)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the bench's motor profile to run with (default: its active one)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "a program setting, checked before anything is connected; "
+                           "repeatable",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the test name kept with the report", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "really run: connect, arm and spin the motor",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "also write the PDF report beside the stored report",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "write the PDF report to FILE", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "done; for run, the program ran to its end", "command line exit"),
+        QT_TRANSLATE_NOOP3("S", "a file could not be read or written", "command line exit"),
+        QT_TRANSLATE_NOOP3("S", "bad usage; nothing was touched", "command line exit"),
+        QT_TRANSLATE_NOOP3("S", "a safety limit cut the program", "command line exit"),
+        QT_TRANSLATE_NOOP3("S", "the bench refused or reported a fault", "command line exit"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the link failed: no bench found, no connection or a dropped "
+                           "link",
+                           "command line exit"),
+        QT_TRANSLATE_NOOP3("S", "interrupted by Ctrl+C or SIGTERM", "command line exit"),
+        // usage errors
+        QT_TRANSLATE_NOOP3("S", "No command given.", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Unknown command \"%1\".", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Unknown option \"%1\".", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Option %1 needs a value.", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "\"%1\" is not a value this option takes.", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "%1 is missing.", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Unexpected argument \"%1\".", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Unknown program \"%1\".", "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Nothing to write: give %1 FILE, --csv FILE or both.",
+                           "command line error"),
+        QT_TRANSLATE_NOOP3("S", "\"%1\" is not KEY=VALUE.", "command line error"),
+        // scan
+        QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),
+        QT_TRANSLATE_NOOP3("S", "Other devices:", "command line scan"),
+        QT_TRANSLATE_NOOP3("S", "none", "command line scan"),
+        QT_TRANSLATE_NOOP3("S", "(no name)", "command line scan"),
+        // run
+        QT_TRANSLATE_NOOP3("S", "Nothing was connected. Add --arm to run it.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "the bench's active profile", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "the only bench on the air", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Looking for benches…", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "No bench is on the air.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Armed.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Stopping: the program ends and the motor is disarmed…",
+                           "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The link to the bench was lost.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The bench reports a fault.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The bench did not arm the motor.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The bench put the motor down.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The program ran to its end.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Interrupted.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Disarmed.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "The bench did not confirm the disarm: check the motor.",
+                           "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Nothing was recorded, so no report was kept.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "There is no reports folder: the run was not stored.",
+                           "command line run"),
+    }};
+    static_assert(entries.size() == size_t(CliText::noStorage) + 1);
+    return s.text(entries.at(size_t(text)));
+}
+
+QString cliUsage(const S& s, const QString& synopsis)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Usage: %1", "command line")).arg(synopsis);
+}
+
+QString cliUsageProblem(const S& s, CliText problem, const QString& word)
+{
+    const QString text = cliText(s, problem);
+    return text.contains(QLatin1String("%1")) ? text.arg(word) : text;
+}
+
+QString cliUnknownSetting(const S& s, const QString& key, const QString& program,
+                          const QString& keys)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "\"%1\" is no setting of %2. Its settings: %3.",
+                                 "command line error"))
+        .arg(key, program, keys);
+}
+
+QString cliSettingError(const S& s, const QString& label, const QString& typed,
+                        const QString& error)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1 (%2): %3",
+                                 "command line error: label, what was typed, the verdict"))
+        .arg(label, typed, error);
+}
+
+QString cliSeveralBenches(const S& s, const QString& benches)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Several benches are on the air: %1. Pick one with --bench.",
+                                 "command line error"))
+        .arg(benches);
+}
+
+QString cliBenchNotSeen(const S& s, const QString& wanted, const QString& seen)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "No bench \"%1\" is on the air. Benches seen: %2.",
+                                 "command line run"))
+        .arg(wanted, seen);
+}
+
+QString cliUnknownProfile(const S& s, const QString& name, const QString& profiles)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "The bench has no profile \"%1\". Its profiles: %2.",
+                                 "command line error"))
+        .arg(name, profiles);
+}
+
+QString cliConnecting(const S& s, const QString& bench)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Connecting to %1…", "command line run")).arg(bench);
+}
+
+QString cliConnectFailed(const S& s, const QString& error)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Could not connect: %1", "command line run")).arg(error);
+}
+
+QString cliBenchRefused(const S& s, const QString& reason)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "The bench refused: %1", "command line run")).arg(reason);
+}
+
+QString cliWouldRun(const S& s, const QString& program, const QString& bench,
+                    const QString& profile)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Would run %1 on %2 with %3.",
+                                 "command line run: program, bench, profile"))
+        .arg(program, bench, profile);
+}
+
+QString cliRunning(const S& s, const QString& program, const QString& bench, const QString& profile,
+                   const QString& expected)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Running %1 on %2 with %3, about %4.",
+                                 "command line run: program, bench, profile, duration"))
+        .arg(program, bench, profile, expected);
+}
+
+QString cliTestName(const S& s, const QString& name)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Test name: %1", "command line run")).arg(name);
+}
+
+QString cliReportPath(const S& s, const QString& path)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Report: %1", "command line run")).arg(path);
+}
+
+QString cliPdfPath(const S& s, const QString& path)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "PDF: %1", "command line run")).arg(path);
+}
+
+QString cliPastLimit(const S& s, const QString& series)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "%1 past its limit", "command line progress"))
+        .arg(series);
+}
+
+QString cliElapsedOf(const S& s, const QString& elapsed, const QString& expected)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "%1 of %2", "command line progress: elapsed, expected"))
+        .arg(elapsed, expected);
+}
+
+} // namespace corvane

@@ -1,0 +1,388 @@
+#include "cli/cli_app.h"
+#include "cli/run_progress.h"
+#include "cli_on_virtual_bench.h"
+#include "domain/analysis_run.h"
+#include "domain/json.h"
+#include "protocol/analizer_status.h"
+#include "sim/virtual_bench_peripheral.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::CliOnVirtualBench;
+
+Q_DECLARE_METATYPE(corvane::VirtualBenchConfig)
+
+namespace {
+
+std::optional<AnalysisRun> readReport(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return AnalysisRun::fromJsonText(file.readAll().toStdString());
+}
+
+// The path after "Report: " in the output, if any.
+QString reportPathIn(const QString& out)
+{
+    static const QRegularExpression line(QStringLiteral("^Report: (.+)$"),
+                                         QRegularExpression::MultilineOption);
+    return line.match(out).captured(1);
+}
+
+MotorProfile roomyProfile()
+{
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.maxEscTemp = 150;
+    profile.maxMotorTemp = 150;
+    profile.maxCurrent = 80;
+    profile.maxRpm = 60000;
+    profile.maxThrust = 5000;
+    return profile;
+}
+
+VirtualBenchConfig benchWith(const MotorProfile& profile)
+{
+    VirtualBenchConfig config;
+    config.profiles = {profile};
+    config.activeProfile = profile.name;
+    return config;
+}
+
+// A short sweep: five points of a second each.
+QStringList shortSweep()
+{
+    return {QStringLiteral("run"),     QStringLiteral("sweep"), QStringLiteral("--set"),
+            QStringLiteral("step=25"), QStringLiteral("--set"), QStringLiteral("dwellTime=1"),
+            QStringLiteral("--arm")};
+}
+
+} // namespace
+
+class TestCliRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sweepRunsToItsEndAndKeepsItsReport();
+    void exitCodeTellsHowTheRunEnded_data();
+    void exitCodeTellsHowTheRunEnded();
+    void badSettingIsRefusedBeforeAnything_data();
+    void badSettingIsRefusedBeforeAnything();
+    void withoutArmNothingIsConnected();
+    void profileIsSelectedByName();
+    void unknownProfileIsBadUsageAndNothingSpins();
+    void severalBenchesAreBadUsage();
+    void interruptStopsDisarmsAndKeepsThePartialRun();
+    void jsonEndOfRun();
+    void logFollowsTheSession();
+    void progressLine();
+    void scanListsBenchesThenOtherDevices();
+};
+
+void TestCliRun::sweepRunsToItsEndAndKeepsItsReport()
+{
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    const auto result = cli.run(shortSweep() << QStringLiteral("--name") << QStringLiteral("M7"));
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    QVERIFY(result.out.contains(QStringLiteral("The program ran to its end.")));
+    QVERIFY(result.out.contains(QStringLiteral("Disarmed.")));
+    QVERIFY(!cli.bench().firmware().motor().isArmed());
+    QVERIFY(!cli.bench().isConnected());
+
+    const QString path = reportPathIn(result.out);
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(cli.folder()).absoluteFilePath());
+    const std::optional<AnalysisRun> stored = readReport(path);
+    QVERIFY(stored);
+    QVERIFY(stored->completed());
+    QCOMPARE(stored->mode(), AnalyzeMode::sweep);
+    QCOMPARE(stored->name(), QStringLiteral("M7"));
+    QCOMPARE(stored->params().value(QStringLiteral("step")), WireNumber(25.0));
+    // Five points of a second, 20 samples a second.
+    QVERIFY(stored->samples().count() >= 95);
+    // Plain progress lines, as the output is no terminal.
+    QVERIFY(result.out.contains(QStringLiteral(" of 5.0 s")));
+    QVERIFY(cli.files(QStringLiteral("*.jsonl")).isEmpty());
+}
+
+void TestCliRun::exitCodeTellsHowTheRunEnded_data()
+{
+    QTest::addColumn<VirtualBenchConfig>("config");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<bool>("reportKept");
+
+    QTest::newRow("ran to its end")
+        << benchWith(roomyProfile()) << shortSweep() << 0 << "The program ran to its end." << true;
+
+    MotorProfile lowCurrent = VirtualBenchConfig::sensibleProfile();
+    lowCurrent.maxCurrent = 8;
+    QTest::newRow("the bench's own limit") << benchWith(lowCurrent) << shortSweep() << 3
+                                           << "Stopped: Current went past the limit" << true;
+
+    // Without status words in the samples the bench's cut is not seen first: the runner's
+    // own check stops the program.
+    VirtualBenchConfig hot = benchWith(roomyProfile());
+    hot.samplesCarryStatusWords = false;
+    hot.profiles.front().maxEscTemp = 30;
+    QTest::newRow("the runner's limit")
+        << hot
+        << QStringList{QStringLiteral("run"), QStringLiteral("thermal"), QStringLiteral("--arm")}
+        << 3 << "Stopped: ESC temp went past the limit" << true;
+
+    VirtualBenchConfig sensorFault;
+    sensorFault.faults.startupSensorErrors = AnalizerStatus::Hx711Error;
+    QTest::newRow("the bench refuses to arm")
+        << sensorFault << shortSweep() << 4 << "The bench refused: Sensor error" << false;
+
+    VirtualBenchConfig noProfile;
+    noProfile.activeProfile.clear();
+    QTest::newRow("no active profile")
+        << noProfile << shortSweep() << 4 << "The bench refused: No active profile" << false;
+
+    VirtualBenchConfig dropping = benchWith(roomyProfile());
+    dropping.faults.dropLinkAfterMs = 4'000;
+    QTest::newRow("the link drops")
+        << dropping << shortSweep() << 5 << "The link to the bench was lost." << true;
+
+    QTest::newRow("no such bench")
+        << VirtualBenchConfig()
+        << (shortSweep() << QStringLiteral("--bench") << QStringLiteral("Bench #9")) << 5
+        << "No bench \"Bench #9\" is on the air. Benches seen: Corvane Bench #1" << false;
+}
+
+void TestCliRun::exitCodeTellsHowTheRunEnded()
+{
+    QFETCH(VirtualBenchConfig, config);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, says);
+    QFETCH(bool, reportKept);
+
+    CliOnVirtualBench cli(config);
+    const auto result = cli.run(arguments);
+    QVERIFY2(result.code == code, qPrintable(result.out + result.err));
+    QVERIFY2((result.out + result.err).contains(says), qPrintable(result.out + result.err));
+    // Whatever the end, the motor is not left armed.
+    QVERIFY(!cli.bench().firmware().motor().isArmed());
+    QCOMPARE(cli.files(QStringLiteral("*.json")).size(), reportKept ? 1 : 0);
+    if (reportKept) {
+        const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+        QVERIFY(stored);
+        QCOMPARE(stored->completed(), code == 0);
+        QVERIFY(stored->samples().count() > 0);
+    }
+}
+
+void TestCliRun::badSettingIsRefusedBeforeAnything_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "step=abc"
+                                  << "Step (step=abc): Not a number";
+    QTest::newRow("out of range") << "maxThrottle=101"
+                                  << "Allowed 0 – 100";
+    QTest::newRow("unknown key") << "throttle=50"
+                                 << "\"throttle\" is no setting of sweep";
+    QTest::newRow("across keys") << "minThrottle=100"
+                                 << "Min throttle must be below max throttle.";
+}
+
+void TestCliRun::badSettingIsRefusedBeforeAnything()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, message);
+
+    CliOnVirtualBench cli;
+    const QString folder = QDir(cli.folder()).filePath(QStringLiteral("fresh"));
+    const auto result =
+        cli.run({QStringLiteral("run"), QStringLiteral("sweep"), QStringLiteral("--set"), setting,
+                 QStringLiteral("--arm"), QStringLiteral("--reports"), folder});
+    QCOMPARE(result.code, 2);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY(result.err.contains(QStringLiteral("Usage: corvane run PROGRAM")));
+    QCOMPARE(result.err.count(u'\n'), 1);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(cli.bench().connectAttempts(), 0);
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestCliRun::withoutArmNothingIsConnected()
+{
+    CliOnVirtualBench cli;
+    const auto result =
+        cli.run({QStringLiteral("run"), QStringLiteral("endurance"), QStringLiteral("--set"),
+                 QStringLiteral("duration=90"), QStringLiteral("--profile"), QStringLiteral("P")});
+    QCOMPARE(result.code, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("Would run Endurance on the only bench on the air "
+                                                "with P.")),
+             qPrintable(result.out));
+    QVERIFY(result.out.contains(QStringLiteral("duration=90")));
+    QVERIFY(result.out.contains(QStringLiteral("Add --arm")));
+    QCOMPARE(cli.bench().connectAttempts(), 0);
+    QVERIFY(cli.files(QStringLiteral("*")).isEmpty());
+}
+
+void TestCliRun::profileIsSelectedByName()
+{
+    MotorProfile second = roomyProfile();
+    second.name = QStringLiteral("Second");
+    VirtualBenchConfig config = benchWith(roomyProfile());
+    config.profiles.append(second);
+    CliOnVirtualBench cli(config);
+    const auto result =
+        cli.run(shortSweep() << QStringLiteral("--profile") << QStringLiteral("Second"));
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+    QVERIFY(stored && stored->profile());
+    QCOMPARE(stored->profile()->name, QStringLiteral("Second"));
+}
+
+void TestCliRun::unknownProfileIsBadUsageAndNothingSpins()
+{
+    CliOnVirtualBench cli;
+    bool everArmed = false;
+    const auto result =
+        cli.run(shortSweep() << QStringLiteral("--profile") << QStringLiteral("Nope"),
+                [&](cli::CliApp&, VirtualBenchPeripheral& bench) {
+                    everArmed = everArmed || bench.firmware().motor().isArmed();
+                    return true;
+                });
+    QCOMPARE(result.code, 2);
+    QVERIFY2(
+        result.err.contains(QStringLiteral("The bench has no profile \"Nope\". Its profiles: ") +
+                            VirtualBenchConfig::sensibleProfile().name),
+        qPrintable(result.err));
+    QVERIFY(!everArmed);
+    QVERIFY(!cli.bench().isConnected());
+}
+
+void TestCliRun::severalBenchesAreBadUsage()
+{
+    CliOnVirtualBench cli;
+    VirtualBenchConfig second;
+    second.address = QStringLiteral("C0:72:A6:00:00:02");
+    second.deviceNumber = 2;
+    cli.radio().addPeripheral(std::make_shared<VirtualBenchPeripheral>(cli.clock(), second));
+
+    const auto result = cli.run(shortSweep());
+    QCOMPARE(result.code, 2);
+    QVERIFY2(result.err.contains(QStringLiteral("Several benches are on the air: ")),
+             qPrintable(result.err));
+    QVERIFY(result.err.contains(QStringLiteral("Corvane Bench #2 (C0:72:A6:00:00:02)")));
+    QCOMPARE(cli.bench().connectAttempts(), 0);
+
+    // Named, the second one runs.
+    const auto named =
+        cli.run(shortSweep() << QStringLiteral("--bench") << QStringLiteral("c0:72:a6:00:00:02"));
+    QVERIFY2(named.code == 0 || named.code == 3, qPrintable(named.err));
+    QVERIFY(named.out.contains(QStringLiteral("Connecting to Corvane Bench #2")));
+}
+
+void TestCliRun::interruptStopsDisarmsAndKeepsThePartialRun()
+{
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    int armedTicks = 0;
+    const auto result =
+        cli.run({QStringLiteral("run"), QStringLiteral("endurance"), QStringLiteral("--arm")},
+                [&](cli::CliApp& app, VirtualBenchPeripheral& bench) {
+                    if (bench.firmware().motor().isArmed() && ++armedTicks == 50)
+                        app.interrupt();
+                    return armedTicks < 50;
+                });
+    QCOMPARE(result.code, 130);
+    QVERIFY(result.out.contains(QStringLiteral("Stopping: the program ends")));
+    QVERIFY(result.out.contains(QStringLiteral("Disarmed.")));
+    QVERIFY(!cli.bench().firmware().motor().isArmed());
+    const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+    QVERIFY(stored);
+    QVERIFY(!stored->completed());
+    // About five seconds of samples, not the hour the plan asked for.
+    QVERIFY(stored->samples().count() > 50);
+    QVERIFY(stored->duration() < 10);
+}
+
+void TestCliRun::jsonEndOfRun()
+{
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    const auto result = cli.run(shortSweep() << QStringLiteral("--json"));
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    // Progress and messages go to stderr: stdout is one JSON object.
+    const Json end = Json::parse(result.out.toStdString());
+    QVERIFY(end["outcome"] == "finished");
+    QVERIFY(end["exitCode"] == 0);
+    QVERIFY(end["program"] == "sweep");
+    QVERIFY(end["settings"]["step"] == 25.0);
+    QVERIFY(readReport(toQString(end["report"].get<std::string>())));
+    QVERIFY(end["pdf"].is_null());
+    QVERIFY(end["figures"].is_object() || end["figures"].is_array());
+    QVERIFY(result.err.contains(QStringLiteral("The program ran to its end.")));
+}
+
+void TestCliRun::logFollowsTheSession()
+{
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    const auto result = cli.run(shortSweep() << QStringLiteral("--log"));
+    QCOMPARE(result.code, 0);
+    static const QRegularExpression armSent(
+        QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d\d\d TX .*"cmd":"arm")"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression disarmSent(
+        QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d\d\d TX .*"cmd":"disarm")"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(result.err.contains(armSent), qPrintable(result.err.left(2000)));
+    QVERIFY(result.err.contains(disarmSent));
+}
+
+void TestCliRun::progressLine()
+{
+    cli::ProgressSnapshot snapshot;
+    snapshot.elapsedSeconds = 30;
+    snapshot.expectedSeconds = 60;
+    snapshot.latest = TelemetrySample{
+        30, TelemetryData{.voltage = 23.84, .current = 12.5, .rpm = 18400, .thrust = 612.3}, 45};
+    snapshot.limitCode = QStringLiteral("current");
+    const QString line = cli::progressLine(S::english(), snapshot, true);
+    QVERIFY2(line.startsWith(QStringLiteral("[############------------]   50%  30 s of 1 m 00 s")),
+             qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("18400 rpm")), qPrintable(line));
+    QVERIFY(line.contains(QStringLiteral("23.84 V")));
+    QVERIFY(line.endsWith(QStringLiteral("! Current past its limit")));
+    QVERIFY(!cli::progressLine(S::english(), snapshot, false).contains(u'['));
+
+    const QString russian = cli::progressLine(S::russian(), snapshot, false);
+    QVERIFY2(russian.contains(QStringLiteral(" из ")), qPrintable(russian));
+}
+
+void TestCliRun::scanListsBenchesThenOtherDevices()
+{
+    CliOnVirtualBench cli;
+    const auto text = cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"),
+                               QStringLiteral("2")});
+    QCOMPARE(text.code, 0);
+    static const QRegularExpression layout(QStringLiteral(
+        "^Benches:\n  Corvane Bench #1 +C0:72:A6:00:00:01 +-?\\d+ dBm\n"
+        "Other devices:\n(  .+ dBm\n){2}$"));
+    QVERIFY2(text.out.contains(layout), qPrintable(text.out));
+    QVERIFY(text.out.contains(QStringLiteral("HRM Strap 4471")));
+    QVERIFY(text.out.contains(QStringLiteral("(no name)")));
+    QCOMPARE(cli.bench().connectAttempts(), 0);
+
+    const auto json = cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"),
+                               QStringLiteral("2"), QStringLiteral("--json")});
+    QCOMPARE(json.code, 0);
+    const Json seen = Json::parse(json.out.toStdString());
+    QVERIFY(seen.is_array() && seen.size() == 3);
+    QVERIFY(seen[0]["bench"] == true);
+    QVERIFY(seen[0]["name"] == "Corvane Bench #1");
+    QVERIFY(seen[0]["rssi"].is_number_integer());
+    QVERIFY(seen[1]["bench"] == false);
+    QVERIFY(seen[2]["name"].is_null());
+}
+
+QTEST_MAIN(TestCliRun)
+#include "test_cli_run.moc"

@@ -1,0 +1,259 @@
+#include "cli/command_line.h"
+#include "cli/help_text.h"
+#include "cli/program_settings_check.h"
+#include "domain/procedure_spec.h"
+#include "l10n/s.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::cli;
+
+Q_DECLARE_METATYPE(corvane::cli::UsageProblem)
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
+
+namespace {
+
+QStringList words(const char* line)
+{
+    return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runOptionsAnywhere();
+    void valuesAfterEquals();
+    void badUsage_data();
+    void badUsage();
+    void helpNeverFails();
+    void helpExplainsEveryCommandInBothLanguages();
+    void settingsAreCheckedByTheCatalogue_data();
+    void settingsAreCheckedByTheCatalogue();
+    void settingsOverrideTheDefaults();
+};
+
+void TestCommandLine::runOptionsAnywhere()
+{
+    const auto parsed =
+        parseCommandLine(words("--virtual-time --lang ru run endurance --set duration=120 --bench "
+                               "Corvane --profile P1 --name Motor 7 --arm --pdf --json --log"));
+    // "7" after --name is no part of it: a test name with spaces is quoted by the shell.
+    QVERIFY(std::holds_alternative<UsageError>(parsed));
+    QCOMPARE(std::get<UsageError>(parsed),
+             (UsageError{UsageProblem::extraArgument, QStringLiteral("7"), CliCommand::run}));
+
+    const auto line = parseCommandLine(
+        words("--virtual-time --lang ru run endurance --set duration=120 --bench Corvane "
+              "--profile P1 --name Motor7 --arm --pdf --json --log"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.command, CliCommand::run);
+    QVERIFY(read.common.virtualBench && read.common.virtualTime);
+    QCOMPARE(read.common.language, Language::russian);
+    QVERIFY(read.common.json && read.common.log);
+    QCOMPARE(read.run.mode, AnalyzeMode::endurance);
+    QCOMPARE(read.run.bench, QStringLiteral("Corvane"));
+    QCOMPARE(read.run.profile, QStringLiteral("P1"));
+    QCOMPARE(read.run.testName, QStringLiteral("Motor7"));
+    QVERIFY(read.run.arm && read.run.pdf);
+    QCOMPARE(read.run.settings.size(), size_t(1));
+    QCOMPARE(read.run.settings.front(),
+             std::make_pair(QStringLiteral("duration"), QStringLiteral("120")));
+}
+
+void TestCommandLine::valuesAfterEquals()
+{
+    const auto line = parseCommandLine(words("export run_1 --pdf=/tmp/a.pdf --csv /tmp/a.csv "
+                                             "--reports=/tmp/r --lang=en"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.command, CliCommand::exportReport);
+    QCOMPARE(read.reports, QStringList{QStringLiteral("run_1")});
+    QCOMPARE(read.pdfPath, QStringLiteral("/tmp/a.pdf"));
+    QCOMPARE(read.csvPath, QStringLiteral("/tmp/a.csv"));
+    QCOMPARE(read.common.reportsFolder, QStringLiteral("/tmp/r"));
+    QCOMPARE(read.common.language, Language::english);
+}
+
+void TestCommandLine::badUsage_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<UsageProblem>("problem");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("form");
+
+    const auto row = [](const char* name, const char* line, UsageProblem problem, const char* word,
+                        const char* form) {
+        QTest::newRow(name) << QString::fromUtf8(line) << problem << QString::fromUtf8(word)
+                            << QString::fromUtf8(form);
+    };
+    row("nothing", "", UsageProblem::noCommand, "", "corvane scan|run");
+    row("options only", "--json", UsageProblem::noCommand, "", "corvane scan|run");
+    row("unknown command", "rnu sweep", UsageProblem::unknownCommand, "rnu", "corvane scan|run");
+    row("unknown program", "run sweeep --arm", UsageProblem::unknownProgram, "sweeep",
+        "corvane run PROGRAM");
+    row("manual is no program", "run manual", UsageProblem::unknownProgram, "manual",
+        "corvane run PROGRAM");
+    row("program missing", "run --arm", UsageProblem::missingArgument, "PROGRAM",
+        "corvane run PROGRAM");
+    row("unknown option", "run sweep --amr", UsageProblem::unknownOption, "--amr",
+        "corvane run PROGRAM");
+    row("option of another command", "scan --arm", UsageProblem::unknownOption, "--arm",
+        "corvane scan [--seconds N]");
+    row("flag given a value", "run sweep --arm=yes", UsageProblem::unknownOption, "--arm=yes",
+        "corvane run PROGRAM");
+    row("value missing", "run sweep --bench", UsageProblem::missingValue, "--bench",
+        "corvane run PROGRAM");
+    row("setting not KEY=VALUE", "run sweep --set step", UsageProblem::badSetting, "step",
+        "corvane run PROGRAM");
+    row("setting without key", "run sweep --set =5", UsageProblem::badSetting, "=5",
+        "corvane run PROGRAM");
+    row("language", "scan --lang de", UsageProblem::badValue, "de", "corvane scan");
+    row("seconds not a number", "scan --seconds ten", UsageProblem::badValue, "ten",
+        "corvane scan");
+    row("seconds zero", "scan --seconds 0", UsageProblem::badValue, "0", "corvane scan");
+    row("show without report", "show", UsageProblem::missingArgument, "REPORT",
+        "corvane show REPORT");
+    row("compare one report", "compare a", UsageProblem::missingArgument, "B",
+        "corvane compare A B");
+    row("compare three", "compare a b c", UsageProblem::extraArgument, "c", "corvane compare A B");
+    row("export without target", "export a", UsageProblem::missingExportTarget, "--pdf",
+        "corvane export REPORT --pdf FILE | --csv FILE");
+    row("reports takes no argument", "reports x", UsageProblem::extraArgument, "x",
+        "corvane reports");
+}
+
+void TestCommandLine::badUsage()
+{
+    QFETCH(QString, line);
+    QFETCH(UsageProblem, problem);
+    QFETCH(QString, word);
+    QFETCH(QString, form);
+
+    const auto parsed = parseCommandLine(line.split(u' ', Qt::SkipEmptyParts));
+    QVERIFY(std::holds_alternative<UsageError>(parsed));
+    const UsageError& error = std::get<UsageError>(parsed);
+    QCOMPARE(error.problem, problem);
+    QCOMPARE(error.word, word);
+
+    // One line that names the word and gives the right form.
+    for (const S* s : {&S::english(), &S::russian()}) {
+        const QString text = usageErrorText(*s, error);
+        QVERIFY2(!text.contains(u'\n'), qPrintable(text));
+        QVERIFY2(text.contains(word), qPrintable(text));
+        QVERIFY2(text.contains(form), qPrintable(text));
+    }
+}
+
+void TestCommandLine::helpNeverFails()
+{
+    for (const char* line : {"--help", "-h", "run --help", "run sweeep --help", "--help scan"}) {
+        const auto parsed = parseCommandLine(words(line));
+        QVERIFY2(std::holds_alternative<CommandLine>(parsed), line);
+        QVERIFY(std::get<CommandLine>(parsed).help);
+    }
+    QCOMPARE(std::get<CommandLine>(parseCommandLine(words("run --help"))).command, CliCommand::run);
+    QCOMPARE(std::get<CommandLine>(parseCommandLine(words("--help"))).command, std::nullopt);
+}
+
+void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
+{
+    static const QRegularExpression cyrillic(QStringLiteral("[а-яА-Я]"));
+    for (const S* s : {&S::english(), &S::russian()}) {
+        const QString overview = helpText(*s, std::nullopt, QStringLiteral("/home/x/reports"));
+        for (const char* command : {"scan", "run", "reports", "show", "export", "compare"})
+            QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
+                     command);
+        for (const char* option :
+             {"--virtual ", "--virtual-time", "--reports DIR", "--lang", "--json", "--log"})
+            QVERIFY2(overview.contains(QLatin1String(option)), option);
+        QVERIFY(overview.contains(QStringLiteral("/home/x/reports")));
+        QVERIFY(overview.contains(QStringLiteral("130")));
+
+        const QString run = helpText(*s, CliCommand::run, QString());
+        for (const AnalyzeMode mode : programModes)
+            QVERIFY(run.contains(QStringLiteral("  %1 ").arg(analyzeModeName(mode))));
+        for (const char* option : {"--bench", "--profile", "--set", "--name", "--arm", "--pdf"})
+            QVERIFY2(run.contains(QLatin1String(option)), option);
+        QVERIFY(helpText(*s, CliCommand::scan, QString()).contains(QStringLiteral("--seconds")));
+        QVERIFY(helpText(*s, CliCommand::exportReport, QString())
+                    .contains(QStringLiteral("--csv FILE")));
+        QCOMPARE(run.contains(cyrillic), s->language() == Language::russian);
+    }
+}
+
+void TestCommandLine::settingsAreCheckedByTheCatalogue_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+
+    const AnalyzeMode sweep = AnalyzeMode::sweep;
+    QTest::newRow("not a number") << sweep << "step"
+                                  << "abc"
+                                  << "Step (step=abc): Not a number"
+                                  << "Не число";
+    QTest::newRow("whole numbers") << AnalyzeMode::kv << "steps"
+                                   << "2.5"
+                                   << "Steps (steps=2.5): Whole numbers only"
+                                   << "целые";
+    QTest::newRow("range") << sweep << "maxThrottle"
+                           << "140"
+                           << "Max throttle (maxThrottle=140): Allowed"
+                           << "Допустимо";
+    QTest::newRow("empty") << sweep << "step"
+                           << ""
+                           << "Step (step=): Required"
+                           << "Обязательн";
+    QTest::newRow("unknown key") << sweep << "duration"
+                                 << "60"
+                                 << "\"duration\" is no setting of sweep. Its settings: "
+                                    "minThrottle, maxThrottle, step, dwellTime."
+                                 << "minThrottle, maxThrottle, step, dwellTime";
+    QTest::newRow("across keys") << sweep << "minThrottle"
+                                 << "100"
+                                 << "Min throttle must be below max throttle."
+                                 << "ниже";
+}
+
+void TestCommandLine::settingsAreCheckedByTheCatalogue()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+
+    const std::vector<std::pair<QString, QString>> settings{{key, value}};
+    const auto inEnglish = checkProgramSettings(S::english(), mode, settings);
+    QVERIFY(std::holds_alternative<QString>(inEnglish));
+    QVERIFY2(std::get<QString>(inEnglish).startsWith(english),
+             qPrintable(std::get<QString>(inEnglish)));
+    const auto inRussian = checkProgramSettings(S::russian(), mode, settings);
+    QVERIFY(std::holds_alternative<QString>(inRussian));
+    QVERIFY2(std::get<QString>(inRussian).contains(russian, Qt::CaseInsensitive),
+             qPrintable(std::get<QString>(inRussian)));
+}
+
+void TestCommandLine::settingsOverrideTheDefaults()
+{
+    const auto checked =
+        checkProgramSettings(S::english(), AnalyzeMode::sweep,
+                             {{QStringLiteral("step"), QStringLiteral("10")},
+                              {QStringLiteral("minThrottle"), QStringLiteral("20.5")}});
+    QVERIFY(std::holds_alternative<ParamValues>(checked));
+    ParamValues expected = ProcedureSpec::of(AnalyzeMode::sweep).defaults();
+    expected.set(QStringLiteral("step"), WireNumber(10.0));
+    expected.set(QStringLiteral("minThrottle"), WireNumber(20.5));
+    QCOMPARE(std::get<ParamValues>(checked), expected);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

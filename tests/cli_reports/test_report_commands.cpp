@@ -1,0 +1,455 @@
+#include "cli/reports/report_commands.h"
+#include "cli/reports/report_exit.h"
+#include "domain/iso_time.h"
+#include "domain/run_analysis.h"
+#include "l10n/cli_report_texts.h"
+#include "l10n/program_texts.h"
+#include "l10n/report_texts.h"
+#include "report_folder_fixture.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::cli;
+using namespace corvane::testreports;
+
+namespace {
+
+// What a command printed on its two streams.
+class Capture {
+public:
+    Capture(const S& s, bool json) : m_output{s, json, m_outStream, m_errStream} {}
+
+    const ReportOutput& output() const { return m_output; }
+    QString out()
+    {
+        m_outStream.flush();
+        return m_out;
+    }
+    QString err()
+    {
+        m_errStream.flush();
+        return m_err;
+    }
+    Json json() { return Json::parse(toStdString(out())); }
+    QStringList outLines() { return out().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+private:
+    QString m_out;
+    QString m_err;
+    QTextStream m_outStream{&m_out};
+    QTextStream m_errStream{&m_err};
+    ReportOutput m_output;
+};
+
+QString textOf(const Json& value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+QStringList keysOf(const Json& object)
+{
+    QStringList keys;
+    for (const auto& [key, value] : object.items())
+        keys << QString::fromStdString(key);
+    return keys;
+}
+
+const Json& figureWithKey(const Json& figures, const char* key)
+{
+    for (const Json& figure : figures) {
+        if (figure.at("key") == key)
+            return figure;
+    }
+    qFatal("no figure %s", key);
+}
+
+// Every file under `folder`, relative to it.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The English texts of the fixed labels that a Russian output must not show.
+QStringList englishLabels()
+{
+    QStringList texts;
+    for (int text = 0; text <= int(CliReportText::nothingMovedMuch); ++text)
+        texts << cliReportText(S::english(), CliReportText(text));
+    for (const DeltaVerdict verdict :
+         {DeltaVerdict::better, DeltaVerdict::worse, DeltaVerdict::moved, DeltaVerdict::same})
+        texts << verdictText(S::english(), verdict);
+    texts << reportText(S::english(), ReportText::findings)
+          << reportText(S::english(), ReportText::settings)
+          << reportText(S::english(), ReportText::duration);
+    return texts;
+}
+
+void verifyNoEnglishLabel(const QString& output)
+{
+    for (const QString& english : englishLabels()) {
+        // Whole words only: "Test" may sit inside a value such as "Prop A Test".
+        const QRegularExpression word(
+            QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(english)));
+        QVERIFY2(!word.match(output).hasMatch(),
+                 qPrintable(english + QStringLiteral(" in\n") + output));
+    }
+}
+
+} // namespace
+
+class TestReportCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsNewestFirstInColumns();
+    void listsSummariesAsJson();
+    void anEmptyFolderListsNothing();
+    void showsFiguresForADatabase();
+    void aFigureThatCannotBeComputedIsNull();
+    void showsTheRunInText();
+    void anUnknownReportIsBadUsage();
+    void russianOutputHasNoEnglishLabel();
+    void exportsThePdfAndTheCsv();
+    void aFailedExportLeavesNothing_data();
+    void aFailedExportLeavesNothing();
+    void comparesFigureByFigure();
+    void comparesInRussian();
+    void runFiguresAsJson();
+};
+
+void TestReportCommands::listsNewestFirstInColumns()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), false);
+    QCOMPARE(listReports(folder.path(), capture.output()), ReportExit::done);
+    const QStringList lines = capture.outLines();
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Report ")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("sweep-a-2 ")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("kv-1 ")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("sweep-a ")));
+    // The program column starts at the same place on every line.
+    const qsizetype program = lines[0].indexOf(QStringLiteral("Program"));
+    QCOMPARE(lines[1].indexOf(modeLabel(S::english(), AnalyzeMode::sweep)), program);
+    QCOMPARE(lines[2].indexOf(modeLabel(S::english(), AnalyzeMode::kv)), program);
+    QVERIFY(lines[1].contains(QStringLiteral("Prop A")));
+    QVERIFY(lines[2].endsWith(QStringLiteral("interrupted")));
+    QVERIFY(capture.err().isEmpty());
+}
+
+void TestReportCommands::listsSummariesAsJson()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), true);
+    QCOMPARE(listReports(folder.path(), capture.output()), ReportExit::done);
+    const Json list = capture.json();
+    QVERIFY(list.is_array());
+    QCOMPARE(list.size(), size_t(3));
+    const QStringList keys{"baseName", "path",    "program",     "device",
+                           "test",     "started", "interrupted", "headline"};
+    for (const Json& entry : list)
+        QCOMPARE(keysOf(entry), keys);
+
+    const Json& newest = list[0];
+    QCOMPARE(textOf(newest.at("baseName")), QStringLiteral("sweep-a-2"));
+    QCOMPARE(textOf(newest.at("path")), folder.file(QStringLiteral("sweep-a-2")));
+    QCOMPARE(textOf(newest.at("program")), QStringLiteral("sweep"));
+    QCOMPARE(textOf(newest.at("device")), QStringLiteral("2207"));
+    QCOMPARE(textOf(newest.at("test")), QStringLiteral("Prop A"));
+    QCOMPARE(newest.at("interrupted").get<bool>(), false);
+    QCOMPARE(textOf(newest.at("headline").at("key")), QStringLiteral("max_thrust"));
+    QCOMPARE(newest.at("headline").at("value").get<double>(),
+             *RunAnalysis::of(laterSweep()).headline->value);
+    QCOMPARE(parseIsoMicros(textOf(newest.at("started"))), laterSweep().startMicros());
+
+    const Json& kv = list[1];
+    QCOMPARE(textOf(kv.at("baseName")), QStringLiteral("kv-1"));
+    QVERIFY(kv.at("device").is_null());
+    QVERIFY(kv.at("test").is_null());
+    QCOMPARE(kv.at("interrupted").get<bool>(), true);
+}
+
+void TestReportCommands::anEmptyFolderListsNothing()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    Capture text(S::english(), false);
+    QCOMPARE(listReports(root.path(), text.output()), ReportExit::done);
+    QVERIFY(text.out().contains(root.path()));
+    Capture json(S::english(), true);
+    QCOMPARE(listReports(root.path(), json.output()), ReportExit::done);
+    QVERIFY(json.json() == Json::array());
+}
+
+void TestReportCommands::showsFiguresForADatabase()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), true);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep-a"), capture.output()),
+             ReportExit::done);
+    const Json details = capture.json();
+    QCOMPARE(textOf(details.at("baseName")), QStringLiteral("sweep-a"));
+    QCOMPARE(textOf(details.at("bench")), QStringLiteral("Rig"));
+    QCOMPARE(textOf(details.at("status")), QStringLiteral("completed"));
+    QCOMPARE(details.at("samples").get<int>(), 40);
+
+    const RunAnalysis analysis = RunAnalysis::of(baselineSweep());
+    const Json& figures = details.at("figures");
+    QCOMPARE(figures.size(), analysis.allFigures().size());
+    for (const Json& figure : figures)
+        QCOMPARE(keysOf(figure), (QStringList{"key", "label", "value", "unit", "text", "note"}));
+    const Json& thrust = figureWithKey(figures, "max_thrust");
+    QCOMPARE(thrust.at("value").get<double>(), *analysis.headline->value);
+    QCOMPARE(textOf(thrust.at("unit")), QStringLiteral("g"));
+    QCOMPARE(textOf(thrust.at("label")), QStringLiteral("Max thrust"));
+    QCOMPARE(textOf(thrust.at("text")), analysis.headline->display);
+
+    const Json& settings = details.at("settings");
+    QCOMPARE(settings.size(), size_t(2));
+    QCOMPARE(textOf(settings[0].at("key")), QStringLiteral("minThrottle"));
+    QCOMPARE(settings[0].at("value").get<double>(), 10.0);
+    QCOMPARE(textOf(settings[0].at("unit")), QStringLiteral("%"));
+    QCOMPARE(textOf(settings[0].at("text")), QStringLiteral("10 %"));
+    QCOMPARE(textOf(details.at("profile").at("name")), QStringLiteral("2207"));
+}
+
+void TestReportCommands::aFigureThatCannotBeComputedIsNull()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), true);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("kv"), capture.output()), ReportExit::done);
+    const Json details = capture.json();
+    QCOMPARE(textOf(details.at("status")), QStringLiteral("interrupted"));
+    QVERIFY(details.at("profile").is_null());
+    QVERIFY(!details.at("figures").empty());
+    for (const Json& figure : details.at("figures")) {
+        QVERIFY(figure.at("value").is_null());
+        QCOMPARE(textOf(figure.at("text")), QStringLiteral("—"));
+        QVERIFY(figure.at("note").is_string());
+    }
+}
+
+void TestReportCommands::showsTheRunInText()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep-a-2"), capture.output()),
+             ReportExit::done);
+    const QString out = capture.out();
+    const RunAnalysis analysis = RunAnalysis::of(laterSweep());
+    const auto hasLine = [&](const QString& pattern) {
+        return QRegularExpression(QStringLiteral("(^|\\n)") + pattern + QStringLiteral("\\n"))
+            .match(out)
+            .hasMatch();
+    };
+    QVERIFY(hasLine(QStringLiteral("Status +Ran to its end")));
+    QVERIFY(hasLine(QStringLiteral("Findings\\n  Max thrust +") +
+                    QRegularExpression::escape(analysis.headline->display)));
+    QVERIFY(hasLine(QStringLiteral("  Min throttle  20 %")));
+    QVERIFY(hasLine(QStringLiteral("  Motor KV +1750 rpm/V")));
+    QVERIFY(hasLine(QStringLiteral("  Cells in series  6 S")));
+}
+
+void TestReportCommands::anUnknownReportIsBadUsage()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture show(S::english(), false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep"), show.output()),
+             ReportExit::badUsage);
+    QVERIFY(show.out().isEmpty());
+    QCOMPARE(show.err().count(QLatin1Char('\n')), 1);
+
+    // The second report is looked up only after the first; either failing stops the command.
+    Capture compare(S::english(), true);
+    QCOMPARE(compareReports(folder.path(), QStringLiteral("kv"), QStringLiteral("nothing"),
+                            compare.output()),
+             ReportExit::badUsage);
+    QVERIFY(compare.out().isEmpty());
+    QVERIFY(compare.err().contains(QStringLiteral("\"nothing\"")));
+}
+
+void TestReportCommands::russianOutputHasNoEnglishLabel()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const S& ru = S::russian();
+    Capture list(ru, false);
+    QCOMPARE(listReports(folder.path(), list.output()), ReportExit::done);
+    Capture show(ru, false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep-a-2"), show.output()),
+             ReportExit::done);
+    Capture showKv(ru, false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("kv"), showKv.output()), ReportExit::done);
+    const QString all = list.out() + show.out() + showKv.out();
+    QVERIFY(all.contains(cliReportText(ru, CliReportText::program)));
+    QVERIFY(all.contains(reportText(ru, ReportText::findings)));
+    QVERIFY(all.contains(ru.reportNoDevice()));
+    QVERIFY(!all.contains(QStringLiteral("Max thrust")));
+    QVERIFY(!all.contains(QStringLiteral("Min throttle")));
+    QVERIFY(!all.contains(QStringLiteral("rpm/V")));
+    verifyNoEnglishLabel(all);
+
+    Capture error(ru, false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep"), error.output()),
+             ReportExit::badUsage);
+    QVERIFY(!error.err().contains(QStringLiteral("could be any")));
+}
+
+void TestReportCommands::exportsThePdfAndTheCsv()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const ExportTargets targets{folder.outside(QStringLiteral("sweep.pdf")),
+                                folder.outside(QStringLiteral("sweep.csv"))};
+    Capture capture(S::russian(), false);
+    QCOMPARE(exportReport(folder.path(), QStringLiteral("sweep-a-2"), targets, capture.output()),
+             ReportExit::done);
+    QCOMPARE(capture.outLines(), (QStringList{wroteFileText(S::russian(), targets.pdfPath),
+                                              wroteFileText(S::russian(), targets.csvPath)}));
+
+    QFile csv(targets.csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    const QString header = laterSweep().toCsv().section(QLatin1Char('\n'), 0, 0);
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF" + header.toUtf8() + "\n"));
+    QCOMPARE(bytes.mid(3), laterSweep().toCsv().toUtf8());
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    QProcess info;
+    info.start(pdfinfo, {targets.pdfPath});
+    QVERIFY(info.waitForFinished(60000));
+    QCOMPARE(info.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Pages:")));
+}
+
+void TestReportCommands::aFailedExportLeavesNothing_data()
+{
+    QTest::addColumn<QString>("pdf"); // relative to the fixture's root; empty = not asked
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("pdf under a file") << "reports/kv-1.json/out.pdf"
+                                      << ""
+                                      << "reports/kv-1.json/out.pdf" << QStringList{};
+    QTest::newRow("csv in a missing folder") << ""
+                                             << "missing/out.csv"
+                                             << "missing/out.csv" << QStringList{};
+    QTest::newRow("csv onto a folder") << ""
+                                       << "reports"
+                                       << "reports" << QStringList{};
+    // One target failing does not stop the other.
+    QTest::newRow("pdf fails, csv written") << "missing/out.pdf"
+                                            << "out.csv"
+                                            << "missing/out.pdf" << QStringList{"out.csv"};
+}
+
+void TestReportCommands::aFailedExportLeavesNothing()
+{
+    QFETCH(QString, pdf);
+    QFETCH(QString, csv);
+    QFETCH(QString, failed);
+    QFETCH(QStringList, written);
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QStringList before = filesUnder(folder.root());
+    const auto target = [&](const QString& name) {
+        return name.isEmpty() ? QString() : folder.outside(name);
+    };
+
+    Capture capture(S::english(), false);
+    QCOMPARE(exportReport(folder.path(), QStringLiteral("sweep-a-2"), {target(pdf), target(csv)},
+                          capture.output()),
+             ReportExit::fileFailure);
+    QVERIFY2(capture.err().startsWith(QStringLiteral("Could not write ") + target(failed)),
+             qPrintable(capture.err()));
+    QCOMPARE(capture.err().count(QLatin1Char('\n')), 1);
+    QStringList expected = before + written;
+    expected.sort();
+    QCOMPARE(filesUnder(folder.root()), expected);
+}
+
+void TestReportCommands::comparesFigureByFigure()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    Capture capture(S::english(), true);
+    QCOMPARE(compareReports(folder.path(), QStringLiteral("sweep-a"), QStringLiteral("sweep-a-"),
+                            capture.output()),
+             ReportExit::done);
+    const Json comparison = capture.json();
+    QCOMPARE(textOf(comparison.at("baseline").at("baseName")), QStringLiteral("sweep-a"));
+    QCOMPARE(textOf(comparison.at("compared").at("baseName")), QStringLiteral("sweep-a-2"));
+
+    // Thrust grew by a tenth: higher is better.
+    const Json& thrust = figureWithKey(comparison.at("figures"), "max_thrust");
+    const double before = *RunAnalysis::of(baselineSweep()).headline->value;
+    const double after = *RunAnalysis::of(laterSweep()).headline->value;
+    QCOMPARE(thrust.at("baseline").at("value").get<double>(), before);
+    QCOMPARE(thrust.at("compared").at("value").get<double>(), after);
+    QCOMPARE(thrust.at("change").get<double>(), after - before);
+    QCOMPARE(textOf(thrust.at("relativeText")), QStringLiteral("+10.0 %"));
+    QCOMPARE(textOf(thrust.at("verdict")), QStringLiteral("better"));
+    QVERIFY(comparison.at("better").get<int>() >= 1);
+
+    const Json& settings = comparison.at("settingsThatDiffer");
+    QCOMPARE(settings.size(), size_t(1));
+    QCOMPARE(textOf(settings[0].at("key")), QStringLiteral("minThrottle"));
+    QCOMPARE(textOf(settings[0].at("baseline").at("text")), QStringLiteral("10 %"));
+    QCOMPARE(textOf(settings[0].at("compared").at("text")), QStringLiteral("20 %"));
+
+    Capture swapped(S::english(), true);
+    QCOMPARE(compareReports(folder.path(), folder.file(QStringLiteral("sweep-a-2")),
+                            QStringLiteral("sweep-a"), swapped.output()),
+             ReportExit::done);
+    QCOMPARE(textOf(figureWithKey(swapped.json().at("figures"), "max_thrust").at("verdict")),
+             QStringLiteral("worse"));
+}
+
+void TestReportCommands::comparesInRussian()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const S& ru = S::russian();
+    Capture capture(ru, false);
+    QCOMPARE(compareReports(folder.path(), QStringLiteral("sweep-a"), QStringLiteral("sweep-a-2"),
+                            capture.output()),
+             ReportExit::done);
+    const QString out = capture.out();
+    QVERIFY2(out.contains(verdictText(ru, DeltaVerdict::better)), qPrintable(out));
+    QVERIFY(out.contains(cliReportText(ru, CliReportText::settingsDiffer)));
+    QVERIFY(out.contains(settingLabel(ru, QStringLiteral("minThrottle"), QString())));
+    verifyNoEnglishLabel(out);
+}
+
+void TestReportCommands::runFiguresAsJson()
+{
+    const AnalysisRun run = laterSweep();
+    Capture capture(S::english(), true);
+    writeRunFigures(run, capture.output());
+    const Json figures = capture.json();
+    QCOMPARE(keysOf(figures), QStringList{"figures"});
+    QCOMPARE(figures.at("figures").size(), RunAnalysis::of(run).allFigures().size());
+    QCOMPARE(textOf(figures.at("figures")[0].at("key")), QStringLiteral("max_thrust"));
+}
+
+QTEST_MAIN(TestReportCommands)
+#include "test_report_commands.moc"
