@@ -1064,6 +1064,11 @@
         <translation>Макс. тяга</translation>
     </message>
     <message>
+        <source>Throttle held</source>
+        <comment>figure; the lowest to the highest throttle of a hand-driven session</comment>
+        <translation>Диапазон газа</translation>
+    </message>
+    <message>
         <source>Max power</source>
         <comment>figure</comment>
         <translation>Макс. мощность</translation>

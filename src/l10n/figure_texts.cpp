@@ -18,7 +18,7 @@ struct Template {
 };
 
 // Labels of computed figures and of the profile's worked-out facts.
-constexpr std::array<Template, 31> labels{{
+constexpr std::array<Template, 32> labels{{
     {"kv", QT_TRANSLATE_NOOP3("S", "Motor KV", "figure")},
     {"no_load_offset", QT_TRANSLATE_NOOP3("S", "No-load offset", "figure")},
     {"voltage_span", QT_TRANSLATE_NOOP3("S", "Effective voltage", "figure")},
@@ -43,6 +43,9 @@ constexpr std::array<Template, 31> labels{{
     {"esc_rise_rate", QT_TRANSLATE_NOOP3("S", "ESC rise rate", "figure")},
     {"motor_rise_rate", QT_TRANSLATE_NOOP3("S", "Motor rise rate", "figure")},
     {"max_thrust", QT_TRANSLATE_NOOP3("S", "Max thrust", "figure")},
+    {"throttle_span",
+     QT_TRANSLATE_NOOP3("S", "Throttle held",
+                        "figure; the lowest to the highest throttle of a hand-driven session")},
     {"max_power", QT_TRANSLATE_NOOP3("S", "Max power", "figure")},
     {"max_current", QT_TRANSLATE_NOOP3("S", "Max current", "figure")},
     {"max_esc_temp", QT_TRANSLATE_NOOP3("S", "Max ESC temp", "figure")},

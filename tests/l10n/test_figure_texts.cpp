@@ -13,9 +13,6 @@ Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
-// Keys whose label the catalogue does not hold: they always show their own.
-const QStringList uncatalogued{QStringLiteral("throttle_span")};
-
 bool readsAsNumber(const QString& text)
 {
     const QString lower = text.toLower();
@@ -85,8 +82,7 @@ void TestFigureTexts::everyFigureInBothLanguages()
         const QString russianLabel = figureLabel(S::russian(), figure);
         const std::optional<QString> russianNote = figureNote(S::russian(), figure);
         QVERIFY2(readsAsNumber(russianLabel), qPrintable(russianLabel));
-        if (!uncatalogued.contains(figure.key))
-            QVERIFY2(russianLabel != figure.label, key);
+        QVERIFY2(russianLabel != figure.label, key);
         QCOMPARE(russianNote.has_value(), figure.note.has_value());
         if (russianNote) {
             QVERIFY2(readsAsNumber(*russianNote), qPrintable(*russianNote));
@@ -131,9 +127,9 @@ void TestFigureTexts::argumentsTheFigureDidNotSupply()
 
 void TestFigureTexts::keysTheCatalogueDoesNotKnow()
 {
-    RunFigure figure{.key = QStringLiteral("throttle_span"),
-                     .label = QStringLiteral("Throttle held")};
-    QCOMPARE(figureLabel(S::russian(), figure), QStringLiteral("Throttle held"));
+    RunFigure figure{.key = QStringLiteral("not_a_figure"),
+                     .label = QStringLiteral("Own label")};
+    QCOMPARE(figureLabel(S::russian(), figure), QStringLiteral("Own label"));
     QCOMPARE(figureNote(S::russian(), figure), std::nullopt);
     figure.note = QStringLiteral("Own note");
     QCOMPARE(figureNote(S::russian(), figure), QStringLiteral("Own note"));

@@ -70,18 +70,6 @@ QStringList catalogueTexts(const S& s, const AnalysisRun& run, const RunAnalysis
     return texts;
 }
 
-// Labels of figures the catalogue has no text for: they show their own English label in every
-// language.
-QStringList ownLabels(const RunAnalysis& analysis)
-{
-    QStringList labels;
-    for (const RunFigure& figure : analysis.figures) {
-        if (figureLabelOf(S::russian(), figure.key, figure.labelArgs, QString()).isEmpty())
-            labels << figure.label;
-    }
-    return labels;
-}
-
 } // namespace
 
 class TestProgramPdfs : public QObject {
@@ -143,12 +131,9 @@ void TestProgramPdfs::reportOfEveryProgramReadsBack()
         }
         QVERIFY(flat.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]{4,}"))));
         // A text the two languages share (a unit, "KV") says nothing about the language.
-        QString russian = flat;
-        for (const QString& own : ownLabels(analysis))
-            russian.remove(own);
         for (const QString& english : englishTexts) {
             if (!texts.contains(english))
-                QVERIFY2(!russian.contains(flatText(english)), qPrintable(english));
+                QVERIFY2(!flat.contains(flatText(english)), qPrintable(english));
         }
     }
 }
