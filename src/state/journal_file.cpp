@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -29,9 +30,24 @@ bool JournalFile::open()
     // Read access too: a shared mapping of the file needs it.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return failWith(m_file.errorString());
+    if (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        m_file.close();
+        return failWithErrno(error);
+    }
     m_length = m_file.size();
     m_syncer = std::make_unique<JournalSyncer>(m_file.handle());
     return true;
+}
+
+bool JournalFile::isBeingWritten(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return locked;
 }
 
 bool JournalFile::append(std::string_view bytes)

@@ -23,7 +23,8 @@ public:
     JournalFile(const JournalFile&) = delete;
     JournalFile& operator=(const JournalFile&) = delete;
 
-    // Appends after whatever the file already holds. False on failure: see errorString().
+    // Appends after whatever the file already holds, holding the file's exclusive lock until
+    // it closes (or the process dies). False on failure: see errorString().
     bool open();
     bool append(std::string_view bytes);
     bool sync();
@@ -37,6 +38,9 @@ public:
     void abandon();
 
     bool isOpen() const { return m_file.isOpen(); }
+    // True while a JournalFile of any process has the file open: its run is live, not a
+    // crash's leftover, even when another instance lists the same folder.
+    static bool isBeingWritten(const QString& path);
     const QString& errorString() const { return m_error; }
 
 private:

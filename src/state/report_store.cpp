@@ -179,6 +179,9 @@ void ReportStore::recoverJournal(const QString& base)
 {
     const QString journalPath = filePath(base, journalExtension);
     const QString reportPath = filePath(base, reportExtension);
+    // Another instance on the same folder (the window, a command line run) is recording it.
+    if (JournalFile::isBeingWritten(journalPath))
+        return;
     // The report may have been torn by the crash that left the journal: only a report that
     // reads as a run makes the journal redundant.
     if (QFileInfo::exists(reportPath) && readReport(reportPath)) {

@@ -97,6 +97,7 @@ private slots:
     void keepsTheSixtyNewest();
     void aJournalBesideAReadableReportIsDeletedUnread();
     void aJournalBesideATornReportReplacesIt();
+    void aJournalBeingWrittenIsLeftAlone();
     void journalsThatMayHoldARunStay_data();
     void journalsThatMayHoldARunStay();
     void aJournalWithoutSamplesIsDeleted();
@@ -413,6 +414,27 @@ void TestReportStore::aJournalBesideATornReportReplacesIt()
     run.setInterrupted(true);
     QCOMPARE(runs[0], run);
     QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("r.json")});
+}
+
+void TestReportStore::aJournalBeingWrittenIsLeftAlone()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    AnalysisRun run = runAt(march5, QStringLiteral("Bench A"), 0);
+    const QString path = m_folder + QStringLiteral("/live.jsonl");
+    const auto journal = RunJournal::open(path, run);
+    QVERIFY(journal->isOpen());
+    for (int i = 0; i < 60; ++i)
+        journal->addSample(TelemetryData{.thrust = 10.0 * i}, i, 20);
+
+    // Another instance listing the folder while this one records.
+    QVERIFY(store().load().empty());
+    QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("live.jsonl")});
+    QVERIFY(journal->isOpen());
+
+    journal->close();
+    m_store.reset();
+    expectWarning(QStringLiteral("^ReportStore: recovered live — 60 samples$"));
+    QCOMPARE(store().load().size(), size_t(1));
 }
 
 void TestReportStore::journalsThatMayHoldARunStay_data()
