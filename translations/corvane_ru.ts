@@ -1601,7 +1601,7 @@
     <message>
         <source>%1 (%2): %3</source>
         <comment>command line error: label, what was typed, the verdict</comment>
-        <translation>%1 (%2): %3</translation>
+        <translation>%1 («%2»): %3</translation>
     </message>
     <message>
         <source>Several benches are on the air: %1. Pick one with --bench.</source>
@@ -1656,7 +1656,7 @@
     <message>
         <source>PDF: %1</source>
         <comment>command line run</comment>
-        <translation>PDF: %1</translation>
+        <translation>PDF-файл: %1</translation>
     </message>
     <message>
         <source>%1 past its limit</source>
