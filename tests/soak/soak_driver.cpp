@@ -259,6 +259,8 @@ void SoakDriver::stepUpload()
         if (!m_cancelled && now() >= m_cancelAtMs) {
             state.ota().cancel();
             m_cancelled = true;
+            // The cancel lands on the first tick past its moment: its bound counts from here.
+            m_upload->boundMs = now() - m_upload->issuedMs + cancelBoundMs;
         }
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_watch.h"
+#include "device/ota_uploader.h"
 #include "domain/analyze_mode.h"
 #include "fault_injector.h"
 #include "invariant_log.h"
@@ -34,9 +35,11 @@ public:
     // A command waits for the one in flight and a few queued before it (the profile burst
     // after connecting), each held at most for the five-second answer deadline.
     static constexpr qint64 commandBoundMs = 6 * 5'000 + 1'000;
-    // After a cancel, the upload gives up on its chunk at once and sends the abort, which is
-    // one more command in the same queue: it gets the same bound.
-    static constexpr qint64 cancelBoundMs = commandBoundMs;
+    // After a cancel, the upload gives up on the command in flight and sends the abort. A
+    // start or finish command already queued is still sent and waits out its own deadline,
+    // then the abort its own, behind whatever any command may wait for.
+    static constexpr qint64 cancelBoundMs =
+        OtaUploader::commandDeadlineMs + OtaUploader::abortDeadlineMs + commandBoundMs;
 
     SoakDriver(ManualClock& clock, SoakRig& rig, quint64 seed, double hours, QString sideFolder);
 
