@@ -145,6 +145,9 @@ QCoro::Task<ExitCode> CliApp::run()
         programRun.interrupt();
     const ExitCode code = co_await programRun.execute();
     m_programRun = nullptr;
+    // The run ends inside the bench's last answer: the application is taken down on a fresh
+    // turn of the clock, not under the device client still handling that answer.
+    co_await m_environment.clock().sleep(0);
     co_return code;
 }
 
