@@ -1,4 +1,5 @@
 #include "domain/analysis_run.h"
+#include "support/report_file.h"
 
 #include <optional>
 
@@ -82,10 +83,7 @@ std::optional<AnalysisRun> onlyReportIn(const QString& folder)
     const QStringList reports = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
     if (reports.size() != 1)
         return std::nullopt;
-    QFile file(QDir(folder).filePath(reports.constFirst()));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return AnalysisRun::fromJsonText(file.readAll().toStdString());
+    return corvane::testing::readReportFile(QDir(folder).filePath(reports.constFirst()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "domain/json.h"
 #include "protocol/analizer_status.h"
 #include "sim/virtual_bench_peripheral.h"
+#include "support/report_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,18 +14,11 @@
 
 using namespace corvane;
 using corvane::testing::CliOnVirtualBench;
+using corvane::testing::readReportFile;
 
 Q_DECLARE_METATYPE(corvane::VirtualBenchConfig)
 
 namespace {
-
-std::optional<AnalysisRun> readReport(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return AnalysisRun::fromJsonText(file.readAll().toStdString());
-}
 
 // The path after "Report: " in the output, if any.
 QString reportPathIn(const QString& out)
@@ -95,7 +89,7 @@ void TestCliRun::sweepRunsToItsEndAndKeepsItsReport()
 
     const QString path = reportPathIn(result.out);
     QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(cli.folder()).absoluteFilePath());
-    const std::optional<AnalysisRun> stored = readReport(path);
+    const std::optional<AnalysisRun> stored = readReportFile(path);
     QVERIFY(stored);
     QVERIFY(stored->completed());
     QCOMPARE(stored->mode(), AnalyzeMode::sweep);
@@ -171,7 +165,7 @@ void TestCliRun::exitCodeTellsHowTheRunEnded()
     QVERIFY(!cli.bench().firmware().motor().isArmed());
     QCOMPARE(cli.files(QStringLiteral("*.json")).size(), reportKept ? 1 : 0);
     if (reportKept) {
-        const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+        const std::optional<AnalysisRun> stored = readReportFile(reportPathIn(result.out));
         QVERIFY(stored);
         QCOMPARE(stored->completed(), code == 0);
         QVERIFY(stored->samples().count() > 0);
@@ -237,7 +231,7 @@ void TestCliRun::profileIsSelectedByName()
     const auto result =
         cli.run(shortSweep() << QStringLiteral("--profile") << QStringLiteral("Second"));
     QVERIFY2(result.code == 0, qPrintable(result.err));
-    const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+    const std::optional<AnalysisRun> stored = readReportFile(reportPathIn(result.out));
     QVERIFY(stored && stored->profile());
     QCOMPARE(stored->profile()->name, QStringLiteral("Second"));
 }
@@ -298,7 +292,7 @@ void TestCliRun::interruptStopsDisarmsAndKeepsThePartialRun()
     QVERIFY(result.out.contains(QStringLiteral("Stopping: the program ends")));
     QVERIFY(result.out.contains(QStringLiteral("Disarmed.")));
     QVERIFY(!cli.bench().firmware().motor().isArmed());
-    const std::optional<AnalysisRun> stored = readReport(reportPathIn(result.out));
+    const std::optional<AnalysisRun> stored = readReportFile(reportPathIn(result.out));
     QVERIFY(stored);
     QVERIFY(!stored->completed());
     // About five seconds of samples, not the hour the plan asked for.
@@ -317,7 +311,7 @@ void TestCliRun::jsonEndOfRun()
     QVERIFY(end["exitCode"] == 0);
     QVERIFY(end["program"] == "sweep");
     QVERIFY(end["settings"]["step"] == 25.0);
-    QVERIFY(readReport(toQString(end["report"].get<std::string>())));
+    QVERIFY(readReportFile(toQString(end["report"].get<std::string>())));
     QVERIFY(end["pdf"].is_null());
     QVERIFY(end["figures"].is_object() || end["figures"].is_array());
     QVERIFY(result.err.contains(QStringLiteral("The program ran to its end.")));
@@ -361,12 +355,12 @@ void TestCliRun::progressLine()
 void TestCliRun::scanListsBenchesThenOtherDevices()
 {
     CliOnVirtualBench cli;
-    const auto text = cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"),
-                               QStringLiteral("2")});
+    const auto text =
+        cli.run({QStringLiteral("scan"), QStringLiteral("--seconds"), QStringLiteral("2")});
     QCOMPARE(text.code, 0);
-    static const QRegularExpression layout(QStringLiteral(
-        "^Benches:\n  Corvane Bench #1 +C0:72:A6:00:00:01 +-?\\d+ dBm\n"
-        "Other devices:\n(  .+ dBm\n){2}$"));
+    static const QRegularExpression layout(
+        QStringLiteral("^Benches:\n  Corvane Bench #1 +C0:72:A6:00:00:01 +-?\\d+ dBm\n"
+                       "Other devices:\n(  .+ dBm\n){2}$"));
     QVERIFY2(text.out.contains(layout), qPrintable(text.out));
     QVERIFY(text.out.contains(QStringLiteral("HRM Strap 4471")));
     QVERIFY(text.out.contains(QStringLiteral("(no name)")));

@@ -5,6 +5,7 @@
 #include "protocol/bench_refused_exception.h"
 #include "protocol/device_command.h"
 #include "state/run_journal.h"
+#include "support/report_file.h"
 #include "transport/transport_exception.h"
 
 #include <QFile>
@@ -13,19 +14,12 @@
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
+using corvane::testing::readReportFile;
 using corvane::testing::TaskProbe;
 
 Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
-
-std::optional<AnalysisRun> readReport(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return AnalysisRun::fromJsonText(file.readAll().toStdString());
-}
 
 // The default bench with limits no program of the catalogue reaches on its own.
 VirtualBenchConfig roomyBench()
@@ -207,7 +201,7 @@ void TestAppState::manualSession()
 
     const StoredRun run = state.runs().front();
     QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
-    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QCOMPARE(stored->mode(), AnalyzeMode::manual);
     QVERIFY(!stored->completed()); // a manual session has no plan to complete
@@ -242,7 +236,7 @@ void TestAppState::everyProgramRunsToItsEnd()
     QVERIFY(state.armed());
 
     const StoredRun run = state.runs().back();
-    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QCOMPARE(stored->mode(), mode);
     QCOMPARE(stored->params(), ProcedureSpec::of(mode).defaults());
@@ -280,7 +274,7 @@ void TestAppState::runnerLimitCutsTheProgram()
     QVERIFY(escTemp.at(last).value_or(0) > 30);
     for (size_t i = 0; i < last; ++i)
         QVERIFY(escTemp.at(i).value_or(0) <= 30);
-    QVERIFY(readReport(app.reportPath(*run)));
+    QVERIFY(readReportFile(app.reportPath(*run)));
 }
 
 void TestAppState::benchLimitCutsTheProgram()
@@ -382,7 +376,7 @@ void TestAppState::linkDropStopsAProgramAndKeepsItsSamples()
     const StoredRun run = state.runs().back();
     QVERIFY(!run->completed());
     QVERIFY(run->samples().count() > 300);
-    const std::optional<AnalysisRun> stored = readReport(app.reportPath(*run));
+    const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QVERIFY(!stored->completed());
     QCOMPARE(stored->samples().count(), run->samples().count());
