@@ -5,6 +5,7 @@
 #include "protocol/bench_refused_exception.h"
 #include "protocol/device_command.h"
 #include "state/run_journal.h"
+#include "support/recorded_program.h"
 #include "support/report_file.h"
 #include "transport/transport_exception.h"
 
@@ -15,25 +16,12 @@
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
 using corvane::testing::readReportFile;
+using corvane::testing::roomyBench;
 using corvane::testing::TaskProbe;
 
 Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
-
-// The default bench with limits no program of the catalogue reaches on its own.
-VirtualBenchConfig roomyBench()
-{
-    VirtualBenchConfig config;
-    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
-    profile.maxEscTemp = 150;
-    profile.maxMotorTemp = 150;
-    profile.maxCurrent = 80;
-    profile.maxRpm = 60000;
-    profile.maxThrust = 5000;
-    config.profiles = {profile};
-    return config;
-}
 
 VirtualBenchConfig benchWithProfile(const MotorProfile& profile)
 {
