@@ -110,6 +110,19 @@ BenchBridge::BenchBridge(SimRadio& radio, Clock& clock, const QList<BridgeEndpoi
         m_benches.push_back(std::make_unique<BridgedBench>(radio, clock, endpoint));
 }
 
+QString BenchBridge::description() const
+{
+    if (m_benches.empty())
+        return QStringLiteral("no bench process (no address of %1 was taken)")
+            .arg(QLatin1String(environmentVariable));
+    QStringList addresses;
+    for (const std::unique_ptr<BridgedBench>& bench : m_benches)
+        addresses.append(bench->endpoint().text());
+    return (m_benches.size() == 1 ? QStringLiteral("the bench process at ")
+                                  : QStringLiteral("the bench processes at ")) +
+           addresses.join(QStringLiteral(", "));
+}
+
 std::unique_ptr<BenchBridge> BenchBridge::fromEnvironment(SimRadio& radio, Clock& clock)
 {
     const QList<BridgeEndpoint> endpoints =

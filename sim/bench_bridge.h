@@ -27,6 +27,8 @@ public:
     BridgedBench(SimRadio& radio, Clock& clock, BridgeEndpoint endpoint, QObject* parent = nullptr);
     ~BridgedBench() override;
 
+    const BridgeEndpoint& endpoint() const { return m_endpoint; }
+
 private:
     void dial();
     void readLines();
@@ -56,6 +58,8 @@ public:
     static std::unique_ptr<BenchBridge> fromEnvironment(SimRadio& radio, Clock& clock);
 
     const std::vector<std::unique_ptr<BridgedBench>>& benches() const { return m_benches; }
+    // For the start-up log: "the bench processes at 127.0.0.1:7301, 127.0.0.1:7302".
+    QString description() const;
 
 private:
     std::vector<std::unique_ptr<BridgedBench>> m_benches;

@@ -1,10 +1,12 @@
 // Start-up: the clock, the Bluetooth central (real, or the simulated radio with the virtual
-// bench on the air when CORVANE_VIRTUAL_BENCH=1), the settings store, then the application's
-// long-lived objects in their order. Until the window exists the application runs headless.
+// bench on the air when CORVANE_VIRTUAL_BENCH=1 and the bench processes listed in
+// CORVANE_BENCH_BRIDGE), the settings store, then the application's long-lived objects in
+// their order. Until the window exists the application runs headless.
 
 #include "device/device_client.h"
 #include "platform/qt_clock.h"
 #include "platform/settings_preferences.h"
+#include "sim/bench_bridge.h"
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
 #include "state/app_build.h"
@@ -28,6 +30,11 @@ bool virtualBenchWanted()
     return qEnvironmentVariable("CORVANE_VIRTUAL_BENCH") == QLatin1String("1");
 }
 
+bool bridgeWanted()
+{
+    return !qEnvironmentVariable(corvane::BenchBridge::environmentVariable).trimmed().isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -40,9 +47,22 @@ int main(int argc, char* argv[])
 
     QtClock clock;
     std::unique_ptr<BleCentral> central;
-    if (virtualBenchWanted()) {
+    // After the central: the bridged benches leave its air first.
+    std::unique_ptr<BenchBridge> bridge;
+    QString bluetooth = QStringLiteral("the system adapter");
+    if (virtualBenchWanted() || bridgeWanted()) {
         auto radio = std::make_unique<SimRadio>(clock);
-        putVirtualBenchOnAir(*radio, clock);
+        QStringList onAir;
+        if (virtualBenchWanted()) {
+            putVirtualBenchOnAir(*radio, clock);
+            onAir.append(QStringLiteral("the virtual bench"));
+        }
+        if (bridgeWanted()) {
+            bridge = BenchBridge::fromEnvironment(*radio, clock);
+            onAir.append(bridge->description());
+        }
+        bluetooth = QStringLiteral("the simulated radio, with %1 on the air")
+                        .arg(onAir.join(QStringLiteral(" and ")));
         central = std::move(radio);
     } else {
         central = std::make_unique<QtBleCentral>(clock);
@@ -53,10 +73,7 @@ int main(int argc, char* argv[])
     const AppState& state = composition.appState();
     qCInfo(lcStartup).noquote()
         << QStringLiteral("Corvane Motor Test Bench %1").arg(AppBuild::versionLabel());
-    qCInfo(lcStartup).noquote() << (virtualBenchWanted()
-                                        ? QStringLiteral("Bluetooth: the simulated radio, with "
-                                                         "the virtual bench on the air")
-                                        : QStringLiteral("Bluetooth: the system adapter"));
+    qCInfo(lcStartup).noquote() << QStringLiteral("Bluetooth: ") + bluetooth;
     qCInfo(lcStartup).noquote() << QStringLiteral("Reports: %1 (%2 stored)")
                                        .arg(state.reportsFolder().value_or(
                                            QStringLiteral("no storage")))
