@@ -2,6 +2,7 @@
 
 #include "ble_central_exception.h"
 #include "ble_uuid.h"
+#include "bluez_link_mtu.h"
 #include "completion.h"
 
 #include <cmath>
@@ -133,6 +134,9 @@ BleCentralException linkDropped(const QString& during)
 {
     return BleCentralException(QStringLiteral("The device disconnected during ") + during);
 }
+
+// Bytes of an unacknowledged write that the ATT header takes from the MTU.
+constexpr int attHeaderBytes = 3;
 
 // Settles `step` with a failure when the link drops or the controller reports an error.
 template <typename T>
@@ -299,6 +303,21 @@ QCoro::Task<void> QtBleCentral::connectToDevice(QString deviceId, qint64 deadlin
                             [connected, controller](QLowEnergyController::Error) {
                                 connected.fail(BleCentralException(controller->errorString()));
                             }));
+    // Closing a link that is still connecting ends the attempt without any error or
+    // disconnected(), and the controller may go with its link: the attempt ends with them,
+    // not at its deadline.
+    connected.watch(connect(controller, &QLowEnergyController::stateChanged, this,
+                            [connected, controller](QLowEnergyController::ControllerState state) {
+                                if (state != QLowEnergyController::UnconnectedState)
+                                    return;
+                                connected.fail(BleCentralException(
+                                    controller->error() != QLowEnergyController::NoError
+                                        ? controller->errorString()
+                                        : QStringLiteral("The connection attempt was ended")));
+                            }));
+    connected.watch(connect(controller, &QObject::destroyed, this, [connected] {
+        connected.fail(BleCentralException(QStringLiteral("The connection attempt was ended")));
+    }));
     connected.expireAfter(m_clock, deadlineMs,
                           BleCentralException(BleErrorKind::timedOut,
                                               QStringLiteral("Connection attempt timed out")));
@@ -343,6 +362,12 @@ QCoro::Task<void> QtBleCentral::disconnectFromDevice(QString deviceId)
         const Completion<> closed;
         closed.watch(connect(controller, &QLowEnergyController::disconnected, this,
                              [closed] { closed.resolve(); }));
+        // A link closed before it was up never reports disconnected().
+        closed.watch(connect(controller, &QLowEnergyController::stateChanged, this,
+                             [closed](QLowEnergyController::ControllerState state) {
+                                 if (state == QLowEnergyController::UnconnectedState)
+                                     closed.resolve();
+                             }));
         closed.expireAfter(
             m_clock, farewellDeadlineMs,
             BleCentralException(BleErrorKind::timedOut, QStringLiteral("The link did not close")));
@@ -423,12 +448,17 @@ QLowEnergyController& QtBleCentral::requireController(const QString& deviceId)
 
 QCoro::Task<int> QtBleCentral::requestMtu(QString deviceId, int /*mtu*/)
 {
-    // QtBluetooth negotiates the MTU itself and only reports the outcome, where it can.
-    const int negotiated = requireController(deviceId).mtu();
+    // QtBluetooth negotiates the MTU itself and only reports the outcome, where it can; on
+    // Linux it reports nothing, and the Bluetooth service is asked instead.
+    QLowEnergyController& controller = requireController(deviceId);
+    int negotiated = controller.mtu();
+    if (negotiated <= 0)
+        negotiated = bluezLinkMtu(controller.remoteAddress().toString()).value_or(-1);
     if (negotiated <= 0) {
         throw BleCentralException(BleErrorKind::notSupported,
                                   QStringLiteral("The platform does not report the MTU"));
     }
+    findLink(deviceId)->mtu = negotiated;
     co_return negotiated;
 }
 
@@ -570,6 +600,15 @@ QCoro::Task<void> QtBleCentral::write(QString deviceId, QString serviceUuid,
                                   characteristicUuid);
 
     if (mode == BleWriteMode::withoutResponse) {
+        // QtBluetooth reports nothing about an unacknowledged write, not even the stack's
+        // refusal of one too long for the link: that one is refused here, where it is known.
+        const std::optional<int> mtu = findLink(deviceId)->mtu;
+        if (mtu && bytes.size() > *mtu - attHeaderBytes) {
+            throw BleCentralException(
+                QStringLiteral("A write without response of %1 bytes exceeds the limit of %2")
+                    .arg(bytes.size())
+                    .arg(*mtu - attHeaderBytes));
+        }
         service.writeCharacteristic(characteristic, bytes, QLowEnergyService::WriteWithoutResponse);
         co_return;
     }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QBluetoothDeviceInfo>
 #include <QHash>
@@ -26,7 +27,8 @@ namespace corvane {
 //
 // What QtBluetooth cannot do: ask for a particular MTU (requestMtu answers the MTU the stack
 // negotiated on its own), request a connection priority (not supported), and report
-// connection-parameter updates anywhere but Linux and Android.
+// connection-parameter updates anywhere but Linux and Android. On Linux it does not even
+// report the negotiated MTU, which is then read from the Bluetooth service itself.
 class QtBleCentral final : public BleCentral {
     Q_OBJECT
 
@@ -69,6 +71,8 @@ private:
         QHash<QString, QPointer<QLowEnergyService>> services; // canonical UUID → service
         QList<Subscription> subscriptions;
         bool connected = false;
+        // The negotiated MTU, once asked for and known.
+        std::optional<int> mtu;
     };
 
     QBluetoothLocalDevice& localDevice() const;

@@ -13,7 +13,8 @@ false, leaves out the two devices that are not benches.
 It keeps the stack's rules where a real one refuses: a write without response longer than
 MTU - 3 and any value over 512 bytes fail, addresses are upper case, UUIDs are 128-bit.
 Test controls on org.bluez.Mock at /: RefuseNextConnect(address), SetPowered(bool),
-DropLink(address), BridgedDevices() -> addresses on the air, Restore().
+HoldNextConnect(address),
+DropLink(address), IsLinked(address), SampleStamps(address), BridgedDevices() -> addresses on the air, Restore().
 '''
 
 import base64
@@ -123,10 +124,15 @@ class BridgedBench:
         self.gatt = DEFAULT_GATT
         self.mtu = 247
         self.refuse_next = False
+        self.hold_next = False
         self.connected = False
         self.tx_path = None
         self.rx_path = None
         self.notifying = set()
+        # The bench's own stamps of the samples relayed to the central, to tell a lost
+        # sample from one never sent.
+        self.relayed = b''
+        self.sample_stamps = []
         self.dial()
 
     # --- the bridge connection
@@ -263,6 +269,10 @@ class BridgedBench:
         self.send({'op': 'connect'})
         self.add_gatt()
         set_props(device, DEVICE_IFACE, {'Connected': dbus.Boolean(True, variant_level=1)})
+        if self.hold_next:
+            # Linked, but the services are never resolved: the connection attempt hangs.
+            self.hold_next = False
+            return
         # Service resolution is reported a moment after the link, as the stack does it.
         GLib.timeout_add(5, self.resolved)
 
@@ -440,6 +450,27 @@ class BridgedBench:
                       signature='sa{sv}as')
         for location in obj.locations:
             location[0].send_message(signal)
+        self.note_samples(value)
+
+    def note_samples(self, value):
+        self.relayed += value
+        decoder = json.JSONDecoder()
+        while True:
+            start = self.relayed.find(b'{')
+            if start < 0:
+                self.relayed = b''
+                return
+            text = self.relayed[start:].decode('latin-1')
+            try:
+                frame, end = decoder.raw_decode(text)
+            except ValueError:
+                # Incomplete so far; a frame never grows this long.
+                self.relayed = self.relayed[start:] if len(text) < 8192 else b''
+                return
+            self.relayed = self.relayed[start + end:]
+            if isinstance(frame, dict) and frame.get('type') == 'data' and \
+                    isinstance(frame.get('ts'), int) and len(self.sample_stamps) < 1000000:
+                self.sample_stamps.append(frame['ts'])
 
 
 class StandIn:
@@ -543,6 +574,24 @@ def RefuseNextConnect(_self, address):
 
 
 @dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='')
+def HoldNextConnect(_self, address):
+    '''The next Device1.Connect of this bridged device links but never resolves services.'''
+    STAND_IN.bench(address).hold_next = True
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='b')
+def IsLinked(_self, address):
+    '''Whether this bridged device has a link open.'''
+    return dbus.Boolean(STAND_IN.bench(address).connected)
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='ax')
+def SampleStamps(_self, address):
+    '''The bench stamps ("ts") of every sample relayed to the central since Restore().'''
+    return dbus.Array(STAND_IN.bench(address).sample_stamps, signature='x')
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='')
 def DropLink(_self, address):
     '''The link to this bridged device is lost on the air.'''
     STAND_IN.bench(address).drop()
@@ -571,6 +620,9 @@ def Restore(self):
     '''Back to the start: powered, no link, no refusal pending, not discovering.'''
     for bench in STAND_IN.benches:
         bench.refuse_next = False
+        bench.hold_next = False
         bench.drop()
+        bench.relayed = b''
+        bench.sample_stamps = []
     set_props(adapter(), ADAPTER_IFACE, {'Powered': dbus.Boolean(True, variant_level=1),
                                          'Discovering': dbus.Boolean(False, variant_level=1)})
