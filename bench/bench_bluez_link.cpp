@@ -118,8 +118,7 @@ int scanToSubscribed(BluezRig& rig, QtClock& clock)
 
 int samplesPerSecond(BluezRig& rig, QtClock& clock)
 {
-    std::printf("samples per second, bench to application state (%lld s each)\n",
-                measureMs / 1000);
+    std::printf("samples per second, bench to application state (%lld s each)\n", measureMs / 1000);
     if (!rig.restore())
         return 1;
     QtBleCentral central(clock);
@@ -132,8 +131,8 @@ int samplesPerSecond(BluezRig& rig, QtClock& clock)
                          if (sample.benchMillis)
                              received.append(*sample.benchMillis);
                      });
-    if (!finish(app.device().connectToDevice(
-            BleDevice{rig.benchAddress(), rig.benchName(), -60, {}})))
+    if (!finish(
+            app.device().connectToDevice(BleDevice{rig.benchAddress(), rig.benchName(), -60, {}})))
         return 1;
     if (!waitFor([&] { return !app.appState().profiles().isEmpty(); }))
         return 1;
@@ -170,9 +169,9 @@ int samplesPerSecond(BluezRig& rig, QtClock& clock)
         }
         const double rate = double(count) / seconds;
         std::printf("  period %2lld ms: %7.1f samples/s received, %s\n", period, rate,
-                    lost == 0    ? "none lost"
-                    : lost < 0   ? "not matched with the relayed samples"
-                                 : qPrintable(QStringLiteral("%1 lost").arg(lost)));
+                    lost == 0  ? "none lost"
+                    : lost < 0 ? "not matched with the relayed samples"
+                               : qPrintable(QStringLiteral("%1 lost").arg(lost)));
         if (lost == 0)
             best = std::max(best, int(rate));
         finish(app.appState().removeProfile(profile));
@@ -198,6 +197,7 @@ int main(int argc, char* argv[])
     if (status == 0)
         status = samplesPerSecond(rig, clock);
     if (status != 0)
-        std::fprintf(stderr, "bench_bluez_link: a step did not finish\n%s\n", qPrintable(rig.logs()));
+        std::fprintf(stderr, "bench_bluez_link: a step did not finish\n%s\n",
+                     qPrintable(rig.logs()));
     return status;
 }

@@ -34,8 +34,9 @@ Json gattLine(const SimPeripheral& peripheral)
     for (const BleService& service : peripheral.gattTable()) {
         Json characteristics = Json::array();
         for (const BleCharacteristic& characteristic : service.characteristics) {
-            characteristics.push_back({{"uuid", toStdString(characteristic.uuid)},
-                                       {"properties", textList(characteristic.properties.names())}});
+            characteristics.push_back(
+                {{"uuid", toStdString(characteristic.uuid)},
+                 {"properties", textList(characteristic.properties.names())}});
         }
         services.push_back(
             {{"uuid", toStdString(service.uuid)}, {"characteristics", characteristics}});
@@ -156,8 +157,8 @@ void BridgeBenchServer::handleLine(const Json& line)
     if (op == QLatin1String("connect")) {
         openLink();
     } else if (op == QLatin1String("subscribe")) {
-        const bool indications =
-            jsonText(jsonMember(line, "mode")) == std::optional<QString>(QStringLiteral("indications"));
+        const bool indications = jsonText(jsonMember(line, "mode")) ==
+                                 std::optional<QString>(QStringLiteral("indications"));
         subscribe(indications ? BleSubscription::indications : BleSubscription::notifications);
     } else if (op == QLatin1String("write")) {
         const auto decoded = QByteArray::fromBase64Encoding(
@@ -194,8 +195,7 @@ QCoro::Task<void> BridgeBenchServer::openLink()
 QCoro::Task<void> BridgeBenchServer::subscribe(BleSubscription kind)
 {
     try {
-        co_await m_radio.subscribe(m_peripheral->id(),
-                                   serviceOf(*m_peripheral, NordicUart::txUuid),
+        co_await m_radio.subscribe(m_peripheral->id(), serviceOf(*m_peripheral, NordicUart::txUuid),
                                    NordicUart::txUuid, kind);
     } catch (const BleCentralException& error) {
         qCWarning(lcBridgeServer).noquote()

@@ -125,9 +125,9 @@ int main(int argc, char* argv[])
         QLatin1String(faultHelp));
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
-                                       QStringLiteral("TCP port on 127.0.0.1 (default: any free "
-                                                      "one, printed on start)."),
-                                       QStringLiteral("PORT"), QStringLiteral("0"));
+                                        QStringLiteral("TCP port on 127.0.0.1 (default: any free "
+                                                       "one, printed on start)."),
+                                        QStringLiteral("PORT"), QStringLiteral("0"));
     const QCommandLineOption nameOption(
         QStringLiteral("name"),
         QStringLiteral("The advertised name before the device number (default \"%1\").")
@@ -136,8 +136,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption numberOption(QStringLiteral("number"),
                                           QStringLiteral("The bench's device number (default 1)."),
                                           QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption seedOption(
-        QStringLiteral("seed"), QStringLiteral("Seed of the sensor noise."), QStringLiteral("SEED"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed of the sensor noise."),
+                                        QStringLiteral("SEED"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("A fault switch (see below)."),
                                          QStringLiteral("NAME[=VALUE]"));

@@ -99,6 +99,8 @@ QCoro::Task<void> BleTransport::connect()
                                      errorText(error));
         }
 
+        if (m_disposed)
+            std::rethrow_exception(failure);
         co_await m_clock.sleep(retryDelayMs);
         // A session that ended during the pause wants no second attempt.
         if (m_disposed)
@@ -266,7 +268,11 @@ QCoro::Task<void> BleTransport::dispose()
     dropSubscriptions();
     m_rx.reset();
     m_tx.reset();
-    co_return;
+    // A link still being opened is closed now: the platform would otherwise carry on with it
+    // to its deadline, holding this transport and the central for half a minute after the
+    // session ended.
+    if (!m_connected && m_central.connectionState(m_device.id) != BleConnectionState::disconnected)
+        co_await cancelLink();
 }
 
 void BleTransport::dropSubscriptions()

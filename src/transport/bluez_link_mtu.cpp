@@ -44,12 +44,10 @@ std::optional<int> bluezLinkMtu(const QString& deviceAddress)
         return std::nullopt;
     const QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.bluez"), QStringLiteral("/"),
-        QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-        QStringLiteral("GetManagedObjects"));
+        QStringLiteral("org.freedesktop.DBus.ObjectManager"), QStringLiteral("GetManagedObjects"));
     const QDBusMessage reply = bus.call(call, QDBus::Block, replyDeadlineMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        qCDebug(lcBluezMtu) << "no object list from the Bluetooth service:"
-                            << reply.errorMessage();
+        qCDebug(lcBluezMtu) << "no object list from the Bluetooth service:" << reply.errorMessage();
         return std::nullopt;
     }
     const ManagedObjects objects = managedObjectsOf(reply.arguments().constFirst());
@@ -57,8 +55,9 @@ std::optional<int> bluezLinkMtu(const QString& deviceAddress)
     QString devicePath;
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
         const QVariantMap device = object->value(QStringLiteral("org.bluez.Device1"));
-        if (device.value(QStringLiteral("Address")).toString().compare(
-                deviceAddress, Qt::CaseInsensitive) == 0) {
+        if (device.value(QStringLiteral("Address"))
+                .toString()
+                .compare(deviceAddress, Qt::CaseInsensitive) == 0) {
             devicePath = object.key().path() + QLatin1Char('/');
             break;
         }
@@ -69,8 +68,8 @@ std::optional<int> bluezLinkMtu(const QString& deviceAddress)
     for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
         if (!object.key().path().startsWith(devicePath))
             continue;
-        const QVariant mtu =
-            object->value(QStringLiteral("org.bluez.GattCharacteristic1")).value(QStringLiteral("MTU"));
+        const QVariant mtu = object->value(QStringLiteral("org.bluez.GattCharacteristic1"))
+                                 .value(QStringLiteral("MTU"));
         bool ok = false;
         const int value = mtu.toInt(&ok);
         if (ok && value >= minimumMtu && value <= maximumMtu)

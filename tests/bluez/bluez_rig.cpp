@@ -25,7 +25,8 @@ const QString benchAddressText = QStringLiteral("C0:72:A6:00:00:01");
 const QString benchNameText = QStringLiteral("Corvane Bench #1");
 
 // A private bus that lets anyone own and call anything, like dbusmock's own.
-const char busConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+const char busConfig[] =
+    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>system</type>
@@ -149,13 +150,11 @@ bool BluezRig::startStandIn()
     m_standIn.setProcessEnvironment(environment);
     m_standIn.setProgram(systemPython);
     const QJsonObject parameters{
-        {QStringLiteral("benches"),
-         QJsonArray{QStringLiteral("127.0.0.1:%1").arg(m_benchPort)}}};
+        {QStringLiteral("benches"), QJsonArray{QStringLiteral("127.0.0.1:%1").arg(m_benchPort)}}};
     m_standIn.setArguments(
         {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"),
-         QStringLiteral("-t"), QStringLiteral(CORVANE_BLUEZ_STAND_IN),
-         QStringLiteral("-l"), m_dir.filePath(QStringLiteral("stand-in-calls.log")),
-         QStringLiteral("-p"),
+         QStringLiteral("-t"), QStringLiteral(CORVANE_BLUEZ_STAND_IN), QStringLiteral("-l"),
+         m_dir.filePath(QStringLiteral("stand-in-calls.log")), QStringLiteral("-p"),
          QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
     m_standIn.setProcessChannelMode(QProcess::MergedChannels);
     m_standIn.setStandardOutputFile(m_dir.filePath(QStringLiteral("stand-in.log")));
@@ -221,7 +220,8 @@ bool BluezRig::holdNextConnect()
 bool BluezRig::benchLinked()
 {
     const QDBusMessage reply = callStandIn(QStringLiteral("IsLinked"), {benchAddressText});
-    return answered(reply) && !reply.arguments().isEmpty() && reply.arguments().constFirst().toBool();
+    return answered(reply) && !reply.arguments().isEmpty() &&
+           reply.arguments().constFirst().toBool();
 }
 
 QList<qint64> BluezRig::relayedSampleStamps()
@@ -264,8 +264,8 @@ QString BluezRig::logs() const
     for (const char* name : {"virtual-bench.log", "stand-in.log", "dbus-daemon.log"}) {
         QFile file(m_dir.filePath(QLatin1String(name)));
         if (file.open(QIODevice::ReadOnly))
-            text += QStringLiteral("--- %1\n%2").arg(QLatin1String(name),
-                                                     QString::fromUtf8(file.readAll().right(4000)));
+            text += QStringLiteral("--- %1\n%2")
+                        .arg(QLatin1String(name), QString::fromUtf8(file.readAll().right(4000)));
     }
     return text;
 }

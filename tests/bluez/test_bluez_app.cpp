@@ -57,8 +57,8 @@ public:
     // Connects and waits until the state has the bench's version, status and profiles.
     bool connect()
     {
-        TaskProbe connecting(device().connectToDevice(
-            BleDevice{m_rig.benchAddress(), m_rig.benchName(), -60, {}}));
+        TaskProbe connecting(
+            device().connectToDevice(BleDevice{m_rig.benchAddress(), m_rig.benchName(), -60, {}}));
         if (!QTest::qWaitFor([&] { return connecting.finished(); }, eventDeadlineMs)) {
             qWarning("the connection did not finish");
             return false;
@@ -94,7 +94,8 @@ public:
 
     QString reportPath(const AnalysisRun& run) const
     {
-        return QDir(m_folder.path()).filePath(state().reportFileBase(run) + QStringLiteral(".json"));
+        return QDir(m_folder.path())
+            .filePath(state().reportFileBase(run) + QStringLiteral(".json"));
     }
 
     QtClock clock;
@@ -184,9 +185,8 @@ void TestBluezApp::aSweepIsRecordedWithEverySampleTheBenchSent()
     AppState& state = app.state();
     app.startShortSweep();
     QVERIFY(state.analyzing());
-    QTRY_VERIFY_WITH_TIMEOUT(state.runTask() && state.runTask()->status() ==
-                                                    RunTaskStatus::finished,
-                             eventDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        state.runTask() && state.runTask()->status() == RunTaskStatus::finished, eventDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(state.reports().size(), size_t(1), eventDeadlineMs);
 
     const StoredRun run = state.reports().front();
@@ -222,10 +222,10 @@ void TestBluezApp::aProfileOfTwoHundredFiftyEightBytesIsSaved()
             .size();
     QVERIFY(base < 258);
     profile.id = profile.name = QStringLiteral("L") + QString(258 - base, QLatin1Char('x'));
-    QCOMPARE(ProtocolCodec::toBytes(
-                 ProtocolCodec::encodeCommandText(CreateProfileCommand(profile), id))
-                 .size(),
-             qsizetype(258));
+    QCOMPARE(
+        ProtocolCodec::toBytes(ProtocolCodec::encodeCommandText(CreateProfileCommand(profile), id))
+            .size(),
+        qsizetype(258));
 
     TaskProbe saving(app.state().saveProfile(profile));
     QTRY_VERIFY_WITH_TIMEOUT(saving.finished(), eventDeadlineMs);

@@ -113,8 +113,8 @@ void TestBluezLink::theLinkCarriesFramesAtTheNegotiatedMtu()
              qPrintable(transport.linkSummary()));
     QVERIFY(transport.linkSummary().contains(QStringLiteral("subscribed to notifications")));
 
-    TaskProbe sending(transport.send(ProtocolCodec::toBytes(
-        ProtocolCodec::encodeCommandText(GetVersionCommand(), 7))));
+    TaskProbe sending(transport.send(
+        ProtocolCodec::toBytes(ProtocolCodec::encodeCommandText(GetVersionCommand(), 7))));
     QTRY_VERIFY_WITH_TIMEOUT(sending.finished(), eventDeadlineMs);
     QVERIFY2(sending.succeeded(), qPrintable(sending.error()));
     QTRY_VERIFY_WITH_TIMEOUT(received.contains("\"type\":\"version\""), eventDeadlineMs);
@@ -170,8 +170,7 @@ void TestBluezLink::aPoweredOffAdapterStopsTheScanWithItsError()
     QTRY_COMPARE_WITH_TIMEOUT(session.adapterState(), AdapterState::poweredOn, eventDeadlineMs);
     session.start();
     QVERIFY(!session.error());
-    QTRY_VERIFY_WITH_TIMEOUT(sightingOf(session.benches(), m_rig->benchAddress()),
-                             eventDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sightingOf(session.benches(), m_rig->benchAddress()), eventDeadlineMs);
     session.dispose();
 }
 

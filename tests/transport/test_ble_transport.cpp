@@ -66,6 +66,7 @@ private slots:
     void reportsALinkDropAndADisconnectOnce();
     void disposeClosesTheStateStreamAndEveryForwarding();
     void disposeDuringTheRetryPauseEndsTheConnect();
+    void disposeMidConnectClosesTheLinkInProgress();
 };
 
 void TestBleTransport::opensTheLinkAndDescribesIt()
@@ -442,6 +443,25 @@ void TestBleTransport::disposeDuringTheRetryPauseEndsTheConnect()
     QVERIFY(connect.failedWith<ServiceNotFoundException>());
     QCOMPARE(link.bench->connectAttempts(), 1);
     QCOMPARE(link.clock.pendingTimers(), 0);
+}
+
+void TestBleTransport::disposeMidConnectClosesTheLinkInProgress()
+{
+    Link link;
+    link.bench->setConnectDelayMs(5'000);
+    TaskProbe connect(link.transport.connect());
+    link.clock.advance(1'000);
+    QCOMPARE(link.radio.connectionState(benchId), BleConnectionState::connecting);
+
+    // The attempt ends with the session, not at its deadline, and is not tried again.
+    TaskProbe dispose(link.transport.dispose());
+    QVERIFY(dispose.succeeded());
+    QVERIFY(connect.failedWith<TransportException>());
+    QCOMPARE(link.radio.connectionState(benchId), BleConnectionState::disconnected);
+    QCOMPARE(link.clock.pendingTimers(), 0);
+    link.clock.advance(BleTransport::connectDeadlineMs);
+    QCOMPARE(link.bench->connectAttempts(), 1);
+    QVERIFY(link.states.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBleTransport)
