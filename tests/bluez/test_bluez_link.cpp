@@ -81,15 +81,17 @@ void TestBluezLink::theScanFindsTheBenchAmongOtherDevices()
     QVERIFY2(!session.error(), qPrintable(session.error().value_or(QString())));
     QTRY_VERIFY_WITH_TIMEOUT(session.seenCount() >= 3, eventDeadlineMs);
 
-    const BleSighting* bench = sightingOf(session.benches(), m_rig->benchAddress());
+    const QList<BleSighting> benches = session.benches();
+    const BleSighting* bench = sightingOf(benches, m_rig->benchAddress());
     QVERIFY(bench);
-    QCOMPARE(bench->device().name, std::optional(m_rig->benchName()));
+    QCOMPARE(bench->device().name.value_or(QString()), m_rig->benchName());
     QVERIFY(bench->device().rssi.has_value());
     QCOMPARE(bench->device().serviceUuids, QStringList{NordicUart::serviceUuid});
     // The strap and the nameless beacon are there, and are no benches.
-    QVERIFY(sightingOf(session.others(), QStringLiteral("E4:11:5B:20:7C:31")));
-    QVERIFY(sightingOf(session.others(), QStringLiteral("5D:02:9A:E1:44:0F")));
-    QCOMPARE(session.benches().size(), qsizetype(1));
+    const QList<BleSighting> others = session.others();
+    QVERIFY(sightingOf(others, QStringLiteral("E4:11:5B:20:7C:31")));
+    QVERIFY(sightingOf(others, QStringLiteral("5D:02:9A:E1:44:0F")));
+    QCOMPARE(benches.size(), qsizetype(1));
     session.dispose();
 }
 
@@ -98,13 +100,12 @@ void TestBluezLink::theLinkCarriesFramesAtTheNegotiatedMtu()
     QtBleCentral central(m_clock);
     BleTransport transport(central, m_clock,
                            BleDevice{m_rig->benchAddress(), m_rig->benchName(), -60, {}});
-    QByteArray received;
-    connect(&transport.incoming(), &ChunkStream::chunk, this,
-            [&received](const QByteArray& chunk) { received += chunk; });
-
     TaskProbe opening(transport.connect());
     QTRY_VERIFY_WITH_TIMEOUT(opening.finished(), eventDeadlineMs);
     QVERIFY2(opening.succeeded(), qPrintable(opening.error()));
+    QByteArray received;
+    connect(&transport.incoming(), &ChunkStream::chunk, this,
+            [&received](const QByteArray& chunk) { received += chunk; });
     QVERIFY(transport.isConnected());
     QCOMPARE(central.connectionState(m_rig->benchAddress()), BleConnectionState::connected);
     // Qt 6.4 reports no MTU on Linux; the central reads the one the stack negotiated.
@@ -142,7 +143,7 @@ void TestBluezLink::aRefusedFirstConnectionIsRetried()
              qPrintable(transport.linkSummary()));
     QCOMPARE(transport.mtu(), std::optional(247));
 
-    TaskProbe closing(transport.dispose());
+    TaskProbe closing(transport.disconnect());
     QTRY_VERIFY_WITH_TIMEOUT(closing.finished(), eventDeadlineMs);
 }
 
@@ -184,24 +185,27 @@ void TestBluezLink::aLongUnacknowledgedWriteIsRefusedByTheStack()
     QVERIFY2(opening.succeeded(), qPrintable(opening.error()));
 
     // An unacknowledged write carries at most MTU - 3 bytes; an acknowledged one up to 512.
+    // One at a time, as the device client writes: QtBluetooth cannot tell which of two
+    // writes in flight an error belongs to.
     const QString id = m_rig->benchAddress();
-    TaskProbe fits(central.write(id, NordicUart::serviceUuid, NordicUart::rxUuid,
-                                 QByteArray(244, ' '), BleWriteMode::withoutResponse));
-    TaskProbe tooLong(central.write(id, NordicUart::serviceUuid, NordicUart::rxUuid,
-                                    QByteArray(245, ' '), BleWriteMode::withoutResponse));
-    TaskProbe longAcknowledged(central.write(id, NordicUart::serviceUuid, NordicUart::rxUuid,
-                                             QByteArray(512, ' '), BleWriteMode::withResponse));
-    TaskProbe overLimit(central.write(id, NordicUart::serviceUuid, NordicUart::rxUuid,
-                                      QByteArray(513, ' '), BleWriteMode::withResponse));
-    QTRY_VERIFY_WITH_TIMEOUT(overLimit.finished(), eventDeadlineMs);
-    QVERIFY2(fits.succeeded(), qPrintable(fits.error()));
-    QVERIFY2(longAcknowledged.succeeded(), qPrintable(longAcknowledged.error()));
-    QVERIFY(overLimit.failedWith<BleCentralException>());
-    // QtBluetooth reports nothing for an unacknowledged write; its refusal comes as an error.
-    QTRY_VERIFY_WITH_TIMEOUT(tooLong.finished(), eventDeadlineMs);
-    QVERIFY2(tooLong.failedWith<BleCentralException>(), qPrintable(tooLong.error()));
+    const auto written = [&](qsizetype size, BleWriteMode mode) {
+        TaskProbe writing(central.write(id, NordicUart::serviceUuid, NordicUart::rxUuid,
+                                        QByteArray(size, ' '), mode));
+        if (!QTest::qWaitFor([&] { return writing.finished(); }, eventDeadlineMs))
+            return QStringLiteral("unfinished");
+        return writing.succeeded() ? QStringLiteral("written") : writing.error();
+    };
+    QCOMPARE(written(244, BleWriteMode::withoutResponse), QStringLiteral("written"));
+    QCOMPARE(written(512, BleWriteMode::withResponse), QStringLiteral("written"));
+    QVERIFY(written(513, BleWriteMode::withResponse) != QStringLiteral("written"));
+    // QtBluetooth reports nothing about an unacknowledged write, so the central refuses one
+    // too long for the link itself.
+    QCOMPARE(written(245, BleWriteMode::withoutResponse),
+             QStringLiteral("A write without response of 245 bytes exceeds the limit of 244"));
+    // The link survives all of it.
+    QCOMPARE(written(20, BleWriteMode::withResponse), QStringLiteral("written"));
 
-    TaskProbe closing(transport.dispose());
+    TaskProbe closing(transport.disconnect());
     QTRY_VERIFY_WITH_TIMEOUT(closing.finished(), eventDeadlineMs);
 }
 
