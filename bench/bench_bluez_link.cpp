@@ -125,6 +125,7 @@ int samplesPerSecond(BluezRig& rig, QtClock& clock)
     MemoryPreferences preferences;
     QTemporaryDir folder;
     AppComposition app(clock, central, preferences, folder.path());
+    central.setDiagnosticLogging(false);
     QList<qint64> received;
     QObject::connect(&app.device(), &DeviceClient::telemetryReceived, &app.device(),
                      [&received](const TelemetryData& sample) {
@@ -147,7 +148,6 @@ int samplesPerSecond(BluezRig& rig, QtClock& clock)
             return 1;
         // Settle on the new period before counting.
         waitFor([] { return false; }, 500);
-        const QList<qint64> relayedBefore = rig.relayedSampleStamps();
         received.clear();
         QElapsedTimer timer;
         timer.start();
@@ -156,12 +156,12 @@ int samplesPerSecond(BluezRig& rig, QtClock& clock)
         const qsizetype count = received.size();
         // Let the last relayed ones arrive, then compare with what the stand-in relayed.
         waitFor([] { return false; }, 300);
-        const QList<qint64> relayed = rig.relayedSampleStamps().mid(relayedBefore.size());
+        const QList<qint64> relayed = rig.relayedSampleStamps();
         const QList<qint64> got = received;
         qsizetype lost = 0;
         if (!got.isEmpty()) {
             const qsizetype start = relayed.indexOf(got.first());
-            const qsizetype end = relayed.indexOf(got.last());
+            const qsizetype end = relayed.indexOf(got.last(), start);
             if (start < 0 || end < start)
                 lost = -1;
             else
