@@ -3,7 +3,9 @@
 #include "protocol/frame_assembler.h"
 #include "protocol/protocol_codec.h"
 #include "sim/bench_bridge.h"
+#include "sim/bridge_bench_server.h"
 #include "sim/sim_radio.h"
+#include "sim/virtual_bench_peripheral.h"
 #include "support/task_probe.h"
 #include "transport/ble_transport.h"
 #include "transport/nordic_uart.h"
@@ -51,6 +53,7 @@ private slots:
     void onlyLoopbackAddressesAreTaken_data();
     void onlyLoopbackAddressesAreTaken();
     void aBenchInAnotherProcessIsDrivenThroughTheLink();
+    void theVirtualBenchServedOverTheBridgeKeepsItsLinkRules();
 };
 
 void TestBenchBridge::onlyLoopbackAddressesAreTaken_data()
@@ -133,6 +136,63 @@ void TestBenchBridge::aBenchInAnotherProcessIsDrivenThroughTheLink()
     QCOMPARE(links.first().first().toBool(), false);
     QTRY_VERIFY_WITH_TIMEOUT(radio.peripheral(id) != nullptr, 10'000);
     TaskProbe closing(transport->dispose());
+}
+
+void TestBenchBridge::theVirtualBenchServedOverTheBridgeKeepsItsLinkRules()
+{
+    // The serving side of corvane-virtual-bench and the application's side of the bridge,
+    // in one process: what one says, the other must understand.
+    QtClock clock;
+    VirtualBenchConfig config;
+    config.faults.dropLinkAfterMs = 4'000;
+    BridgeBenchServer server(clock, std::make_shared<VirtualBenchPeripheral>(clock, config));
+    QVERIFY(server.listen());
+    SimRadio radio(clock);
+    BenchBridge bridge(radio, clock, {{QHostAddress(QHostAddress::LocalHost), server.port()}});
+    QTRY_VERIFY_WITH_TIMEOUT(radio.peripheral(config.address) != nullptr, 10'000);
+    QTRY_COMPARE_WITH_TIMEOUT(radio.peripheral(config.address)->name(),
+                              std::optional(config.advertisedName()), 10'000);
+    QCOMPARE(radio.peripheral(config.address)->advertisedServices(),
+             QStringList{NordicUart::serviceUuid});
+
+    auto transport = std::make_unique<BleTransport>(
+        radio, clock, BleDevice{config.address, config.advertisedName(), -60, {}});
+    TaskProbe opening(transport->connect());
+    QTRY_VERIFY_WITH_TIMEOUT(opening.finished(), 10'000);
+    QVERIFY2(opening.succeeded(), qPrintable(opening.error()));
+    // The MTU the bench grants crosses the bridge.
+    QCOMPARE(transport->mtu(), std::optional(247));
+    QVERIFY(server.hasApplication());
+
+    FrameAssembler assembler;
+    QList<DeviceMessage> received;
+    connect(&transport->incoming(), &ChunkStream::chunk, this, [&](const QByteArray& bytes) {
+        for (const QString& frame : assembler.add(ProtocolCodec::decodeFrame(bytes)).frames)
+            received.append(ProtocolCodec::decodeMessageText(frame, clock.now()));
+    });
+    QSignalSpy links(transport.get(), &DeviceTransport::connectionStateChanged);
+    TaskProbe writing(transport->send(
+        ProtocolCodec::toBytes(ProtocolCodec::encodeCommandText(GetVersionCommand(), 4))));
+    QTRY_VERIFY_WITH_TIMEOUT(writing.finished(), 10'000);
+    QVERIFY(writing.succeeded());
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(received.begin(), received.end(),
+                                         [&](const DeviceMessage& message) {
+                                             const auto* version = message.as<VersionMessage>();
+                                             return version &&
+                                                    version->firmware == config.firmwareVersion;
+                                         }),
+                             10'000);
+
+    // The bench's own drop reaches the application as a dropped link; the bench stays on the
+    // air for the next connection.
+    QTRY_COMPARE_WITH_TIMEOUT(links.size(), 1, 10'000);
+    QCOMPARE(links.first().first().toBool(), false);
+    QVERIFY(radio.peripheral(config.address) != nullptr);
+    TaskProbe closing(transport->dispose());
+
+    // The bench process going away takes the bench off the air.
+    server.close();
+    QTRY_VERIFY_WITH_TIMEOUT(radio.peripheral(config.address) == nullptr, 10'000);
 }
 
 QTEST_GUILESS_MAIN(TestBenchBridge)
