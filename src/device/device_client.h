@@ -2,6 +2,7 @@
 
 #include "bench_state_tracker.h"
 #include "command_queue.h"
+#include "connection_status.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
 #include "domain/telemetry_data.h"
@@ -54,8 +55,7 @@ public:
     // --- public state
     bool isConnected() const { return m_connected; }
     const QString& deviceName() const { return m_deviceName; }
-    // "idle", "connecting", "connected", "failed", "disconnected" or "setting_id".
-    const QString& connectionStatus() const { return m_connectionStatus; }
+    ConnectionStatus connectionStatus() const { return m_connectionStatus; }
     const QString& statusDetail() const { return m_statusDetail; }
     const std::optional<QString>& firmwareVersion() const { return m_firmwareVersion; }
     const std::optional<int>& rssi() const { return m_rssi; }
@@ -71,7 +71,7 @@ public:
     std::optional<int> maxFrameBytes() const;
 
     // --- the session
-    // Fails with the link's error after connectionStatus "failed".
+    // Fails with the link's error after the status failed.
     QCoro::Task<void> connectToDevice(BleDevice device);
     QCoro::Task<void> disconnect();
 
@@ -144,7 +144,7 @@ private:
 
     bool m_connected = false;
     QString m_deviceName;
-    QString m_connectionStatus;
+    ConnectionStatus m_connectionStatus;
     QString m_statusDetail;
     std::optional<QString> m_firmwareVersion;
     std::optional<int> m_rssi;
