@@ -261,9 +261,7 @@ void DeviceClient::handleChunk(const QByteArray& chunk)
 
 void DeviceClient::dispatch(const DeviceMessage& message)
 {
-    const QString type = message.wireType();
-    emit messageTypeRead(type);
-    m_queue.offerMessageType(type);
+    m_queue.offerMessageType(message.wireType());
 
     if (const auto* unknown = message.as<UnknownMessage>()) {
         m_log.add(LogLevel::warning, QStringLiteral("Unhandled message type: ") + unknown->type);
