@@ -30,14 +30,6 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
     }
 }
 
-QCoro::Task<void> quietly(QCoro::Task<void> operation)
-{
-    try {
-        co_await operation;
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
