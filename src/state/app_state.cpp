@@ -603,9 +603,9 @@ const QList<RecentDevice>& AppState::recentDevices() const
     return m_device.recentDevices();
 }
 
-QCoro::Task<void> AppState::connectTo(QString id, QString name)
+QCoro::Task<void> AppState::connectTo(QString id, QString name, std::optional<int> rssi)
 {
-    co_await m_device.connectToDevice(BleDevice{std::move(id), std::move(name), std::nullopt, {}});
+    co_await m_device.connectToDevice(BleDevice{std::move(id), std::move(name), rssi, {}});
 }
 
 std::optional<LeaveRisk> AppState::leaveRisk() const

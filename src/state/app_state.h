@@ -67,7 +67,8 @@ public:
     const std::optional<int>& signalStrength() const;
     const QList<RecentDevice>& recentDevices() const;
     // Fails with the link's error.
-    QCoro::Task<void> connectTo(QString id, QString name);
+    // `rssi` is the signal the bench was last seen with, shown until the link reports its own.
+    QCoro::Task<void> connectTo(QString id, QString name, std::optional<int> rssi);
     // Asks first while the motor is armed or a program runs; false when the operator chose
     // to stay.
     QCoro::Task<bool> disconnect();
