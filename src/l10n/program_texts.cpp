@@ -169,14 +169,16 @@ QString settingLabel(const S& s, const QString& key, const QString& fallback)
 
 QString procedureIssueText(const S& s, const ProcedureIssue& issue)
 {
-    if (issue.code == ProcedureIssue::minAboveMax)
+    switch (issue.code) {
+    case ProcedureIssue::Code::minAboveMax:
         return s.text(QT_TRANSLATE_NOOP("S", "Min throttle must be below max throttle."));
-    if (issue.code == ProcedureIssue::stepTooLarge)
+    case ProcedureIssue::Code::stepTooLarge:
         return s.text(QT_TRANSLATE_NOOP("S", "Step is larger than the throttle range."));
-    if (issue.code == ProcedureIssue::checkField)
-        return s.text(QT_TRANSLATE_NOOP3("S", "Check %1", "names a parameter field"))
-            .arg(issue.param ? paramLabel(s, *issue.param) : QString());
-    return issue.code;
+    case ProcedureIssue::Code::checkField:
+        break;
+    }
+    return s.text(QT_TRANSLATE_NOOP3("S", "Check %1", "names a parameter field"))
+        .arg(issue.param ? paramLabel(s, *issue.param) : QString());
 }
 
 std::optional<QString> paramError(const S& s, const ProcedureParam& param, const QString& text)

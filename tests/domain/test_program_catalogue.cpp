@@ -31,7 +31,7 @@ QStringList codesOf(const std::vector<ProcedureIssue>& issues)
 {
     QStringList codes;
     for (const ProcedureIssue& issue : issues)
-        codes << issue.code;
+        codes << ProcedureIssue::codeName(issue.code);
     return codes;
 }
 
