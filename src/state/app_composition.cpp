@@ -6,6 +6,7 @@
 #include "export_settings.h"
 #include "locale_provider.h"
 #include "report_store.h"
+#include "state_logging.h"
 #include "transport/ble_central.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ void turnOnBluetoothLogging(BleCentral& central)
     try {
         central.setDiagnosticLogging(true);
     } catch (const std::exception& error) {
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("BLE logging unavailable: %1").arg(QString::fromUtf8(error.what()));
     }
 }
