@@ -12,10 +12,12 @@
 #include "domain/program_stage.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
+#include "live_feed.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "report_list.h"
 #include "run_recorder.h"
+#include "state_concerns.h"
 
 #include <optional>
 #include <vector>
@@ -38,7 +40,9 @@ struct AnalysisDoneMessage;
 // session (profiles, armed state, the throttle last commanded, limit warnings, refusals, the
 // session log, live samples) and the recording of runs, the program settings and the list
 // of reports, which it hands to small collaborators. The motor's armed state follows the
-// bench, never the button. Emits changed() after every change.
+// bench, never the button. Emits changed() after every change, and besides it one signal
+// for each concern, only when that concern changed, so a view redraws what moved and no
+// more. Every signal comes after the change it announces.
 class AppState : public QObject {
     Q_OBJECT
 
@@ -55,6 +59,9 @@ public:
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
+    // The samples as they come, batched at the display's pace; a sample emits changed() but
+    // no concern's signal of its own.
+    LiveFeed& liveFeed() { return m_liveFeed; }
     const QList<MotorProfile>& profiles() const { return m_profiles.profiles(); }
     const std::optional<QString>& activeProfileName() const
     {
@@ -153,6 +160,42 @@ public:
 signals:
     void changed();
 
+    // Connection status and detail, bench name, firmware version, signal strength, the
+    // recent devices.
+    void sessionChanged();
+    void armedChanged();
+    void throttleChanged();
+    // The bench's status words or its fault verdict.
+    void benchStatusChanged();
+    // The limit warning or the bench's limit cut.
+    void limitChanged();
+    void refusalChanged();
+    void passthroughChanged();
+    // The list profiles().
+    void profilesChanged();
+    // The active profile's name or contents, and with it the arm throttle.
+    void activeProfileChanged();
+    // Mode, parameters, rejected keys or issues.
+    void programSettingsChanged();
+    // Recording, paused, program stage, the run task's run and status, the limit stop, the
+    // recording fault, the test name and the manual recording switch.
+    void runChanged();
+    void firmwareUploadChanged();
+    void silenceChanged();
+
+    // `count` lines were appended at the end of logs().
+    void logAppended(int count);
+    // `count` lines were dropped from the front of logs(); on a full log an append comes
+    // right after it.
+    void logTrimmed(int count);
+    void logCleared();
+
+    // Rows [first, first + count) of runs() came or went.
+    void reportsInserted(int first, int count);
+    void reportsRemoved(int first, int count);
+    // runs() was read again.
+    void reportsReset();
+
 private:
     void subscribe();
     void onSample(const TelemetryData& sample);
@@ -168,6 +211,12 @@ private:
     void addLogLine(LogLevel level, const QString& message);
     void loadReports();
     void notify();
+    StateConcerns concerns() const;
+    // Emits the signal of each concern that differs from what was last announced.
+    void announceConcerns();
+    void announceProgramSettings(AnalyzeMode mode, const ParamValues& params,
+                                 const std::vector<ProcedureIssue>& issues);
+    ReportListEvents reportEvents();
 
     DeviceClient& m_device;
     Clock& m_clock;
@@ -177,6 +226,7 @@ private:
     ReportList m_reports;
     RunRecorder m_recorder;
     TelemetryHistory m_history;
+    LiveFeed m_liveFeed;
     QList<QMetaObject::Connection> m_subscriptions;
 
     bool m_armed = false;
@@ -185,7 +235,11 @@ private:
     std::optional<QString> m_limitWarning;
     quint32 m_limitCut = 0;
     std::optional<AckMessage> m_lastRefusal;
+    // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
+    // log takes a line in constant time.
     QList<LogEntry> m_logs;
+    StateConcerns m_announced;
+    bool m_procedureReady = true;
     bool m_wasConnected = false;
     bool m_silenceAcknowledged = false;
     bool m_escPassthroughActive = false;
