@@ -1948,5 +1948,22 @@
         <comment>command line progress: elapsed, expected</comment>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Безымянное устройство</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <comment>a device last heard under two seconds ago</comment>
+        <translation>сейчас</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 с назад</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 мин назад</translation>
+    </message>
 </context>
 </TS>

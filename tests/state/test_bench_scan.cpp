@@ -84,10 +84,13 @@ void TestBenchScan::wordsItsState_data()
 
     QTest::newRow("powered on") << int(AdapterState::poweredOn) << false << false
                                 << int(BluetoothState::poweredOn) << QString();
+    // The platform refuses to scan without Bluetooth; its own words are shown.
     QTest::newRow("powered off") << int(AdapterState::poweredOff) << false << false
-                                 << int(BluetoothState::poweredOff) << QString();
+                                 << int(BluetoothState::poweredOff)
+                                 << QStringLiteral("Bluetooth is not powered on");
     QTest::newRow("unauthorized") << int(AdapterState::unauthorized) << false << false
-                                  << int(BluetoothState::unauthorized) << QString();
+                                  << int(BluetoothState::unauthorized)
+                                  << QStringLiteral("Bluetooth is not powered on");
     QTest::newRow("unreadable") << int(AdapterState::poweredOn) << true << false
                                 << int(BluetoothState::unknown)
                                 << QStringLiteral("Bluetooth is unavailable.");
