@@ -135,9 +135,13 @@ ProgramRun::ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, R
       m_plan(std::move(plan)), m_output(output), m_notes(notes),
       m_progress(notes, output.s, terminalColumns)
 {
+    m_state.setQuestions(&m_questions);
 }
 
-ProgramRun::~ProgramRun() = default;
+ProgramRun::~ProgramRun()
+{
+    m_state.setQuestions(nullptr);
+}
 
 void ProgramRun::interrupt()
 {

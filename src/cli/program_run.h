@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/reports/report_commands.h"
+#include "cli_questions.h"
 #include "domain/analyze_mode.h"
 #include "domain/param_values.h"
 #include "exit_code.h"
@@ -89,6 +90,7 @@ private:
 
     AppState& m_state;
     DeviceClient& m_device;
+    CliQuestions m_questions;
     BleCentral& m_central;
     Clock& m_clock;
     RunPlan m_plan;

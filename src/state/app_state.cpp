@@ -15,6 +15,8 @@
 #include <exception>
 #include <utility>
 
+#include <QPointer>
+
 namespace corvane {
 
 namespace {
@@ -24,14 +26,6 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 {
     try {
         co_await command;
-    } catch (const std::exception&) {
-    }
-}
-
-QCoro::Task<void> quietly(QCoro::Task<void> operation)
-{
-    try {
-        co_await operation;
     } catch (const std::exception&) {
     }
 }
@@ -166,6 +160,12 @@ void AppState::announceConcerns()
         emit runChanged();
     if (now.silence != was.silence)
         emit silenceChanged();
+    // Asked once the change that raised it has been handled, and only if it still holds.
+    if (now.silence.ask && !was.silence.ask && m_questions && !m_askingAboutSilence)
+        m_silenceAsk = m_clock.singleShot(0, [this] {
+            if (shouldAskAboutSilence() && m_questions && !m_askingAboutSilence)
+                own(askAboutSilence(), QStringLiteral("Asking about the silent bench"));
+        });
 }
 
 void AppState::announceProgramSettings(AnalyzeMode mode, const ParamValues& params,
@@ -256,8 +256,9 @@ void AppState::onDeviceChanged()
     if (!connected)
         m_escPassthroughActive = false;
     if (!m_wasConnected && connected) {
-        quietly(m_profiles.loadProfiles());
-        quietly(m_device.send(GetCurrentProfileCommand()));
+        own(m_profiles.loadProfiles(), QStringLiteral("Reading the profile list"));
+        own(quietly(m_device.send(GetCurrentProfileCommand())),
+            QStringLiteral("Asking for the active profile"));
     }
     m_wasConnected = connected;
     notify();
@@ -308,7 +309,7 @@ void AppState::setArmed(bool value)
 void AppState::idleAfterProgram()
 {
     if (m_device.isConnected() && m_armed)
-        setThrottle(0);
+        own(setThrottle(0), QStringLiteral("Idling the motor after the program"));
 }
 
 // --- operations on the bench
@@ -335,6 +336,12 @@ bool AppState::benchFaulted() const
 
 QCoro::Task<void> AppState::arm(bool force)
 {
+    if (force && m_questions) {
+        const QPointer<AppState> self(this);
+        const bool confirmed = co_await m_questions->confirmForceArm();
+        if (!self || !confirmed)
+            co_return;
+    }
     co_await m_device.sendOrThrow(ArmCommand(force));
 }
 
@@ -559,15 +566,136 @@ void AppState::clearReports()
         notify();
 }
 
+// --- the link
+
+bool AppState::isConnected() const
+{
+    return m_device.isConnected();
+}
+
+ConnectionStatus AppState::connectionStatus() const
+{
+    return m_device.connectionStatus();
+}
+
+const QString& AppState::statusDetail() const
+{
+    return m_device.statusDetail();
+}
+
+const QString& AppState::benchName() const
+{
+    return m_device.deviceName();
+}
+
+const std::optional<QString>& AppState::firmwareVersion() const
+{
+    return m_device.firmwareVersion();
+}
+
+const std::optional<int>& AppState::signalStrength() const
+{
+    return m_device.rssi();
+}
+
+const QList<RecentDevice>& AppState::recentDevices() const
+{
+    return m_device.recentDevices();
+}
+
+QCoro::Task<void> AppState::connectTo(QString id, QString name, std::optional<int> rssi)
+{
+    co_await m_device.connectToDevice(BleDevice{std::move(id), std::move(name), rssi, {}});
+}
+
+std::optional<LeaveRisk> AppState::leaveRisk() const
+{
+    if (m_armed)
+        return LeaveRisk::motorArmed;
+    if (m_recorder.analyzing())
+        return LeaveRisk::programRunning;
+    return std::nullopt;
+}
+
+QCoro::Task<bool> AppState::disconnect()
+{
+    const QPointer<AppState> self(this);
+    if (!co_await mayQuit() || !self)
+        co_return false;
+    co_await m_device.disconnect();
+    co_return true;
+}
+
+QCoro::Task<bool> AppState::mayQuit()
+{
+    const std::optional<LeaveRisk> risk = leaveRisk();
+    if (!risk || !m_questions || !m_device.isConnected())
+        co_return true;
+    co_return co_await m_questions->confirmLeaving(*risk);
+}
+
+QCoro::Task<void> AppState::setDeviceNumber(int value)
+{
+    co_await m_device.setDeviceId(value);
+}
+
+// --- what the state does on its own
+
+void AppState::own(QCoro::Task<void> operation, QString what)
+{
+    std::erase_if(m_owned, [](const QCoro::Task<void>& task) { return task.isReady(); });
+    m_owned.push_back(logFailure(std::move(operation), std::move(what)));
+}
+
+QCoro::Task<void> AppState::logFailure(QCoro::Task<void> operation, QString what)
+{
+    const QPointer<AppState> self(this);
+    try {
+        co_await operation;
+    } catch (const std::exception& error) {
+        if (self && !m_disposed)
+            addLogLine(LogLevel::warning,
+                       QStringLiteral("%1 failed: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+QCoro::Task<void> AppState::askAboutSilence()
+{
+    const QPointer<AppState> self(this);
+    m_askingAboutSilence = true;
+    SilenceAnswer answer = SilenceAnswer::keepWaiting;
+    try {
+        answer = co_await m_questions->benchWentSilent();
+    } catch (const std::exception&) {
+        // A question that could not be put is as good as dismissed.
+    }
+    if (!self || m_disposed)
+        co_return;
+    m_askingAboutSilence = false;
+    if (answer == SilenceAnswer::keepWaiting) {
+        acknowledgeSilence();
+        co_return;
+    }
+    try {
+        co_await m_device.disconnect();
+    } catch (const std::exception& error) {
+        if (self && !m_disposed)
+            addLogLine(LogLevel::warning, QStringLiteral("Disconnecting a silent bench failed: %1")
+                                              .arg(QString::fromUtf8(error.what())));
+    }
+}
+
 void AppState::dispose()
 {
     if (m_disposed)
         return;
     for (const QMetaObject::Connection& subscription : std::as_const(m_subscriptions))
-        disconnect(subscription);
+        QObject::disconnect(subscription);
     m_subscriptions.clear();
     m_recorder.dispose();
     m_liveFeed.dispose();
+    m_silenceAsk.cancel();
+    m_questions = nullptr;
     m_disposed = true;
 }
 

@@ -13,6 +13,7 @@
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
 #include "live_feed.h"
+#include "operator_questions.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "report_list.h"
@@ -54,8 +55,31 @@ public:
              QObject* parent = nullptr);
     ~AppState() override;
 
-    DeviceClient& device() const { return m_device; }
     OtaUploader& ota() { return m_ota; }
+
+    // --- the link
+    bool isConnected() const;
+    ConnectionStatus connectionStatus() const;
+    const QString& statusDetail() const;
+    // The connected bench's name.
+    const QString& benchName() const;
+    const std::optional<QString>& firmwareVersion() const;
+    const std::optional<int>& signalStrength() const;
+    const QList<RecentDevice>& recentDevices() const;
+    // Fails with the link's error.
+    // `rssi` is the signal the bench was last seen with, shown until the link reports its own.
+    QCoro::Task<void> connectTo(QString id, QString name, std::optional<int> rssi);
+    // Asks first while the motor is armed or a program runs; false when the operator chose
+    // to stay.
+    QCoro::Task<bool> disconnect();
+    // Whether the application may close now, asking as disconnect() does.
+    QCoro::Task<bool> mayQuit();
+    // Throws InvalidArgumentException outside 0–255 before anything is sent.
+    QCoro::Task<void> setDeviceNumber(int value);
+
+    // Who answers the state's questions; none, and nothing is asked: what was called for
+    // goes ahead. Must outlive the state or be replaced before it goes.
+    void setQuestions(OperatorQuestions* questions) { m_questions = questions; }
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
@@ -84,7 +108,8 @@ public:
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
     bool benchFaulted() const;
 
-    // Fails with the bench's refusal or the link's error.
+    // Fails with the bench's refusal or the link's error. A forced arm is asked about
+    // first and, when the operator declines, not sent.
     QCoro::Task<void> arm(bool force = false);
     QCoro::Task<void> disarm();
     // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
@@ -125,7 +150,6 @@ public:
     bool recording() const { return m_recorder.recording(); }
     bool analyzing() const { return m_recorder.analyzing(); }
     bool paused() const { return m_recorder.paused(); }
-    bool starting() const { return m_recorder.starting(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<QString>& limitStop() const { return m_recorder.limitStop(); }
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
@@ -211,6 +235,11 @@ private:
     void addLogLine(LogLevel level, const QString& message);
     void loadReports();
     void notify();
+    // Keeps an operation of the state's own until it ends and logs its failure.
+    void own(QCoro::Task<void> operation, QString what);
+    QCoro::Task<void> logFailure(QCoro::Task<void> operation, QString what);
+    QCoro::Task<void> askAboutSilence();
+    std::optional<LeaveRisk> leaveRisk() const;
     StateConcerns concerns() const;
     // Emits the signal of each concern that differs from what was last announced.
     void announceConcerns();
@@ -246,6 +275,10 @@ private:
     bool m_manualRecording = true;
     QString m_testName;
     bool m_disposed = false;
+    OperatorQuestions* m_questions = nullptr;
+    bool m_askingAboutSilence = false;
+    Timer m_silenceAsk;
+    std::vector<QCoro::Task<void>> m_owned;
 };
 
 } // namespace corvane

@@ -18,7 +18,7 @@ namespace corvane {
 // What the connection screen and the bars show of the link.
 struct SessionConcern {
     bool connected = false;
-    QString status;
+    ConnectionStatus status = ConnectionStatus::idle;
     QString detail;
     QString benchName;
     std::optional<QString> firmwareVersion;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ProcedureParam& param = spec.params[i];
         const QString text = qsizetype(i) < typed.size() ? typed[qsizetype(i)] : QString();
         if (const auto error = param.validate(text)) {
-            if (error->isEmpty())
+            if (error->english().isEmpty())
                 fuzzing::brokenInvariant("a refused parameter has no message");
             refused = true;
             continue;
