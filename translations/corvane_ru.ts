@@ -1949,6 +1949,23 @@
         <translation>%1 из %2</translation>
     </message>
     <message>
+        <source>Unnamed device</source>
+        <translation>Безымянное устройство</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <comment>a device last heard under two seconds ago</comment>
+        <translation>сейчас</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 с назад</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 мин назад</translation>
+    </message>
+    <message>
         <source>Connecting to %1…</source>
         <comment>link status</comment>
         <translation>Подключение к %1…</translation>
