@@ -3,8 +3,8 @@
 // counts the PDF's size.
 
 #include "domain/run_analysis.h"
+#include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
-#include "ui/widgets/report_charts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,15 @@
 #include "bridge_endpoint.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 namespace corvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSimBridge, "corvane.sim.bridge")
+
+} // namespace
 
 QString BridgeEndpoint::text() const
 {
@@ -49,7 +56,7 @@ QList<BridgeEndpoint> BridgeEndpoint::parseList(const QString& list)
         if (const std::optional<BridgeEndpoint> endpoint = parse(item, &why))
             endpoints.append(*endpoint);
         else
-            qWarning().noquote()
+            qCWarning(lcSimBridge).noquote()
                 << QStringLiteral("BenchBridge: refusing \"%1\": %2.").arg(item.trimmed(), why);
     }
     return endpoints;

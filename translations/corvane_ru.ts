@@ -1948,5 +1948,97 @@
         <comment>command line progress: elapsed, expected</comment>
         <translation>%1 из %2</translation>
     </message>
+    <message>
+        <source>Unnamed device</source>
+        <translation>Безымянное устройство</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <comment>a device last heard under two seconds ago</comment>
+        <translation>сейчас</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 с назад</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 мин назад</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <comment>link status</comment>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <comment>link status</comment>
+        <translation>Подключено к %1</translation>
+    </message>
+    <message>
+        <source>Connection failed: %1</source>
+        <comment>link status</comment>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>Device disconnected.</source>
+        <comment>link status</comment>
+        <translation>Стенд отключён.</translation>
+    </message>
+    <message>
+        <source>Setting device ID to %1… Reconnect to see the new name.</source>
+        <comment>link status</comment>
+        <translation>Устанавливается номер устройства %1… Подключитесь заново, чтобы увидеть новое имя.</translation>
+    </message>
+    <message>
+        <source>Bluetooth ready. Tap Connect.</source>
+        <comment>link status</comment>
+        <translation>Bluetooth готов. Нажмите «Подключить».</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>operator error</comment>
+        <translation>Стенд не подключён</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <comment>operator error</comment>
+        <translation>Связь со стендом прервана</translation>
+    </message>
+    <message>
+        <source>Bench did not answer within 30s</source>
+        <comment>operator error</comment>
+        <translation>Стенд не ответил за 30 с</translation>
+    </message>
+    <message>
+        <source>Link error: %1</source>
+        <comment>operator error</comment>
+        <translation>Ошибка связи: %1</translation>
+    </message>
+    <message>
+        <source>The bench refused: %1</source>
+        <comment>operator error</comment>
+        <translation>Стенд отказал: %1</translation>
+    </message>
+    <message>
+        <source>Not accepted: %1</source>
+        <comment>operator error</comment>
+        <translation>Значение не принято: %1</translation>
+    </message>
+    <message>
+        <source>Firmware update failed: %1</source>
+        <comment>operator error</comment>
+        <translation>Обновление прошивки не удалось: %1</translation>
+    </message>
+    <message>
+        <source>File error: %1</source>
+        <comment>operator error</comment>
+        <translation>Ошибка файла: %1</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1</source>
+        <comment>operator error</comment>
+        <translation>Что-то пошло не так: %1</translation>
+    </message>
 </context>
 </TS>

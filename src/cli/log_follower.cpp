@@ -2,13 +2,16 @@
 
 #include "state/app_state.h"
 
+#include <algorithm>
+
 namespace corvane::cli {
 
 LogFollower::LogFollower(const AppState& state, QTextStream& stream)
     : m_state(state), m_stream(stream)
 {
-    m_subscription = QObject::connect(&state, &AppState::changed, [this] { writeNew(); });
-    writeNew();
+    m_subscription =
+        QObject::connect(&state, &AppState::logAppended, [this](int count) { writeLast(count); });
+    writeLast(state.logs().size());
 }
 
 LogFollower::~LogFollower()
@@ -23,21 +26,14 @@ QString LogFollower::lineOf(const LogEntry& entry)
              entry.message);
 }
 
-void LogFollower::writeNew()
+void LogFollower::writeLast(qsizetype count)
 {
     const QList<LogEntry>& logs = m_state.logs();
-    qsizetype from = 0;
-    if (m_lastWritten) {
-        const qsizetype last = logs.lastIndexOf(*m_lastWritten);
-        // Not found: the log was cleared, or more lines came than it keeps.
-        from = last < 0 ? 0 : last + 1;
-    }
-    if (from >= logs.size())
+    if (count <= 0)
         return;
-    for (qsizetype i = from; i < logs.size(); ++i)
+    for (qsizetype i = std::max<qsizetype>(0, logs.size() - count); i < logs.size(); ++i)
         m_stream << lineOf(logs.at(i)) << '\n';
     m_stream.flush();
-    m_lastWritten = logs.constLast();
 }
 
 } // namespace corvane::cli

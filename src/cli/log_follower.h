@@ -2,8 +2,7 @@
 
 #include "domain/log_entry.h"
 
-#include <optional>
-
+#include <QList>
 #include <QMetaObject>
 #include <QTextStream>
 
@@ -24,13 +23,11 @@ public:
     static QString lineOf(const LogEntry& entry);
 
 private:
-    void writeNew();
+    // Writes the last `count` lines of the log, which the state has just appended.
+    void writeLast(qsizetype count);
 
     const AppState& m_state;
     QTextStream& m_stream;
-    // The last line written: the log drops its oldest lines past its limit, so a count of
-    // lines written would drift, while the line itself is found again.
-    std::optional<LogEntry> m_lastWritten;
     QMetaObject::Connection m_subscription;
 };
 

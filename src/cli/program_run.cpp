@@ -13,6 +13,7 @@
 #include "protocol/bench_refused_exception.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "transport/completion.h"
 
 #include <exception>
 
@@ -134,9 +135,13 @@ ProgramRun::ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, R
       m_plan(std::move(plan)), m_output(output), m_notes(notes),
       m_progress(notes, output.s, terminalColumns)
 {
+    m_state.setQuestions(&m_questions);
 }
 
-ProgramRun::~ProgramRun() = default;
+ProgramRun::~ProgramRun()
+{
+    m_state.setQuestions(nullptr);
+}
 
 void ProgramRun::interrupt()
 {
@@ -144,6 +149,9 @@ void ProgramRun::interrupt()
         return;
     m_interrupted = true;
     m_progress.note(cliText(m_output.s, CliText::stopRequested));
+    // A copy: the wait it ends drops the member while this runs.
+    if (const std::function<void()> recheck = m_recheck)
+        recheck();
 }
 
 void ProgramRun::fail(const QString& message)
@@ -153,14 +161,25 @@ void ProgramRun::fail(const QString& message)
     m_output.err.flush();
 }
 
-QCoro::Task<bool> ProgramRun::waitUntil(std::function<bool()> condition, qint64 timeoutMs)
+QCoro::Task<bool> ProgramRun::waitFor(std::function<bool()> condition,
+                                      std::optional<qint64> timeoutMs)
 {
-    for (qint64 waited = 0; !condition(); waited += tickMs) {
-        if (waited >= timeoutMs)
-            co_return false;
-        co_await m_clock.sleep(tickMs);
-    }
-    co_return true;
+    if (condition())
+        co_return true;
+    const Completion<bool> done;
+    const auto recheck = [done, condition] {
+        if (condition())
+            done.resolve(true);
+    };
+    for (const auto signal : {&AppState::armedChanged, &AppState::sessionChanged,
+                              &AppState::runChanged, &AppState::benchStatusChanged})
+        done.watch(QObject::connect(&m_state, signal, &m_state, recheck));
+    const Timer deadline =
+        timeoutMs ? m_clock.singleShot(*timeoutMs, [done] { done.resolve(false); }) : Timer();
+    m_recheck = recheck;
+    const bool held = co_await done;
+    m_recheck = nullptr;
+    co_return held;
 }
 
 QCoro::Task<ExitCode> ProgramRun::execute()
@@ -281,8 +300,8 @@ QCoro::Task<std::optional<RunOutcome>> ProgramRun::arm()
         fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
         co_return RunOutcome::linkFailed;
     }
-    if (!co_await waitUntil([this] { return m_state.armed() || !m_device.isConnected(); },
-                            confirmMs)) {
+    if (!co_await waitFor([this] { return m_state.armed() || !m_device.isConnected(); },
+                          confirmMs)) {
         fail(cliText(s, CliText::benchDidNotArm));
         co_return RunOutcome::benchRefused;
     }
@@ -304,18 +323,23 @@ QCoro::Task<RunOutcome> ProgramRun::follow()
                                expected ? formatSpan(s, *expected) : QStringLiteral("—")));
     if (!m_plan.testName.isEmpty())
         m_progress.note(cliTestName(s, m_plan.testName));
-    while (m_state.analyzing()) {
-        if (m_state.benchFaulted() && !m_benchFaulted) {
+    // The progress line moves with the live samples, at the pace the feed hands them over.
+    const QMetaObject::Connection progress =
+        QObject::connect(&m_state.liveFeed(), &LiveFeed::samplesArrived, &m_state,
+                         [this] { m_progress.show(snapshot()); });
+    if (m_state.analyzing())
+        m_progress.show(snapshot());
+    co_await waitFor(
+        [this] { return !m_state.analyzing() || m_interrupted || m_state.benchFaulted(); },
+        std::nullopt);
+    QObject::disconnect(progress);
+    if (m_state.analyzing()) {
+        if (m_state.benchFaulted()) {
             m_benchFaulted = true;
             m_progress.note(cliText(s, CliText::benchFaulted));
         }
-        if (m_interrupted || m_benchFaulted) {
-            // The runner ends the program and puts the throttle back to idle.
-            m_state.stopAnalysis();
-            break;
-        }
-        m_progress.show(snapshot());
-        co_await m_clock.sleep(tickMs);
+        // The runner ends the program and puts the throttle back to idle.
+        m_state.stopAnalysis();
     }
     m_progress.finish();
     co_return outcomeOfRun();
@@ -362,8 +386,8 @@ QCoro::Task<void> ProgramRun::disarm()
         co_return;
     // A disarm without an answer is logged by the device; the bench's status decides.
     co_await m_state.disarm();
-    const bool confirmed = co_await waitUntil(
-        [this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
+    const bool confirmed =
+        co_await waitFor([this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
     m_progress.note(cliText(m_output.s, confirmed && !m_state.armed() ? CliText::disarmed
                                                                       : CliText::motorStillArmed));
 }

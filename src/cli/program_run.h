@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/reports/report_commands.h"
+#include "cli_questions.h"
 #include "domain/analyze_mode.h"
 #include "domain/param_values.h"
 #include "exit_code.h"
@@ -51,7 +52,6 @@ void describeRun(const RunPlan& plan, const ReportOutput& output);
 class ProgramRun {
 public:
     static constexpr qint64 scanWindowMs = 4'000;
-    static constexpr qint64 tickMs = 100;
     // How long the bench's status may take to confirm an arm or a disarm.
     static constexpr qint64 confirmMs = 3'000;
 
@@ -76,7 +76,10 @@ private:
     RunOutcome outcomeOfRun() const;
     QCoro::Task<void> disarm();
     QCoro::Task<void> disconnect();
-    QCoro::Task<bool> waitUntil(std::function<bool()> condition, qint64 timeoutMs);
+    // True once `condition` holds, read again whenever the state announces a change of the
+    // armed state, the session, the run or the bench's status, or an interrupt comes; false
+    // when `timeoutMs` runs out first (none: no deadline).
+    QCoro::Task<bool> waitFor(std::function<bool()> condition, std::optional<qint64> timeoutMs);
     // Says how the program ended, before the motor is disarmed.
     void announce(RunOutcome outcome);
     // The figures, the stored report and the PDF, after the disarm; the process's exit code.
@@ -87,6 +90,7 @@ private:
 
     AppState& m_state;
     DeviceClient& m_device;
+    CliQuestions m_questions;
     BleCentral& m_central;
     Clock& m_clock;
     RunPlan m_plan;
@@ -99,6 +103,8 @@ private:
     // An arm was asked for: whatever the bench's status says yet, a disarm must follow.
     bool m_armSent = false;
     std::optional<ExitCode> m_usageFailure;
+    // Reads the current wait's condition again.
+    std::function<void()> m_recheck;
 };
 
 } // namespace corvane::cli

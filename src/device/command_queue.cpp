@@ -84,7 +84,7 @@ QCoro::Task<void> CommandQueue::drain()
 QCoro::Task<void> CommandQueue::write(QueuedCommand entry)
 {
     if (!m_link.isOpen()) {
-        entry.done.fail(TransportException(QStringLiteral("Not connected")));
+        entry.done.fail(NotConnectedException());
         co_return;
     }
     const QString frame = ProtocolCodec::encodeCommandText(entry.command, entry.id);
@@ -246,7 +246,7 @@ void CommandQueue::endSession()
     m_draining = false;
     // Failing resumes the senders, which may already send again.
     for (const QueuedCommand& entry : waiting)
-        entry.done.fail(TransportException(QStringLiteral("Disconnected")));
+        entry.done.fail(DisconnectedException());
 }
 
 } // namespace corvane

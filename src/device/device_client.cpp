@@ -46,7 +46,7 @@ DeviceClient::DeviceClient(BleCentral& central, Clock& clock, QObject* parent)
       m_queue(clock, m_log, m_silence, m_incoming.activity(), m_waits,
               CommandLink{[this] { return m_transport && m_connected; },
                           [this](const QByteArray& bytes) { return writeFrame(bytes); }}),
-      m_deviceName(noDevice), m_connectionStatus(QStringLiteral("idle"))
+      m_deviceName(noDevice), m_connectionStatus(ConnectionStatus::idle)
 {
     QObject::connect(&m_log, &SessionLog::entryAdded, this, &DeviceClient::logged);
 }
@@ -76,11 +76,11 @@ QCoro::Task<void> DeviceClient::openSession(std::shared_ptr<DeviceTransport> tra
 {
     co_await teardownTransport();
     if (m_disposed)
-        throw TransportException(QStringLiteral("Disconnected"));
+        throw DisconnectedException();
     m_transport = transport;
 
     const QString name = advertisedName(device);
-    m_connectionStatus = QStringLiteral("connecting");
+    m_connectionStatus = ConnectionStatus::connecting;
     m_statusDetail = name;
     m_log.add(LogLevel::info, QStringLiteral("Connecting to ") + name);
     notify();
@@ -90,7 +90,7 @@ QCoro::Task<void> DeviceClient::openSession(std::shared_ptr<DeviceTransport> tra
         co_await m_waits.track(onTransport(transport, transport->connect()));
         // Another session, or the end of this client, may have come while it connected.
         if (m_transport != transport)
-            throw TransportException(QStringLiteral("Disconnected"));
+            throw DisconnectedException();
         m_incomingSubscription = QObject::connect(&transport->incoming(), &ChunkStream::chunk, this,
                                                   &DeviceClient::handleChunk);
     } catch (...) {
@@ -119,7 +119,7 @@ QCoro::Task<void> DeviceClient::openSession(std::shared_ptr<DeviceTransport> tra
         });
 
     m_connected = true;
-    m_connectionStatus = QStringLiteral("connected");
+    m_connectionStatus = ConnectionStatus::connected;
     m_statusDetail = m_deviceName;
     m_log.add(LogLevel::info, QStringLiteral("TX notifications started. Connection established!"));
     m_log.add(LogLevel::info, QStringLiteral("Link: %1.").arg(transport->linkSummary()));
@@ -138,7 +138,7 @@ QCoro::Task<void> DeviceClient::openSession(std::shared_ptr<DeviceTransport> tra
 
 void DeviceClient::failConnection(const QString& error)
 {
-    m_connectionStatus = QStringLiteral("failed");
+    m_connectionStatus = ConnectionStatus::failed;
     m_statusDetail = error;
     m_log.add(LogLevel::error, QStringLiteral("Connection error: ") + error);
     notify();
@@ -172,7 +172,7 @@ void DeviceClient::handleDisconnection()
     m_incoming.reset();
     teardownTransport();
 
-    m_connectionStatus = QStringLiteral("disconnected");
+    m_connectionStatus = ConnectionStatus::disconnected;
     m_statusDetail.clear();
     m_log.add(LogLevel::info, QStringLiteral("Device disconnected."));
     notify();
@@ -222,7 +222,7 @@ QCoro::Task<void> DeviceClient::setDeviceId(int value)
     if (value < SetDeviceIdCommand::minId || value > SetDeviceIdCommand::maxId)
         throw InvalidArgumentException(QStringLiteral("id"), QStringLiteral("must be 0-255"));
     co_await send(SetDeviceIdCommand(value));
-    m_connectionStatus = QStringLiteral("setting_id");
+    m_connectionStatus = ConnectionStatus::settingId;
     m_statusDetail = QString::number(value);
     notify();
 }
@@ -244,7 +244,7 @@ void DeviceClient::dispose()
     m_log.close();
     m_queue.endSession();
     // Every coroutine of this client resumes here and finishes while the client still lives.
-    m_waits.close(TransportException(QStringLiteral("Disconnected")));
+    m_waits.close(DisconnectedException());
     teardownTransport();
 }
 
@@ -261,9 +261,7 @@ void DeviceClient::handleChunk(const QByteArray& chunk)
 
 void DeviceClient::dispatch(const DeviceMessage& message)
 {
-    const QString type = message.wireType();
-    emit messageTypeRead(type);
-    m_queue.offerMessageType(type);
+    m_queue.offerMessageType(message.wireType());
 
     if (const auto* unknown = message.as<UnknownMessage>()) {
         m_log.add(LogLevel::warning, QStringLiteral("Unhandled message type: ") + unknown->type);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "bench_state_tracker.h"
+#include "command_channel.h"
 #include "command_queue.h"
+#include "connection_status.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
 #include "domain/telemetry_data.h"
@@ -41,7 +43,7 @@ struct RecentDevice {
 // writes commands one at a time and waits for their answers, reads what the bench sends into
 // the bench's state and the streams below, and keeps the session log. Emits changed() after
 // every change of its public state.
-class DeviceClient : public QObject {
+class DeviceClient : public QObject, public CommandChannel {
     Q_OBJECT
 
 public:
@@ -54,8 +56,7 @@ public:
     // --- public state
     bool isConnected() const { return m_connected; }
     const QString& deviceName() const { return m_deviceName; }
-    // "idle", "connecting", "connected", "failed", "disconnected" or "setting_id".
-    const QString& connectionStatus() const { return m_connectionStatus; }
+    ConnectionStatus connectionStatus() const { return m_connectionStatus; }
     const QString& statusDetail() const { return m_statusDetail; }
     const std::optional<QString>& firmwareVersion() const { return m_firmwareVersion; }
     const std::optional<int>& rssi() const { return m_rssi; }
@@ -68,32 +69,33 @@ public:
     bool reportsArmedState() const { return m_benchState.reportsArmedState(); }
     bool escPassthrough() const { return m_benchState.escPassthrough(); }
     // The largest frame one write can carry: the negotiated MTU less the ATT header.
-    std::optional<int> maxFrameBytes() const;
+    std::optional<int> maxFrameBytes() const override;
 
     // --- the session
-    // Fails with the link's error after connectionStatus "failed".
+    // Fails with the link's error after the status failed.
     QCoro::Task<void> connectToDevice(BleDevice device);
     QCoro::Task<void> disconnect();
 
     // --- commands
-    QCoro::Task<std::optional<AckMessage>> send(DeviceCommand command, SendOptions options = {});
+    QCoro::Task<std::optional<AckMessage>> send(DeviceCommand command,
+                                                SendOptions options = {}) override;
     // send, failing with BenchRefusedException when the bench refuses.
     QCoro::Task<std::optional<AckMessage>> sendOrThrow(DeviceCommand command,
                                                        SendOptions options = {});
-    qint64 nextCommandId() { return m_queue.nextCommandId(); }
+    qint64 nextCommandId() override { return m_queue.nextCommandId(); }
     bool answersTheCommandInFlight(const AckMessage& ack, const QString& name, qint64 id) const
     {
         return m_queue.answersTheCommandInFlight(ack, name, id);
     }
-    void giveUpOnInFlight() { m_queue.giveUpOnInFlight(); }
+    void giveUpOnInFlight() override { m_queue.giveUpOnInFlight(); }
     // Throws InvalidArgumentException outside 0–255 before anything is sent.
     QCoro::Task<void> setDeviceId(int value);
     QCoro::Task<void> requestProfileList();
 
     // A line of this session's log from a collaborator that works through the session.
-    void log(LogLevel level, const QString& message) { m_log.add(level, message); }
-    void quietFrameLog() { m_log.quietFrameLog(); }
-    void resumeFrameLog() { m_log.resumeFrameLog(); }
+    void log(LogLevel level, const QString& message) override { m_log.add(level, message); }
+    void quietFrameLog() override { m_log.quietFrameLog(); }
+    void resumeFrameLog() override { m_log.resumeFrameLog(); }
 
     // Ends every wait, tears the link down without waiting, and goes silent for good.
     void dispose();
@@ -106,7 +108,6 @@ signals:
     void currentProfileReported(const QString& name);
     void answerRead(const corvane::AckMessage& answer);
     void analysisDone(const corvane::AnalysisDoneMessage& done);
-    void messageTypeRead(const QString& type);
 
 protected:
     // Opens a session over `transport`, which serves this one session.
@@ -144,7 +145,7 @@ private:
 
     bool m_connected = false;
     QString m_deviceName;
-    QString m_connectionStatus;
+    ConnectionStatus m_connectionStatus;
     QString m_statusDetail;
     std::optional<QString> m_firmwareVersion;
     std::optional<int> m_rssi;

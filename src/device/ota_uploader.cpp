@@ -1,6 +1,5 @@
 #include "ota_uploader.h"
 
-#include "device_client.h"
 #include "domain/log_entry.h"
 #include "ota_exception.h"
 #include "protocol/protocol_codec.h"
@@ -43,7 +42,7 @@ OtaFailure failureOf(const std::exception_ptr& error)
 
 } // namespace
 
-OtaUploader::OtaUploader(DeviceClient& device, Clock& clock, QObject* parent)
+OtaUploader::OtaUploader(CommandChannel& device, Clock& clock, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_stop(std::make_shared<PendingWaits>())
 {
 }

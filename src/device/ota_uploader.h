@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command_channel.h"
 #include "ota_failure.h"
 #include "ota_stage.h"
 #include "ota_state.h"
@@ -19,15 +20,12 @@
 
 namespace corvane {
 
-class DeviceClient;
-struct SendOptions;
-
 // Writes a firmware image to the bench through the device client's queue: a start command,
 // the image in Base64 chunks as large as one link write carries, each tried up to three times
 // under the same id, then the finish command. The bench flashes only an image it received
 // whole, so every way out before the finish (a stop, a refusal, a silence, a dropped link)
 // tells the bench to abort and ends in `failed`. Emits changed() on every stage change and
-// on progress. The device client must outlive the uploader.
+// on progress. The channel must outlive the uploader.
 class OtaUploader : public QObject {
     Q_OBJECT
 
@@ -42,7 +40,7 @@ public:
     static constexpr qint64 retryPauseMs = 250;
     static constexpr qint64 abortDeadlineMs = 5'000;
 
-    OtaUploader(DeviceClient& device, Clock& clock, QObject* parent = nullptr);
+    OtaUploader(CommandChannel& device, Clock& clock, QObject* parent = nullptr);
     ~OtaUploader() override;
 
     // The chunk size for an image of `total` bytes on a link whose frames carry at most
@@ -94,7 +92,7 @@ private:
     void noteChunkWritten(qint64 end);
     qint64 elapsedMs() const;
 
-    DeviceClient& m_device;
+    CommandChannel& m_device;
     Clock& m_clock;
     PendingWaits m_waits;
 

@@ -10,11 +10,15 @@ namespace corvane {
 
 // One reason why a set of parameter values may not be run.
 struct ProcedureIssue {
-    static inline const QString minAboveMax = QStringLiteral("min_above_max");
-    static inline const QString stepTooLarge = QStringLiteral("step_too_large");
-    static inline const QString checkField = QStringLiteral("check_field");
+    enum class Code { minAboveMax, stepTooLarge, checkField };
+    static constexpr Code minAboveMax = Code::minAboveMax;
+    static constexpr Code stepTooLarge = Code::stepTooLarge;
+    static constexpr Code checkField = Code::checkField;
 
-    QString code;
+    // The stored name: "min_above_max", "step_too_large", "check_field".
+    static QString codeName(Code code);
+
+    Code code = Code::checkField;
     std::optional<ProcedureParam> param; // only for checkField
 
     bool operator==(const ProcedureIssue&) const = default;

@@ -33,18 +33,19 @@ QString shortestNumber(double value)
 
 } // namespace
 
-std::optional<QString> ProcedureParam::validate(const QString& text) const
+std::optional<ParamError> ProcedureParam::validate(const QString& text) const
 {
+    using Kind = ParamError::Kind;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return QStringLiteral("Required");
+        return ParamError{Kind::required, {}, {}};
     const std::optional<double> value = readDecimal(trimmed);
     if (!value)
-        return QStringLiteral("Not a number");
+        return ParamError{Kind::notANumber, {}, {}};
     if (integer && *value != std::round(*value))
-        return QStringLiteral("Whole numbers only");
+        return ParamError{Kind::wholeNumbersOnly, {}, {}};
     if (*value < min || *value > max)
-        return QStringLiteral("Allowed %1 – %2").arg(shortestNumber(min), QString::number(max));
+        return ParamError{Kind::outOfRange, shortestNumber(min), QString::number(max)};
     return std::nullopt;
 }
 

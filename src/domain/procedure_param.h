@@ -1,5 +1,6 @@
 #pragma once
 
+#include "param_error.h"
 #include "wire_number.h"
 
 #include <optional>
@@ -18,9 +19,8 @@ struct ProcedureParam {
     int max;
     bool integer;
 
-    // The error for a typed value ("Required", "Not a number", "Whole numbers only",
-    // "Allowed <min> – <max>"), or none when the value may be stored.
-    std::optional<QString> validate(const QString& text) const;
+    // Why a typed value may not be stored, or none when it may.
+    std::optional<ParamError> validate(const QString& text) const;
     // The number a typed value stands for: the default when the text does not read as one;
     // rounded to an integer for whole-number parameters. Validate first.
     WireNumber parse(const QString& text) const;

@@ -169,34 +169,40 @@ QString settingLabel(const S& s, const QString& key, const QString& fallback)
 
 QString procedureIssueText(const S& s, const ProcedureIssue& issue)
 {
-    if (issue.code == ProcedureIssue::minAboveMax)
+    switch (issue.code) {
+    case ProcedureIssue::Code::minAboveMax:
         return s.text(QT_TRANSLATE_NOOP("S", "Min throttle must be below max throttle."));
-    if (issue.code == ProcedureIssue::stepTooLarge)
+    case ProcedureIssue::Code::stepTooLarge:
         return s.text(QT_TRANSLATE_NOOP("S", "Step is larger than the throttle range."));
-    if (issue.code == ProcedureIssue::checkField)
-        return s.text(QT_TRANSLATE_NOOP3("S", "Check %1", "names a parameter field"))
-            .arg(issue.param ? paramLabel(s, *issue.param) : QString());
-    return issue.code;
+    case ProcedureIssue::Code::checkField:
+        break;
+    }
+    return s.text(QT_TRANSLATE_NOOP3("S", "Check %1", "names a parameter field"))
+        .arg(issue.param ? paramLabel(s, *issue.param) : QString());
 }
 
 std::optional<QString> paramError(const S& s, const ProcedureParam& param, const QString& text)
 {
-    const std::optional<QString> error = param.validate(text);
+    const std::optional<ParamError> error = param.validate(text);
     if (!error)
         return std::nullopt;
-    if (*error == QLatin1String("Required"))
+    return paramErrorText(s, *error);
+}
+
+QString paramErrorText(const S& s, const ParamError& error)
+{
+    switch (error.kind) {
+    case ParamError::Kind::required:
         return s.text(QT_TRANSLATE_NOOP3("S", "Required", "typed value"));
-    if (*error == QLatin1String("Not a number"))
+    case ParamError::Kind::notANumber:
         return s.text(QT_TRANSLATE_NOOP3("S", "Not a number", "typed value"));
-    if (*error == QLatin1String("Whole numbers only"))
+    case ParamError::Kind::wholeNumbersOnly:
         return s.text(QT_TRANSLATE_NOOP3("S", "Whole numbers only", "typed value"));
-    // The range message carries its bounds around an en dash.
-    const QString bounds = error->mid(error->indexOf(QLatin1Char(' ')) + 1);
-    const QStringList ends = bounds.split(QStringLiteral(" – "));
-    if (ends.size() == 2)
-        return s.text(QT_TRANSLATE_NOOP3("S", "Allowed %1 – %2", "typed value"))
-            .arg(ends.at(0), ends.at(1));
-    return error;
+    case ParamError::Kind::outOfRange:
+        break;
+    }
+    return s.text(QT_TRANSLATE_NOOP3("S", "Allowed %1 – %2", "typed value"))
+        .arg(error.min, error.max);
 }
 
 } // namespace corvane

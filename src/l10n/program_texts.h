@@ -19,9 +19,10 @@ QString procedureDescription(const S& s, AnalyzeMode mode);
 QString paramLabel(const S& s, const ProcedureParam& param);
 // A program setting's label by its parameter key; an unknown key gives `fallback`.
 QString settingLabel(const S& s, const QString& key, const QString& fallback);
-// An unknown code is shown as it is.
 QString procedureIssueText(const S& s, const ProcedureIssue& issue);
 // The parameter's validation error for a typed value in the catalogue's language.
 std::optional<QString> paramError(const S& s, const ProcedureParam& param, const QString& text);
+// A validation error in the catalogue's language.
+QString paramErrorText(const S& s, const ParamError& error);
 
 } // namespace corvane

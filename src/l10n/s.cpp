@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <climits>
 
+#include <QLoggingCategory>
 #include <QTranslator>
 
 namespace corvane {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcL10n, "corvane.l10n")
 
 constexpr char context[] = "S";
 
@@ -19,7 +22,7 @@ std::unique_ptr<QTranslator> loadRussian()
     // Compiled in by qt_add_translations; a missing file would leave every text in English,
     // which the catalogue test catches.
     if (!translator->load(QStringLiteral(":/i18n/corvane_ru.qm")))
-        qWarning("S: the Russian catalogue is missing from the resources");
+        qCWarning(lcL10n, "S: the Russian catalogue is missing from the resources");
     return translator;
 }
 

@@ -1,6 +1,7 @@
 #include "app_build.h"
 
 #include "app_build_stamp.h"
+#include "state_logging.h"
 
 #include <QtDebug>
 
@@ -17,7 +18,7 @@ BuildStamp BuildStamp::compiledIn()
 void AppBuild::load(const BuildStamp& stamp)
 {
     if (stamp.version.trimmed().isEmpty()) {
-        qWarning().noquote() << QStringLiteral(
+        qCWarning(lcState).noquote() << QStringLiteral(
             "AppBuild: no packaged version (the build carries no version number)");
         return;
     }

@@ -2,10 +2,12 @@
 
 #include "app_build.h"
 #include "app_state.h"
+#include "bench_scan.h"
 #include "device/device_client.h"
 #include "export_settings.h"
 #include "locale_provider.h"
 #include "report_store.h"
+#include "state_logging.h"
 #include "transport/ble_central.h"
 
 #include <exception>
@@ -21,7 +23,7 @@ void turnOnBluetoothLogging(BleCentral& central)
     try {
         central.setDiagnosticLogging(true);
     } catch (const std::exception& error) {
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("BLE logging unavailable: %1").arg(QString::fromUtf8(error.what()));
     }
 }
@@ -40,10 +42,12 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
     m_device = std::make_unique<DeviceClient>(central, clock);
     m_localeProvider = std::make_unique<LocaleProvider>(preferences);
     m_appState = std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock);
+    m_scan = std::make_unique<BenchScan>(central, clock);
 }
 
 AppComposition::~AppComposition()
 {
+    m_scan.reset();
     m_appState->dispose();
     // Every wait inside the session ends here, and what resumes from it finds the state alive.
     m_device->dispose();

@@ -7,6 +7,7 @@
 namespace corvane {
 
 class AppState;
+class BenchScan;
 class BleCentral;
 class Clock;
 class DeviceClient;
@@ -17,7 +18,8 @@ class ReportStore;
 
 // The long-lived objects of the application, made in start-up order and handed to each
 // other: the build label, the export settings, the report store (naming its files through
-// the export settings), the device client, the language choice and the application state.
+// the export settings), the device client, the language choice, the application state and
+// the scan.
 // The product passes the real clock, Bluetooth, settings and documents folder; a test passes
 // a manual clock, the simulated radio, preferences in memory and a folder of its own, and
 // gets the very same graph.
@@ -35,6 +37,8 @@ public:
     DeviceClient& device() const { return *m_device; }
     LocaleProvider& localeProvider() const { return *m_localeProvider; }
     AppState& appState() const { return *m_appState; }
+    // The devices around, for the connection screen.
+    BenchScan& scan() const { return *m_scan; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<DeviceClient> m_device;
     std::unique_ptr<LocaleProvider> m_localeProvider;
     std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<BenchScan> m_scan;
 };
 
 } // namespace corvane

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
+
+#include <QPointer>
 
 namespace corvane {
 
@@ -27,28 +30,23 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
     }
 }
 
-QCoro::Task<void> quietly(QCoro::Task<void> operation)
-{
-    try {
-        co_await operation;
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
                    QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
-      m_profiles(device, preferences, [this] { notify(); }), m_reports(store),
+      m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents()),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setThrottle(percent); },
                      [this] { idleAfterProgram(); },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
                      [this] { notify(); },
-                 })
+                 }),
+      m_liveFeed(clock)
 {
+    m_procedureReady = m_settings.procedureReady();
+    m_announced = concerns();
     subscribe();
     m_profiles.restoreCached();
     loadReports();
@@ -76,6 +74,24 @@ void AppState::subscribe()
     };
 }
 
+ReportListEvents AppState::reportEvents()
+{
+    return ReportListEvents{
+        [this](int first, int count) {
+            if (!m_disposed)
+                emit reportsInserted(first, count);
+        },
+        [this](int first, int count) {
+            if (!m_disposed)
+                emit reportsRemoved(first, count);
+        },
+        [this] {
+            if (!m_disposed)
+                emit reportsReset();
+        },
+    };
+}
+
 void AppState::loadReports()
 {
     // Read at once, before anything can record: recovery takes every journal in the folder
@@ -86,8 +102,82 @@ void AppState::loadReports()
 
 void AppState::notify()
 {
-    if (!m_disposed)
-        emit changed();
+    if (m_disposed)
+        return;
+    announceConcerns();
+    emit changed();
+}
+
+StateConcerns AppState::concerns() const
+{
+    StateConcerns now;
+    now.session = SessionConcern{
+        m_device.isConnected(),   m_device.connectionStatus(), m_device.statusDetail(),
+        m_device.deviceName(),    m_device.firmwareVersion(),  m_device.rssi(),
+        m_device.recentDevices(),
+    };
+    now.armed = m_armed;
+    now.throttlePercent = m_throttlePercent;
+    now.benchStatus =
+        BenchStatusConcern{m_device.benchStatus(), m_device.statusSeen(), benchFaulted()};
+    now.limit = LimitConcern{m_limitWarning, m_limitCut};
+    now.passthrough = escPassthrough();
+    now.profiles = m_profiles.profiles();
+    now.activeProfile = activeProfile();
+    now.run = RunConcern{
+        m_recorder.recording(),      m_recorder.analyzing(),
+        m_recorder.paused(),         programStage(),
+        m_recorder.currentRun(),     m_recorder.taskRun(),
+        m_recorder.taskStatus(),     m_recorder.limitStop(),
+        m_recorder.recordingFault(), m_testName,
+        m_manualRecording,
+    };
+    now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
+    return now;
+}
+
+void AppState::announceConcerns()
+{
+    const StateConcerns now = concerns();
+    const StateConcerns was = std::exchange(m_announced, now);
+    if (now.session != was.session)
+        emit sessionChanged();
+    if (now.armed != was.armed)
+        emit armedChanged();
+    if (now.throttlePercent != was.throttlePercent)
+        emit throttleChanged();
+    if (now.benchStatus != was.benchStatus)
+        emit benchStatusChanged();
+    if (now.limit != was.limit)
+        emit limitChanged();
+    if (now.passthrough != was.passthrough)
+        emit passthroughChanged();
+    if (now.profiles != was.profiles)
+        emit profilesChanged();
+    if (now.activeProfile != was.activeProfile)
+        emit activeProfileChanged();
+    if (now.run != was.run)
+        emit runChanged();
+    if (now.silence != was.silence)
+        emit silenceChanged();
+    // Asked once the change that raised it has been handled, and only if it still holds.
+    if (now.silence.ask && !was.silence.ask && m_questions && !m_askingAboutSilence)
+        m_silenceAsk = m_clock.singleShot(0, [this] {
+            if (shouldAskAboutSilence() && m_questions && !m_askingAboutSilence)
+                own(askAboutSilence(), QStringLiteral("Asking about the silent bench"));
+        });
+}
+
+void AppState::announceProgramSettings(AnalyzeMode mode, const ParamValues& params,
+                                       const std::vector<ProcedureIssue>& issues)
+{
+    const std::vector<ProcedureIssue> nowIssues = procedureIssues();
+    m_procedureReady = nowIssues.empty();
+    const bool moved =
+        mode != m_settings.mode() || params != procedureParams() || issues != nowIssues;
+    if (moved && !m_disposed)
+        emit programSettingsChanged();
+    notify();
 }
 
 // --- what the bench sends
@@ -98,6 +188,7 @@ void AppState::onSample(const TelemetryData& sample)
     m_limitWarning =
         m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<QString>();
     m_history.add(sample, m_throttlePercent);
+    m_liveFeed.push(m_history.samples().back());
     m_recorder.record(sample, m_throttlePercent);
     m_recorder.checkLimits(sample);
     notify();
@@ -105,9 +196,15 @@ void AppState::onSample(const TelemetryData& sample)
 
 void AppState::onLog(const LogEntry& entry)
 {
+    if (m_logs.size() >= logLimit) {
+        const int dropped = int(m_logs.size() - logLimit + 1);
+        m_logs.remove(0, dropped);
+        if (!m_disposed)
+            emit logTrimmed(dropped);
+    }
     m_logs.append(entry);
-    if (m_logs.size() > logLimit)
-        m_logs.remove(0, m_logs.size() - logLimit);
+    if (!m_disposed)
+        emit logAppended(1);
     notify();
 }
 
@@ -122,6 +219,8 @@ void AppState::onAck(const AckMessage& answer)
         return;
     if (answer.result == AckResult::error) {
         m_lastRefusal = answer;
+        if (!m_disposed)
+            emit refusalChanged();
         notify();
         return;
     }
@@ -151,13 +250,15 @@ void AppState::onDeviceChanged()
         m_silenceAcknowledged = false;
     if (m_wasConnected && !connected) {
         m_history.clear();
+        m_liveFeed.clear();
         onLinkLost();
     }
     if (!connected)
         m_escPassthroughActive = false;
     if (!m_wasConnected && connected) {
-        quietly(m_profiles.loadProfiles());
-        quietly(m_device.send(GetCurrentProfileCommand()));
+        own(m_profiles.loadProfiles(), QStringLiteral("Reading the profile list"));
+        own(quietly(m_device.send(GetCurrentProfileCommand())),
+            QStringLiteral("Asking for the active profile"));
     }
     m_wasConnected = connected;
     notify();
@@ -165,6 +266,8 @@ void AppState::onDeviceChanged()
 
 void AppState::onOtaChanged()
 {
+    if (!m_disposed)
+        emit firmwareUploadChanged();
     if (m_ota.isBusy() == m_otaBusy)
         return;
     m_otaBusy = m_ota.isBusy();
@@ -206,7 +309,7 @@ void AppState::setArmed(bool value)
 void AppState::idleAfterProgram()
 {
     if (m_device.isConnected() && m_armed)
-        setThrottle(0);
+        own(setThrottle(0), QStringLiteral("Idling the motor after the program"));
 }
 
 // --- operations on the bench
@@ -233,6 +336,12 @@ bool AppState::benchFaulted() const
 
 QCoro::Task<void> AppState::arm(bool force)
 {
+    if (force && m_questions) {
+        const QPointer<AppState> self(this);
+        const bool confirmed = co_await m_questions->confirmForceArm();
+        if (!self || !confirmed)
+            co_return;
+    }
     co_await m_device.sendOrThrow(ArmCommand(force));
 }
 
@@ -319,12 +428,17 @@ void AppState::clearRefusal()
     if (!m_lastRefusal)
         return;
     m_lastRefusal.reset();
+    if (!m_disposed)
+        emit refusalChanged();
     notify();
 }
 
 void AppState::clearLogs()
 {
+    const bool wasEmpty = m_logs.isEmpty();
     m_logs.clear();
+    if (!wasEmpty && !m_disposed)
+        emit logCleared();
     notify();
 }
 
@@ -340,26 +454,35 @@ void AppState::acknowledgeSilence()
 
 void AppState::setMode(AnalyzeMode mode)
 {
+    const AnalyzeMode was = m_settings.mode();
+    const ParamValues params = procedureParams();
+    const std::vector<ProcedureIssue> issues = procedureIssues();
     if (m_settings.setMode(mode))
-        notify();
+        announceProgramSettings(was, params, issues);
 }
 
 void AppState::setParam(const QString& key, WireNumber value)
 {
+    const ParamValues params = procedureParams();
+    const std::vector<ProcedureIssue> issues = procedureIssues();
     m_settings.setParam(key, value);
-    notify();
+    announceProgramSettings(mode(), params, issues);
 }
 
 void AppState::rejectParam(const QString& key)
 {
+    const ParamValues params = procedureParams();
+    const std::vector<ProcedureIssue> issues = procedureIssues();
     if (m_settings.rejectParam(key))
-        notify();
+        announceProgramSettings(mode(), params, issues);
 }
 
 void AppState::resetProcedureParams()
 {
+    const ParamValues params = procedureParams();
+    const std::vector<ProcedureIssue> issues = procedureIssues();
     m_settings.resetProcedureParams();
-    notify();
+    announceProgramSettings(mode(), params, issues);
 }
 
 // --- recording
@@ -412,7 +535,7 @@ ProgramStage AppState::programStage() const
     facts.connected = m_device.isConnected();
     facts.firmwareUploadBusy = m_otaBusy;
     facts.profileActive = activeProfile().has_value();
-    facts.programHasIssues = !procedureReady();
+    facts.programHasIssues = !m_procedureReady;
     return programStageOf(facts);
 }
 
@@ -443,14 +566,136 @@ void AppState::clearReports()
         notify();
 }
 
+// --- the link
+
+bool AppState::isConnected() const
+{
+    return m_device.isConnected();
+}
+
+ConnectionStatus AppState::connectionStatus() const
+{
+    return m_device.connectionStatus();
+}
+
+const QString& AppState::statusDetail() const
+{
+    return m_device.statusDetail();
+}
+
+const QString& AppState::benchName() const
+{
+    return m_device.deviceName();
+}
+
+const std::optional<QString>& AppState::firmwareVersion() const
+{
+    return m_device.firmwareVersion();
+}
+
+const std::optional<int>& AppState::signalStrength() const
+{
+    return m_device.rssi();
+}
+
+const QList<RecentDevice>& AppState::recentDevices() const
+{
+    return m_device.recentDevices();
+}
+
+QCoro::Task<void> AppState::connectTo(QString id, QString name, std::optional<int> rssi)
+{
+    co_await m_device.connectToDevice(BleDevice{std::move(id), std::move(name), rssi, {}});
+}
+
+std::optional<LeaveRisk> AppState::leaveRisk() const
+{
+    if (m_armed)
+        return LeaveRisk::motorArmed;
+    if (m_recorder.analyzing())
+        return LeaveRisk::programRunning;
+    return std::nullopt;
+}
+
+QCoro::Task<bool> AppState::disconnect()
+{
+    const QPointer<AppState> self(this);
+    if (!co_await mayQuit() || !self)
+        co_return false;
+    co_await m_device.disconnect();
+    co_return true;
+}
+
+QCoro::Task<bool> AppState::mayQuit()
+{
+    const std::optional<LeaveRisk> risk = leaveRisk();
+    if (!risk || !m_questions || !m_device.isConnected())
+        co_return true;
+    co_return co_await m_questions->confirmLeaving(*risk);
+}
+
+QCoro::Task<void> AppState::setDeviceNumber(int value)
+{
+    co_await m_device.setDeviceId(value);
+}
+
+// --- what the state does on its own
+
+void AppState::own(QCoro::Task<void> operation, QString what)
+{
+    std::erase_if(m_owned, [](const QCoro::Task<void>& task) { return task.isReady(); });
+    m_owned.push_back(logFailure(std::move(operation), std::move(what)));
+}
+
+QCoro::Task<void> AppState::logFailure(QCoro::Task<void> operation, QString what)
+{
+    const QPointer<AppState> self(this);
+    try {
+        co_await operation;
+    } catch (const std::exception& error) {
+        if (self && !m_disposed)
+            addLogLine(LogLevel::warning,
+                       QStringLiteral("%1 failed: %2").arg(what, QString::fromUtf8(error.what())));
+    }
+}
+
+QCoro::Task<void> AppState::askAboutSilence()
+{
+    const QPointer<AppState> self(this);
+    m_askingAboutSilence = true;
+    SilenceAnswer answer = SilenceAnswer::keepWaiting;
+    try {
+        answer = co_await m_questions->benchWentSilent();
+    } catch (const std::exception&) {
+        // A question that could not be put is as good as dismissed.
+    }
+    if (!self || m_disposed)
+        co_return;
+    m_askingAboutSilence = false;
+    if (answer == SilenceAnswer::keepWaiting) {
+        acknowledgeSilence();
+        co_return;
+    }
+    try {
+        co_await m_device.disconnect();
+    } catch (const std::exception& error) {
+        if (self && !m_disposed)
+            addLogLine(LogLevel::warning, QStringLiteral("Disconnecting a silent bench failed: %1")
+                                              .arg(QString::fromUtf8(error.what())));
+    }
+}
+
 void AppState::dispose()
 {
     if (m_disposed)
         return;
     for (const QMetaObject::Connection& subscription : std::as_const(m_subscriptions))
-        disconnect(subscription);
+        QObject::disconnect(subscription);
     m_subscriptions.clear();
     m_recorder.dispose();
+    m_liveFeed.dispose();
+    m_silenceAsk.cancel();
+    m_questions = nullptr;
     m_disposed = true;
 }
 

@@ -12,10 +12,13 @@
 #include "domain/program_stage.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
+#include "live_feed.h"
+#include "operator_questions.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "report_list.h"
 #include "run_recorder.h"
+#include "state_concerns.h"
 
 #include <optional>
 #include <vector>
@@ -38,7 +41,9 @@ struct AnalysisDoneMessage;
 // session (profiles, armed state, the throttle last commanded, limit warnings, refusals, the
 // session log, live samples) and the recording of runs, the program settings and the list
 // of reports, which it hands to small collaborators. The motor's armed state follows the
-// bench, never the button. Emits changed() after every change.
+// bench, never the button. Emits changed() after every change, and besides it one signal
+// for each concern, only when that concern changed, so a view redraws what moved and no
+// more. Every signal comes after the change it announces.
 class AppState : public QObject {
     Q_OBJECT
 
@@ -50,11 +55,37 @@ public:
              QObject* parent = nullptr);
     ~AppState() override;
 
-    DeviceClient& device() const { return m_device; }
     OtaUploader& ota() { return m_ota; }
+
+    // --- the link
+    bool isConnected() const;
+    ConnectionStatus connectionStatus() const;
+    const QString& statusDetail() const;
+    // The connected bench's name.
+    const QString& benchName() const;
+    const std::optional<QString>& firmwareVersion() const;
+    const std::optional<int>& signalStrength() const;
+    const QList<RecentDevice>& recentDevices() const;
+    // Fails with the link's error.
+    // `rssi` is the signal the bench was last seen with, shown until the link reports its own.
+    QCoro::Task<void> connectTo(QString id, QString name, std::optional<int> rssi);
+    // Asks first while the motor is armed or a program runs; false when the operator chose
+    // to stay.
+    QCoro::Task<bool> disconnect();
+    // Whether the application may close now, asking as disconnect() does.
+    QCoro::Task<bool> mayQuit();
+    // Throws InvalidArgumentException outside 0–255 before anything is sent.
+    QCoro::Task<void> setDeviceNumber(int value);
+
+    // Who answers the state's questions; none, and nothing is asked: what was called for
+    // goes ahead. Must outlive the state or be replaced before it goes.
+    void setQuestions(OperatorQuestions* questions) { m_questions = questions; }
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
+    // The samples as they come, batched at the display's pace; a sample emits changed() but
+    // no concern's signal of its own.
+    LiveFeed& liveFeed() { return m_liveFeed; }
     const QList<MotorProfile>& profiles() const { return m_profiles.profiles(); }
     const std::optional<QString>& activeProfileName() const
     {
@@ -77,7 +108,8 @@ public:
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
     bool benchFaulted() const;
 
-    // Fails with the bench's refusal or the link's error.
+    // Fails with the bench's refusal or the link's error. A forced arm is asked about
+    // first and, when the operator declines, not sent.
     QCoro::Task<void> arm(bool force = false);
     QCoro::Task<void> disarm();
     // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
@@ -118,7 +150,6 @@ public:
     bool recording() const { return m_recorder.recording(); }
     bool analyzing() const { return m_recorder.analyzing(); }
     bool paused() const { return m_recorder.paused(); }
-    bool starting() const { return m_recorder.starting(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<QString>& limitStop() const { return m_recorder.limitStop(); }
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
@@ -153,6 +184,42 @@ public:
 signals:
     void changed();
 
+    // Connection status and detail, bench name, firmware version, signal strength, the
+    // recent devices.
+    void sessionChanged();
+    void armedChanged();
+    void throttleChanged();
+    // The bench's status words or its fault verdict.
+    void benchStatusChanged();
+    // The limit warning or the bench's limit cut.
+    void limitChanged();
+    void refusalChanged();
+    void passthroughChanged();
+    // The list profiles().
+    void profilesChanged();
+    // The active profile's name or contents, and with it the arm throttle.
+    void activeProfileChanged();
+    // Mode, parameters, rejected keys or issues.
+    void programSettingsChanged();
+    // Recording, paused, program stage, the run task's run and status, the limit stop, the
+    // recording fault, the test name and the manual recording switch.
+    void runChanged();
+    void firmwareUploadChanged();
+    void silenceChanged();
+
+    // `count` lines were appended at the end of logs().
+    void logAppended(int count);
+    // `count` lines were dropped from the front of logs(); on a full log an append comes
+    // right after it.
+    void logTrimmed(int count);
+    void logCleared();
+
+    // Rows [first, first + count) of runs() came or went.
+    void reportsInserted(int first, int count);
+    void reportsRemoved(int first, int count);
+    // runs() was read again.
+    void reportsReset();
+
 private:
     void subscribe();
     void onSample(const TelemetryData& sample);
@@ -168,6 +235,17 @@ private:
     void addLogLine(LogLevel level, const QString& message);
     void loadReports();
     void notify();
+    // Keeps an operation of the state's own until it ends and logs its failure.
+    void own(QCoro::Task<void> operation, QString what);
+    QCoro::Task<void> logFailure(QCoro::Task<void> operation, QString what);
+    QCoro::Task<void> askAboutSilence();
+    std::optional<LeaveRisk> leaveRisk() const;
+    StateConcerns concerns() const;
+    // Emits the signal of each concern that differs from what was last announced.
+    void announceConcerns();
+    void announceProgramSettings(AnalyzeMode mode, const ParamValues& params,
+                                 const std::vector<ProcedureIssue>& issues);
+    ReportListEvents reportEvents();
 
     DeviceClient& m_device;
     Clock& m_clock;
@@ -177,6 +255,7 @@ private:
     ReportList m_reports;
     RunRecorder m_recorder;
     TelemetryHistory m_history;
+    LiveFeed m_liveFeed;
     QList<QMetaObject::Connection> m_subscriptions;
 
     bool m_armed = false;
@@ -185,13 +264,21 @@ private:
     std::optional<QString> m_limitWarning;
     quint32 m_limitCut = 0;
     std::optional<AckMessage> m_lastRefusal;
+    // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
+    // log takes a line in constant time.
     QList<LogEntry> m_logs;
+    StateConcerns m_announced;
+    bool m_procedureReady = true;
     bool m_wasConnected = false;
     bool m_silenceAcknowledged = false;
     bool m_escPassthroughActive = false;
     bool m_manualRecording = true;
     QString m_testName;
     bool m_disposed = false;
+    OperatorQuestions* m_questions = nullptr;
+    bool m_askingAboutSilence = false;
+    Timer m_silenceAsk;
+    std::vector<QCoro::Task<void>> m_owned;
 };
 
 } // namespace corvane

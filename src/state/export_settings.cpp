@@ -1,6 +1,7 @@
 #include "export_settings.h"
 
 #include "platform/preferences.h"
+#include "state_logging.h"
 
 #include <QtDebug>
 
@@ -29,8 +30,9 @@ void ExportSettings::restore()
             return;
         m_naming = ReportNaming::fromJson(value);
     } catch (const Json::exception& error) {
-        qWarning().noquote() << QStringLiteral("ExportSettings: stored naming unreadable — %1")
-                                    .arg(QString::fromUtf8(error.what()));
+        qCWarning(lcState).noquote()
+            << QStringLiteral("ExportSettings: stored naming unreadable — %1")
+                   .arg(QString::fromUtf8(error.what()));
     }
 }
 

@@ -44,11 +44,13 @@ bool ReportList::load()
         m_runs.push_back(std::make_shared<const AnalysisRun>(std::move(run)));
         added = true;
     }
-    if (added)
-        std::stable_sort(m_runs.begin(), m_runs.end(), [](const StoredRun& a, const StoredRun& b) {
-            return a->startMicros() < b->startMicros();
-        });
-    return added;
+    if (!added)
+        return false;
+    std::stable_sort(m_runs.begin(), m_runs.end(), [](const StoredRun& a, const StoredRun& b) {
+        return a->startMicros() < b->startMicros();
+    });
+    m_events.reset();
+    return true;
 }
 
 std::shared_ptr<RunJournal> ReportList::beginRun(const AnalysisRun& run)
@@ -59,6 +61,7 @@ std::shared_ptr<RunJournal> ReportList::beginRun(const AnalysisRun& run)
 void ReportList::keep(StoredRun run, const std::shared_ptr<RunJournal>& journal)
 {
     m_runs.push_back(run);
+    m_events.inserted(int(m_runs.size()) - 1, 1);
     m_store.finishRun(journal, *run);
 }
 
@@ -71,7 +74,9 @@ bool ReportList::deleteReport(const AnalysisRun& run)
         return false;
     // `run` may be the listed run itself, which must outlive its own removal.
     const StoredRun removed = *found;
+    const int row = int(found - m_runs.begin());
     m_runs.erase(found);
+    m_events.removed(row, 1);
     m_store.remove(*removed);
     return true;
 }
@@ -80,7 +85,9 @@ bool ReportList::clearReports()
 {
     if (m_runs.empty())
         return false;
+    const int count = int(m_runs.size());
     m_runs.clear();
+    m_events.removed(0, count);
     m_store.clear();
     return true;
 }

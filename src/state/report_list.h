@@ -4,6 +4,7 @@
 #include "domain/analyze_mode.h"
 #include "run_journal.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,12 +18,23 @@ class ReportStore;
 // A stored run, shared: a screen may keep showing a report after it left the list.
 using StoredRun = std::shared_ptr<const AnalysisRun>;
 
+// How the list moved, told after it moved: rows [first, first + count) of runs().
+struct ReportListEvents {
+    std::function<void(int first, int count)> inserted = [](int, int) {};
+    std::function<void(int first, int count)> removed = [](int, int) {};
+    // The list was read again and sorted: any row may have moved.
+    std::function<void()> reset = [] {};
+};
+
 // Every known report, oldest first, and the only way the application reaches the report
 // store: journals are opened through it, ended runs are listed and written, deletions go to
 // both. The mutators say whether the list changed, so the owner notifies only then.
 class ReportList {
 public:
-    explicit ReportList(ReportStore& store) : m_store(store) {}
+    explicit ReportList(ReportStore& store, ReportListEvents events = {})
+        : m_store(store), m_events(std::move(events))
+    {
+    }
 
     const std::vector<StoredRun>& runs() const { return m_runs; }
     // Newest first.
@@ -48,6 +60,7 @@ private:
     bool holds(const QString& id) const;
 
     ReportStore& m_store;
+    ReportListEvents m_events;
     std::vector<StoredRun> m_runs;
 };
 

@@ -1,6 +1,7 @@
 #include "report_store.h"
 
 #include "platform/clock.h"
+#include "state_logging.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +24,7 @@ constexpr const char* tableExtension = ".csv";
 
 void warn(const QString& line)
 {
-    qWarning().noquote() << QStringLiteral("ReportStore: ") + line;
+    qCWarning(lcState).noquote() << QStringLiteral("ReportStore: ") + line;
 }
 
 QString errorText(const std::error_code& error)

@@ -3,6 +3,7 @@
 #include "domain/format_fixed.h"
 #include "domain/json.h"
 #include "domain/wire_number.h"
+#include "state_logging.h"
 
 #include <array>
 #include <charconv>
@@ -187,7 +188,7 @@ void RunJournal::close()
     if (!isOpen())
         return;
     if (!m_file.close())
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("RunJournal: cannot close %1 — %2").arg(m_path, m_file.errorString());
 }
 
@@ -198,7 +199,7 @@ void RunJournal::discard()
         return;
     QFile file(m_path);
     if (!file.remove())
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("RunJournal: cannot delete %1 — %2").arg(m_path, file.errorString());
 }
 
@@ -222,7 +223,7 @@ void RunJournal::fail(const QString& error)
 {
     if (!m_fault) {
         m_fault = error;
-        qWarning().noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
+        qCWarning(lcState).noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
     }
     if (m_file.isOpen())
         m_file.abandon();
@@ -232,13 +233,13 @@ JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recove
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("RunJournal: cannot read %1 — %2").arg(path, file.errorString());
         return {.run = std::nullopt, .keep = true};
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        qWarning().noquote()
+        qCWarning(lcState).noquote()
             << QStringLiteral("RunJournal: cannot read %1 — %2").arg(path, file.errorString());
         return {.run = std::nullopt, .keep = true};
     }
@@ -253,8 +254,9 @@ JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recove
         return {};
     const Json& version = jsonMember(*header, "journal");
     if (version != Json(journalVersion)) {
-        qWarning().noquote() << QStringLiteral("RunJournal: %1 is version %2")
-                                    .arg(path, jsonText(version).value_or(QStringLiteral("null")));
+        qCWarning(lcState).noquote()
+            << QStringLiteral("RunJournal: %1 is version %2")
+                   .arg(path, jsonText(version).value_or(QStringLiteral("null")));
         return {.run = std::nullopt, .keep = true};
     }
     Json runObject = jsonMember(*header, "run");

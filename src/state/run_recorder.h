@@ -58,7 +58,6 @@ public:
     // The recording run is a program.
     bool analyzing() const { return m_analyzing; }
     bool paused() const { return m_paused; }
-    bool starting() const { return m_starting; }
     bool manualSessionRecording() const { return m_recording && !m_analyzing; }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_currentRun; }
     const std::optional<QString>& limitStop() const { return m_limitStop; }
@@ -66,8 +65,6 @@ public:
     std::optional<RunTask> runTask() const;
     std::shared_ptr<const AnalysisRun> taskRun() const { return m_taskRun; }
     std::optional<RunTaskStatus> taskStatus() const { return m_taskStatus; }
-    std::optional<double> taskSeconds() const { return m_taskSeconds; }
-    bool hasRunner() const { return m_runner != nullptr; }
 
     void start(AnalyzeMode mode, const ParamValues& params, const RunSetup& setup);
     // One telemetry sample with the throttle in force when it came.

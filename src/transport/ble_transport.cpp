@@ -242,7 +242,7 @@ void BleTransport::forwardTxValues()
 QCoro::Task<void> BleTransport::send(QByteArray bytes)
 {
     if (!m_rx || !m_serviceUuid)
-        throw TransportException(QStringLiteral("Not connected"));
+        throw NotConnectedException();
     const BleWriteMode mode =
         m_unacknowledgedWrites ? BleWriteMode::withoutResponse : BleWriteMode::withResponse;
     co_await m_central.write(m_device.id, *m_serviceUuid, m_rx->uuid, std::move(bytes), mode);

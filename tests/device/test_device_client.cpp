@@ -126,7 +126,7 @@ void TestDeviceClient::opensASessionAndAsksForTheVersion()
 {
     Session s;
     QVERIFY(s.client->isConnected());
-    QCOMPARE(s.client->connectionStatus(), QStringLiteral("connected"));
+    QCOMPARE(s.client->connectionStatus(), ConnectionStatus::connected);
     QCOMPARE(s.client->statusDetail(), QStringLiteral("Bench 7"));
     QCOMPARE(s.client->deviceName(), QStringLiteral("Bench 7"));
     QCOMPARE(s.client->rssi(), std::optional<int>(-61));
@@ -148,7 +148,7 @@ void TestDeviceClient::opensASessionAndAsksForTheVersion()
     // Reconnecting to the same bench does not list it twice.
     TaskProbe(s.client->disconnect());
     QCOMPARE(s.client->deviceName(), QStringLiteral("N/A"));
-    QCOMPARE(s.client->connectionStatus(), QStringLiteral("disconnected"));
+    QCOMPARE(s.client->connectionStatus(), ConnectionStatus::disconnected);
     QCOMPARE(s.client->firmwareVersion(), std::nullopt);
     QVERIFY(s.link->disposed);
     s.reopen();
@@ -162,7 +162,7 @@ void TestDeviceClient::aFailedConnectionReportsAndPassesTheError()
     TaskProbe<void> open(s.client->openSession(s.link, BleDevice{QStringLiteral("X"), {}, {}, {}}));
     QVERIFY(open.failedWith<TransportException>());
     QCOMPARE(open.error(), QStringLiteral("Remote device is unreachable"));
-    QCOMPARE(s.client->connectionStatus(), QStringLiteral("failed"));
+    QCOMPARE(s.client->connectionStatus(), ConnectionStatus::failed);
     QCOMPARE(s.client->statusDetail(), QStringLiteral("Remote device is unreachable"));
     QVERIFY(s.link->disposed);
     QCOMPARE(s.log,
@@ -384,7 +384,7 @@ void TestDeviceClient::aDropFailsQueuedCommandsAndRestartsIds()
     QCOMPARE(third.error(), QStringLiteral("Disconnected"));
     QVERIFY(!inFlight.finished());
     QVERIFY(!s.client->isConnected());
-    QCOMPARE(s.client->connectionStatus(), QStringLiteral("disconnected"));
+    QCOMPARE(s.client->connectionStatus(), ConnectionStatus::disconnected);
     QCOMPARE(s.log.last(), QStringLiteral("Device disconnected."));
 
     s.reopen();
@@ -689,7 +689,7 @@ void TestDeviceClient::setDeviceIdChecksTheRange()
     QCOMPARE(s.link->writes.at(0).at("value").get<int>(), 12);
     s.bench(QStringLiteral(R"({"command":"set_dev_id","id":1,"result":"received"})"));
     QVERIFY(set.succeeded());
-    QCOMPARE(s.client->connectionStatus(), QStringLiteral("setting_id"));
+    QCOMPARE(s.client->connectionStatus(), ConnectionStatus::settingId);
     QCOMPARE(s.client->statusDetail(), QStringLiteral("12"));
 }
 
@@ -801,7 +801,7 @@ void TestDeviceClient::connectsThroughTheSimulatedRadio()
     TaskProbe<void> disconnect(client.disconnect());
     clock.advance(1'000);
     QVERIFY(disconnect.succeeded());
-    QCOMPARE(client.connectionStatus(), QStringLiteral("disconnected"));
+    QCOMPARE(client.connectionStatus(), ConnectionStatus::disconnected);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceClient)

@@ -34,7 +34,7 @@ void TestDeviceClientVirtualBench::drivesTheDefaultVirtualBench()
     TaskProbe<void> connect(client.connectToDevice(bench));
     clock.advance(1'000);
     QVERIFY2(connect.succeeded(), qPrintable(connect.error()));
-    QCOMPARE(client.connectionStatus(), QStringLiteral("connected"));
+    QCOMPARE(client.connectionStatus(), ConnectionStatus::connected);
     QCOMPARE(client.deviceName(), config.advertisedName());
 
     // The client asks for the version one second after connecting.
@@ -76,7 +76,7 @@ void TestDeviceClientVirtualBench::drivesTheDefaultVirtualBench()
     TaskProbe<void> disconnect(client.disconnect());
     clock.advance(1'000);
     QVERIFY(disconnect.succeeded());
-    QCOMPARE(client.connectionStatus(), QStringLiteral("disconnected"));
+    QCOMPARE(client.connectionStatus(), ConnectionStatus::disconnected);
     QVERIFY(!client.isConnected());
 }
 

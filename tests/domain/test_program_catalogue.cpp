@@ -31,7 +31,7 @@ QStringList codesOf(const std::vector<ProcedureIssue>& issues)
 {
     QStringList codes;
     for (const ProcedureIssue& issue : issues)
-        codes << issue.code;
+        codes << ProcedureIssue::codeName(issue.code);
     return codes;
 }
 
@@ -164,7 +164,8 @@ void TestProgramCatalogue::validate()
     QFETCH(QString, key);
     QFETCH(QString, text);
     QFETCH(std::optional<QString>, error);
-    QCOMPARE(paramOf(AnalyzeMode(mode), key).validate(text), error);
+    const std::optional<ParamError> found = paramOf(AnalyzeMode(mode), key).validate(text);
+    QCOMPARE(found ? std::optional(found->english()) : std::nullopt, error);
 }
 
 void TestProgramCatalogue::parse_data()

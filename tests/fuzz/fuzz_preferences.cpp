@@ -31,10 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The same text as a test name and as a prefix must never name a file outside the folder.
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(1'765'000'000'000, Qt::UTC);
-    for (const QString& name : {ReportNaming().nameFor(start, AnalyzeMode::sweep, text),
-                                ReportNaming().withPrefix(text).nameFor(start, AnalyzeMode::kv, {})}) {
-        if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")
-            || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+    for (const QString& name :
+         {ReportNaming().nameFor(start, AnalyzeMode::sweep, text),
+          ReportNaming().withPrefix(text).nameFor(start, AnalyzeMode::kv, {})}) {
+        if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+            name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
             fuzzing::brokenInvariant("a report base name can leave the reports folder");
         for (const QChar c : name) {
             if (c.unicode() < 0x20)

@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const auto& modes = allAnalyzeModes;
     const ProcedureSpec& spec = ProcedureSpec::of(modes[data[0] % modes.size()]);
-    const QStringList typed = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
-                                                qsizetype(size - 1))
-                                  .split(QLatin1Char('\n'));
+    const QStringList typed =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
+            .split(QLatin1Char('\n'));
 
     ParamValues values = spec.defaults();
     bool refused = false;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ProcedureParam& param = spec.params[i];
         const QString text = qsizetype(i) < typed.size() ? typed[qsizetype(i)] : QString();
         if (const auto error = param.validate(text)) {
-            if (error->isEmpty())
+            if (error->english().isEmpty())
                 fuzzing::brokenInvariant("a refused parameter has no message");
             refused = true;
             continue;

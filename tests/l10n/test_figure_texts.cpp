@@ -127,8 +127,7 @@ void TestFigureTexts::argumentsTheFigureDidNotSupply()
 
 void TestFigureTexts::keysTheCatalogueDoesNotKnow()
 {
-    RunFigure figure{.key = QStringLiteral("not_a_figure"),
-                     .label = QStringLiteral("Own label")};
+    RunFigure figure{.key = QStringLiteral("not_a_figure"), .label = QStringLiteral("Own label")};
     QCOMPARE(figureLabel(S::russian(), figure), QStringLiteral("Own label"));
     QCOMPARE(figureNote(S::russian(), figure), std::nullopt);
     figure.note = QStringLiteral("Own note");

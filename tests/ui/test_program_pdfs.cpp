@@ -3,8 +3,8 @@
 #include "l10n/program_texts.h"
 #include "support/poppler.h"
 #include "support/recorded_program.h"
+#include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
-#include "ui/widgets/report_charts.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

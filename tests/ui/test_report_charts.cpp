@@ -1,5 +1,5 @@
 #include "domain/run_analysis.h"
-#include "ui/widgets/report_charts.h"
+#include "ui/charts/report_charts.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "support/poppler.h"
+#include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
-#include "ui/widgets/report_charts.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,10 +2,10 @@
 
 #include "domain/run_analysis.h"
 #include "l10n/cli_report_texts.h"
+#include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
 #include "ui/export/utf8_bytes.h"
-#include "ui/widgets/report_charts.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/chart_points.h"
+#include "ui/charts/chart_points.h"
 
 #include <limits>
 #include <span>

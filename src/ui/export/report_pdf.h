@@ -3,7 +3,7 @@
 #include "domain/analysis_run.h"
 #include "domain/run_analysis.h"
 #include "l10n/s.h"
-#include "ui/widgets/report_charts.h"
+#include "ui/charts/report_charts.h"
 
 #include <vector>
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// A failure as the operator is told of it: a kind the screens switch on and put into
+// words from the catalogue, and the detail that only the source can name (the bench's own
+// refusal text, the platform's link error, a file name).
+struct OperatorError {
+    enum class Kind {
+        // A command with no bench connected.
+        notConnected,
+        // The session ended while the command waited.
+        disconnected,
+        // The bench did not answer the connection request in time.
+        linkTimeout,
+        // Any other failure of the link; the detail is the platform's.
+        link,
+        // The bench answered with a refusal; the detail is its message.
+        benchRefused,
+        // A value refused before anything was sent; the detail says which.
+        invalidValue,
+        // A firmware upload failed; the detail is its failure's text.
+        firmwareUpload,
+        // A file could not be read or written; the detail names it.
+        file,
+        other,
+    };
+
+    Kind kind = Kind::other;
+    QString detail;
+
+    bool operator==(const OperatorError&) const = default;
+};
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#include "session_texts.h"
+
+namespace corvane {
+
+QString sessionStatusText(const S& s, ConnectionStatus status, const QString& detail)
+{
+    switch (status) {
+    case ConnectionStatus::connecting:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Connecting to %1…", "link status")).arg(detail);
+    case ConnectionStatus::connected:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Connected to %1", "link status")).arg(detail);
+    case ConnectionStatus::failed:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Connection failed: %1", "link status")).arg(detail);
+    case ConnectionStatus::disconnected:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Device disconnected.", "link status"));
+    case ConnectionStatus::settingId:
+        return s
+            .text(QT_TRANSLATE_NOOP3("S", "Setting device ID to %1… Reconnect to see the new name.",
+                                     "link status"))
+            .arg(detail);
+    case ConnectionStatus::idle:
+        break;
+    }
+    return s.text(QT_TRANSLATE_NOOP3("S", "Bluetooth ready. Tap Connect.", "link status"));
+}
+
+QString operatorErrorText(const S& s, const OperatorError& error)
+{
+    using Kind = OperatorError::Kind;
+    switch (error.kind) {
+    case Kind::notConnected:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Not connected", "operator error"));
+    case Kind::disconnected:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Disconnected", "operator error"));
+    case Kind::linkTimeout:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Bench did not answer within 30s", "operator error"));
+    case Kind::link:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Link error: %1", "operator error"))
+            .arg(error.detail);
+    case Kind::benchRefused:
+        return s.text(QT_TRANSLATE_NOOP3("S", "The bench refused: %1", "operator error"))
+            .arg(error.detail);
+    case Kind::invalidValue:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Not accepted: %1", "operator error"))
+            .arg(error.detail);
+    case Kind::firmwareUpload:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Firmware update failed: %1", "operator error"))
+            .arg(error.detail);
+    case Kind::file:
+        return s.text(QT_TRANSLATE_NOOP3("S", "File error: %1", "operator error"))
+            .arg(error.detail);
+    case Kind::other:
+        break;
+    }
+    return s.text(QT_TRANSLATE_NOOP3("S", "Something went wrong: %1", "operator error"))
+        .arg(error.detail);
+}
+
+} // namespace corvane

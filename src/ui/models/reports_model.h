@@ -1,0 +1,74 @@
+#pragma once
+
+#include "domain/run_figure.h"
+#include "state/report_list.h"
+
+#include <optional>
+#include <vector>
+
+#include <QAbstractListModel>
+
+namespace corvane {
+
+class AppState;
+class S;
+
+// The stored runs, one row each in the state's order (oldest first). A run filed or deleted
+// is a row in or out; a reload of the folder resets the model. A run's headline figure is
+// computed the first time it is asked for and kept with the row.
+class ReportsModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        KindRole,            // int: AnalyzeMode
+        KindLabelRole,       // "Static Throttle Sweep"
+        StartRole,           // QDateTime, local
+        StartMicrosRole,     // qint64
+        DayRole,             // QDate: the local calendar day of the start
+        ClockRole,           // the start's time of day, "09:05"
+        NameRole,            // the test name; empty when the run has none
+        DeviceRole,          // the profile's name, or the catalogue's "No profile"
+        BenchRole,           // the bench's name; invalid when unknown
+        HeadlineLabelRole,   // invalid when the run has no headline figure
+        HeadlineDisplayRole, // "1 234 g", or invalid
+        CompletedRole,       // bool
+        InterruptedRole,     // bool: recovered after an interruption
+        SamplesRole,         // int
+        DurationRole,        // double seconds
+        DurationTextRole,    // "2 m 05 s"
+    };
+
+    // Display: the test name, or the program's name when the run has none.
+    explicit ReportsModel(AppState& state, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const StoredRun& runAt(int row) const { return m_rows[size_t(row)].run; }
+    // The distinct device names, in order of first appearance from the newest run back.
+    QStringList deviceNames() const;
+    // Texts follow this catalogue from now on.
+    void setCatalogue(const S& s);
+
+private:
+    struct Row {
+        StoredRun run;
+        // Computed on first use: the outer optional says whether it was.
+        mutable std::optional<std::optional<RunFigure>> headline;
+    };
+
+    const std::optional<RunFigure>& headlineOf(const Row& row) const;
+    QString deviceOf(const AnalysisRun& run) const;
+    void onInserted(int first, int count);
+    void onRemoved(int first, int count);
+    void onReset();
+
+    AppState& m_state;
+    const S* m_s;
+    std::vector<Row> m_rows;
+};
+
+} // namespace corvane

@@ -1,0 +1,182 @@
+#include "app_on_virtual_bench.h"
+#include "protocol/device_command.h"
+#include "state/operator_questions.h"
+#include "transport/completion.h"
+
+#include <vector>
+
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::AppOnVirtualBench;
+using corvane::testing::TaskProbe;
+
+namespace {
+
+// Holds every question until the test answers it.
+class HeldQuestions : public OperatorQuestions {
+public:
+    QCoro::Task<SilenceAnswer> benchWentSilent() override
+    {
+        ++silenceAsked;
+        co_return co_await silence;
+    }
+
+    QCoro::Task<bool> confirmForceArm() override
+    {
+        ++forceArmAsked;
+        co_return co_await forceArm;
+    }
+
+    QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override
+    {
+        leaveRisks.push_back(risk);
+        co_return co_await leaving;
+    }
+
+    int silenceAsked = 0;
+    int forceArmAsked = 0;
+    std::vector<LeaveRisk> leaveRisks;
+    Completion<SilenceAnswer> silence;
+    Completion<bool> forceArm;
+    Completion<bool> leaving;
+};
+
+VirtualBenchConfig silentTare()
+{
+    VirtualBenchConfig config;
+    config.faults.silentCommands = {TareThrustCommand().wireName()};
+    return config;
+}
+
+void leaveThreeUnanswered(AppOnVirtualBench& app)
+{
+    for (int i = 0; i < 3; ++i) {
+        TaskProbe<void> tare(app.state().tareThrust());
+        app.run(5'500);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(corvane::SilenceAnswer)
+
+class TestOperatorQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void silentBenchIsAskedAboutOnce_data();
+    void silentBenchIsAskedAboutOnce();
+    void forcedArmWaitsForTheOperator_data();
+    void forcedArmWaitsForTheOperator();
+    void leavingAsksOnlyWhenSomethingIsAtStake();
+};
+
+void TestOperatorQuestions::silentBenchIsAskedAboutOnce_data()
+{
+    QTest::addColumn<SilenceAnswer>("answer");
+    QTest::newRow("keep waiting") << SilenceAnswer::keepWaiting;
+    QTest::newRow("disconnect") << SilenceAnswer::disconnect;
+}
+
+void TestOperatorQuestions::silentBenchIsAskedAboutOnce()
+{
+    QFETCH(SilenceAnswer, answer);
+    AppOnVirtualBench app(silentTare());
+    HeldQuestions questions;
+    app.state().setQuestions(&questions);
+    QVERIFY(app.connect());
+
+    leaveThreeUnanswered(app);
+    QCOMPARE(questions.silenceAsked, 1);
+    // Unanswered, it is not put again however long the bench stays silent.
+    leaveThreeUnanswered(app);
+    QCOMPARE(questions.silenceAsked, 1);
+
+    questions.silence.resolve(answer);
+    app.run(500);
+    if (answer == SilenceAnswer::disconnect) {
+        QVERIFY(!app.state().isConnected());
+        QVERIFY(!app.state().shouldAskAboutSilence());
+        return;
+    }
+    QVERIFY(app.state().isConnected());
+    QVERIFY(app.state().benchUnresponsive());
+    QVERIFY(!app.state().shouldAskAboutSilence());
+
+    // Once the bench answers again, a new silence is a new question.
+    questions.silence = Completion<SilenceAnswer>();
+    TaskProbe<void> reset(app.state().resetEsc());
+    app.run(500);
+    QVERIFY(!app.state().benchUnresponsive());
+    leaveThreeUnanswered(app);
+    QCOMPARE(questions.silenceAsked, 2);
+    app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::forcedArmWaitsForTheOperator_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("declined") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+void TestOperatorQuestions::forcedArmWaitsForTheOperator()
+{
+    QFETCH(bool, confirmed);
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    app.state().setQuestions(&questions);
+    QVERIFY(app.connect());
+
+    TaskProbe<void> arming(app.state().arm(true));
+    app.run(1'000);
+    QCOMPARE(questions.forceArmAsked, 1);
+    QVERIFY(!arming.finished());
+    QVERIFY(!app.state().armed());
+
+    questions.forceArm.resolve(confirmed);
+    app.run(500);
+    QVERIFY(arming.succeeded());
+    QCOMPARE(app.state().armed(), confirmed);
+    QCOMPARE(app.firmware().motor().isArmed(), confirmed);
+
+    // An arm that bypasses nothing is not asked about.
+    TaskProbe<void> plain(app.state().arm());
+    app.run(500);
+    QCOMPARE(questions.forceArmAsked, 1);
+    app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::leavingAsksOnlyWhenSomethingIsAtStake()
+{
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    app.state().setQuestions(&questions);
+    QVERIFY(app.connect());
+
+    TaskProbe<bool> idleQuit(app.state().mayQuit());
+    QCOMPARE(idleQuit.value(), std::optional(true));
+    QVERIFY(questions.leaveRisks.empty());
+
+    QVERIFY(app.arm());
+    TaskProbe<bool> staying(app.state().disconnect());
+    app.run(500);
+    QCOMPARE(questions.leaveRisks, std::vector{LeaveRisk::motorArmed});
+    QVERIFY(!staying.finished());
+    questions.leaving.resolve(false);
+    app.run(500);
+    QCOMPARE(staying.value(), std::optional(false));
+    QVERIFY(app.state().isConnected());
+
+    questions.leaving = Completion<bool>();
+    TaskProbe<bool> leaving(app.state().disconnect());
+    questions.leaving.resolve(true);
+    app.run(1'000);
+    QCOMPARE(leaving.value(), std::optional(true));
+    QVERIFY(!app.state().isConnected());
+    app.state().setQuestions(nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestOperatorQuestions)
+#include "test_operator_questions.moc"
