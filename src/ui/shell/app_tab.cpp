@@ -69,7 +69,7 @@ IconGlyph tabIcon(AppTab tab)
     case AppTab::logs:
         return IconGlyph::subject;
     case AppTab::settings:
-        return IconGlyph::settingsOutline;
+        return IconGlyph::settings;
     }
     Q_UNREACHABLE();
 }
@@ -92,7 +92,7 @@ IconGlyph tabSelectedIcon(AppTab tab)
     case AppTab::logs:
         return IconGlyph::article;
     case AppTab::settings:
-        return IconGlyph::settings;
+        return IconGlyph::settingsApplications;
     }
     Q_UNREACHABLE();
 }

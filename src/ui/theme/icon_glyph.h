@@ -22,8 +22,8 @@ enum class IconGlyph : char16_t {
     insertChart = 0xE24B,
     subject = 0xE8D2,
     article = 0xEF42,
-    settingsOutline = 0xE8B9,
     settings = 0xE8B8,
+    settingsApplications = 0xE8B9,
     // Tones.
     info = 0xE88E,
     checkCircle = 0xE86C,
