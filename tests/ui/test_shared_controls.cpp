@@ -9,13 +9,16 @@
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/theme_style.h"
 #include "ui/theme/tone_icon.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -277,6 +280,45 @@ private slots:
         QCOMPARE(mark.text(), QStringLiteral("Completed"));
         QCOMPARE(mark.toolTip(), QStringLiteral("The program ran to the end of its schedule"));
         QVERIFY(mark.sizeHint().width() != russianWidth);
+    }
+
+    // Last: the application-wide style stays on for whatever runs after it.
+    void theThemeParsesAndDrawsButtonsInItsColours_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("plain") << QByteArray() << QVariant() << ThemeColors::field();
+        QTest::newRow("accent") << QByteArray("accent") << QVariant(true) << ThemeColors::accent();
+        QTest::newRow("danger") << QByteArray("tone") << QVariant(QStringLiteral("danger"))
+                                << ThemeColors::blend(ThemeColors::page(),
+                                                      ThemeColors::wash(ThemeColors::danger()));
+    }
+
+    void theThemeParsesAndDrawsButtonsInItsColours()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(QColor, fill);
+        // A style sheet that does not parse is dropped whole with nothing but a warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        ThemeStyle::apply(*qApp);
+        QCOMPARE(QApplication::font().family(), ThemeFonts::textFamily());
+
+        QWidget page;
+        page.setAutoFillBackground(true);
+        auto* button = new QPushButton(QStringLiteral("Arm"), &page);
+        if (!property.isEmpty())
+            button->setProperty(property.constData(), value);
+        button->setGeometry(10, 10, 120, 40);
+        page.resize(140, 60);
+        page.show();
+        const QImage image = page.grab().toImage();
+        QCOMPARE(image.pixelColor(0, 0).rgb(), ThemeColors::page().rgb());
+        const QColor inside = image.pixelColor(10 + 8, 10 + 20);
+        QVERIFY2(qAbs(inside.red() - fill.red()) <= 2 && qAbs(inside.green() - fill.green()) <= 2 &&
+                     qAbs(inside.blue() - fill.blue()) <= 2,
+                 qPrintable(inside.name() + QStringLiteral(" for ") + fill.name()));
     }
 };
 
