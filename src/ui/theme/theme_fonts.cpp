@@ -17,8 +17,10 @@ Q_LOGGING_CATEGORY(lcTheme, "corvane.ui.theme")
 
 struct Families {
     QString text;
+    QString bold;
     QString icon;
-    bool complete = false;
+
+    bool complete() const { return !text.isEmpty() && !bold.isEmpty() && !icon.isEmpty(); }
 };
 
 QString registeredFamily(const QString& path)
@@ -39,19 +41,19 @@ QString registeredFamily(const QString& path)
     return families.first();
 }
 
-Families loadFamilies()
-{
-    Families families;
-    families.text = registeredFamily(QStringLiteral(":/assets/fonts/Roboto-Regular.ttf"));
-    const QString bold = registeredFamily(QStringLiteral(":/assets/fonts/Roboto-Bold.ttf"));
-    families.icon = registeredFamily(QStringLiteral(":/assets/icons/MaterialIcons-Regular.ttf"));
-    families.complete = !families.text.isEmpty() && !bold.isEmpty() && !families.icon.isEmpty();
-    return families;
-}
-
+// Each font is registered once; one that failed (or was asked for before the application
+// object existed, when no font can be registered) is tried again at the next call.
 const Families& families()
 {
-    static const Families loaded = loadFamilies();
+    static Families loaded;
+    if (loaded.complete() || !QGuiApplication::instance())
+        return loaded;
+    if (loaded.text.isEmpty())
+        loaded.text = registeredFamily(QStringLiteral(":/assets/fonts/Roboto-Regular.ttf"));
+    if (loaded.bold.isEmpty())
+        loaded.bold = registeredFamily(QStringLiteral(":/assets/fonts/Roboto-Bold.ttf"));
+    if (loaded.icon.isEmpty())
+        loaded.icon = registeredFamily(QStringLiteral(":/assets/icons/MaterialIcons-Regular.ttf"));
     return loaded;
 }
 
@@ -66,7 +68,7 @@ double logicalDpi()
 
 bool ThemeFonts::load()
 {
-    return families().complete;
+    return families().complete();
 }
 
 QString ThemeFonts::textFamily()

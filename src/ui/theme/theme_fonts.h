@@ -9,9 +9,10 @@ namespace corvane {
 // compiled in, so the window looks the same on every desktop whatever fonts it has.
 class ThemeFonts {
 public:
-    // Registers the compiled-in fonts with the font database; later calls do nothing. Returns
-    // false (and says why on the diagnostic output) when one of them cannot be used, in which
-    // case text falls back to the desktop's font and icons to empty squares.
+    // Registers the compiled-in fonts with the font database once the application object
+    // exists; later calls do nothing. Returns false (and says why on the diagnostic output)
+    // when one of them cannot be used yet, in which case text falls back to the desktop's
+    // font and icons to empty squares, and the next call tries again.
     static bool load();
 
     static QString textFamily();
