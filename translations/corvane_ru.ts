@@ -2040,5 +2040,19 @@
         <comment>operator error</comment>
         <translation>Что-то пошло не так: %1</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>close a notice or a dock line</comment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <comment>a program that ran to its end</comment>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>The program ran to the end of its schedule</source>
+        <translation>Программа выполнена до конца плана</translation>
+    </message>
 </context>
 </TS>

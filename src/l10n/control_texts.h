@@ -1,0 +1,14 @@
+#pragma once
+
+#include "s.h"
+
+#include <QString>
+
+namespace corvane {
+
+// The texts that the window's shared controls show of their own.
+QString dismissText(const S& s);
+QString completedMarkText(const S& s);
+QString completedMarkTooltip(const S& s);
+
+} // namespace corvane

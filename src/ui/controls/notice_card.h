@@ -1,0 +1,68 @@
+#pragma once
+
+#include "l10n/s.h"
+#include "notice.h"
+
+#include <QWidget>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QToolButton;
+class QVariantAnimation;
+
+namespace corvane {
+
+// One notice over the page: the tone's icon, the message (at most four lines) and a close
+// button, on the tone's wash. It slides and fades in when shown and out when its notice goes.
+class NoticeCard : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int maxWidth = 560;
+    // Room around the card for its shadow; the messenger places the card by its visible edge.
+    static constexpr int shadowMargin = 8;
+    static constexpr int slideDistance = 12;
+    static constexpr int animationMs = 200;
+
+    NoticeCard(const Notice& notice, const S& s, QWidget* parent);
+
+    int noticeId() const { return m_id; }
+    void setCatalogue(const S& s);
+    // The notice was dismissed: fade and slide back out.
+    void leave();
+    bool isLeaving() const { return m_leaving; }
+    // How far above its place the card is drawn now, in pixels (0 once it has arrived).
+    double slideOffset() const;
+    // The height the card needs at `width` (shadow margins included).
+    int heightAt(int width);
+
+signals:
+    void dismissRequested(int id);
+    void pointerRests(int id);
+    void pointerLeft(int id);
+    // An animation frame moved the card; the messenger places it again.
+    void slid();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void animateTo(double end);
+    void fitMessage(int width);
+
+    int m_id;
+    QString m_message;
+    QColor m_toneColour;
+    QLabel* m_icon;
+    QLabel* m_text;
+    QToolButton* m_close;
+    QGraphicsOpacityEffect* m_opacity;
+    QVariantAnimation* m_animation;
+    double m_progress = 0.0;
+    bool m_leaving = false;
+};
+
+} // namespace corvane

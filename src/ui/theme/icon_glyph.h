@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QChar>
+
+namespace corvane {
+
+// The glyphs of the icon font that the window draws, named as the font names them; the value
+// is the glyph's code point.
+enum class IconGlyph : char16_t {
+    // Tabs, outline (normal) and filled (selected).
+    bluetooth = 0xE1A7,
+    bluetoothConnected = 0xE1A8,
+    bookmarkBorder = 0xE867,
+    bookmark = 0xE866,
+    toggleOff = 0xE9F5,
+    toggleOn = 0xE9F6,
+    listAlt = 0xE0EE,
+    assignment = 0xE85D,
+    playCircleOutline = 0xE039,
+    playCircleFilled = 0xE038,
+    insertChartOutlined = 0xE26A,
+    insertChart = 0xE24B,
+    subject = 0xE8D2,
+    article = 0xEF42,
+    settings = 0xE8B8,
+    settingsApplications = 0xE8B9,
+    // Tones.
+    info = 0xE88E,
+    checkCircle = 0xE86C,
+    warning = 0xE002,
+    error = 0xE000,
+    // Controls.
+    close = 0xE5CD,
+    check = 0xE5CA,
+    inbox = 0xE156,
+    powerSettingsNew = 0xE8AC,
+    chevronRight = 0xE5CC,
+    arrowForward = 0xE5C8,
+    playArrow = 0xE037,
+    stop = 0xE047,
+    lock = 0xE897,
+};
+
+inline QChar glyphChar(IconGlyph glyph)
+{
+    return QChar(char16_t(glyph));
+}
+
+} // namespace corvane

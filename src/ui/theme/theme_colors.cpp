@@ -1,0 +1,84 @@
+#include "theme_colors.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+QColor ThemeColors::tone(NoteTone tone)
+{
+    switch (tone) {
+    case NoteTone::info:
+        return QColor(0x14, 0x9E, 0xCA);
+    case NoteTone::success:
+        return QColor(0x2E, 0xCC, 0x71);
+    case NoteTone::warning:
+        return QColor(0xF3, 0x9C, 0x12);
+    case NoteTone::danger:
+        return QColor(0xDC, 0x35, 0x45);
+    }
+    Q_UNREACHABLE();
+}
+
+QColor ThemeColors::accent()
+{
+    return QColor(0x0B, 0x5C, 0xFF);
+}
+
+QColor ThemeColors::accentText()
+{
+    return QColor(0x4A, 0x9E, 0xFF);
+}
+
+QColor ThemeColors::textBright()
+{
+    return QColor(0xF0, 0xF6, 0xFC);
+}
+
+QColor ThemeColors::textMuted()
+{
+    return QColor(0x8B, 0x94, 0x9E);
+}
+
+QColor ThemeColors::textDimmed()
+{
+    return QColor(0x6E, 0x76, 0x81);
+}
+
+QColor ThemeColors::border()
+{
+    return QColor(0x30, 0x36, 0x3D);
+}
+
+QColor ThemeColors::page()
+{
+    return QColor(0x0D, 0x11, 0x17);
+}
+
+QColor ThemeColors::surface()
+{
+    return QColor(0x16, 0x1B, 0x22);
+}
+
+QColor ThemeColors::field()
+{
+    return QColor(0x1B, 0x21, 0x2A);
+}
+
+QColor ThemeColors::withAlpha(const QColor& colour, double alpha)
+{
+    QColor result = colour;
+    result.setAlpha(int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    return result;
+}
+
+QColor ThemeColors::blend(const QColor& base, const QColor& over)
+{
+    const double a = over.alphaF();
+    const auto mix = [a](double b, double o) { return b * (1 - a) + o * a; };
+    return QColor::fromRgbF(float(mix(base.redF(), over.redF())),
+                            float(mix(base.greenF(), over.greenF())),
+                            float(mix(base.blueF(), over.blueF())));
+}
+
+} // namespace corvane

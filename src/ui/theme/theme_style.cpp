@@ -1,0 +1,153 @@
+#include "theme_style.h"
+
+#include "theme_colors.h"
+#include "theme_fonts.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+namespace corvane {
+
+namespace {
+
+// Style sheets take a colour with its alpha only in the rgba() form.
+QString css(const QColor& colour)
+{
+    if (colour.alpha() == 255)
+        return colour.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+QString toneButtons()
+{
+    QString sheet;
+    const std::pair<const char*, NoteTone> tones[] = {{"info", NoteTone::info},
+                                                      {"success", NoteTone::success},
+                                                      {"warning", NoteTone::warning},
+                                                      {"danger", NoteTone::danger}};
+    for (const auto& [name, tone] : tones) {
+        const QColor colour = ThemeColors::tone(tone);
+        sheet += QStringLiteral("QPushButton[tone=\"%1\"] { color: %2; background: %3; "
+                                "border-color: %4; }\n"
+                                "QPushButton[tone=\"%1\"]:hover { background: %5; }\n")
+                     .arg(QLatin1String(name), css(colour), css(ThemeColors::wash(colour)),
+                          css(ThemeColors::washBorder(colour)),
+                          css(ThemeColors::withAlpha(colour, 0.24)));
+    }
+    return sheet;
+}
+
+} // namespace
+
+void ThemeStyle::apply(QApplication& application)
+{
+    ThemeFonts::load();
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QApplication::setPalette(palette());
+    QApplication::setFont(ThemeFonts::text(bodyTextSize));
+    application.setStyleSheet(styleSheet());
+}
+
+QPalette ThemeStyle::palette()
+{
+    QPalette palette;
+    const auto both = [&palette](QPalette::ColorRole role, const QColor& colour) {
+        palette.setColor(QPalette::All, role, colour);
+    };
+    both(QPalette::Window, ThemeColors::page());
+    both(QPalette::WindowText, ThemeColors::textBright());
+    both(QPalette::Base, ThemeColors::field());
+    both(QPalette::AlternateBase, ThemeColors::surface());
+    both(QPalette::Text, ThemeColors::textBright());
+    both(QPalette::Button, ThemeColors::field());
+    both(QPalette::ButtonText, ThemeColors::textBright());
+    both(QPalette::BrightText, ThemeColors::textBright());
+    both(QPalette::Highlight, ThemeColors::accent());
+    both(QPalette::HighlightedText, ThemeColors::textBright());
+    both(QPalette::ToolTipBase, ThemeColors::field());
+    both(QPalette::ToolTipText, ThemeColors::textBright());
+    both(QPalette::PlaceholderText, ThemeColors::textDimmed());
+    both(QPalette::Link, ThemeColors::accentText());
+    both(QPalette::LinkVisited, ThemeColors::accentText());
+    both(QPalette::Light, ThemeColors::border());
+    both(QPalette::Midlight, ThemeColors::border());
+    both(QPalette::Mid, ThemeColors::border());
+    both(QPalette::Dark, ThemeColors::page());
+    both(QPalette::Shadow, ThemeColors::page());
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, ThemeColors::textDimmed());
+    return palette;
+}
+
+QString ThemeStyle::styleSheet()
+{
+    const QString bright = css(ThemeColors::textBright());
+    const QString muted = css(ThemeColors::textMuted());
+    const QString dimmed = css(ThemeColors::textDimmed());
+    const QString border = css(ThemeColors::border());
+    const QString page = css(ThemeColors::page());
+    const QString surface = css(ThemeColors::surface());
+    const QString field = css(ThemeColors::field());
+    const QString accent = css(ThemeColors::accent());
+    const QString accentText = css(ThemeColors::accentText());
+    const QString accentWash = css(ThemeColors::wash(ThemeColors::accentText()));
+
+    QString sheet =
+        QStringLiteral(R"(
+QToolTip { background: %6; color: %1; border: 1px solid %4; padding: 4px 6px; }
+QPushButton { background: %6; color: %1; border: 1px solid %4; border-radius: 6px;
+              padding: 0 14px; min-height: 34px; }
+QPushButton:hover { border-color: %2; }
+QPushButton:pressed { background: %5; }
+QPushButton:focus { border-color: %8; }
+QPushButton:disabled { color: %3; border-color: %4; background: %6; }
+QPushButton[accent="true"] { background: %7; border-color: %7; color: %1; }
+QPushButton[accent="true"]:hover { border-color: %8; }
+QPushButton[accent="true"]:focus { border-color: %1; }
+QPushButton[flat="true"] { background: transparent; border-color: transparent; color: %8; }
+QPushButton[flat="true"]:hover { background: %9; }
+QPushButton[flat="true"]:focus { border-color: %8; }
+QToolButton { background: transparent; color: %1; border: 1px solid transparent;
+              border-radius: 6px; }
+QToolButton:hover { background: %9; }
+QToolButton:focus { border-color: %8; }
+QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
+    background: %6; color: %1; border: 1px solid %4; border-radius: 6px; padding: 4px 8px;
+    selection-background-color: %7; selection-color: %1; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QComboBox:focus { border-color: %8; }
+QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QComboBox:disabled {
+    color: %3; }
+QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;
+    selection-background-color: %9; selection-color: %1; }
+QMenu { background: %6; color: %1; border: 1px solid %4; }
+QMenu::item:selected { background: %9; }
+QDialog { background: %5; }
+QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
+QScrollBar::handle { background: %4; border-radius: 4px; min-height: 24px; min-width: 24px; }
+QScrollBar::handle:hover { background: %3; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QCheckBox, QRadioButton { color: %1; spacing: 8px; }
+QCheckBox:disabled, QRadioButton:disabled { color: %3; }
+QLabel:disabled { color: %3; }
+QAbstractItemView { background: %5; alternate-background-color: %6; color: %1;
+    border: 1px solid %4; selection-background-color: %9; selection-color: %1; }
+QAbstractItemView:focus { border-color: %8; }
+QHeaderView::section { background: %5; color: %2; border: none;
+    border-bottom: 1px solid %4; padding: 4px 8px; }
+)")
+            .arg(bright, muted, dimmed, border, surface, field, accent, accentText, accentWash);
+    sheet += toneButtons();
+    sheet += QStringLiteral("QMainWindow, QStackedWidget { background: %1; }\n").arg(page);
+    return sheet;
+}
+
+} // namespace corvane
