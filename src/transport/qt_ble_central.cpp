@@ -62,7 +62,11 @@ BleDevice recordOf(const QBluetoothDeviceInfo& info)
 {
     BleDevice device;
     device.id = deviceIdOf(info);
-    if (!info.name().isEmpty())
+    // BlueZ names a device that advertises no name after its address ("5D-02-9A-E1-44-0F"),
+    // and QtBluetooth passes that on as the name.
+    QString addressAsName = info.address().toString();
+    addressAsName.replace(QLatin1Char(':'), QLatin1Char('-'));
+    if (!info.name().isEmpty() && info.name().compare(addressAsName, Qt::CaseInsensitive) != 0)
         device.name = info.name();
     // QtBluetooth reports 0 when the strength is unknown; a real reading is negative.
     if (info.rssi() != 0)

@@ -90,7 +90,10 @@ void TestBluezLink::theScanFindsTheBenchAmongOtherDevices()
     // The strap and the nameless beacon are there, and are no benches.
     const QList<BleSighting> others = session.others();
     QVERIFY(sightingOf(others, QStringLiteral("E4:11:5B:20:7C:31")));
-    QVERIFY(sightingOf(others, QStringLiteral("5D:02:9A:E1:44:0F")));
+    const BleSighting* beacon = sightingOf(others, QStringLiteral("5D:02:9A:E1:44:0F"));
+    QVERIFY(beacon);
+    // The stack's stand-in name for a device without one is no name.
+    QVERIFY(!beacon->device().name.has_value());
     QCOMPARE(benches.size(), qsizetype(1));
     session.dispose();
 }
