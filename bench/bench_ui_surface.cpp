@@ -3,6 +3,9 @@
 // batches, a readout taking the latest), the session log model with its filter, and a
 // reports model holding 60 one-hour runs. Goal: under 2 µs of CPU per sample.
 //
+// Local times are taken per sample, and with TZ unset glibc looks at /etc/localtime on each
+// one: run it with TZ set (as a desktop session has it) to see the application's own cost.
+//
 // The device's streams are fed directly, so what is measured is what the bench's samples
 // cost above the session: the radio, framing and parsing are measured in bench_device_client.
 
@@ -60,6 +63,8 @@ void hourAt100HzThroughTheSurface(benchmark::State& bench)
     AppState& state = app.appState();
     DeviceClient& device = app.device();
     recordSixtyRuns(state, device, clock);
+    // What the set-up left pending in the feed goes out before anything is counted.
+    clock.advance(LiveFeed::periodMs);
 
     ReportsModel reports(state);
     LogModel log(state);
@@ -92,6 +97,10 @@ void hourAt100HzThroughTheSurface(benchmark::State& bench)
         benchmark::Counter(double(n), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     bench.counters["log_rows"] = double(log.rowCount());
 }
-BENCHMARK(hourAt100HzThroughTheSurface)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(hourAt100HzThroughTheSurface)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(0)
+    ->Arg(1);
 
 } // namespace

@@ -122,7 +122,7 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
         << QStringList{};
     QTest::newRow("connecting") << plain << nothing << Step(connectBench)
                                 << QStringList{"activeProfileChanged", "benchStatusChanged",
-                                               "runChanged", "sessionChanged"};
+                                               "profilesChanged", "runChanged", "sessionChanged"};
     QTest::newRow("arming") << plain << Step(connectBench)
                             << Step([](AppOnVirtualBench& app) { QVERIFY(app.arm()); })
                             << QStringList{"armedChanged", "benchStatusChanged"};
