@@ -125,9 +125,9 @@ void ProcedureRunner::send(double target)
     *m_sending = true;
     m_lastSent = target;
     m_lastSentAtMs = m_clock.monotonicMs();
-    // Not awaited: the tick goes on while the command travels, and the sending flag keeps a
-    // second one from following it.
-    QCoro::Task<void> command = commandThrottle(m_setThrottle, target, m_sending);
+    // Kept, not awaited: the tick goes on while the command travels, and the sending flag
+    // keeps a second one from following it, so the one replaced here has ended.
+    m_command = commandThrottle(m_setThrottle, target, m_sending);
 }
 
 void ProcedureRunner::end(RunEnd how, std::optional<QString> code)

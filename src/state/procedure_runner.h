@@ -80,6 +80,8 @@ private:
     // Shared with the command in flight, which clears it when done even if the runner is
     // gone by then.
     std::shared_ptr<bool> m_sending = std::make_shared<bool>(false);
+    // The throttle command on its way; it finishes on its own should the runner go first.
+    std::optional<QCoro::Task<void>> m_command;
     std::optional<double> m_lastSent;
     // Monotonic, so that a change of the system time cannot hold the throttle back.
     std::optional<qint64> m_lastSentAtMs;

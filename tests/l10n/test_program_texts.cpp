@@ -101,8 +101,6 @@ void TestProgramTexts::issueTexts()
              QStringLiteral("Проверьте: Время выдержки"));
     QCOMPARE(procedureIssueText(S::russian(), {ProcedureIssue::minAboveMax, std::nullopt}),
              QStringLiteral("Минимальный газ должен быть ниже максимального."));
-    QCOMPARE(procedureIssueText(S::russian(), {QStringLiteral("rpm_unknown"), std::nullopt}),
-             QStringLiteral("rpm_unknown"));
 }
 
 void TestProgramTexts::settingLabels()

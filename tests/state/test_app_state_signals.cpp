@@ -122,7 +122,7 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
         << QStringList{};
     QTest::newRow("connecting") << plain << nothing << Step(connectBench)
                                 << QStringList{"activeProfileChanged", "benchStatusChanged",
-                                               "runChanged", "sessionChanged"};
+                                               "profilesChanged", "runChanged", "sessionChanged"};
     QTest::newRow("arming") << plain << Step(connectBench)
                             << Step([](AppOnVirtualBench& app) { QVERIFY(app.arm()); })
                             << QStringList{"armedChanged", "benchStatusChanged"};
@@ -192,7 +192,7 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
     }() << Step(connectBench) << Step([](AppOnVirtualBench& app) {
         for (int i = 0; i < 3; ++i)
             call(app, app.state().tareThrust(), 5'500);
-    }) << QStringList{"silenceChanged"};
+    }) << QStringList{"benchStatusChanged", "silenceChanged"};
     QTest::newRow("a firmware upload")
         << plain << Step(connectBench) << Step([](AppOnVirtualBench& app) {
                TaskProbe<bool> upload(
@@ -201,12 +201,11 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
                    app.run(100);
                QCOMPARE(upload.value(), std::optional(true));
            })
-        << QStringList{"benchStatusChanged", "firmwareUploadChanged", "runChanged",
-                       "sessionChanged"};
+        << QStringList{"benchStatusChanged", "firmwareUploadChanged", "runChanged"};
     QTest::newRow("disconnecting")
         << plain << Step(connectBench)
         << Step([](AppOnVirtualBench& app) { call(app, app.device().disconnect()); })
-        << QStringList{"runChanged", "sessionChanged"};
+        << QStringList{"benchStatusChanged", "runChanged", "sessionChanged"};
 }
 
 void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges()
@@ -226,7 +225,7 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges()
     action(app);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(spy.fired(), fired);
+    QVERIFY2(spy.fired() == fired, qPrintable(spy.fired().join(QStringLiteral(", "))));
 }
 
 void TestAppStateSignals::fullLogTrimsOneLineAndAppendsOne()

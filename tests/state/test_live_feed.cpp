@@ -45,7 +45,7 @@ struct Batches {
 
 std::vector<int> oneTo(int count)
 {
-    std::vector<int> numbers(size_t(count));
+    std::vector<int> numbers(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         numbers[size_t(i)] = i + 1;
     return numbers;
