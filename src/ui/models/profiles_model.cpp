@@ -1,6 +1,5 @@
 #include "profiles_model.h"
 
-#include "row_changes.h"
 #include "state/app_state.h"
 
 namespace corvane {
@@ -19,7 +18,7 @@ QStringList namesOf(const QList<MotorProfile>& profiles)
 } // namespace
 
 ProfilesModel::ProfilesModel(AppState& state, QObject* parent)
-    : QAbstractListModel(parent), m_state(state), m_rows(state.profiles()),
+    : KeyedListModel(parent), m_state(state), m_rows(state.profiles()),
       m_activeName(state.activeProfileName())
 {
     connect(&m_state, &AppState::profilesChanged, this, &ProfilesModel::onProfilesChanged);
@@ -71,24 +70,8 @@ int ProfilesModel::rowOf(const QString& name) const
 void ProfilesModel::onProfilesChanged()
 {
     QList<MotorProfile> rows = m_state.profiles();
-    const RowChanges changes = RowChanges::between(namesOf(m_rows), namesOf(rows));
-    if (changes.reset) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
+    if (followRows(m_rows, rows, namesOf))
         return;
-    }
-    for (const auto& [first, last] : changes.removals) {
-        beginRemoveRows({}, first, last);
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
-    }
-    for (const auto& [first, last] : changes.insertions) {
-        beginInsertRows({}, first, last);
-        for (int row = first; row <= last; ++row)
-            m_rows.insert(row, rows[row]);
-        endInsertRows();
-    }
     for (qsizetype row = 0; row < rows.size(); ++row) {
         if (m_rows[row] == rows[row])
             continue;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/motor_profile.h"
+#include "keyed_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace corvane {
@@ -12,7 +12,7 @@ class AppState;
 // The motor profiles on the bench, in the bench's order, keyed by name: a profile saved or
 // removed is one row in or out, an edited one changes in place, and the active one is
 // marked.
-class ProfilesModel : public QAbstractListModel {
+class ProfilesModel : public KeyedListModel {
     Q_OBJECT
 
 public:

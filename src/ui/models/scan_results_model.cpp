@@ -2,7 +2,6 @@
 
 #include "l10n/s.h"
 #include "l10n/scan_texts.h"
-#include "row_changes.h"
 #include "state/bench_scan.h"
 
 namespace corvane {
@@ -21,7 +20,7 @@ QStringList keysOf(const QList<ScanSighting>& rows)
 } // namespace
 
 ScanResultsModel::ScanResultsModel(BenchScan& scan, QObject* parent)
-    : QAbstractListModel(parent), m_scan(scan), m_s(&S::english()), m_rows(listed())
+    : KeyedListModel(parent), m_scan(scan), m_s(&S::english()), m_rows(listed())
 {
     connect(&m_scan, &BenchScan::changed, this, &ScanResultsModel::refresh);
 }
@@ -107,24 +106,8 @@ QList<ScanSighting> ScanResultsModel::listed() const
 void ScanResultsModel::refresh()
 {
     QList<ScanSighting> rows = listed();
-    const RowChanges changes = RowChanges::between(keysOf(m_rows), keysOf(rows));
-    if (changes.reset) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
+    if (followRows(m_rows, rows, keysOf))
         return;
-    }
-    for (const auto& [first, last] : changes.removals) {
-        beginRemoveRows({}, first, last);
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
-    }
-    for (const auto& [first, last] : changes.insertions) {
-        beginInsertRows({}, first, last);
-        for (int row = first; row <= last; ++row)
-            m_rows.insert(row, rows[row]);
-        endInsertRows();
-    }
     // Every row's freshness moves with the scan's clock, so every row may have changed.
     m_rows = std::move(rows);
     if (!m_rows.isEmpty())

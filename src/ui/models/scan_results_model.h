@@ -1,8 +1,8 @@
 #pragma once
 
+#include "keyed_list_model.h"
 #include "state/scan_sighting.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
 namespace corvane {
@@ -13,7 +13,7 @@ class S;
 // The devices around, for the connection screen's list: benches first, then (when asked
 // for) the devices that do not advertise the bench service, each group in order of first
 // sighting. Rows are keyed by device id, so a device heard again updates its row in place.
-class ScanResultsModel : public QAbstractListModel {
+class ScanResultsModel : public KeyedListModel {
     Q_OBJECT
 
 public:

@@ -7,6 +7,9 @@ namespace corvane {
 
 class CentredColumn;
 
+// A frameless area scrolling `content` up and down only, as every page of the window does.
+QScrollArea* verticalScroll(QWidget* content);
+
 // The plain page: a scrolling column with 16 px padding and 12 px between children, each
 // centred and at most 840 px wide.
 class ContentPane : public QScrollArea {

@@ -10,20 +10,6 @@
 
 namespace corvane {
 
-namespace {
-
-QScrollArea* scrolling(QWidget* content)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-} // namespace
-
 RunLayout::RunLayout(const QList<QWidget*>& cards, QWidget* chart, QWidget* dock, QWidget* parent)
     : QWidget(parent), m_cards(cards), m_chart(chart), m_dock(dock)
 {
@@ -61,7 +47,7 @@ void RunLayout::arrange(bool sideBySide)
     if (sideBySide) {
         m_column = new CentredColumn(QWIDGETSIZE_MAX, ContentPane::padding, ContentPane::spacing);
         m_column->addWidgets(m_cards);
-        QScrollArea* cards = scrolling(m_column);
+        QScrollArea* cards = verticalScroll(m_column);
         cards->setFixedWidth(cardsWidth);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, ContentPane::padding, 0);
@@ -84,7 +70,7 @@ void RunLayout::arrange(bool sideBySide)
             m_chart->setFixedHeight(stackedChartHeight);
             m_column->addWidget(m_chart);
         }
-        stack->addWidget(scrolling(m_column), 1);
+        stack->addWidget(verticalScroll(m_column), 1);
     }
     if (m_chart)
         m_chart->show();

@@ -5,24 +5,9 @@
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace corvane {
-
-namespace {
-
-QScrollArea* scrolling(QWidget* content)
-{
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
-}
-
-} // namespace
 
 TwoPane::TwoPane(const QList<QWidget*>& primary, const QList<QWidget*>& secondary, QWidget* dock,
                  QWidget* parent)
@@ -73,11 +58,11 @@ void TwoPane::arrange(bool sideBySide)
         auto* left = new QVBoxLayout;
         left->setContentsMargins(0, 0, 0, 0);
         left->setSpacing(0);
-        left->addWidget(scrolling(primary), 1);
+        left->addWidget(verticalScroll(primary), 1);
         if (m_dock)
             left->addWidget(m_dock, 0);
         pairRow->addLayout(left, primaryParts);
-        pairRow->addWidget(scrolling(secondary), secondaryParts);
+        pairRow->addWidget(verticalScroll(secondary), secondaryParts);
 
         auto* row = new QHBoxLayout(m_body);
         row->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +79,7 @@ void TwoPane::arrange(bool sideBySide)
         auto* stack = new QVBoxLayout(m_body);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(0);
-        stack->addWidget(scrolling(column), 1);
+        stack->addWidget(verticalScroll(column), 1);
         if (m_dock)
             stack->addWidget(m_dock, 0);
     }
