@@ -423,7 +423,7 @@ void ProgramRun::announce(RunOutcome outcome)
         std::optional<QString> why;
         if (m_state.limitStop())
             why = limitStopText(s, *m_state.limitStop());
-        if (!why)
+        else
             why = limitCutText(s, m_state.limitCut());
         fail(why.value_or(cliText(s, CliText::benchStoppedMotor)));
         break;

@@ -84,9 +84,8 @@ QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar)
     if (snapshot.latest)
         line += QStringLiteral("  |  ") + readings(s, *snapshot.latest);
     if (snapshot.limitCode) {
-        const std::optional<MetricSeries> series = limitSeries(*snapshot.limitCode);
         line += QStringLiteral("  ! ") +
-                cliPastLimit(s, series ? seriesLabel(s, *series) : *snapshot.limitCode);
+                cliPastLimit(s, seriesLabel(s, limitSeries(*snapshot.limitCode)));
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/limit_code.h"
 #include "domain/telemetry_history.h"
 #include "l10n/s.h"
 
@@ -16,7 +17,7 @@ struct ProgressSnapshot {
     std::optional<double> expectedSeconds;
     std::optional<TelemetrySample> latest;
     // The limit the latest sample is past.
-    std::optional<QString> limitCode;
+    std::optional<LimitCode> limitCode;
 };
 
 // "[#########---------------]  38%  23 s of 60 s  |  45 %  412 g  18400 rpm  9.1 A  23.8 V
@@ -47,7 +48,7 @@ private:
     int m_terminalColumns;
     bool m_liveShown = false;
     std::optional<double> m_lastShownAt;
-    std::optional<QString> m_lastLimit;
+    std::optional<LimitCode> m_lastLimit;
 };
 
 } // namespace corvane::cli

@@ -4,54 +4,43 @@
 #include "protocol/analizer_status.h"
 #include "run_texts.h"
 
-#include <array>
-
 #include <QStringList>
 
 namespace corvane {
 
-std::optional<MetricSeries> limitSeries(const QString& code)
+MetricSeries limitSeries(LimitCode code)
 {
-    struct CodeSeries {
-        const char* code;
-        MetricSeries series;
-    };
-    static constexpr std::array<CodeSeries, 5> table{{
-        {"current", MetricSeries::current},
-        {"rpm", MetricSeries::rpm},
-        {"thrust", MetricSeries::thrust},
-        {"esc_temp", MetricSeries::escTemp},
-        {"motor_temp", MetricSeries::motorTemp},
-    }};
-    for (const CodeSeries& entry : table) {
-        if (code == QLatin1String(entry.code))
-            return entry.series;
+    switch (code) {
+    case LimitCode::current:
+        return MetricSeries::current;
+    case LimitCode::rpm:
+        return MetricSeries::rpm;
+    case LimitCode::thrust:
+        return MetricSeries::thrust;
+    case LimitCode::escTemp:
+        return MetricSeries::escTemp;
+    case LimitCode::motorTemp:
+        return MetricSeries::motorTemp;
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
 }
 
-std::optional<QString> limitWarningText(const S& s, const QString& code)
+QString limitWarningText(const S& s, LimitCode code)
 {
-    const std::optional<MetricSeries> series = limitSeries(code);
-    if (!series)
-        return std::nullopt;
     return s
         .text(QT_TRANSLATE_NOOP3("S",
                                  "%1 is past the limit set for this device. Nothing has been "
                                  "stopped — the throttle is still yours.",
                                  "%1 is a series label"))
-        .arg(seriesLabel(s, *series));
+        .arg(seriesLabel(s, limitSeries(code)));
 }
 
-std::optional<QString> limitStopText(const S& s, const QString& code)
+QString limitStopText(const S& s, LimitCode code)
 {
-    const std::optional<MetricSeries> series = limitSeries(code);
-    if (!series)
-        return std::nullopt;
     return s
         .text(QT_TRANSLATE_NOOP3("S", "Stopped: %1 went past the limit set for this device",
                                  "%1 is a series label"))
-        .arg(seriesLabel(s, *series));
+        .arg(seriesLabel(s, limitSeries(code)));
 }
 
 std::optional<QString> limitCutText(const S& s, quint32 analizerWord)

@@ -6,22 +6,22 @@
 
 namespace corvane {
 
-std::optional<QString> limitCodeOfBenchCut(quint32 analizerWord)
+std::optional<LimitCode> limitCodeOfBenchCut(quint32 analizerWord)
 {
     struct BitCode {
         quint32 bit;
-        const char* code;
+        LimitCode code;
     };
     static constexpr std::array<BitCode, 5> codes{{
-        {AnalizerStatus::WarnEscOverheat, "esc_temp"},
-        {AnalizerStatus::WarnMotorOverheat, "motor_temp"},
-        {AnalizerStatus::WarnOverCurrent, "current"},
-        {AnalizerStatus::WarnOverRpm, "rpm"},
-        {AnalizerStatus::WarnOverThrust, "thrust"},
+        {AnalizerStatus::WarnEscOverheat, LimitCode::escTemp},
+        {AnalizerStatus::WarnMotorOverheat, LimitCode::motorTemp},
+        {AnalizerStatus::WarnOverCurrent, LimitCode::current},
+        {AnalizerStatus::WarnOverRpm, LimitCode::rpm},
+        {AnalizerStatus::WarnOverThrust, LimitCode::thrust},
     }};
     for (const BitCode& entry : codes) {
         if (analizerWord & entry.bit)
-            return QString::fromLatin1(entry.code);
+            return entry.code;
     }
     return std::nullopt;
 }

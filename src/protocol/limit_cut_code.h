@@ -1,8 +1,9 @@
 #pragma once
 
+#include "domain/limit_code.h"
+
 #include <optional>
 
-#include <QString>
 #include <QtGlobal>
 
 namespace corvane {
@@ -11,6 +12,6 @@ namespace corvane {
 // overheat, motor overheat, over-current, over-RPM, over-thrust, in ascending bit order), for
 // when the bench disarmed the motor itself; none when no such bit is set (battery low names
 // no limit).
-std::optional<QString> limitCodeOfBenchCut(quint32 analizerWord);
+std::optional<LimitCode> limitCodeOfBenchCut(quint32 analizerWord);
 
 } // namespace corvane

@@ -186,7 +186,7 @@ void AppState::onSample(const TelemetryData& sample)
 {
     followBenchArmedState();
     m_limitWarning =
-        m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<QString>();
+        m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
     m_history.add(sample, m_throttlePercent);
     m_liveFeed.push(m_history.samples().back());
     m_recorder.record(sample, m_throttlePercent);

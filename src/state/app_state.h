@@ -4,6 +4,7 @@
 #include "device/ota_uploader.h"
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
+#include "domain/limit_code.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
@@ -97,8 +98,8 @@ public:
     int currentThrottleRaw() const;
     double armThrottlePercent() const { return m_profiles.armThrottlePercent(); }
     bool otaBusy() const { return m_otaBusy; }
-    // The limit code the latest sample is past while armed.
-    const std::optional<QString>& limitWarning() const { return m_limitWarning; }
+    // The limit the latest sample is past while armed.
+    const std::optional<LimitCode>& limitWarning() const { return m_limitWarning; }
     // The bench's over-limit bits when it put the motor down by itself.
     quint32 limitCut() const { return m_limitCut; }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
@@ -151,7 +152,7 @@ public:
     bool analyzing() const { return m_recorder.analyzing(); }
     bool paused() const { return m_recorder.paused(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
-    const std::optional<QString>& limitStop() const { return m_recorder.limitStop(); }
+    const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
     std::optional<RunTask> runTask() const { return m_recorder.runTask(); }
     // Where the program run screen stands.
@@ -261,7 +262,7 @@ private:
     bool m_armed = false;
     double m_throttlePercent = 0;
     bool m_otaBusy = false;
-    std::optional<QString> m_limitWarning;
+    std::optional<LimitCode> m_limitWarning;
     quint32 m_limitCut = 0;
     std::optional<AckMessage> m_lastRefusal;
     // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full

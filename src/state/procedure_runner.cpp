@@ -72,10 +72,10 @@ void ProcedureRunner::stop()
     end(RunEnd::stopped);
 }
 
-void ProcedureRunner::cut(std::optional<QString> code)
+void ProcedureRunner::cut(std::optional<LimitCode> code)
 {
     if (code)
-        end(RunEnd::limit, std::move(code));
+        end(RunEnd::limit, code);
     else
         end(RunEnd::stopped);
 }
@@ -84,8 +84,8 @@ void ProcedureRunner::onSample(const TelemetryData& sample)
 {
     if (!m_running || m_finished)
         return;
-    if (std::optional<QString> code = m_limits.exceededBy(sample))
-        end(RunEnd::limit, std::move(code));
+    if (std::optional<LimitCode> code = m_limits.exceededBy(sample))
+        end(RunEnd::limit, code);
 }
 
 void ProcedureRunner::dispose()
@@ -130,7 +130,7 @@ void ProcedureRunner::send(double target)
     m_command = commandThrottle(m_setThrottle, target, m_sending);
 }
 
-void ProcedureRunner::end(RunEnd how, std::optional<QString> code)
+void ProcedureRunner::end(RunEnd how, std::optional<LimitCode> code)
 {
     if (m_finished)
         return;

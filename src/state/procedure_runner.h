@@ -26,7 +26,7 @@ public:
     using SetThrottle = std::function<QCoro::Task<void>(double percent)>;
     // Told how the program ended and, for `limit`, the limit code. The runner is already
     // finished when it is called, so the callee may destroy it.
-    using OnEnded = std::function<void(RunEnd end, std::optional<QString> code)>;
+    using OnEnded = std::function<void(RunEnd end, std::optional<LimitCode> code)>;
 
     static constexpr qint64 tickMs = 100;
     // A new throttle goes out only this far from the last one and this long after it.
@@ -46,7 +46,7 @@ public:
     void resume();
     void stop();
     // Ends with `limit` and the code, or with `stopped` when there is none.
-    void cut(std::optional<QString> code);
+    void cut(std::optional<LimitCode> code);
     // Checked while running, paused included.
     void onSample(const TelemetryData& sample);
     // Stops everything for good without reporting an end.
@@ -64,7 +64,7 @@ private:
     void drive();
     bool worthSending(double target) const;
     void send(double target);
-    void end(RunEnd how, std::optional<QString> code = std::nullopt);
+    void end(RunEnd how, std::optional<LimitCode> code = std::nullopt);
     void halt();
 
     Clock& m_clock;

@@ -52,7 +52,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
         return;
     m_runner = std::make_unique<ProcedureRunner>(
         m_clock, plan, m_hooks.setThrottle, RunLimits::of(setup.profile),
-        [this](RunEnd end, const std::optional<QString>& code) { onProgramEnded(end, code); });
+        [this](RunEnd end, const std::optional<LimitCode>& code) { onProgramEnded(end, code); });
     m_runner->start();
 }
 
@@ -118,7 +118,7 @@ void RunRecorder::endManualSession()
         endRun(RunTaskStatus::finished);
 }
 
-void RunRecorder::cutByBench(const std::optional<QString>& code)
+void RunRecorder::cutByBench(const std::optional<LimitCode>& code)
 {
     if (!m_analyzing)
         return;
@@ -141,7 +141,7 @@ void RunRecorder::onAnalysisDone(const AnalysisDoneMessage& done)
     endRun(done.completed ? RunTaskStatus::finished : RunTaskStatus::stopped);
 }
 
-void RunRecorder::onProgramEnded(RunEnd end, const std::optional<QString>& code)
+void RunRecorder::onProgramEnded(RunEnd end, const std::optional<LimitCode>& code)
 {
     m_runner.reset();
     m_limitStop = end == RunEnd::limit ? code : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
+#include "domain/limit_code.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
@@ -60,7 +61,7 @@ public:
     bool paused() const { return m_paused; }
     bool manualSessionRecording() const { return m_recording && !m_analyzing; }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_currentRun; }
-    const std::optional<QString>& limitStop() const { return m_limitStop; }
+    const std::optional<LimitCode>& limitStop() const { return m_limitStop; }
     const std::optional<QString>& recordingFault() const { return m_recordingFault; }
     std::optional<RunTask> runTask() const;
     std::shared_ptr<const AnalysisRun> taskRun() const { return m_taskRun; }
@@ -79,7 +80,7 @@ public:
     void endManualSession();
     // The bench put the motor down by itself during a program, naming the limit it was past
     // (none when it named none).
-    void cutByBench(const std::optional<QString>& code);
+    void cutByBench(const std::optional<LimitCode>& code);
     // The bench says its program is done.
     void onAnalysisDone(const AnalysisDoneMessage& done);
     bool dismissRunTask();
@@ -89,7 +90,7 @@ public:
     void dispose();
 
 private:
-    void onProgramEnded(RunEnd end, const std::optional<QString>& code);
+    void onProgramEnded(RunEnd end, const std::optional<LimitCode>& code);
     void endRun(RunTaskStatus status);
     // Logs the journal's fault once per new fault.
     void noteJournalFault();
@@ -106,7 +107,7 @@ private:
     QDateTime m_startedAt;
     std::shared_ptr<RunJournal> m_journal;
     std::unique_ptr<ProcedureRunner> m_runner;
-    std::optional<QString> m_limitStop;
+    std::optional<LimitCode> m_limitStop;
     std::optional<QString> m_recordingFault;
     std::shared_ptr<const AnalysisRun> m_taskRun;
     std::optional<RunTaskStatus> m_taskStatus;

@@ -2,6 +2,7 @@
 
 #include "device/device_client.h"
 #include "domain/analysis_run.h"
+#include "domain/limit_code.h"
 #include "domain/motor_profile.h"
 #include "domain/program_stage.h"
 #include "domain/run_task.h"
@@ -37,7 +38,7 @@ struct BenchStatusConcern {
 };
 
 struct LimitConcern {
-    std::optional<QString> warning;
+    std::optional<LimitCode> warning;
     quint32 cut = 0;
 
     bool operator==(const LimitConcern&) const = default;
@@ -53,7 +54,7 @@ struct RunConcern {
     std::shared_ptr<const AnalysisRun> currentRun;
     std::shared_ptr<const AnalysisRun> taskRun;
     std::optional<RunTaskStatus> taskStatus;
-    std::optional<QString> limitStop;
+    std::optional<LimitCode> limitStop;
     std::optional<QString> recordingFault;
     QString testName;
     bool manualRecording = true;

@@ -339,7 +339,7 @@ void TestCliRun::progressLine()
     snapshot.expectedSeconds = 60;
     snapshot.latest = TelemetrySample{
         30, TelemetryData{.voltage = 23.84, .current = 12.5, .rpm = 18400, .thrust = 612.3}, 45};
-    snapshot.limitCode = QStringLiteral("current");
+    snapshot.limitCode = LimitCode::current;
     const QString line = cli::progressLine(S::english(), snapshot, true);
     QVERIFY2(line.startsWith(QStringLiteral("[############------------]   50%  30 s of 1 m 00 s")),
              qPrintable(line));

@@ -69,11 +69,12 @@ void TestRunLimits::checks()
     QFETCH(TelemetryData, sample);
     QFETCH(QString, passed);
     QFETCH(QString, exceeded);
-    const auto orNone = [](const QString& code) {
-        return code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    // Compared by stored name, so a failure prints which limit it was.
+    const auto nameOf = [](const std::optional<LimitCode>& code) {
+        return code ? limitCodeName(*code) : QString();
     };
-    QCOMPARE(limits.passedBy(sample), orNone(passed));
-    QCOMPARE(limits.exceededBy(sample), orNone(exceeded));
+    QCOMPARE(nameOf(limits.passedBy(sample)), passed);
+    QCOMPARE(nameOf(limits.exceededBy(sample)), exceeded);
 }
 
 void TestRunLimits::ofTakesOnlyPositiveProfileValues()

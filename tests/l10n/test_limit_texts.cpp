@@ -1,12 +1,15 @@
 #include "l10n/limit_texts.h"
+#include "l10n/run_texts.h"
 #include "protocol/analizer_status.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace corvane;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<MetricSeries>)
+Q_DECLARE_METATYPE(LimitCode)
+Q_DECLARE_METATYPE(MetricSeries)
 
 class TestLimitTexts : public QObject {
     Q_OBJECT
@@ -15,51 +18,60 @@ private slots:
     void series_data();
     void series();
     void limitTextsInBothLanguages();
-    void unknownCodeHasNoText();
+    void everyCodeNamesItsOwnSeries();
     void cutText_data();
     void cutText();
 };
 
 void TestLimitTexts::series_data()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<std::optional<MetricSeries>>("series");
-    QTest::newRow("current") << "current" << std::optional(MetricSeries::current);
-    QTest::newRow("rpm") << "rpm" << std::optional(MetricSeries::rpm);
-    QTest::newRow("thrust") << "thrust" << std::optional(MetricSeries::thrust);
-    QTest::newRow("esc_temp") << "esc_temp" << std::optional(MetricSeries::escTemp);
-    QTest::newRow("motor_temp") << "motor_temp" << std::optional(MetricSeries::motorTemp);
-    QTest::newRow("unknown") << "voltage" << std::optional<MetricSeries>();
-    QTest::newRow("case matters") << "Current" << std::optional<MetricSeries>();
+    QTest::addColumn<LimitCode>("code");
+    QTest::addColumn<MetricSeries>("series");
+    QTest::newRow("current") << LimitCode::current << MetricSeries::current;
+    QTest::newRow("rpm") << LimitCode::rpm << MetricSeries::rpm;
+    QTest::newRow("thrust") << LimitCode::thrust << MetricSeries::thrust;
+    QTest::newRow("esc_temp") << LimitCode::escTemp << MetricSeries::escTemp;
+    QTest::newRow("motor_temp") << LimitCode::motorTemp << MetricSeries::motorTemp;
 }
 
 void TestLimitTexts::series()
 {
-    QFETCH(QString, code);
-    QFETCH(std::optional<MetricSeries>, series);
+    QFETCH(LimitCode, code);
+    QFETCH(MetricSeries, series);
     QCOMPARE(limitSeries(code), series);
 }
 
 void TestLimitTexts::limitTextsInBothLanguages()
 {
-    const QString code = QStringLiteral("esc_temp");
+    const LimitCode code = LimitCode::escTemp;
     QCOMPARE(limitWarningText(S::english(), code),
-             std::optional<QString>("ESC temp is past the limit set for this device. Nothing has "
-                                    "been stopped — the throttle is still yours."));
+             QStringLiteral("ESC temp is past the limit set for this device. Nothing has "
+                            "been stopped — the throttle is still yours."));
     QCOMPARE(limitStopText(S::english(), code),
-             std::optional<QString>("Stopped: ESC temp went past the limit set for this device"));
+             QStringLiteral("Stopped: ESC temp went past the limit set for this device"));
     QCOMPARE(limitWarningText(S::russian(), code),
-             std::optional<QString>("Темп. ESC: превышен предел, заданный для этого устройства. "
-                                    "Ничего не остановлено — газ по-прежнему в ваших руках."));
-    QCOMPARE(limitStopText(S::russian(), QStringLiteral("current")),
-             std::optional<QString>(
-                 "Остановлено: Ток — выход за предел, заданный для этого устройства"));
+             QStringLiteral("Темп. ESC: превышен предел, заданный для этого устройства. "
+                            "Ничего не остановлено — газ по-прежнему в ваших руках."));
+    QCOMPARE(limitStopText(S::russian(), LimitCode::current),
+             QStringLiteral("Остановлено: Ток — выход за предел, заданный для этого устройства"));
 }
 
-void TestLimitTexts::unknownCodeHasNoText()
+// Five codes, five different texts in each language: no code borrows another's series.
+void TestLimitTexts::everyCodeNamesItsOwnSeries()
 {
-    QCOMPARE(limitWarningText(S::english(), QStringLiteral("voltage")), std::nullopt);
-    QCOMPARE(limitStopText(S::russian(), QString()), std::nullopt);
+    for (const S* s : {&S::english(), &S::russian()}) {
+        QSet<QString> warnings;
+        QSet<QString> stops;
+        for (const LimitCode code : allLimitCodes) {
+            const QString label = seriesLabel(*s, limitSeries(code));
+            QVERIFY(limitWarningText(*s, code).contains(label));
+            QVERIFY(limitStopText(*s, code).contains(label));
+            warnings.insert(limitWarningText(*s, code));
+            stops.insert(limitStopText(*s, code));
+        }
+        QCOMPARE(warnings.size(), qsizetype(allLimitCodes.size()));
+        QCOMPARE(stops.size(), qsizetype(allLimitCodes.size()));
+    }
 }
 
 void TestLimitTexts::cutText_data()

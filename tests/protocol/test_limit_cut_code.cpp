@@ -36,7 +36,8 @@ void TestLimitCutCode::firstOverLimitBitNamesTheCode()
 {
     QFETCH(quint32, word);
     QFETCH(std::optional<QString>, code);
-    QCOMPARE(limitCodeOfBenchCut(word), code);
+    const std::optional<LimitCode> cut = limitCodeOfBenchCut(word);
+    QCOMPARE(cut ? std::optional<QString>(limitCodeName(*cut)) : std::nullopt, code);
 }
 
 QTEST_GUILESS_MAIN(TestLimitCutCode)

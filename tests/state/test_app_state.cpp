@@ -252,7 +252,7 @@ void TestAppState::runnerLimitCutsTheProgram()
 
     app.run(planMs(AnalyzeMode::thermal));
     QVERIFY(!state.analyzing());
-    QCOMPARE(state.limitStop(), std::optional(QStringLiteral("esc_temp")));
+    QCOMPARE(state.limitStop(), std::optional(LimitCode::escTemp));
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     const StoredRun run = state.runs().back();
     QVERIFY(!run->completed());
@@ -279,7 +279,7 @@ void TestAppState::benchLimitCutsTheProgram()
     app.run(planMs(AnalyzeMode::sweep));
     QVERIFY(!state.analyzing());
     QVERIFY(!state.armed());
-    QCOMPARE(state.limitStop(), std::optional(QStringLiteral("current")));
+    QCOMPARE(state.limitStop(), std::optional(LimitCode::current));
     QVERIFY(state.limitCut() & AnalizerStatus::WarnOverCurrent);
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     QVERIFY(!state.runs().back()->completed());

@@ -14,7 +14,7 @@ namespace {
 
 struct Ending {
     RunEnd end;
-    std::optional<QString> code;
+    std::optional<LimitCode> code;
 
     bool operator==(const Ending&) const = default;
 };
@@ -31,7 +31,7 @@ struct RunnerFixture {
         : runner(std::make_unique<ProcedureRunner>(
               clock, std::move(plan),
               [this, slow](double percent) { return command(percent, slow); }, std::move(limits),
-              [this](RunEnd end, std::optional<QString> code) {
+              [this](RunEnd end, std::optional<LimitCode> code) {
                   endings.push_back({end, std::move(code)});
               }))
     {
@@ -139,7 +139,7 @@ void TestProcedureRunner::pauseFreezesTheRunClockButNotTheLimits()
     QCOMPARE(f.sent, std::vector<double>{0});
 
     f.runner->onSample(TelemetryData{.current = 33.1});
-    QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::limit, QStringLiteral("current")}}));
+    QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::limit, LimitCode::current}}));
     QVERIFY(!f.runner->isPaused());
 }
 
@@ -235,7 +235,7 @@ void TestProcedureRunner::sampleCutsOnlyPastTheCutThreshold()
     f.runner->start();
     f.runner->onSample(sample);
     if (cuts) {
-        QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::limit, QStringLiteral("current")}}));
+        QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::limit, LimitCode::current}}));
         QCOMPARE(f.clock.pendingTimers(), 0);
     } else {
         QVERIFY(f.endings.empty());
@@ -248,9 +248,9 @@ void TestProcedureRunner::endIsReportedOnce_data()
     QTest::addColumn<int>("first");
     QTest::addColumn<Ending>("expected");
     QTest::newRow("stop") << 0 << Ending{RunEnd::stopped, std::nullopt};
-    QTest::newRow("cut with a code") << 1 << Ending{RunEnd::limit, QStringLiteral("rpm")};
+    QTest::newRow("cut with a code") << 1 << Ending{RunEnd::limit, LimitCode::rpm};
     QTest::newRow("cut with no code") << 2 << Ending{RunEnd::stopped, std::nullopt};
-    QTest::newRow("limit") << 3 << Ending{RunEnd::limit, QStringLiteral("current")};
+    QTest::newRow("limit") << 3 << Ending{RunEnd::limit, LimitCode::current};
     QTest::newRow("plan end") << 4 << Ending{RunEnd::finished, std::nullopt};
 }
 
@@ -261,7 +261,7 @@ void TestProcedureRunner::endIsReportedOnce()
     RunnerFixture f(ThrottleSchedule::holding(50, 1), currentLimit30);
     const std::vector<std::function<void()>> enders{
         [&] { f.runner->stop(); },
-        [&] { f.runner->cut(QStringLiteral("rpm")); },
+        [&] { f.runner->cut(LimitCode::rpm); },
         [&] { f.runner->cut(std::nullopt); },
         [&] { f.runner->onSample(TelemetryData{.current = 40}); },
         [&] { f.clock.advance(1100); },
@@ -309,7 +309,7 @@ void TestProcedureRunner::runnerDestroyedByItsEndReport()
     runner = std::make_unique<ProcedureRunner>(
         clock, ThrottleSchedule::holding(50, 1), [](double) -> QCoro::Task<void> { co_return; },
         RunLimits{},
-        [&](RunEnd, std::optional<QString>) {
+        [&](RunEnd, std::optional<LimitCode>) {
             ++ended;
             runner.reset();
         });

@@ -1,0 +1,31 @@
+#include "limit_code.h"
+
+namespace corvane {
+
+QString limitCodeName(LimitCode code)
+{
+    switch (code) {
+    case LimitCode::current:
+        return QStringLiteral("current");
+    case LimitCode::rpm:
+        return QStringLiteral("rpm");
+    case LimitCode::thrust:
+        return QStringLiteral("thrust");
+    case LimitCode::escTemp:
+        return QStringLiteral("esc_temp");
+    case LimitCode::motorTemp:
+        return QStringLiteral("motor_temp");
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<LimitCode> limitCodeByName(const QString& name)
+{
+    for (const LimitCode code : allLimitCodes) {
+        if (limitCodeName(code) == name)
+            return code;
+    }
+    return std::nullopt;
+}
+
+} // namespace corvane

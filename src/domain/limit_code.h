@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QString>
+
+namespace corvane {
+
+// The safety limits a sample is checked against, in the order it is checked; a run cut by
+// one records it as the reason.
+enum class LimitCode { current, rpm, thrust, escTemp, motorTemp };
+
+inline constexpr std::array<LimitCode, 5> allLimitCodes{LimitCode::current, LimitCode::rpm,
+                                                        LimitCode::thrust, LimitCode::escTemp,
+                                                        LimitCode::motorTemp};
+
+// The stored form wherever a code is written down: "current", "rpm", "thrust", "esc_temp",
+// "motor_temp".
+QString limitCodeName(LimitCode code);
+// Exact, case-sensitive match of a stored name.
+std::optional<LimitCode> limitCodeByName(const QString& name);
+
+} // namespace corvane
