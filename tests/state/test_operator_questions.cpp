@@ -111,6 +111,9 @@ void TestOperatorQuestions::silentBenchIsAskedAboutOnce()
     QVERIFY(!app.state().benchUnresponsive());
     leaveThreeUnanswered(app);
     QCOMPARE(questions.silenceAsked, 2);
+    // Answered before the case ends: a question still open would keep its coroutine waiting.
+    questions.silence.resolve(SilenceAnswer::keepWaiting);
+    app.run(500);
     app.state().setQuestions(nullptr);
 }
 
