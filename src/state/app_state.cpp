@@ -329,6 +329,16 @@ bool AppState::benchUnresponsive() const
     return m_device.isConnected() && m_device.unansweredCount() >= SilenceCounter::unansweredLimit;
 }
 
+const BenchStatus& AppState::benchStatus() const
+{
+    return m_device.benchStatus();
+}
+
+bool AppState::statusSeen() const
+{
+    return m_device.statusSeen();
+}
+
 bool AppState::benchFaulted() const
 {
     return m_device.benchFaulted();

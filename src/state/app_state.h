@@ -108,6 +108,9 @@ public:
     bool benchUnresponsive() const;
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
     bool benchFaulted() const;
+    // The bench's two status words as last reported, and whether any has come yet.
+    const BenchStatus& benchStatus() const;
+    bool statusSeen() const;
 
     // Fails with the bench's refusal or the link's error. A forced arm is asked about
     // first and, when the operator declines, not sent.

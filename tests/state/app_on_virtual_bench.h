@@ -33,6 +33,7 @@ public:
         start();
     }
 
+    AppComposition& composition() const { return *m_app; }
     AppState& state() const { return m_app->appState(); }
     DeviceClient& device() const { return m_app->device(); }
     BenchFirmware& firmware() const { return m_bench->firmware(); }

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace corvane {
+
+class AppState;
+class BenchScan;
+class Clock;
+class ExportSettings;
+class LocaleProvider;
+class Preferences;
+class TabNavigator;
+class WindowLanguage;
+
+// What every screen of the window is built with: the application's long-lived objects and
+// the window's own navigator and language. All outlive the window.
+struct WindowContext {
+    AppState& state;
+    BenchScan& scan;
+    LocaleProvider& locale;
+    ExportSettings& exportSettings;
+    Preferences& preferences;
+    Clock& clock;
+    TabNavigator& navigator;
+    WindowLanguage& language;
+};
+
+} // namespace corvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "l10n/s.h"
+#include "state/app_on_virtual_bench.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+namespace corvane::testing {
+
+// The application on the virtual bench with what the window adds around it: the tab
+// navigator and the window's language, and the context every screen is built with.
+struct WindowRig {
+    explicit WindowRig(VirtualBenchConfig config = {}) : app(std::move(config)) {}
+
+    AppOnVirtualBench app;
+    TabNavigator navigator;
+    WindowLanguage language{S::english()};
+    WindowContext context{app.state(),
+                          app.composition().scan(),
+                          app.composition().localeProvider(),
+                          app.composition().exportSettings(),
+                          app.preferences(),
+                          app.clock,
+                          navigator,
+                          language};
+};
+
+} // namespace corvane::testing
