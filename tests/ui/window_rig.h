@@ -2,6 +2,7 @@
 
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
+#include "ui/shell/page_stack.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
@@ -9,13 +10,15 @@
 namespace corvane::testing {
 
 // The application on the virtual bench with what the window adds around it: the tab
-// navigator and the window's language, and the context every screen is built with.
+// navigator, the window's language and its page stack, and the context every screen is built
+// with. Needs a QApplication.
 struct WindowRig {
     explicit WindowRig(VirtualBenchConfig config = {}) : app(std::move(config)) {}
 
     AppOnVirtualBench app;
     TabNavigator navigator;
     WindowLanguage language{S::english()};
+    PageStack pages;
     WindowContext context{app.state(),
                           app.composition().scan(),
                           app.composition().localeProvider(),
@@ -23,7 +26,8 @@ struct WindowRig {
                           app.preferences(),
                           app.clock,
                           navigator,
-                          language};
+                          language,
+                          pages};
 };
 
 } // namespace corvane::testing

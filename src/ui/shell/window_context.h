@@ -7,6 +7,7 @@ class BenchScan;
 class Clock;
 class ExportSettings;
 class LocaleProvider;
+class PageStack;
 class Preferences;
 class TabNavigator;
 class WindowLanguage;
@@ -22,6 +23,8 @@ struct WindowContext {
     Clock& clock;
     TabNavigator& navigator;
     WindowLanguage& language;
+    // Where full pages are pushed over the shell.
+    PageStack& pages;
 };
 
 } // namespace corvane
