@@ -2054,5 +2054,54 @@
         <source>The program ran to the end of its schedule</source>
         <translation>Программа выполнена до конца плана</translation>
     </message>
+    <message>
+        <source>Corvane</source>
+        <comment>product name</comment>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Not in this build yet</source>
+        <translation>В этой сборке пока нет</translation>
+    </message>
+    <message>
+        <source>Here you will find the benches around, connect to one, and see its link, self-test and firmware.</source>
+        <translation>Здесь можно будет найти стенды поблизости, подключиться к одному из них и посмотреть связь, самодиагностику и прошивку.</translation>
+    </message>
+    <message>
+        <source>Here you will edit the motor profiles stored on the bench and choose the active one.</source>
+        <translation>Здесь можно будет редактировать профили моторов, хранящиеся на стенде, и выбирать активный.</translation>
+    </message>
+    <message>
+        <source>Here you will arm the motor, drive the throttle by hand and watch the readings live.</source>
+        <translation>Здесь можно будет взвести мотор, управлять газом вручную и следить за показаниями в реальном времени.</translation>
+    </message>
+    <message>
+        <source>Here you will choose a test program and set its parameters.</source>
+        <translation>Здесь можно будет выбрать программу испытаний и задать её параметры.</translation>
+    </message>
+    <message>
+        <source>Here you will start, pause and stop a program and follow it on its chart.</source>
+        <translation>Здесь можно будет запускать, приостанавливать и останавливать программу и следить за ней на графике.</translation>
+    </message>
+    <message>
+        <source>Here you will browse the stored reports, open one, compare runs and export PDF and CSV.</source>
+        <translation>Здесь можно будет просматривать сохранённые отчёты, открывать их, сравнивать прогоны и выгружать PDF и CSV.</translation>
+    </message>
+    <message>
+        <source>Here you will choose the language and how reports are named.</source>
+        <translation>Здесь можно будет выбрать язык и правило именования отчётов.</translation>
+    </message>
+    <message>
+        <source>The bench is working. Stop it before leaving for this.</source>
+        <translation>Стенд в работе. Остановите его, прежде чем переходить сюда.</translation>
+    </message>
+    <message>
+        <source>The bench is reporting a fault. Sort it out on the Connection tab first.</source>
+        <translation>Стенд сообщает о неисправности. Сначала разберитесь с ней на вкладке «Подключение».</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the USB-C port. Turn the passthrough off on the Connection tab.</source>
+        <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим на вкладке «Подключение».</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
-// Start-up: the clock, the Bluetooth central (real, or the simulated radio with the virtual
-// bench on the air when CORVANE_VIRTUAL_BENCH=1 and the bench processes listed in
-// CORVANE_BENCH_BRIDGE), the settings store, then the application's long-lived objects in
-// their order. Until the window exists the application runs headless.
+// Start-up: the toolkit and its theme, the clock, the Bluetooth central (real, or the
+// simulated radio with the virtual bench on the air when CORVANE_VIRTUAL_BENCH=1 or --virtual,
+// and the bench processes listed in CORVANE_BENCH_BRIDGE), the settings store, the
+// application's long-lived objects in their order, and then the window.
 
 #include "device/device_client.h"
 #include "platform/qt_clock.h"
@@ -15,10 +15,12 @@
 #include "state/locale_provider.h"
 #include "state/report_store.h"
 #include "transport/qt_ble_central.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/theme/theme_style.h"
 
 #include <memory>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLoggingCategory>
 
 namespace {
@@ -27,7 +29,8 @@ Q_LOGGING_CATEGORY(lcStartup, "corvane.startup")
 
 bool virtualBenchWanted()
 {
-    return qEnvironmentVariable("CORVANE_VIRTUAL_BENCH") == QLatin1String("1");
+    return qEnvironmentVariable("CORVANE_VIRTUAL_BENCH") == QLatin1String("1") ||
+           QCoreApplication::arguments().contains(QStringLiteral("--virtual"));
 }
 
 bool bridgeWanted()
@@ -41,9 +44,10 @@ int main(int argc, char* argv[])
 {
     using namespace corvane;
 
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("MotorTestBench"));
+    ThemeStyle::apply(application);
 
     QtClock clock;
     std::unique_ptr<BleCentral> central;
@@ -69,7 +73,7 @@ int main(int argc, char* argv[])
     }
     SettingsPreferences preferences;
 
-    const AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder());
+    AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder());
     const AppState& state = composition.appState();
     qCInfo(lcStartup).noquote()
         << QStringLiteral("Corvane Motor Test Bench %1").arg(AppBuild::versionLabel());
@@ -82,8 +86,10 @@ int main(int argc, char* argv[])
                                        .arg(composition.localeProvider().locale()
                                                 ? composition.localeProvider().locale()->name()
                                                 : QStringLiteral("the system's"));
-    qCInfo(lcStartup).noquote() << QStringLiteral("Ready: %1 cached motor profiles; no window yet")
-                                       .arg(state.profiles().size());
+    qCInfo(lcStartup).noquote()
+        << QStringLiteral("Ready: %1 cached motor profiles").arg(state.profiles().size());
 
+    CorvaneApp window(composition, preferences, clock);
+    window.show();
     return application.exec();
 }

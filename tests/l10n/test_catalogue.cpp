@@ -104,7 +104,8 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
     QCOMPARE(committed.keys(), inCode.keys());
 
     // Identical on purpose: a unit symbol and a product name read the same in Russian.
-    const QStringList sameInBothLanguages{QStringLiteral("KV | program, short")};
+    const QStringList sameInBothLanguages{QStringLiteral("KV | program, short"),
+                                          QStringLiteral("Corvane | product name")};
     for (auto entry = committed.cbegin(); entry != committed.cend(); ++entry) {
         const Message& message = entry.value();
         QVERIFY2(message.finished, qPrintable(entry.key()));

@@ -4,11 +4,27 @@
 #include "theme_fonts.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace corvane {
 
 namespace {
+
+// Fusion with the window's own timings: a tooltip comes after 200 ms, soon enough to explain
+// an icon-only tab before the pointer moves on.
+class WindowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return ThemeStyle::tooltipDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // Style sheets take a colour with its alpha only in the rgba() form.
 QString css(const QColor& colour)
@@ -47,7 +63,7 @@ void ThemeStyle::apply(QApplication& application)
 {
     ThemeFonts::load();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(new WindowStyle(fusion));
     QApplication::setPalette(palette());
     QApplication::setFont(ThemeFonts::text(bodyTextSize));
     application.setStyleSheet(styleSheet());

@@ -19,6 +19,7 @@ public:
     static QString styleSheet();
     // The size of the window's body text, in logical pixels.
     static constexpr double bodyTextSize = 13.0;
+    static constexpr int tooltipDelayMs = 200;
 };
 
 } // namespace corvane

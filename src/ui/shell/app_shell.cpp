@@ -1,0 +1,121 @@
+#include "app_shell.h"
+
+#include "breakpoints.h"
+#include "mobile_header.h"
+#include "shell_facts.h"
+#include "tab_bar.h"
+#include "tab_navigator.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/screens/unbuilt/unbuilt_screen.h"
+#include "ui/theme/theme_colors.h"
+#include "window_context.h"
+#include "window_language.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QStackedWidget>
+
+namespace corvane {
+
+namespace {
+
+QWidget* makeScreen(WindowContext& context, AppTab tab)
+{
+    return new UnbuiltScreen(context, tab);
+}
+
+QWidget* divider(QWidget* parent, bool vertical)
+{
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ThemeColors::border());
+    line->setPalette(palette);
+    if (vertical)
+        line->setFixedWidth(1);
+    else
+        line->setFixedHeight(1);
+    return line;
+}
+
+} // namespace
+
+AppShell::AppShell(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_facts(new ShellFacts(context.state, this)),
+      m_header(new MobileHeader(context, this)), m_statusBar(new QWidget(this)),
+      m_runTaskBarSlot(new QVBoxLayout),
+      m_rail(new TabBar(context, *m_facts, TabButton::Shape::rail, this)),
+      m_railDivider(divider(this, true)), m_screens(new QStackedWidget),
+      m_messenger(new NoticeMessenger(context.clock, context.language.s(), m_screens, this)),
+      m_bottomBar(new TabBar(context, *m_facts, TabButton::Shape::bottom, this))
+{
+    for (const AppTab tab : allAppTabs)
+        m_screens->addWidget(makeScreen(context, tab));
+    m_statusBar->setFixedHeight(38);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(m_statusBar);
+    column->addWidget(divider(this, false));
+    m_runTaskBarSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_runTaskBarSlot);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_rail);
+    row->addWidget(m_railDivider);
+    row->addWidget(m_messenger, 1);
+    column->addLayout(row, 1);
+    column->addWidget(m_bottomBar);
+
+    for (const AppTab tab : allAppTabs) {
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tabIndex(tab))), this);
+        connect(shortcut, &QShortcut::activated, this, [this, tab] { tryGo(tab); });
+    }
+    connect(&m_context.navigator, &TabNavigator::changed, this, &AppShell::showCurrentScreen);
+    connect(&m_context.language, &WindowLanguage::changed, this,
+            [this] { m_messenger->setCatalogue(m_context.language.s()); });
+    showCurrentScreen();
+    applyLayoutSize();
+}
+
+AppShell::~AppShell() = default;
+
+QWidget* AppShell::screen(AppTab tab) const
+{
+    return m_screens->widget(tabIndex(tab));
+}
+
+bool AppShell::tryGo(AppTab tab)
+{
+    if (m_facts->lockOf(tab, m_context.navigator.current()))
+        return false;
+    m_context.navigator.go(tab);
+    return true;
+}
+
+void AppShell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyLayoutSize();
+}
+
+void AppShell::applyLayoutSize()
+{
+    m_size = Breakpoints::of(width());
+    const bool compact = m_size == LayoutSize::compact;
+    m_header->setVisible(compact);
+    m_bottomBar->setVisible(compact);
+    m_rail->setVisible(!compact);
+    m_railDivider->setVisible(!compact);
+}
+
+void AppShell::showCurrentScreen()
+{
+    m_screens->setCurrentIndex(tabIndex(m_context.navigator.current()));
+}
+
+} // namespace corvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app_tab.h"
+#include "layout_size.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace corvane {
+
+class MobileHeader;
+class NoticeMessenger;
+class ShellFacts;
+class TabBar;
+struct WindowContext;
+
+// The frame around every screen: the status bar and the run task bar on top; the eight
+// screens as a stack that keeps each one's state while another shows; the tab rail beside
+// them from 720 px, the mobile header and the bottom tab bar below that. Notices posted from
+// a screen appear over the body, under the bars. Ctrl+1 … Ctrl+8 go to a tab unless it is
+// closed.
+class AppShell : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AppShell(WindowContext& context, QWidget* parent = nullptr);
+    ~AppShell() override;
+
+    LayoutSize layoutSize() const { return m_size; }
+    QWidget* screen(AppTab tab) const;
+    TabBar& rail() const { return *m_rail; }
+    TabBar& bottomBar() const { return *m_bottomBar; }
+    MobileHeader& header() const { return *m_header; }
+    QWidget& statusBar() const { return *m_statusBar; }
+    // Where the program screens put the run task bar; empty until they do.
+    QVBoxLayout& runTaskBarSlot() const { return *m_runTaskBarSlot; }
+    NoticeMessenger& messenger() const { return *m_messenger; }
+    ShellFacts& facts() const { return *m_facts; }
+
+    // Goes to the tab unless a lock closes it; whether it went.
+    bool tryGo(AppTab tab);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyLayoutSize();
+    void showCurrentScreen();
+
+    WindowContext& m_context;
+    ShellFacts* m_facts;
+    LayoutSize m_size = LayoutSize::expanded;
+    MobileHeader* m_header;
+    QWidget* m_statusBar;
+    QVBoxLayout* m_runTaskBarSlot;
+    TabBar* m_rail;
+    QWidget* m_railDivider;
+    QStackedWidget* m_screens;
+    NoticeMessenger* m_messenger;
+    TabBar* m_bottomBar;
+};
+
+} // namespace corvane

@@ -1,0 +1,97 @@
+#include "corvane_app.h"
+
+#include "app_shell.h"
+#include "page_stack.h"
+#include "platform/preferences.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "state/locale_provider.h"
+#include "ui/controls/notice_messenger.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+const QString geometryKey = QStringLiteral("windowGeometry");
+
+const S& catalogueOf(const LocaleProvider& locale)
+{
+    return lookupS(locale.resolve(QLocale::system()));
+}
+
+} // namespace
+
+CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock, QWidget* parent)
+    : QWidget(parent), m_preferences(preferences), m_language(catalogueOf(app.localeProvider())),
+      m_pages(new PageStack), m_context{app.appState(),       app.scan(),  app.localeProvider(),
+                                        app.exportSettings(), preferences, clock,
+                                        m_navigator,          m_language,  *m_pages},
+      m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
+      m_shell(new AppShell(m_context))
+{
+    m_pages->push(m_shell);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_messenger);
+    setMinimumSize(minimumWidth, minimumHeight);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &CorvaneApp::disarmFromKeyboard);
+    connect(&app.localeProvider(), &LocaleProvider::changed, this, &CorvaneApp::followLocale);
+    connect(&m_language, &WindowLanguage::changed, this, &CorvaneApp::retranslate);
+    retranslate();
+    restoreGeometryFromPreferences();
+    m_shell->setFocus();
+}
+
+CorvaneApp::~CorvaneApp() = default;
+
+void CorvaneApp::followLocale()
+{
+    m_language.set(catalogueOf(m_context.locale));
+}
+
+void CorvaneApp::retranslate()
+{
+    const S& s = m_language.s();
+    setWindowTitle(s.windowTitle());
+    m_messenger->setCatalogue(s);
+}
+
+void CorvaneApp::disarmFromKeyboard()
+{
+    // Escape means "stop the motor" and nothing else: with the motor down it sends nothing.
+    if (!m_context.state.armed())
+        return;
+    m_disarming.emplace(m_context.state.disarm());
+}
+
+void CorvaneApp::restoreGeometryFromPreferences()
+{
+    const std::optional<QString> stored = m_preferences.value(geometryKey);
+    if (stored && restoreGeometry(QByteArray::fromBase64(stored->toLatin1())))
+        return;
+    QSize size(defaultWidth, defaultHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
+}
+
+void CorvaneApp::saveGeometryToPreferences()
+{
+    m_preferences.setValue(geometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+void CorvaneApp::closeEvent(QCloseEvent* event)
+{
+    saveGeometryToPreferences();
+    QWidget::closeEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tab_navigator.h"
+#include "window_context.h"
+#include "window_language.h"
+
+#include <optional>
+
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+
+namespace corvane {
+
+class AppComposition;
+class AppShell;
+class NoticeMessenger;
+class PageStack;
+
+// The window: the shell as its home page with full pages pushed over it, the title and the
+// language of the operator's choice (or the system's, English first), the size and place it
+// had last time, and Escape, which disarms the motor from anywhere in the window.
+class CorvaneApp : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int defaultWidth = 1280;
+    static constexpr int defaultHeight = 800;
+    static constexpr int minimumWidth = 400;
+    static constexpr int minimumHeight = 480;
+
+    CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock,
+               QWidget* parent = nullptr);
+    ~CorvaneApp() override;
+
+    WindowContext& context() { return m_context; }
+    AppShell& shell() const { return *m_shell; }
+    PageStack& pages() const { return *m_pages; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void followLocale();
+    void retranslate();
+    void restoreGeometryFromPreferences();
+    void saveGeometryToPreferences();
+    void disarmFromKeyboard();
+
+    Preferences& m_preferences;
+    TabNavigator m_navigator;
+    WindowLanguage m_language;
+    PageStack* m_pages;
+    WindowContext m_context;
+    NoticeMessenger* m_messenger;
+    AppShell* m_shell;
+    std::optional<QCoro::Task<void>> m_disarming;
+};
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace corvane {
+
+struct WindowContext;
+
+// The 46 px strip over the compact layout: the product's name and what it is.
+class MobileHeader : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int stripHeight = 46;
+
+    explicit MobileHeader(WindowContext& context, QWidget* parent = nullptr);
+
+private:
+    void retranslate();
+
+    WindowContext& m_context;
+    QLabel* m_name;
+    QLabel* m_subtitle;
+};
+
+} // namespace corvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app_tab.h"
+#include "tab_lock.h"
+
+#include <optional>
+
+#include <QAbstractButton>
+
+namespace corvane {
+
+// One tab of the rail (icon only) or of the bottom bar (icon over the short label). Selected:
+// the filled icon in the accent colour on a tinted, bordered ground. Closed: the icon dimmed,
+// a click does nothing and the tooltip gives the lock's reason.
+class TabButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Shape { rail, bottom };
+
+    TabButton(AppTab tab, Shape shape, QWidget* parent = nullptr);
+
+    AppTab tab() const { return m_tab; }
+    // The texts in the window's language and where the tab stands.
+    void setState(const S& s, bool selected, std::optional<TabShut> lock);
+    bool selected() const { return m_selected; }
+    std::optional<TabShut> lock() const { return m_lock; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    AppTab m_tab;
+    Shape m_shape;
+    bool m_selected = false;
+    std::optional<TabShut> m_lock;
+    QString m_shortLabel;
+    bool m_hovered = false;
+};
+
+} // namespace corvane
