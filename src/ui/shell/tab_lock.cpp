@@ -27,7 +27,8 @@ QString tabShutReason(const S& s, TabShut shut)
 {
     switch (shut) {
     case TabShut::working:
-        return s.text(QT_TRANSLATE_NOOP("S", "The bench is working. Stop it before leaving for this."));
+        return s.text(
+            QT_TRANSLATE_NOOP("S", "The bench is working. Stop it before leaving for this."));
     case TabShut::faulted:
         return s.text(QT_TRANSLATE_NOOP(
             "S", "The bench is reporting a fault. Sort it out on the Connection tab first."));
