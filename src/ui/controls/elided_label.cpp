@@ -1,20 +1,35 @@
 #include "elided_label.h"
 
 #include <QEvent>
+#include <QPainter>
 
 namespace corvane {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setTextFormat(Qt::PlainText);
 }
 
 void ElidedLabel::setText(const QString& text)
 {
+    if (text == m_text)
+        return;
     m_text = text;
+    setAccessibleName(text);
     updateGeometry();
-    elide();
+    updateTooltip();
+    update();
+}
+
+void ElidedLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+bool ElidedLabel::isElided() const
+{
+    return fontMetrics().horizontalAdvance(m_text) > contentsRect().width();
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -29,22 +44,32 @@ QSize ElidedLabel::sizeHint() const
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
-    QLabel::resizeEvent(event);
-    elide();
+    QWidget::resizeEvent(event);
+    updateTooltip();
 }
 
 void ElidedLabel::changeEvent(QEvent* event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
-        elide();
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        updateTooltip();
+    }
 }
 
-void ElidedLabel::elide()
+void ElidedLabel::paintEvent(QPaintEvent*)
 {
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
-    QLabel::setText(shown);
-    setToolTip(shown == m_text ? QString() : m_text);
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::WindowText));
+    painter.drawText(box, int(m_alignment),
+                     fontMetrics().elidedText(m_text, Qt::ElideRight, box.width()));
+}
+
+void ElidedLabel::updateTooltip()
+{
+    setToolTip(isElided() ? m_text : QString());
 }
 
 } // namespace corvane

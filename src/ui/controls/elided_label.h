@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
 
 namespace corvane {
 
-// A one-line label that ends in "…" when its text does not fit, and gives the whole text as
-// its tooltip then. It asks for no width of its own, so a row can shrink it.
-class ElidedLabel : public QLabel {
+// One line of text that ends in "…" when it does not fit, and gives the whole text as its
+// tooltip then. It asks for no width of its own, so a row can shrink it. Not a QLabel on
+// purpose: a QLabel pointer to it would set the text past the elision.
+class ElidedLabel : public QWidget {
     Q_OBJECT
 
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     void setText(const QString& text);
-    QString fullText() const { return m_text; }
+    const QString& text() const { return m_text; }
+    void setAlignment(Qt::Alignment alignment);
+    // Whether the text is cut short at the present width.
+    bool isElided() const;
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -21,11 +25,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void elide();
+    void updateTooltip();
 
     QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 } // namespace corvane

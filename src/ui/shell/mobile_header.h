@@ -6,6 +6,7 @@ class QLabel;
 
 namespace corvane {
 
+class ElidedLabel;
 struct WindowContext;
 
 // The 46 px strip over the compact layout: the product's name and what it is.
@@ -22,7 +23,7 @@ private:
 
     WindowContext& m_context;
     QLabel* m_name;
-    QLabel* m_subtitle;
+    ElidedLabel* m_subtitle;
 };
 
 } // namespace corvane
