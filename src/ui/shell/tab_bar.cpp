@@ -5,6 +5,8 @@
 #include "window_context.h"
 #include "window_language.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 
 namespace corvane {
@@ -43,6 +45,25 @@ void TabBar::refresh()
     for (TabButton* button : m_buttons)
         button->setState(m_context.language.s(), button->tab() == current,
                          m_facts.lockOf(button->tab(), current));
+    fitLabels();
+}
+
+void TabBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitLabels();
+}
+
+void TabBar::fitLabels()
+{
+    // One size for the whole bar, the largest at which every label fits its share: a row of
+    // labels in several sizes reads as a fault.
+    int size = TabButton::largestLabelSize;
+    for (const TabButton* button : m_buttons)
+        size =
+            std::min(size, TabButton::fittingLabelSize(button->shortLabel(), button->labelWidth()));
+    for (TabButton* button : m_buttons)
+        button->setLabelPixelSize(size);
 }
 
 } // namespace corvane

@@ -28,7 +28,12 @@ public:
     // Reads the current tab, the locks and the language again.
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitLabels();
+
     WindowContext& m_context;
     ShellFacts& m_facts;
     std::array<TabButton*, allAppTabs.size()> m_buttons{};

@@ -15,8 +15,8 @@ constexpr int railSide = 62;
 constexpr int barHeight = 62;
 constexpr int railIcon = 24;
 constexpr int barIcon = 22;
-constexpr int labelSize = 11;
-constexpr int minLabelSize = 8;
+constexpr int barInset = 2;
+constexpr int lockBadge = 11;
 
 } // namespace
 
@@ -69,8 +69,9 @@ void TabButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF ground = m_shape == Shape::rail ? QRectF(rect()).adjusted(9, 4, -9, -4)
-                                                 : QRectF(rect()).adjusted(3, 5, -3, -5);
+    const QRectF ground = m_shape == Shape::rail
+                              ? QRectF(rect()).adjusted(9, 4, -9, -4)
+                              : QRectF(rect()).adjusted(barInset, 5, -barInset, -5);
     const QColor accent = ThemeColors::accentText();
     if (m_selected) {
         painter.setPen(QPen(ThemeColors::washBorder(accent), 1));
@@ -88,29 +89,58 @@ void TabButton::paintEvent(QPaintEvent*)
     }
 
     const QColor colour = m_selected ? accent
-                          : m_lock   ? ThemeColors::withAlpha(ThemeColors::textDimmed(), 0.55)
+                          : m_lock   ? ThemeColors::withAlpha(ThemeColors::textDimmed(), 0.6)
                                      : ThemeColors::textMuted();
     const IconGlyph glyph = m_selected ? tabSelectedIcon(m_tab) : tabIcon(m_tab);
     if (m_shape == Shape::rail) {
         const QRectF box(ground.center().x() - railIcon / 2.0, ground.center().y() - railIcon / 2.0,
                          railIcon, railIcon);
         IconProvider::paint(painter, box, glyph, colour);
+        if (m_lock)
+            paintLockBadge(painter, box);
         return;
     }
     const QRectF icon(ground.center().x() - barIcon / 2.0, ground.top() + 6, barIcon, barIcon);
     IconProvider::paint(painter, icon, glyph, colour);
-    // One line, shrunk until it fits the share of the bar.
-    QFont font = ThemeFonts::text(labelSize, m_selected ? QFont::Medium : QFont::Normal);
-    const QRectF line(ground.left() + 2, icon.bottom() + 2, ground.width() - 4, 16);
-    for (int size = labelSize; size >= minLabelSize; --size) {
-        font.setPixelSize(size);
-        if (QFontMetricsF(font).horizontalAdvance(m_shortLabel) <= line.width())
-            break;
-    }
+    if (m_lock)
+        paintLockBadge(painter, icon);
+    const QFont font =
+        ThemeFonts::text(m_labelPixelSize, m_selected ? QFont::Medium : QFont::Normal);
+    const QRectF line(ground.left(), icon.bottom() + 2, ground.width(), 16);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
                      QFontMetricsF(font).elidedText(m_shortLabel, Qt::ElideRight, line.width()));
+}
+
+void TabButton::paintLockBadge(QPainter& painter, const QRectF& icon) const
+{
+    const QRectF badge(icon.right() - 5, icon.bottom() - 9, lockBadge, lockBadge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ThemeColors::surface());
+    painter.drawEllipse(badge.adjusted(-1.5, -1.5, 1.5, 1.5));
+    IconProvider::paint(painter, badge, IconGlyph::lock, ThemeColors::textMuted());
+}
+
+int TabButton::labelWidth() const
+{
+    return width() - 2 * barInset;
+}
+
+int TabButton::fittingLabelSize(const QString& label, int width)
+{
+    for (int size = largestLabelSize; size > smallestLabelSize; --size)
+        if (QFontMetricsF(ThemeFonts::text(size, QFont::Medium)).horizontalAdvance(label) <= width)
+            return size;
+    return smallestLabelSize;
+}
+
+void TabButton::setLabelPixelSize(int size)
+{
+    if (size == m_labelPixelSize)
+        return;
+    m_labelPixelSize = size;
+    update();
 }
 
 } // namespace corvane

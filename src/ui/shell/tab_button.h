@@ -26,6 +26,15 @@ public:
     bool selected() const { return m_selected; }
     std::optional<TabShut> lock() const { return m_lock; }
 
+    // The short label's size in the bottom bar, which sets one size for all its tabs.
+    static constexpr int largestLabelSize = 11;
+    static constexpr int smallestLabelSize = 9;
+    void setLabelPixelSize(int size);
+    int labelWidth() const;
+    // The largest size from 11 down to 9 px at which `label` fits `width`.
+    static int fittingLabelSize(const QString& label, int width);
+    const QString& shortLabel() const { return m_shortLabel; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -35,12 +44,16 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // A closed tab carries a small padlock on its icon, so the lock reads without a tooltip.
+    void paintLockBadge(QPainter& painter, const QRectF& icon) const;
+
     AppTab m_tab;
     Shape m_shape;
     bool m_selected = false;
     std::optional<TabShut> m_lock;
     QString m_shortLabel;
     bool m_hovered = false;
+    int m_labelPixelSize = largestLabelSize;
 };
 
 } // namespace corvane
