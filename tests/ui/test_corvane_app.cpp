@@ -1,0 +1,122 @@
+#include "state/locale_provider.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/tab_bar.h"
+#include "ui/theme/theme_style.h"
+#include "window_rig.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::AppOnVirtualBench;
+
+namespace {
+
+qsizetype framesSent(const AppState& state)
+{
+    return std::count_if(state.logs().cbegin(), state.logs().cend(),
+                         [](const LogEntry& entry) { return entry.level == LogLevel::tx; });
+}
+
+struct Window {
+    AppOnVirtualBench app;
+    CorvaneApp window{app.composition(), app.preferences(), app.clock};
+
+    bool showActive()
+    {
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+} // namespace
+
+class TestCorvaneApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void escapeDisarmsAnArmedMotor();
+    void escapeWithTheMotorDownSendsNothing();
+    void escapeWorksOverAPushedPage();
+    void titleAndTabsFollowTheLanguage();
+    void remembersItsSizeAndPlace();
+};
+
+void TestCorvaneApp::initTestCase()
+{
+    ThemeStyle::apply(*qApp);
+}
+
+void TestCorvaneApp::escapeDisarmsAnArmedMotor()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    QVERIFY(w.app.arm());
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.app.run(500);
+    QVERIFY(!w.app.state().armed());
+    QVERIFY(!w.app.firmware().motor().isArmed());
+}
+
+void TestCorvaneApp::escapeWithTheMotorDownSendsNothing()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    w.app.run(2'000);
+    const qsizetype before = framesSent(w.app.state());
+    // The measure sees what connecting sent.
+    QVERIFY(before > 0);
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    QCOMPARE(framesSent(w.app.state()), before);
+}
+
+void TestCorvaneApp::escapeWorksOverAPushedPage()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    QVERIFY(w.app.arm());
+    auto* page = new QWidget;
+    w.window.pages().push(page);
+    QVERIFY(!w.window.shell().isVisible());
+    QTest::keyClick(page, Qt::Key_Escape);
+    w.app.run(500);
+    QVERIFY(!w.app.state().armed());
+}
+
+void TestCorvaneApp::titleAndTabsFollowTheLanguage()
+{
+    Window w;
+    w.app.composition().localeProvider().setLocale(QLocale(QStringLiteral("en")));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Corvane Motor Test Bench"));
+    w.app.composition().localeProvider().setLocale(QLocale(QStringLiteral("ru")));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Corvane — стенд испытания моторов"));
+    QCOMPARE(w.window.shell().rail().button(AppTab::device)->toolTip(),
+             QStringLiteral("Подключение"));
+    // Back to the system's language.
+    w.app.composition().localeProvider().setLocale(std::nullopt);
+    const S& system = lookupS(w.app.composition().localeProvider().resolve(QLocale::system()));
+    QCOMPARE(w.window.windowTitle(), system.windowTitle());
+}
+
+void TestCorvaneApp::remembersItsSizeAndPlace()
+{
+    AppOnVirtualBench app;
+    {
+        CorvaneApp window(app.composition(), app.preferences(), app.clock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(913, 655);
+        window.close();
+    }
+    CorvaneApp again(app.composition(), app.preferences(), app.clock);
+    QCOMPARE(again.size(), QSize(913, 655));
+}
+
+QTEST_MAIN(TestCorvaneApp)
+#include "test_corvane_app.moc"
