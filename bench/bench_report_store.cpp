@@ -20,49 +20,9 @@ using benchdata::samplesPerHour;
 
 namespace {
 
-constexpr int storedRuns = 60;
-constexpr qint64 firstStart = 1741338303120456;
-constexpr qint64 hourMicros = qint64(3600) * 1000 * 1000;
-
-RunSamples hourOfSamples()
-{
-    AnalysisRun run(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
-    for (int i = 0; i < samplesPerHour; ++i)
-        run.addSample(hourSample(i), i * 50 / 1000.0, 60.0);
-    return run.samples();
-}
-
-// A folder of 60 reports, written once per process.
-struct FullFolder {
-    QTemporaryDir dir;
-    qint64 bytes = 0;
-
-    FullFolder()
-    {
-        const RunSamples samples = hourOfSamples();
-        for (int i = 0; i < storedRuns; ++i) {
-            const AnalysisRun run(AnalyzeMode::endurance, firstStart + i * hourMicros,
-                                  QStringLiteral("Corvane-01"), QStringLiteral("hour %1").arg(i),
-                                  {}, std::nullopt, samples);
-            const std::string text = run.toJsonText();
-            QFile file(dir.filePath(QStringLiteral("run-%1.json").arg(i)));
-            if (!file.open(QIODevice::WriteOnly) ||
-                file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-                qFatal("cannot write the benchmark's reports");
-            bytes += qint64(text.size());
-        }
-    }
-};
-
-const FullFolder& fullFolder()
-{
-    static const FullFolder folder;
-    return folder;
-}
-
 void BM_LoadReportsFolder(benchmark::State& state)
 {
-    const FullFolder& folder = fullFolder();
+    const benchdata::FullFolder& folder = benchdata::fullFolder();
     ManualClock clock;
     size_t loaded = 0;
     {
@@ -77,7 +37,7 @@ void BM_LoadReportsFolder(benchmark::State& state)
         std::vector<AnalysisRun> runs = store.load();
         benchmark::DoNotOptimize(runs.data());
     }
-    if (loaded != size_t(storedRuns))
+    if (loaded != size_t(benchdata::storedRuns))
         state.SkipWithError("not every report loaded");
     state.SetBytesProcessed(int64_t(state.iterations()) * folder.bytes);
     state.counters["folder_MB"] = double(folder.bytes) / 1e6;
@@ -101,7 +61,8 @@ void BM_JournalSample(benchmark::State& state)
     }
     QTemporaryDir dir(inMemory ? QStringLiteral("/dev/shm/corvane-bench-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/corvane-bench-XXXXXX"));
-    const AnalysisRun run(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
+    const AnalysisRun run(AnalyzeMode::endurance, benchdata::FullFolder::firstStart, std::nullopt,
+                          {}, {}, std::nullopt);
     const std::unique_ptr<RunJournal> journal =
         RunJournal::open(dir.filePath(QStringLiteral("bench.jsonl")), run);
     int i = 0;

@@ -2,6 +2,11 @@
 
 #include "domain/analysis_run.h"
 
+#include <string>
+
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace corvane::benchdata {
 
 // One hour at 20 samples a second.
@@ -37,6 +42,43 @@ inline AnalysisRun hourLongRun()
     for (int i = 0; i < samplesPerHour; ++i)
         run.addSample(hourSample(i), i * 50 / 1000.0, 50.0);
     return run;
+}
+
+// The reports folder at its fullest: 60 one-hour runs.
+inline constexpr int storedRuns = 60;
+
+struct FullFolder {
+    static constexpr qint64 firstStart = 1741338303120456;
+    static constexpr qint64 hourMicros = qint64(3600) * 1000 * 1000;
+
+    QTemporaryDir dir;
+    qint64 bytes = 0;
+
+    FullFolder()
+    {
+        AnalysisRun hour(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
+        for (int i = 0; i < samplesPerHour; ++i)
+            hour.addSample(hourSample(i), i * 50 / 1000.0, 60.0);
+        const RunSamples samples = hour.samples();
+        for (int i = 0; i < storedRuns; ++i) {
+            const AnalysisRun run(AnalyzeMode::endurance, firstStart + i * hourMicros,
+                                  QStringLiteral("Corvane-01"), QStringLiteral("hour %1").arg(i),
+                                  {}, std::nullopt, samples);
+            const std::string text = run.toJsonText();
+            QFile file(dir.filePath(QStringLiteral("run-%1.json").arg(i)));
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+                qFatal("cannot write the benchmark's reports");
+            bytes += qint64(text.size());
+        }
+    }
+};
+
+// Written once per process.
+inline const FullFolder& fullFolder()
+{
+    static const FullFolder folder;
+    return folder;
 }
 
 } // namespace corvane::benchdata

@@ -73,15 +73,15 @@ int main(int argc, char* argv[])
     }
     SettingsPreferences preferences;
 
-    AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder());
+    AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder(),
+                               ReportsReading::inBackground);
     const AppState& state = composition.appState();
     qCInfo(lcStartup).noquote()
         << QStringLiteral("Corvane Motor Test Bench %1").arg(AppBuild::versionLabel());
     qCInfo(lcStartup).noquote() << QStringLiteral("Bluetooth: ") + bluetooth;
-    qCInfo(lcStartup).noquote() << QStringLiteral("Reports: %1 (%2 stored)")
+    qCInfo(lcStartup).noquote() << QStringLiteral("Reports: %1")
                                        .arg(state.reportsFolder().value_or(
-                                           QStringLiteral("no storage")))
-                                       .arg(state.runs().size());
+                                           QStringLiteral("no storage")));
     qCInfo(lcStartup).noquote() << QStringLiteral("Language: %1")
                                        .arg(composition.localeProvider().locale()
                                                 ? composition.localeProvider().locale()->name()

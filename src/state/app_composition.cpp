@@ -31,7 +31,7 @@ void turnOnBluetoothLogging(BleCentral& central)
 } // namespace
 
 AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
-                               const QString& reportsFolder)
+                               const QString& reportsFolder, ReportsReading reportsReading)
 {
     turnOnBluetoothLogging(central);
     AppBuild::load();
@@ -41,7 +41,8 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
         reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock);
     m_device = std::make_unique<DeviceClient>(central, clock);
     m_localeProvider = std::make_unique<LocaleProvider>(preferences);
-    m_appState = std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock);
+    m_appState =
+        std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
     m_scan = std::make_unique<BenchScan>(central, clock);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports_reading.h"
+
 #include <memory>
 
 #include <QString>
@@ -26,7 +28,8 @@ class ReportStore;
 class AppComposition {
 public:
     AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
-                   const QString& reportsFolder);
+                   const QString& reportsFolder,
+                   ReportsReading reportsReading = ReportsReading::atOnce);
     // Ends the session before the state that listens to it goes.
     ~AppComposition();
     AppComposition(const AppComposition&) = delete;

@@ -33,7 +33,7 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 } // namespace
 
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
-                   QObject* parent)
+                   ReportsReading reading, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
       m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents()),
       m_recorder(m_reports, clock,
@@ -49,12 +49,14 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
     m_announced = concerns();
     subscribe();
     m_profiles.restoreCached();
-    loadReports();
+    loadReports(reading);
 }
 
 AppState::~AppState()
 {
     dispose();
+    if (m_reportsReader.joinable())
+        m_reportsReader.join();
 }
 
 void AppState::subscribe()
@@ -92,12 +94,38 @@ ReportListEvents AppState::reportEvents()
     };
 }
 
-void AppState::loadReports()
+void AppState::loadReports(ReportsReading reading)
 {
-    // Read at once, before anything can record: recovery takes every journal in the folder
+    // Recovery runs here, before anything can record: it takes every journal in the folder
     // for one a crash left behind, and a live run's journal must never be among them.
-    if (m_reports.load())
-        notify();
+    if (reading == ReportsReading::atOnce) {
+        if (m_reports.load())
+            notify();
+        return;
+    }
+    const ReportStore::Listing listing = m_reports.beginLoad();
+    m_reportsReader = std::thread([this, listing] {
+        auto outcomes = std::make_shared<std::vector<ReportFileReader::Outcome>>(
+            ReportFileReader::readAll(listing.paths));
+        // Delivered on the state's thread, or dropped with the state: the destructor joins
+        // this thread first, so the state is alive while the call is posted.
+        QMetaObject::invokeMethod(
+            this,
+            [this, listing, outcomes] { finishReadingReports(listing, std::move(*outcomes)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppState::finishReadingReports(const ReportStore::Listing& listing,
+                                    std::vector<ReportFileReader::Outcome> outcomes)
+{
+    m_reportsRead = true;
+    if (m_disposed)
+        return;
+    // Said even when the folder added nothing, so a view waiting for the list stops waiting.
+    if (!m_reports.finishLoad(listing, std::move(outcomes)))
+        emit reportsReset();
+    notify();
 }
 
 void AppState::notify()

@@ -18,10 +18,13 @@
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "report_list.h"
+#include "report_store.h"
+#include "reports_reading.h"
 #include "run_recorder.h"
 #include "state_concerns.h"
 
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <QList>
@@ -53,7 +56,7 @@ public:
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
     AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
-             QObject* parent = nullptr);
+             ReportsReading reading = ReportsReading::atOnce, QObject* parent = nullptr);
     ~AppState() override;
 
     OtaUploader& ota() { return m_ota; }
@@ -172,6 +175,8 @@ public:
     void dismissRunTask();
 
     // --- reports
+    // The folder is still being read; reportsReset() comes when it has been.
+    bool reportsLoading() const { return m_reportsReader.joinable() && !m_reportsRead; }
     const std::vector<StoredRun>& runs() const { return m_reports.runs(); }
     std::vector<StoredRun> reports() const { return m_reports.reports(); }
     std::vector<StoredRun> runsOf(AnalyzeMode mode) const { return m_reports.runsOf(mode); }
@@ -237,7 +242,9 @@ private:
     // The end of a program leaves the motor turning at idle, armed.
     void idleAfterProgram();
     void addLogLine(LogLevel level, const QString& message);
-    void loadReports();
+    void loadReports(ReportsReading reading);
+    void finishReadingReports(const ReportStore::Listing& listing,
+                              std::vector<ReportFileReader::Outcome> outcomes);
     void notify();
     // Keeps an operation of the state's own until it ends and logs its failure.
     void own(QCoro::Task<void> operation, QString what);
@@ -283,6 +290,9 @@ private:
     bool m_askingAboutSilence = false;
     Timer m_silenceAsk;
     std::vector<QCoro::Task<void>> m_owned;
+    // Joined before the state goes, so what it posts back always finds the state alive.
+    std::thread m_reportsReader;
+    bool m_reportsRead = false;
 };
 
 } // namespace corvane

@@ -37,8 +37,24 @@ bool ReportList::holds(const QString& id) const
 
 bool ReportList::load()
 {
+    return add(m_store.load());
+}
+
+ReportStore::Listing ReportList::beginLoad()
+{
+    return m_store.listReports();
+}
+
+bool ReportList::finishLoad(const ReportStore::Listing& listing,
+                            std::vector<ReportFileReader::Outcome> outcomes)
+{
+    return add(m_store.adopt(listing, std::move(outcomes)));
+}
+
+bool ReportList::add(std::vector<AnalysisRun> runs)
+{
     bool added = false;
-    for (AnalysisRun& run : m_store.load()) {
+    for (AnalysisRun& run : runs) {
         if (holds(run.id()))
             continue;
         m_runs.push_back(std::make_shared<const AnalysisRun>(std::move(run)));

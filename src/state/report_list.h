@@ -2,6 +2,7 @@
 
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
+#include "report_store.h"
 #include "run_journal.h"
 
 #include <functional>
@@ -12,8 +13,6 @@
 #include <QString>
 
 namespace corvane {
-
-class ReportStore;
 
 // A stored run, shared: a screen may keep showing a report after it left the list.
 using StoredRun = std::shared_ptr<const AnalysisRun>;
@@ -46,6 +45,12 @@ public:
     // Reads the folder (recovering what a crash left) and adds the runs not already listed:
     // a run may have been recorded while the folder was still being read.
     bool load();
+    // load() with the reading done elsewhere: beginLoad() recovers and lists here, the caller
+    // reads the listed files (ReportFileReader::readAll, on any thread), and finishLoad() adds
+    // the runs not already listed.
+    ReportStore::Listing beginLoad();
+    bool finishLoad(const ReportStore::Listing& listing,
+                    std::vector<ReportFileReader::Outcome> outcomes);
     // The journal of a run that starts recording; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Lists a run that has ended and writes its report.
@@ -58,6 +63,7 @@ public:
 
 private:
     bool holds(const QString& id) const;
+    bool add(std::vector<AnalysisRun> runs);
 
     ReportStore& m_store;
     ReportListEvents m_events;

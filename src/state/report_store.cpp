@@ -99,40 +99,57 @@ bool ReportStore::open()
 
 std::vector<AnalysisRun> ReportStore::load()
 {
-    if (!open())
-        return {};
-    recoverJournals();
-    return list();
+    const Listing listing = listReports();
+    return adopt(listing, ReportFileReader::readAll(listing.paths));
 }
 
 void ReportStore::scanIfNeeded()
 {
-    if (!m_scanned)
-        list();
+    // Only the reports: a journal here may be the live run's.
+    if (m_scanned)
+        return;
+    const Listing listing = listFiles();
+    adopt(listing, ReportFileReader::readAll(listing.paths));
 }
 
-std::vector<AnalysisRun> ReportStore::list()
+ReportStore::Listing ReportStore::listReports()
 {
+    if (!open())
+        return {};
+    recoverJournals();
+    return listFiles();
+}
+
+ReportStore::Listing ReportStore::listFiles()
+{
+    Listing listing;
     m_scanned = true;
     m_index.clear();
-    std::vector<AnalysisRun> runs;
-    QStringList names;
     try {
-        names = plainFiles(*m_folder, {reportExtension});
+        listing.names = plainFiles(*m_folder, {reportExtension});
     } catch (const std::filesystem::filesystem_error& error) {
         warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
     }
-    QStringList paths;
-    for (const QString& name : names)
-        paths << QDir(*m_folder).filePath(name);
-    std::vector<ReportFileReader::Outcome> outcomes = ReportFileReader::readAll(paths);
+    for (const QString& name : listing.names)
+        listing.paths << QDir(*m_folder).filePath(name);
+    return listing;
+}
+
+std::vector<AnalysisRun> ReportStore::adopt(const Listing& listing,
+                                            std::vector<ReportFileReader::Outcome> outcomes)
+{
+    std::vector<AnalysisRun> runs;
     // Lines and entries in the listing's order, whichever file was read first.
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        std::optional<AnalysisRun> run = runOf(paths[i], std::move(outcomes[size_t(i)]));
+    for (qsizetype i = 0; i < listing.names.size() && size_t(i) < outcomes.size(); ++i) {
+        std::optional<AnalysisRun> run = runOf(listing.paths[i], std::move(outcomes[size_t(i)]));
         if (!run)
             continue;
-        m_index.push_back(
-            {run->id(), withoutExtension(names[i], reportExtension), run->startMicros()});
+        const QString id = run->id();
+        // A run written since the listing is already known under its own name.
+        if (std::none_of(m_index.begin(), m_index.end(),
+                         [&](const Entry& entry) { return entry.id == id; }))
+            m_index.push_back(
+                {id, withoutExtension(listing.names[i], reportExtension), run->startMicros()});
         runs.push_back(std::move(*run));
     }
     std::stable_sort(runs.begin(), runs.end(), [](const AnalysisRun& a, const AnalysisRun& b) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace corvane {
@@ -37,8 +38,20 @@ public:
     // Set once the folder has been opened.
     std::optional<QString> folderPath() const;
 
+    // The report files found once leftover journals were recovered.
+    struct Listing {
+        QStringList names;
+        QStringList paths;
+    };
+
     // Recovers leftover journals, then reads every report, oldest first.
     std::vector<AnalysisRun> load();
+    // load() in two halves around the reading, for a caller that reads the files on another
+    // thread: listReports() recovers and lists; adopt() takes what was read (one outcome per
+    // path) and gives the runs, oldest first. Runs recorded between the two stay known.
+    Listing listReports();
+    std::vector<AnalysisRun> adopt(const Listing& listing,
+                                   std::vector<ReportFileReader::Outcome> outcomes);
     // The journal of a new run under a free base name; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Writes the run's report (atomically) and then deletes its journal. False when nothing
@@ -60,7 +73,7 @@ private:
 
     bool open();
     void scanIfNeeded();
-    std::vector<AnalysisRun> list();
+    Listing listFiles();
     void recoverJournals();
     void recoverJournal(const QString& base);
     void deleteJournal(const QString& path);

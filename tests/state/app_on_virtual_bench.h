@@ -25,9 +25,12 @@ namespace corvane::testing {
 class AppOnVirtualBench {
 public:
     // `reportsFolder` replaces the test's own folder (empty: no storage at all).
+    // `reading`: the window has the reports read on another thread.
     explicit AppOnVirtualBench(VirtualBenchConfig config = {},
-                               std::optional<QString> reportsFolder = std::nullopt)
-        : m_config(std::move(config)), m_radio(clock), m_reportsFolder(std::move(reportsFolder))
+                               std::optional<QString> reportsFolder = std::nullopt,
+                               ReportsReading reading = ReportsReading::atOnce)
+        : m_config(std::move(config)), m_radio(clock), m_reportsFolder(std::move(reportsFolder)),
+          m_reading(reading)
     {
         m_bench = putVirtualBenchOnAir(m_radio, clock, m_config);
         start();
@@ -86,8 +89,8 @@ public:
 private:
     void start()
     {
-        m_app = std::make_unique<AppComposition>(clock, m_radio, m_preferences,
-                                                 m_reportsFolder.value_or(m_folder.path()));
+        m_app = std::make_unique<AppComposition>(
+            clock, m_radio, m_preferences, m_reportsFolder.value_or(m_folder.path()), m_reading);
     }
 
     VirtualBenchConfig m_config;
@@ -96,6 +99,7 @@ private:
     MemoryPreferences m_preferences;
     QTemporaryDir m_folder;
     std::optional<QString> m_reportsFolder;
+    ReportsReading m_reading;
     std::unique_ptr<AppComposition> m_app;
 };
 

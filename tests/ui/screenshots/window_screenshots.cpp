@@ -17,8 +17,8 @@
 #include <functional>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 
@@ -61,18 +61,19 @@ QList<Scene> scenes()
     list.append({QStringLiteral("disconnected"), QStringLiteral("Start: no bench connected"),
                  [](AppOnVirtualBench&, CorvaneApp&) {}});
     for (const AppTab tab : allAppTabs)
-        list.append({QStringLiteral("connected-tab%1").arg(tabIndex(tab) + 1),
-                     QStringLiteral("Connected to the virtual bench, tab %1").arg(tabIndex(tab) + 1),
-                     [tab](AppOnVirtualBench& app, CorvaneApp& window) {
-                         app.connect();
-                         go(window, tab);
-                     }});
+        list.append(
+            {QStringLiteral("connected-tab%1").arg(tabIndex(tab) + 1),
+             QStringLiteral("Connected to the virtual bench, tab %1").arg(tabIndex(tab) + 1),
+             [tab](AppOnVirtualBench& app, CorvaneApp& window) {
+                 app.connect();
+                 go(window, tab);
+             }});
     list.append({QStringLiteral("armed"), QStringLiteral("Motor armed, on the reports tab"),
-                  [](AppOnVirtualBench& app, CorvaneApp& window) {
-                      app.connect();
-                      app.arm();
-                      go(window, AppTab::results);
-                  }});
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     go(window, AppTab::results);
+                 }});
     list.append({QStringLiteral("program-running"),
                  QStringLiteral("A sweep running: the other tabs locked"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {

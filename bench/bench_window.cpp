@@ -1,0 +1,90 @@
+// The window's speed, offscreen: from nothing to the first painted window with 60 one-hour
+// reports in the folder (goal: under 1 s; and until the reports are all listed, read on another
+// thread meanwhile), and switching tabs, the new screen painted (goal: under 16 ms). Process
+// start-up itself (loading the libraries, the toolkit's platform) is not in the first figure;
+// `corvane-bench` adds it on top.
+
+#include "bench_runs.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_preferences.h"
+#include "sim/sim_radio.h"
+#include "sim/virtual_air.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/theme/theme_style.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+#include <QApplication>
+
+using namespace corvane;
+
+namespace {
+
+// The window as corvane-bench builds it: the reports are read on another thread, so the
+// first paint does not wait for them. Argument 1 goes on until the list is complete.
+void BM_FirstPaintWithSixtyHourReports(benchmark::State& bench)
+{
+    const benchdata::FullFolder& folder = benchdata::fullFolder();
+    const bool untilListed = bench.range(0) == 1;
+    for (auto _ : bench) {
+        ManualClock clock;
+        SimRadio radio(clock);
+        putVirtualBenchOnAir(radio, clock);
+        MemoryPreferences preferences;
+        auto app = std::make_unique<AppComposition>(clock, radio, preferences, folder.dir.path(),
+                                                    ReportsReading::inBackground);
+        auto window = std::make_unique<CorvaneApp>(*app, preferences, clock);
+        window->resize(1280, 800);
+        window->show();
+        window->repaint();
+        while (untilListed && app->appState().reportsLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        bench.PauseTiming();
+        // Going away waits for the reading that is still on.
+        window.reset();
+        app.reset();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPaintWithSixtyHourReports)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_TabSwitch(benchmark::State& bench)
+{
+    ManualClock clock;
+    SimRadio radio(clock);
+    putVirtualBenchOnAir(radio, clock);
+    MemoryPreferences preferences;
+    AppComposition app(clock, radio, preferences, QString());
+    CorvaneApp window(app, preferences, clock);
+    window.resize(1280, 800);
+    window.show();
+    window.repaint();
+    int next = 0;
+    for (auto _ : bench) {
+        next = (next + 1) % int(allAppTabs.size());
+        window.context().navigator.go(allAppTabs[size_t(next)]);
+        window.repaint();
+    }
+}
+BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ThemeStyle::apply(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
