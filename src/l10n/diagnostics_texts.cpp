@@ -15,8 +15,7 @@ struct Label {
     S::Entry entry;
 };
 
-template <size_t N>
-QString find(const S& s, const std::array<Label, N>& labels, quint32 bit)
+template <size_t N> QString find(const S& s, const std::array<Label, N>& labels, quint32 bit)
 {
     for (const Label& label : labels) {
         if (label.bit == bit)
@@ -64,12 +63,10 @@ QString analizerBitLabel(const S& s, quint32 bit)
          QT_TRANSLATE_NOOP3("S", "Telemetry task", "bench subsystem")},
         {AnalizerStatus::SensorTaskRunning,
          QT_TRANSLATE_NOOP3("S", "Sensor task", "bench subsystem")},
-        {AnalizerStatus::DshotSendOk,
-         QT_TRANSLATE_NOOP3("S", "DShot sending", "bench operation")},
+        {AnalizerStatus::DshotSendOk, QT_TRANSLATE_NOOP3("S", "DShot sending", "bench operation")},
         {AnalizerStatus::KissTelemReadOk,
          QT_TRANSLATE_NOOP3("S", "Telemetry reads", "bench operation")},
-        {AnalizerStatus::Hx711TareOk,
-         QT_TRANSLATE_NOOP3("S", "Load cell tare", "bench operation")},
+        {AnalizerStatus::Hx711TareOk, QT_TRANSLATE_NOOP3("S", "Load cell tare", "bench operation")},
         {AnalizerStatus::Hx711ReadOk,
          QT_TRANSLATE_NOOP3("S", "Load cell reads", "bench operation")},
         {AnalizerStatus::Gy906SensorReadOk,

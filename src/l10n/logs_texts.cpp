@@ -69,8 +69,9 @@ QString logsNothingMatches(const S& s)
 
 QString logsNothingMatchesText(const S& s, int entries)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Clear the search box or re-enable a level to see the "
-                                         "%1 entries already recorded."))
+    return s
+        .text(QT_TRANSLATE_NOOP("S", "Clear the search box or re-enable a level to see the "
+                                     "%1 entries already recorded."))
         .arg(entries);
 }
 

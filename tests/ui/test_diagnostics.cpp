@@ -66,37 +66,37 @@ private slots:
 
         const quint32 tasks = AnalizerStatus::TaskBits;
         QTest::newRow("all but temperature reads: healthy, 9 + 8 reporting")
-            << 0x1FFu << (tasks | 0x3C00u) << true << true << true << QStringList{}
-            << QStringList{} << 17 << true << 9;
+            << 0x1FFu << (tasks | 0x3C00u) << true << true << true << QStringList{} << QStringList{}
+            << 17 << true << 9;
         QTest::newRow("load cell fails at start-up: 9 + 2 - 1")
             << 0x1FFu << (AnalizerStatus::Hx711Error | tasks) << true << true << true
             << QStringList{"Load cell"} << QStringList{} << 10 << true << 9;
         QTest::newRow("profile load outranks the later steps")
-            << 0x1FFu << (AnalizerStatus::ProfileError | AnalizerStatus::DshotError) << true
-            << true << true << QStringList{"Profile load"} << QStringList{} << 9 << true << 9;
+            << 0x1FFu << (AnalizerStatus::ProfileError | AnalizerStatus::DshotError) << true << true
+            << true << QStringList{"Profile load"} << QStringList{} << 9 << true << 9;
         QTest::newRow("passthrough: no analyzer item, warnings ignored")
             << (0x1FFu | ManagerStatus::EscPassthroughActive)
             << (tasks | AnalizerStatus::WarnBatteryLow) << true << true << true << QStringList{}
             << QStringList{} << 8 << false << 8;
         QTest::newRow("firmware update with the analyzer off")
-            << (0x1BFu | ManagerStatus::OtaActive) << 0u << true << true << true
-            << QStringList{} << QStringList{} << 8 << false << 8;
+            << (0x1BFu | ManagerStatus::OtaActive) << 0u << true << true << true << QStringList{}
+            << QStringList{} << 8 << false << 8;
         QTest::newRow("analyzer missing with a silent analyzer")
-            << 0x1BFu << 0u << true << true << true << QStringList{"Analyzer"} << QStringList{}
-            << 8 << false << 9;
+            << 0x1BFu << 0u << true << true << true << QStringList{"Analyzer"} << QStringList{} << 8
+            << false << 9;
         QTest::newRow("a task down and a manager queue down")
             << (0x1FFu & ~ManagerStatus::BleRxQueueOk)
             << (AnalizerStatus::DshotTaskRunning | AnalizerStatus::KissTelemTaskRunning) << true
-            << true << true << QStringList{"RX queue", "Sensor task"} << QStringList{} << 15
-            << true << 9;
+            << true << true << QStringList{"RX queue", "Sensor task"} << QStringList{} << 15 << true
+            << 9;
         QTest::newRow("warnings in bit order, the full profile store last")
             << 0x1FFu
             << (tasks | AnalizerStatus::WarnFullUsrCfgPrfls | AnalizerStatus::WarnOverRpm |
                 AnalizerStatus::WarnBatteryLow)
             << true << true << true << QStringList{}
             << QStringList{"Battery low", "Over RPM", "Profile slots full"} << 17 << true << 9;
-        QTest::newRow("not connected") << 0x1FFu << tasks << false << true << false
-                                       << QStringList{} << QStringList{} << 0 << false << 9;
+        QTest::newRow("not connected") << 0x1FFu << tasks << false << true << false << QStringList{}
+                                       << QStringList{} << 0 << false << 9;
         QTest::newRow("no status yet") << 0u << 0u << true << false << false << QStringList{}
                                        << QStringList{} << 0 << false << 9;
     }
@@ -138,14 +138,12 @@ private slots:
         QTest::addColumn<QString>("line");
 
         const quint32 tasks = AnalizerStatus::TaskBits;
-        QTest::newRow("unknown") << 0x1FFu << tasks << false << "Bench health unknown"
-                                 << QString();
+        QTest::newRow("unknown") << 0x1FFu << tasks << false << "Bench health unknown" << QString();
         QTest::newRow("healthy") << 0x1FFu << tasks << true << "Bench healthy"
                                  << "All 17 subsystems reporting";
-        QTest::newRow("one warning")
-            << 0x1FFu << (tasks | AnalizerStatus::WarnOverCurrent) << true
-            << "Bench raising a warning"
-            << "1 warning";
+        QTest::newRow("one warning") << 0x1FFu << (tasks | AnalizerStatus::WarnOverCurrent) << true
+                                     << "Bench raising a warning"
+                                     << "1 warning";
         QTest::newRow("a fault outranks the warnings")
             << 0x1FFu
             << (AnalizerStatus::DshotTaskRunning | AnalizerStatus::SensorTaskRunning |
@@ -160,8 +158,8 @@ private slots:
         QFETCH(quint32, analizer);
         QFETCH(bool, connected);
         BenchVerdict row;
-        row.setHealth(S::english(),
-                      BenchHealth::of(S::english(), BenchStatus(manager, analizer), connected, true));
+        row.setHealth(S::english(), BenchHealth::of(S::english(), BenchStatus(manager, analizer),
+                                                    connected, true));
         QTEST(row.verdict(), "verdict");
         QTEST(row.line(), "line");
     }
@@ -222,12 +220,12 @@ private slots:
         const Flags analyzer = flagsOf(page->analyzerCard());
         QVERIFY(analyzer.contains(std::pair{QStringLiteral("Start-up complete"), FlagState::ok}));
         QVERIFY(analyzer.contains(std::pair{QStringLiteral("Sensor task"), FlagState::ok}));
-        QVERIFY(
-            analyzer.contains(std::pair{QStringLiteral("Telemetry reads"), FlagState::fault}));
+        QVERIFY(analyzer.contains(std::pair{QStringLiteral("Telemetry reads"), FlagState::fault}));
         const Flags manager = flagsOf(page->managerCard());
         QCOMPARE(manager.size(), 10); // nine subsystems and the profile
         QCOMPARE(manager.last(), (std::pair{QStringLiteral("Profile selected"), FlagState::ok}));
-        QVERIFY(textsOf(page->warningsCard()).contains(QStringLiteral("The bench is raising none.")));
+        QVERIFY(
+            textsOf(page->warningsCard()).contains(QStringLiteral("The bench is raising none.")));
         const BenchStatus status = rig.app.state().benchStatus();
         QVERIFY(textsOf(page->wordsCard())
                     .contains(QStringLiteral("Manager 0x%1 · Analyzer 0x%2")

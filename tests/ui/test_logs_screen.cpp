@@ -114,14 +114,13 @@ private slots:
         QTest::newRow("defaults: info, warnings and errors")
             << QString() << QList<LogLevel>{}
             << QStringList{"Motor armed", "OTA chunk 1 written", "Battery low", "OTA failed"};
-        QTest::newRow("upper case finds lower case") << QStringLiteral("ARM")
-                                                     << QList<LogLevel>{}
-                                                     << QStringList{"Motor armed"};
+        QTest::newRow("upper case finds lower case")
+            << QStringLiteral("ARM") << QList<LogLevel>{} << QStringList{"Motor armed"};
         QTest::newRow("text and levels together")
             << QStringLiteral("ota") << QList<LogLevel>{LogLevel::error, LogLevel::tx}
             << QStringList{"OTA chunk 1 written", "{\"cmd\":\"ota\"}"};
-        QTest::newRow("nothing shown") << QStringLiteral("nowhere") << QList<LogLevel>{}
-                                       << QStringList{};
+        QTest::newRow("nothing shown")
+            << QStringLiteral("nowhere") << QList<LogLevel>{} << QStringList{};
     }
 
     void filters()
@@ -160,8 +159,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
-        const QRegularExpression line(
-            QStringLiteral(R"(^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\] \[(INFO|WARN|ERR)\] (.*)$)"));
+        const QRegularExpression line(QStringLiteral(
+            R"(^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}\] \[(INFO|WARN|ERR)\] (.*)$)"));
         QStringList messages;
         for (const QString& text : lines) {
             const auto match = line.match(text);
@@ -265,8 +264,8 @@ private slots:
         screen.add(LogLevel::info, QStringLiteral("the newest"));
         QCoreApplication::processEvents();
         QVERIFY(screen.atEnd());
-        const QModelIndex last = screen.logs->list()->indexAt(
-            QPoint(10, screen.logs->list()->viewport()->height() - 4));
+        const QModelIndex last =
+            screen.logs->list()->indexAt(QPoint(10, screen.logs->list()->viewport()->height() - 4));
         QCOMPARE(last.data(LogModel::MessageRole).toString(), QStringLiteral("the newest"));
     }
 

@@ -84,8 +84,8 @@ void ActionNote::paintEvent(QPaintEvent*)
 void ActionNote::applyTone()
 {
     const QColor colour = ThemeColors::tone(m_tone);
-    m_icon->setPixmap(
-        IconProvider::pixmap(m_glyph.value_or(toneIcon(m_tone)), iconSize, colour, devicePixelRatioF()));
+    m_icon->setPixmap(IconProvider::pixmap(m_glyph.value_or(toneIcon(m_tone)), iconSize, colour,
+                                           devicePixelRatioF()));
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, colour);
     m_text->setPalette(palette);

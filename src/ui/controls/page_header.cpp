@@ -16,8 +16,8 @@ PageHeader::PageHeader(QWidget* parent)
     : QWidget(parent), m_back(new QToolButton(this)), m_title(new QLabel(this)),
       m_subtitle(new QLabel(this))
 {
-    m_back->setIcon(
-        IconProvider::icon(IconGlyph::arrowBack, ThemeColors::textBright(), ThemeColors::textDimmed()));
+    m_back->setIcon(IconProvider::icon(IconGlyph::arrowBack, ThemeColors::textBright(),
+                                       ThemeColors::textDimmed()));
     m_back->setIconSize({22, 22});
     m_back->setFixedSize(40, 40);
     m_back->setFocusPolicy(Qt::StrongFocus);

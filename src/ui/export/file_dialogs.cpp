@@ -14,8 +14,7 @@ public:
                                         const QString& suggestedName,
                                         const QString& filter) override
     {
-        const QString folder =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString path = QFileDialog::getSaveFileName(
             parent, title, QDir(folder).filePath(suggestedName), filter);
         if (path.isEmpty())

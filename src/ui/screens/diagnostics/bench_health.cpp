@@ -23,9 +23,9 @@ QList<HealthItem> items(const S& s, QString (*label)(const S&, quint32),
 QList<HealthItem> BenchHealth::managerItems(const S& s, bool busyElsewhere)
 {
     using namespace ManagerStatus;
-    QList<HealthItem> list = items(s, managerBitLabel,
-                                   {InitOk, BleServerOk, BleServiceOk, BleTxQueueOk, BleRxQueueOk,
-                                    BleClientConnected});
+    QList<HealthItem> list =
+        items(s, managerBitLabel,
+              {InitOk, BleServerOk, BleServiceOk, BleTxQueueOk, BleRxQueueOk, BleClientConnected});
     if (!busyElsewhere)
         list.append({managerBitLabel(s, AnalizerActive), AnalizerActive});
     list.append(items(s, managerBitLabel, {BleRxTaskOk, BleTxTaskOk}));
@@ -52,8 +52,7 @@ QList<HealthItem> BenchHealth::analyzerOperations(const S& s)
                  {DshotSendOk, KissTelemReadOk, Hx711TareOk, Hx711ReadOk, Gy906SensorReadOk});
 }
 
-BenchHealth BenchHealth::of(const S& s, const BenchStatus& status, bool connected,
-                            bool statusSeen)
+BenchHealth BenchHealth::of(const S& s, const BenchStatus& status, bool connected, bool statusSeen)
 {
     BenchHealth health;
     if (!connected || !statusSeen)

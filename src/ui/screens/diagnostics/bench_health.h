@@ -24,8 +24,7 @@ public:
     // Unknown until a connected bench has sent its status words.
     BenchHealth() = default;
 
-    static BenchHealth of(const S& s, const BenchStatus& status, bool connected,
-                          bool statusSeen);
+    static BenchHealth of(const S& s, const BenchStatus& status, bool connected, bool statusSeen);
 
     bool known() const { return m_known; }
     const QStringList& faults() const { return m_faults; }

@@ -51,8 +51,8 @@ void LogLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
 
     const QColor colour = levelColour(LogLevel(index.data(LogModel::LevelRole).toInt()));
-    const QString time = QLatin1Char('[') + index.data(LogModel::ClockRole).toString() +
-                         QStringLiteral("] ");
+    const QString time =
+        QLatin1Char('[') + index.data(LogModel::ClockRole).toString() + QStringLiteral("] ");
     const QString tag =
         QLatin1Char('[') + index.data(LogModel::TagRole).toString() + QStringLiteral("] ");
     // One line per row: a message with line breaks shows them as spaces.

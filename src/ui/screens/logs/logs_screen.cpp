@@ -90,13 +90,12 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
       m_nothingLogged(new EmptyState(IconGlyph::article, {}, {}, m_body)),
       m_nothingMatches(new EmptyState(IconGlyph::filterAltOff, {}, {}, m_body))
 {
-    m_search->addAction(
-        IconProvider::icon(IconGlyph::search, ThemeColors::textMuted()),
-        QLineEdit::LeadingPosition);
+    m_search->addAction(IconProvider::icon(IconGlyph::search, ThemeColors::textMuted()),
+                        QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumWidth(120);
-    m_export->setIcon(IconProvider::icon(IconGlyph::share, ThemeColors::textBright(),
-                                         ThemeColors::textDimmed()));
+    m_export->setIcon(
+        IconProvider::icon(IconGlyph::share, ThemeColors::textBright(), ThemeColors::textDimmed()));
     m_clear->setIcon(IconProvider::icon(IconGlyph::delete_, ThemeColors::textBright(),
                                         ThemeColors::textDimmed()));
 
@@ -140,8 +139,8 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
 
     // Enter on the focused line copies it as a click does.
     auto* copy = new QAction(m_list);
-    copy->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                        QKeySequence::Copy});
+    copy->setShortcuts(
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence::Copy});
     copy->setShortcutContext(Qt::WidgetShortcut);
     m_list->addAction(copy);
     connect(copy, &QAction::triggered, this, [this] { copyLine(m_list->currentIndex()); });
@@ -278,15 +277,15 @@ void LogsScreen::exportLines()
     const S& s = m_context.language.s();
     // Taken now: lines that arrive while the dialog is open are not what the operator saw.
     const QString text = m_filtered->exportText();
-    const std::optional<QString> path = m_dialogs->saveFileName(
-        this, logsExportDialogTitle(s), QStringLiteral("Corvane_logs.txt"),
-        logsExportFileFilter(s));
+    const std::optional<QString> path =
+        m_dialogs->saveFileName(this, logsExportDialogTitle(s), QStringLiteral("Corvane_logs.txt"),
+                                logsExportFileFilter(s));
     if (!path)
         return;
     QSaveFile file(*path);
     const QByteArray bytes = text.toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes) == bytes.size() && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (written)
         showNotice(this, logsExported(s, *path), NoteTone::success);
     else
