@@ -13,6 +13,7 @@
 #include "window_rig.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
 #include <QTest>
 #include <QToolButton>

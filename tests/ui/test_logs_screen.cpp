@@ -118,7 +118,7 @@ private slots:
             << QStringLiteral("ARM") << QList<LogLevel>{} << QStringList{"Motor armed"};
         QTest::newRow("text and levels together")
             << QStringLiteral("ota") << QList<LogLevel>{LogLevel::error, LogLevel::tx}
-            << QStringList{"OTA chunk 1 written", "{\"cmd\":\"ota\"}"};
+            << QStringList{"{\"cmd\":\"ota\"}", "OTA chunk 1 written"};
         QTest::newRow("nothing shown")
             << QStringLiteral("nowhere") << QList<LogLevel>{} << QStringList{};
     }

@@ -87,7 +87,7 @@ void BenchVerdict::setHealth(const S& s, const BenchHealth& health)
     m_line->setText(parts.join(QStringLiteral(" · ")));
     m_line->setVisible(health.known());
 
-    m_button->setText(diagnosticsButton(s));
+    m_button->setText(corvane::diagnosticsButton(s));
 }
 
 void BenchVerdict::setDiagnosticsButtonShown(bool shown)

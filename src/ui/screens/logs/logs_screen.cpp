@@ -125,8 +125,6 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     m_list->setModel(m_filtered);
     m_list->setItemDelegate(new LogLineDelegate(m_list));
     m_list->setUniformItemSizes(true);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(200);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
