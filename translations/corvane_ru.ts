@@ -2103,5 +2103,345 @@
         <source>The ESC is bridged to the USB-C port. Turn the passthrough off on the Connection tab.</source>
         <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим на вкладке «Подключение».</translation>
     </message>
+    <message>
+        <source>Manager init</source>
+        <comment>bench subsystem</comment>
+        <translation>Инициализация менеджера</translation>
+    </message>
+    <message>
+        <source>BLE server</source>
+        <comment>bench subsystem</comment>
+        <translation>BLE-сервер</translation>
+    </message>
+    <message>
+        <source>BLE service</source>
+        <comment>bench subsystem</comment>
+        <translation>BLE-сервис</translation>
+    </message>
+    <message>
+        <source>TX queue</source>
+        <comment>bench subsystem</comment>
+        <translation>Очередь TX</translation>
+    </message>
+    <message>
+        <source>RX queue</source>
+        <comment>bench subsystem</comment>
+        <translation>Очередь RX</translation>
+    </message>
+    <message>
+        <source>Client link</source>
+        <comment>bench subsystem</comment>
+        <translation>Связь с клиентом</translation>
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <comment>bench subsystem</comment>
+        <translation>Анализатор</translation>
+    </message>
+    <message>
+        <source>RX task</source>
+        <comment>bench subsystem</comment>
+        <translation>Задача RX</translation>
+    </message>
+    <message>
+        <source>TX task</source>
+        <comment>bench subsystem</comment>
+        <translation>Задача TX</translation>
+    </message>
+    <message>
+        <source>DShot output</source>
+        <comment>bench subsystem</comment>
+        <translation>Выход DShot</translation>
+    </message>
+    <message>
+        <source>KISS telemetry</source>
+        <comment>bench subsystem</comment>
+        <translation>Телеметрия KISS</translation>
+    </message>
+    <message>
+        <source>Load cell</source>
+        <comment>bench subsystem</comment>
+        <translation>Тензодатчик</translation>
+    </message>
+    <message>
+        <source>Temperature probe</source>
+        <comment>bench subsystem</comment>
+        <translation>Датчик температуры</translation>
+    </message>
+    <message>
+        <source>DShot task</source>
+        <comment>bench subsystem</comment>
+        <translation>Задача DShot</translation>
+    </message>
+    <message>
+        <source>Telemetry task</source>
+        <comment>bench subsystem</comment>
+        <translation>Задача телеметрии</translation>
+    </message>
+    <message>
+        <source>Sensor task</source>
+        <comment>bench subsystem</comment>
+        <translation>Задача датчиков</translation>
+    </message>
+    <message>
+        <source>DShot sending</source>
+        <comment>bench operation</comment>
+        <translation>Отправка DShot</translation>
+    </message>
+    <message>
+        <source>Telemetry reads</source>
+        <comment>bench operation</comment>
+        <translation>Чтение телеметрии</translation>
+    </message>
+    <message>
+        <source>Load cell tare</source>
+        <comment>bench operation</comment>
+        <translation>Тарирование тензодатчика</translation>
+    </message>
+    <message>
+        <source>Load cell reads</source>
+        <comment>bench operation</comment>
+        <translation>Чтение тензодатчика</translation>
+    </message>
+    <message>
+        <source>Temperature reads</source>
+        <comment>bench operation</comment>
+        <translation>Чтение температуры</translation>
+    </message>
+    <message>
+        <source>Profile load</source>
+        <comment>bench start-up step</comment>
+        <translation>Загрузка профиля</translation>
+    </message>
+    <message>
+        <source>Bench health unknown</source>
+        <translation>Состояние стенда неизвестно</translation>
+    </message>
+    <message>
+        <source>Bench reporting a fault</source>
+        <translation>Стенд сообщает о неисправности</translation>
+    </message>
+    <message>
+        <source>Bench raising a warning</source>
+        <translation>Стенд выдаёт предупреждение</translation>
+    </message>
+    <message>
+        <source>Bench healthy</source>
+        <translation>Стенд исправен</translation>
+    </message>
+    <message>
+        <source>%1 not reporting</source>
+        <translation>Не отвечают: %1</translation>
+    </message>
+    <message>
+        <source>All %1 subsystems reporting</source>
+        <translation>Все подсистемы на связи: %1</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <comment>button opening the diagnostics page</comment>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <comment>page title</comment>
+        <translation>Диагностика</translation>
+    </message>
+    <message>
+        <source>No bench connected</source>
+        <translation>Стенд не подключён</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>leaves a page</comment>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Every subsystem the bench reports on, and the two status words behind them</source>
+        <translation>Все подсистемы, о которых сообщает стенд, и два слова состояния, из которых это следует</translation>
+    </message>
+    <message>
+        <source>BLE manager</source>
+        <translation>BLE-менеджер</translation>
+    </message>
+    <message>
+        <source>The link and the firmware&apos;s own tasks</source>
+        <translation>Связь и собственные задачи прошивки</translation>
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <comment>diagnostics card</comment>
+        <translation>Анализатор</translation>
+    </message>
+    <message>
+        <source>The hardware on the bench, and what it last managed to do</source>
+        <translation>Оборудование стенда и то, что ему удалось сделать в последний раз</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <comment>diagnostics card</comment>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Status words</source>
+        <translation>Слова состояния</translation>
+    </message>
+    <message>
+        <source>This bench does not report a self-test. Its readings still arrive; there is simply nothing to check them against.</source>
+        <translation>Этот стенд не сообщает результатов самопроверки. Показания по-прежнему приходят — просто сверить их не с чем.</translation>
+    </message>
+    <message>
+        <source>A firmware update is being written. Leave the bench alone until it reboots.</source>
+        <translation>Идёт запись обновления прошивки. Не трогайте стенд, пока он не перезагрузится.</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the bench&apos;s USB-C port, so the analyzer is off on purpose.</source>
+        <translation>Регулятор подключён напрямую к порту USB-C стенда, поэтому анализатор намеренно отключён.</translation>
+    </message>
+    <message>
+        <source>The analyzer has not started, so the bench reports nothing about the motor yet.</source>
+        <translation>Анализатор не запущен, поэтому стенд пока ничего не сообщает о моторе.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>diagnostics group</comment>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Whether the bench has a profile selected. None is a bench waiting to be given one, not a fault — but nothing can be armed until it has one.</source>
+        <translation>Выбран ли на стенде профиль. Отсутствие профиля — не неисправность, стенд просто ждёт его, но пока профиля нет, взвести мотор нельзя.</translation>
+    </message>
+    <message>
+        <source>Profile selected</source>
+        <translation>Профиль выбран</translation>
+    </message>
+    <message>
+        <source>No profile selected</source>
+        <translation>Профиль не выбран</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <comment>diagnostics group</comment>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Start-up runs in order, and the first block that refuses stops it — so what is shown is where it stopped, not five separate verdicts.</source>
+        <translation>Запуск идёт по порядку, и первый отказавший блок его останавливает — поэтому здесь видно, где он остановился, а не пять отдельных вердиктов.</translation>
+    </message>
+    <message>
+        <source>Start-up complete</source>
+        <translation>Запуск завершён</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <comment>diagnostics group</comment>
+        <translation>Задачи</translation>
+    </message>
+    <message>
+        <source>Last operations</source>
+        <comment>diagnostics group</comment>
+        <translation>Последние операции</translation>
+    </message>
+    <message>
+        <source>Whether the last read, send or tare went through. These come and go in normal use — an untared bench is not a broken one.</source>
+        <translation>Прошли ли последнее чтение, отправка и тарирование. В обычной работе эти флаги появляются и пропадают — нетарированный стенд не значит неисправный.</translation>
+    </message>
+    <message>
+        <source>Start-up stopped here. The steps above it went through; the ones below were never attempted, and neither were the tasks and readings that follow them.</source>
+        <translation>Запуск остановился здесь. Шаги выше прошли; шаги ниже не выполнялись, как и следующие за ними задачи и измерения.</translation>
+    </message>
+    <message>
+        <source>The bench is raising none.</source>
+        <translation>Стенд не выдаёт ни одного.</translation>
+    </message>
+    <message>
+        <source>Manager 0x%1 · Analyzer 0x%2</source>
+        <translation>Менеджер 0x%1 · Анализатор 0x%2</translation>
+    </message>
+    <message>
+        <source>Filter messages…</source>
+        <translation>Фильтр сообщений…</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Очистить фильтр</translation>
+    </message>
+    <message>
+        <source>Auto-scroll on</source>
+        <translation>Автопрокрутка включена</translation>
+    </message>
+    <message>
+        <source>Auto-scroll paused</source>
+        <translation>Автопрокрутка приостановлена</translation>
+    </message>
+    <message>
+        <source>Export visible lines</source>
+        <translation>Экспортировать видимые строки</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <comment>log level chip</comment>
+        <translation>Инфо</translation>
+    </message>
+    <message>
+        <source>Warn</source>
+        <comment>log level chip</comment>
+        <translation>Предупр.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>log level chip</comment>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>RX</source>
+        <comment>log level chip: frames received</comment>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>TX</source>
+        <comment>log level chip: frames sent</comment>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Nothing matches the filter</source>
+        <translation>Под фильтр ничего не подходит</translation>
+    </message>
+    <message>
+        <source>Clear the search box or re-enable a level to see the %1 entries already recorded.</source>
+        <translation>Очистите строку поиска или снова включите уровень, чтобы увидеть уже записанные строки: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing logged yet</source>
+        <translation>Журнал пока пуст</translation>
+    </message>
+    <message>
+        <source>Every frame the app and the bench exchange lands here — connect a bench to start the trace.</source>
+        <translation>Сюда попадает каждый кадр, которым обмениваются приложение и стенд, — подключите стенд, чтобы начать запись.</translation>
+    </message>
+    <message>
+        <source>Export the log</source>
+        <translation>Экспорт журнала</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Журнал сохранён: %1</translation>
+    </message>
+    <message>
+        <source>The log could not be saved: %1</source>
+        <translation>Не удалось сохранить журнал: %1</translation>
+    </message>
 </context>
 </TS>

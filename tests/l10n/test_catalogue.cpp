@@ -103,9 +103,12 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
     QVERIFY(inCode.size() > 100);
     QCOMPARE(committed.keys(), inCode.keys());
 
-    // Identical on purpose: a unit symbol and a product name read the same in Russian.
+    // Identical on purpose: a unit symbol, a product name and the link's direction tags read
+    // the same in Russian.
     const QStringList sameInBothLanguages{QStringLiteral("KV | program, short"),
-                                          QStringLiteral("Corvane | product name")};
+                                          QStringLiteral("Corvane | product name"),
+                                          QStringLiteral("RX | log level chip: frames received"),
+                                          QStringLiteral("TX | log level chip: frames sent")};
     for (auto entry = committed.cbegin(); entry != committed.cend(); ++entry) {
         const Message& message = entry.value();
         QVERIFY2(message.finished, qPrintable(entry.key()));

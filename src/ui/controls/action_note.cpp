@@ -61,6 +61,14 @@ void ActionNote::setText(const QString& text)
     m_text->setText(text);
 }
 
+void ActionNote::setGlyph(std::optional<IconGlyph> glyph)
+{
+    if (glyph == m_glyph)
+        return;
+    m_glyph = glyph;
+    applyTone();
+}
+
 void ActionNote::paintEvent(QPaintEvent*)
 {
     const QColor colour = ThemeColors::tone(m_tone);
@@ -76,8 +84,8 @@ void ActionNote::paintEvent(QPaintEvent*)
 void ActionNote::applyTone()
 {
     const QColor colour = ThemeColors::tone(m_tone);
-    m_icon->setPixmap(
-        IconProvider::pixmap(toneIcon(m_tone), iconSize, colour, devicePixelRatioF()));
+    m_icon->setPixmap(IconProvider::pixmap(m_glyph.value_or(toneIcon(m_tone)), iconSize, colour,
+                                           devicePixelRatioF()));
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, colour);
     m_text->setPalette(palette);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/theme/icon_glyph.h"
 #include "ui/theme/note_tone.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -20,6 +23,8 @@ public:
     void setTone(NoteTone tone);
     QString text() const;
     void setText(const QString& text);
+    // An icon that says more than the tone's own; none gives the tone's icon back.
+    void setGlyph(std::optional<IconGlyph> glyph);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +33,7 @@ private:
     void applyTone();
 
     NoteTone m_tone;
+    std::optional<IconGlyph> m_glyph;
     QLabel* m_icon;
     QLabel* m_text;
 };

@@ -6,6 +6,7 @@
 #include "tab_bar.h"
 #include "tab_navigator.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "ui/theme/theme_colors.h"
 #include "window_context.h"
@@ -21,6 +22,8 @@ namespace {
 
 QWidget* makeScreen(WindowContext& context, AppTab tab)
 {
+    if (tab == AppTab::logs)
+        return new LogsScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

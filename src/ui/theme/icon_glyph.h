@@ -39,6 +39,21 @@ enum class IconGlyph : char16_t {
     playArrow = 0xE037,
     stop = 0xE047,
     lock = 0xE897,
+    // Logs and diagnostics.
+    search = 0xE8B6,
+    verticalAlignBottom = 0xE258,
+    pause = 0xE034,
+    share = 0xE80D,
+    delete_ = 0xE872, // "delete"
+    filterAltOff = 0xEB32,
+    help = 0xE887,
+    monitorHeart = 0xEAA2,
+    arrowBack = 0xE5C4,
+    systemUpdate = 0xE62A,
+    usb = 0xE1E0,
+    remove = 0xE15B,
+    priorityHigh = 0xE645,
+    arrowDownward = 0xE5DB,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

@@ -89,6 +89,14 @@ QFont ThemeFonts::text(double pixelSize, QFont::Weight weight)
     return font;
 }
 
+QFont ThemeFonts::mono(double pixelSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(pixelSize * 72.0 / logicalDpi());
+    return font;
+}
+
 QFont ThemeFonts::icon(int pixelSize)
 {
     QFont font(iconFamily());

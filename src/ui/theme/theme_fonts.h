@@ -22,6 +22,8 @@ public:
     // from the screen's logical resolution so that 13 stays 13 px on every desktop.
     static QFont text(double pixelSize, QFont::Weight weight = QFont::Normal);
     static QFont icon(int pixelSize);
+    // The desktop's fixed-pitch face, for lines whose columns must line up (the session log).
+    static QFont mono(double pixelSize);
 };
 
 } // namespace corvane

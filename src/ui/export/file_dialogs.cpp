@@ -1,0 +1,34 @@
+#include "file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace corvane {
+
+namespace {
+
+class SystemFileDialogs final : public FileDialogs {
+public:
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                        const QString& suggestedName,
+                                        const QString& filter) override
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString path = QFileDialog::getSaveFileName(
+            parent, title, QDir(folder).filePath(suggestedName), filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};
+
+} // namespace
+
+FileDialogs& FileDialogs::system()
+{
+    static SystemFileDialogs dialogs;
+    return dialogs;
+}
+
+} // namespace corvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+class QWidget;
+
+namespace corvane {
+
+// Where the window asks the operator for a file to write. Screens hold one by reference, so
+// a test can answer in place of the desktop's dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // The path the operator chose, or none when they cancelled. `suggestedName` is the file
+    // name offered; `filter` the dialog's file-type filter ("Text files (*.txt)").
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                                const QString& suggestedName,
+                                                const QString& filter) = 0;
+
+    // The desktop's own dialogs.
+    static FileDialogs& system();
+};
+
+} // namespace corvane
