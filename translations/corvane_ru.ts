@@ -2103,5 +2103,9 @@
         <source>The ESC is bridged to the USB-C port. Turn the passthrough off on the Connection tab.</source>
         <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим на вкладке «Подключение».</translation>
     </message>
+    <message>
+        <source>Stopping the motor before closing…</source>
+        <translation>Остановка мотора перед закрытием…</translation>
+    </message>
 </context>
 </TS>
