@@ -91,7 +91,7 @@ private slots:
     void silentBenchHoldsTheExitNoLongerThanItsDeadlineOrTheCap_data();
     void silentBenchHoldsTheExitNoLongerThanItsDeadlineOrTheCap();
     void secondRequestLetsGoAtOnce();
-    void goneMidwayTouchesNothing();
+    void goneMidwayStillPutsTheMotorDown();
 };
 
 void TestSafeExit::workingBenchIsPutDownBeforeExit_data()
@@ -255,18 +255,21 @@ void TestSafeExit::secondRequestLetsGoAtOnce()
     QVERIFY(!leaving.app.firmware().motor().isArmed());
 }
 
-void TestSafeExit::goneMidwayTouchesNothing()
+void TestSafeExit::goneMidwayStillPutsTheMotorDown()
 {
     AppOnVirtualBench app;
     QVERIFY(app.connect());
     QVERIFY(app.arm());
+    TaskProbe<void> throttle(app.state().setThrottle(40));
+    app.run(500);
     auto exit = std::make_unique<SafeExit>(app.state(), app.clock);
     QSignalSpy mayExit(exit.get(), &SafeExit::mayExit);
     exit->request();
     QVERIFY(exit->isStandingDown());
     exit.reset();
-    app.run(SafeExit::capMs * 2); // the disarm's answer and the cap both come after it
+    app.run(SafeExit::capMs * 2); // the answers and the cap all come after it
     QCOMPARE(mayExit.size(), 0);
+    // What was started still puts the motor down.
     QVERIFY(!app.firmware().motor().isArmed());
 }
 

@@ -40,25 +40,27 @@ void SafeExit::request()
 QCoro::Task<void> SafeExit::standDown()
 {
     const QPointer<SafeExit> self(this);
+    // The motor goes down even should this object go first: from the first wait on, only
+    // the state is touched until `self` has been checked.
+    const QPointer<AppState> state(&m_state);
     // A program ends as the operator's stop ends it: stopped, never finished, its samples
     // kept. A manual session is left to the disarm, which ends it as finished.
-    if (m_state.analyzing())
-        m_state.stopAnalysis();
+    if (state->analyzing())
+        state->stopAnalysis();
     try {
         // The end of a program has already brought the throttle back to idle; a second
         // command would only queue ahead of the disarm.
-        if (m_state.armed() && m_state.throttlePercent() > m_state.armThrottlePercent()) {
-            co_await m_state.setThrottle(0);
-            if (!self || !m_statePointer)
+        if (state->armed() && state->throttlePercent() > state->armThrottlePercent()) {
+            co_await state->setThrottle(0);
+            if (!state)
                 co_return;
         }
-        co_await m_state.disarm();
+        co_await state->disarm();
     } catch (const std::exception&) {
         // Whatever went wrong on the way, the exit goes ahead; the session log has it.
     }
-    if (!self || !m_statePointer)
-        co_return;
-    finish();
+    if (self && state)
+        finish();
 }
 
 void SafeExit::finish()
