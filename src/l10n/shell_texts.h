@@ -6,7 +6,9 @@
 
 namespace corvane {
 
-// The window's frame: what it says while it closes.
+// Texts of the window's frame, the shell around the screens.
+
+// Shown while the motor is being put down before the window closes.
 QString stoppingBeforeClosing(const S& s);
 
 } // namespace corvane
