@@ -22,9 +22,9 @@ class SafeExit : public QObject {
     Q_OBJECT
 
 public:
-    // Longest the stand-down may hold the exit. A silent bench makes each of the throttle
-    // and the disarm wait out its answer deadline in turn; the cap keeps the window from
-    // hanging on that, and is past one deadline so that the disarm has been written by then.
+    // Longest the stand-down may hold the exit. On a silent bench every command waits out
+    // its answer deadline in turn; the cap keeps the window from hanging on that, and is past
+    // one deadline, so that a disarm queued behind one unanswered command has been written.
     static constexpr qint64 capMs = 6'000;
 
     SafeExit(AppState& state, Clock& clock, QObject* parent = nullptr);
