@@ -2443,5 +2443,9 @@
         <source>The log could not be saved: %1</source>
         <translation>Не удалось сохранить журнал: %1</translation>
     </message>
+    <message>
+        <source>Stopping the motor before closing…</source>
+        <translation>Остановка мотора перед закрытием…</translation>
+    </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 // loopback, prints the port it took as its first line of output, and serves one application
 // at a time until SIGINT or SIGTERM.
 
-#include "cli/signal_watcher.h"
 #include "platform/qt_clock.h"
+#include "platform/signal_watcher.h"
 #include "sim/bridge_bench_server.h"
 #include "sim/virtual_bench_peripheral.h"
 
@@ -178,7 +178,7 @@ int main(int argc, char* argv[])
     std::printf("%u\n", unsigned(server.port()));
     std::fflush(stdout);
 
-    const cli::SignalWatcher stopWatcher(1, [&server] {
+    const SignalWatcher stopWatcher(1, [&server] {
         server.close();
         QCoreApplication::quit();
     });

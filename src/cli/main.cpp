@@ -8,8 +8,8 @@
 #include "help_text.h"
 #include "l10n/s.h"
 #include "platform/settings_preferences.h"
+#include "platform/signal_watcher.h"
 #include "product_environment.h"
-#include "signal_watcher.h"
 
 #include <cstdio>
 #include <sys/ioctl.h>

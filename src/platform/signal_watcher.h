@@ -6,7 +6,7 @@
 
 class QSocketNotifier;
 
-namespace corvane::cli {
+namespace corvane {
 
 // SIGINT and SIGTERM as an event on the event loop. The handler itself only writes a byte to
 // a pipe (and, on the second signal, ends the process with `immediateExitStatus`); the
@@ -27,4 +27,4 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
-} // namespace corvane::cli
+} // namespace corvane

@@ -7,7 +7,7 @@
 
 #include <QSocketNotifier>
 
-namespace corvane::cli {
+namespace corvane {
 
 namespace {
 
@@ -73,4 +73,4 @@ void SignalWatcher::drain()
         m_onSignal();
 }
 
-} // namespace corvane::cli
+} // namespace corvane

@@ -1,0 +1,79 @@
+#include "safe_exit.h"
+
+#include "state/app_state.h"
+
+#include <exception>
+
+namespace corvane {
+
+SafeExit::SafeExit(AppState& state, Clock& clock, QObject* parent)
+    : QObject(parent), m_state(state), m_clock(clock), m_statePointer(&state)
+{
+}
+
+SafeExit::~SafeExit() = default;
+
+void SafeExit::request()
+{
+    if (m_standingDown) {
+        finish();
+        return;
+    }
+    if (!m_state.isConnected()) {
+        // Nothing can be sent. A recording still ends here rather than as a crash would,
+        // so its report is kept whole instead of being recovered from the journal.
+        if (m_state.recording())
+            m_state.stopAnalysis();
+        emit mayExit();
+        return;
+    }
+    if (!m_state.armed() && !m_state.recording()) {
+        emit mayExit();
+        return;
+    }
+    m_standingDown = true;
+    m_cap = m_clock.singleShot(capMs, [this] { finish(); });
+    emit standingDown();
+    m_task.emplace(standDown());
+}
+
+QCoro::Task<void> SafeExit::standDown()
+{
+    const QPointer<SafeExit> self(this);
+    // The motor goes down even should this object go first: from the first wait on, only
+    // the state is touched until `self` has been checked.
+    const QPointer<AppState> state(&m_state);
+    // A program ends as the operator's stop ends it: stopped, never finished, its samples
+    // kept. A manual session is left to the disarm, which ends it as finished.
+    if (state->analyzing())
+        state->stopAnalysis();
+    try {
+        // The end of a program has already brought the throttle back to idle; a second
+        // command would only queue ahead of the disarm.
+        if (state->armed() && state->throttlePercent() > state->armThrottlePercent()) {
+            co_await state->setThrottle(0);
+            if (!state)
+                co_return;
+        }
+        co_await state->disarm();
+    } catch (const std::exception&) {
+        // Whatever went wrong on the way, the exit goes ahead; the session log has it.
+    }
+    if (self && state)
+        finish();
+}
+
+void SafeExit::finish()
+{
+    if (!m_standingDown)
+        return;
+    m_standingDown = false;
+    m_cap.cancel();
+    // Cut short before the disarm's answer (the cap, or the operator insisting): the
+    // session is ended here so its report is kept whole.
+    if (m_statePointer && m_state.recording())
+        m_state.stopAnalysis();
+    emit mayExit();
+}
+
+} // namespace corvane
