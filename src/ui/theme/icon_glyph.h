@@ -39,6 +39,8 @@ enum class IconGlyph : char16_t {
     playArrow = 0xE037,
     stop = 0xE047,
     lock = 0xE897,
+    linkOff = 0xE16F,
+    shield = 0xE9E0,
 };
 
 inline QChar glyphChar(IconGlyph glyph)
