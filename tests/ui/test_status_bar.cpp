@@ -75,6 +75,7 @@ private slots:
     void disconnectWhileArmedAsksFirst_data();
     void disconnectWhileArmedAsksFirst();
     void disconnectingCannotBePressedAgain();
+    void disconnectWithNothingAtStakeAsksNothing();
 };
 
 void TestStatusBar::initTestCase()
@@ -287,6 +288,7 @@ void TestStatusBar::disconnectingCannotBePressedAgain()
     AppState& state = rig.app.state();
     BarWindow shown(rig, 800);
     QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
     StatusBar& bar = *shown.bar;
     QToolButton& button = bar.disconnectButton();
 
@@ -294,14 +296,30 @@ void TestStatusBar::disconnectingCannotBePressedAgain()
     QVERIFY(bar.isDisconnecting());
     QVERIFY(!button.isEnabled());
     QCOMPARE(button.toolTip(), disconnectingText(S::english()));
-    // A second press does nothing, and nothing was asked: nothing was at stake.
+    // A second press neither asks again nor starts a second disconnection.
     QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(shown.questions.openDialogs().isEmpty());
+    bar.disconnectButton().click();
+    QCOMPARE(shown.questions.openDialogs().size(), 1);
 
+    QTest::mouseClick(&shown.questions.openDialogs().first()->dangerButton(), Qt::LeftButton);
     rig.app.run(1'000);
     QVERIFY(!state.isConnected());
     QVERIFY(!bar.isDisconnecting());
     QVERIFY(button.isHidden());
+}
+
+void TestStatusBar::disconnectWithNothingAtStakeAsksNothing()
+{
+    WindowRig rig;
+    BarWindow shown(rig, 800);
+    QVERIFY(rig.app.connect());
+
+    QTest::mouseClick(&shown.bar->disconnectButton(), Qt::LeftButton);
+    QVERIFY(shown.questions.openDialogs().isEmpty());
+    rig.app.run(1'000);
+    QVERIFY(!rig.app.state().isConnected());
+    QVERIFY(!shown.bar->isDisconnecting());
+    QVERIFY(shown.bar->disconnectButton().isHidden());
 }
 
 QTEST_MAIN(TestStatusBar)
