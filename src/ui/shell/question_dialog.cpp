@@ -57,7 +57,8 @@ QuestionDialog::QuestionDialog(WindowLanguage& language, Texts texts, std::optio
     m_title->setWordWrap(true);
     m_title->setTextFormat(Qt::PlainText);
     setTextColour(*m_title, ThemeColors::textBright());
-    heading->addWidget(m_title, 1, Qt::AlignVCenter);
+    // No alignment on the title: an aligned item loses its height for the width it gets.
+    heading->addWidget(m_title, 1);
     column->addLayout(heading);
 
     m_body->setSpacing(10);

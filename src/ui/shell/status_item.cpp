@@ -5,6 +5,7 @@
 #include "ui/theme/theme_fonts.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace corvane {
 
 namespace {
 
-constexpr double captionSize = 11;
+constexpr double captionSize = 12;
 constexpr double valueSize = 13;
 constexpr int sidePadding = 8;
 constexpr int itemHeight = 30;
@@ -104,11 +105,20 @@ void StatusItem::paintEvent(QPaintEvent*)
         painter.setBrush(ThemeColors::wash(ThemeColors::accentText()));
         painter.drawRoundedRect(ground, 6, 6);
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         painter.setPen(QPen(ThemeColors::accentText(), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(ground, 6, 6);
     }
+}
+
+void StatusItem::focusInEvent(QFocusEvent* event)
+{
+    // The ring marks where the keyboard is; a click or the window's own focus needs none.
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                      reason == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
 }
 
 void StatusItem::enterEvent(QEnterEvent* event)

@@ -32,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +44,7 @@ private:
     ElidedLabel* m_value;
     Emphasis m_emphasis = Emphasis::plain;
     bool m_hovered = false;
+    bool m_keyboardFocus = false;
 };
 
 } // namespace corvane
