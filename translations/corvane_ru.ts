@@ -2447,5 +2447,114 @@
         <source>Stopping the motor before closing…</source>
         <translation>Остановка мотора перед закрытием…</translation>
     </message>
+    <message>
+        <source>Disconnect now?</source>
+        <translation>Отключиться сейчас?</translation>
+    </message>
+    <message>
+        <source>The motor is armed. Disconnecting leaves the bench running on its own — disarm first unless you mean it.</source>
+        <translation>Мотор взведён. После отключения стенд останется работать сам по себе — сначала снимите мотор со взвода, если только вы не делаете это намеренно.</translation>
+    </message>
+    <message>
+        <source>A test is running. Disconnecting stops it and keeps the samples taken so far as a report.</source>
+        <translation>Идёт испытание. Отключение остановит его, а уже снятые отсчёты сохранятся в отчёте.</translation>
+    </message>
+    <message>
+        <source>Stay connected</source>
+        <translation>Остаться на связи</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <comment>button: drop the link to the bench</comment>
+        <translation>Отключиться</translation>
+    </message>
+    <message>
+        <source>Arm with the checks bypassed?</source>
+        <translation>Взвести в обход проверок?</translation>
+    </message>
+    <message>
+        <source>Force arm skips the firmware&apos;s own safety checks. The bench will spin the motor even if it believes something is wrong.</source>
+        <translation>Принудительный взвод пропускает собственные защитные проверки прошивки. Стенд будет вращать мотор, даже если считает, что что-то не так.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>button: answer no to a question</comment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Force arm</source>
+        <comment>button: arm with the checks bypassed</comment>
+        <translation>Взвести принудительно</translation>
+    </message>
+    <message>
+        <source>The bench is not answering</source>
+        <translation>Стенд не отвечает</translation>
+    </message>
+    <message>
+        <source>Three commands in a row have gone unanswered. Until it answers again nothing on screen can move: every control writes to the bench, and each write waits out its own deadline first.</source>
+        <translation>Три команды подряд остались без ответа. Пока стенд снова не ответит, на экране ничего не сдвинется: каждый элемент управления пишет в стенд, и каждая запись сначала выжидает свой срок ответа.</translation>
+    </message>
+    <message>
+        <source>Disconnecting ends the session and gives the interface back. If a motor is turning, the bench keeps turning it — stand it down at the bench.</source>
+        <translation>Отключение завершит сеанс и вернёт управление интерфейсом. Если мотор вращается, стенд продолжит его вращать — остановите его на самом стенде.</translation>
+    </message>
+    <message>
+        <source>Keep waiting</source>
+        <translation>Ждать дальше</translation>
+    </message>
+    <message>
+        <source>Motor armed</source>
+        <comment>status dot</comment>
+        <translation>Мотор взведён</translation>
+    </message>
+    <message>
+        <source>Bench connected</source>
+        <comment>status dot</comment>
+        <translation>Стенд подключён</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <comment>status dot</comment>
+        <translation>Стенд не подключён</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <comment>status bar caption</comment>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>status bar caption</comment>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>status bar caption</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>status bar caption: the test&apos;s name</comment>
+        <translation>Испытание</translation>
+    </message>
+    <message>
+        <source>No bench</source>
+        <comment>status bar: nothing connected</comment>
+        <translation>Нет стенда</translation>
+    </message>
+    <message>
+        <source>Unnamed</source>
+        <comment>status bar: a test with no name</comment>
+        <translation>Без названия</translation>
+    </message>
+    <message>
+        <source>Disconnect from %1</source>
+        <comment>%1: the bench&apos;s name</comment>
+        <translation>Отключиться от %1</translation>
+    </message>
+    <message>
+        <source>Disconnecting…</source>
+        <translation>Отключение…</translation>
+    </message>
 </context>
 </TS>

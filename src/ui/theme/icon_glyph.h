@@ -54,6 +54,8 @@ enum class IconGlyph : char16_t {
     remove = 0xE15B,
     priorityHigh = 0xE645,
     arrowDownward = 0xE5DB,
+    linkOff = 0xE16F,
+    shield = 0xE9E0,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

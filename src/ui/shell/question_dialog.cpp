@@ -1,0 +1,127 @@
+#include "question_dialog.h"
+
+#include "ui/theme/icon_provider.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+#include "window_language.h"
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+constexpr int iconSide = 28;
+constexpr int widest = 440;
+constexpr int narrowest = 300;
+
+void setTextColour(QWidget& label, const QColor& colour)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+} // namespace
+
+QuestionDialog::QuestionDialog(WindowLanguage& language, Texts texts, std::optional<IconGlyph> icon,
+                               QWidget* parent)
+    : QDialog(parent), m_language(language), m_texts(std::move(texts)), m_icon(icon),
+      m_title(new QLabel(this)), m_body(new QVBoxLayout), m_safe(new QPushButton(this)),
+      m_danger(new QPushButton(this))
+{
+    setWindowModality(Qt::WindowModal);
+    // Narrow windows get a narrower question, never one wider than they are.
+    const int room = parent ? parent->window()->width() - 32 : widest;
+    setFixedWidth(std::clamp(room, narrowest, widest));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 18, 20, 16);
+    column->setSpacing(14);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    if (m_icon) {
+        auto* mark = new QLabel(this);
+        mark->setPixmap(
+            IconProvider::pixmap(*m_icon, iconSide, ThemeColors::danger(), devicePixelRatioF()));
+        mark->setFixedSize(iconSide, iconSide);
+        heading->addWidget(mark, 0, Qt::AlignTop);
+    }
+    m_title->setFont(ThemeFonts::text(16, QFont::DemiBold));
+    m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText);
+    setTextColour(*m_title, ThemeColors::textBright());
+    // No alignment on the title: an aligned item loses its height for the width it gets.
+    heading->addWidget(m_title, 1);
+    column->addLayout(heading);
+
+    m_body->setSpacing(10);
+    column->addLayout(m_body);
+
+    m_danger->setProperty("tone", QStringLiteral("danger"));
+    m_safe->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_safe);
+    buttons->addWidget(m_danger);
+    column->addSpacing(4);
+    column->addLayout(buttons);
+
+    connect(m_safe, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_danger, &QPushButton::clicked, this, &QDialog::accept);
+    connect(this, &QDialog::finished, this,
+            [this](int result) { m_outcome.settle(result == QDialog::Accepted); });
+    connect(&m_language, &WindowLanguage::changed, this, &QuestionDialog::retranslate);
+    retranslate();
+    m_safe->setFocus();
+}
+
+QuestionDialog::~QuestionDialog()
+{
+    m_outcome.settle(false);
+}
+
+QString QuestionDialog::title() const
+{
+    return m_title->text();
+}
+
+QString QuestionDialog::text() const
+{
+    QStringList paragraphs;
+    for (const QLabel* paragraph : m_paragraphs)
+        paragraphs.push_back(paragraph->text());
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void QuestionDialog::retranslate()
+{
+    const QuestionTexts texts = m_texts(m_language.s());
+    setWindowTitle(texts.title);
+    m_title->setText(texts.title);
+    while (m_paragraphs.size() < texts.paragraphs.size()) {
+        auto* paragraph = new QLabel(this);
+        paragraph->setWordWrap(true);
+        paragraph->setTextFormat(Qt::PlainText);
+        paragraph->setFont(ThemeFonts::text(13));
+        setTextColour(*paragraph, ThemeColors::textMuted());
+        m_body->addWidget(paragraph);
+        m_paragraphs.push_back(paragraph);
+    }
+    for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
+        const bool used = i < texts.paragraphs.size();
+        m_paragraphs[i]->setText(used ? texts.paragraphs[i] : QString());
+        m_paragraphs[i]->setVisible(used);
+    }
+    m_safe->setText(texts.safe);
+    m_danger->setText(texts.danger);
+}
+
+} // namespace corvane

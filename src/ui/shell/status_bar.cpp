@@ -1,0 +1,205 @@
+#include "status_bar.h"
+
+#include "l10n/program_texts.h"
+#include "l10n/session_texts.h"
+#include "l10n/status_bar_texts.h"
+#include "state/app_state.h"
+#include "state/operator_error_of.h"
+#include "status_item.h"
+#include "tab_navigator.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/controls/progress_ring.h"
+#include "ui/controls/status_dot.h"
+#include "ui/theme/icon_provider.h"
+#include "ui/theme/theme_colors.h"
+#include "window_context.h"
+#include "window_language.h"
+
+#include <exception>
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QToolButton>
+
+namespace corvane {
+
+namespace {
+
+constexpr int buttonSide = 30;
+constexpr int ringSide = 16;
+
+QWidget* divider(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setFixedSize(1, 18);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, ThemeColors::border());
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace
+
+StatusBar::StatusBar(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_dot(new StatusDot(ThemeColors::textDimmed(), this)),
+      m_bench(new StatusItem(this)), m_profileDivider(divider(this)),
+      m_profile(new StatusItem(this)), m_programDivider(divider(this)),
+      m_program(new StatusItem(this)), m_testDivider(divider(this)), m_test(new StatusItem(this)),
+      m_disconnect(new QToolButton(this)),
+      m_ring(new ProgressRing(ringSide, ThemeColors::accentText(), m_disconnect))
+{
+    setFixedHeight(barHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ThemeColors::surface());
+    setPalette(palette);
+
+    m_disconnect->setFixedSize(buttonSide, buttonSide);
+    m_disconnect->setIconSize(QSize(18, 18));
+    m_disconnect->setCursor(Qt::PointingHandCursor);
+    m_disconnect->setFocusPolicy(Qt::StrongFocus);
+    m_ring->move((buttonSide - ringSide) / 2, (buttonSide - ringSide) / 2);
+    m_ring->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_ring->hide();
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 0, 6, 0);
+    row->setSpacing(4);
+    row->addWidget(m_dot, 0, Qt::AlignVCenter);
+    row->addSpacing(2);
+    row->addWidget(m_bench, 1, Qt::AlignVCenter);
+    row->addWidget(m_profileDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_profile, 1, Qt::AlignVCenter);
+    row->addWidget(m_programDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_program, 1, Qt::AlignVCenter);
+    row->addWidget(m_testDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_test, 1, Qt::AlignVCenter);
+    row->addSpacing(4);
+    row->addWidget(m_disconnect, 0, Qt::AlignVCenter);
+
+    // The items go straight to their tab: the bar is how the operator finds what is chosen,
+    // even while the tab itself is closed to the rail.
+    TabNavigator& navigator = m_context.navigator;
+    connect(m_bench, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::device); });
+    connect(m_profile, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::profile); });
+    connect(m_program, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
+    connect(m_test, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
+    connect(m_disconnect, &QToolButton::clicked, this, &StatusBar::disconnectBench);
+
+    AppState& state = m_context.state;
+    for (const auto signal :
+         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::activeProfileChanged,
+          &AppState::profilesChanged, &AppState::programSettingsChanged, &AppState::runChanged})
+        connect(&state, signal, this, &StatusBar::refresh);
+    connect(&m_context.language, &WindowLanguage::changed, this, &StatusBar::refresh);
+    setDisconnecting(false);
+    applyWidth();
+}
+
+// A disconnection still under way finishes on its own and finds the bar gone.
+StatusBar::~StatusBar() = default;
+
+void StatusBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyWidth();
+}
+
+void StatusBar::applyWidth()
+{
+    const bool withProfile = width() >= profileWidth;
+    const bool withTest = width() >= testWidth;
+    m_profileDivider->setVisible(withProfile);
+    m_profile->setVisible(withProfile);
+    m_programDivider->setVisible(withProfile);
+    m_program->setVisible(withProfile);
+    m_testDivider->setVisible(withTest);
+    m_test->setVisible(withTest);
+}
+
+void StatusBar::refresh()
+{
+    const S& s = m_context.language.s();
+    const AppState& state = m_context.state;
+    const bool connected = state.isConnected();
+
+    if (state.armed()) {
+        m_dot->setColour(ThemeColors::danger());
+        m_dot->setToolTip(motorArmedDot(s));
+    } else if (connected) {
+        m_dot->setColour(ThemeColors::success());
+        m_dot->setToolTip(benchConnectedDot(s));
+    } else {
+        m_dot->setColour(ThemeColors::textDimmed());
+        m_dot->setToolTip(notConnectedDot(s));
+    }
+    m_dot->setAccessibleName(m_dot->toolTip());
+
+    m_bench->setCaption(benchCaption(s));
+    if (connected)
+        m_bench->setValue(state.benchName(), StatusItem::Emphasis::strong);
+    else
+        m_bench->setValue(noBenchValue(s), StatusItem::Emphasis::plain);
+
+    m_profile->setCaption(profileCaption(s));
+    if (const std::optional<QString>& profile = state.activeProfileName())
+        m_profile->setValue(*profile, StatusItem::Emphasis::plain);
+    else
+        m_profile->setValue(noProfileValue(s), StatusItem::Emphasis::dimmed);
+
+    m_program->setCaption(programCaption(s));
+    m_program->setValue(procedureTitle(s, state.mode()), StatusItem::Emphasis::plain);
+
+    m_test->setCaption(testCaption(s));
+    if (state.testName().isEmpty())
+        m_test->setValue(unnamedTestValue(s), StatusItem::Emphasis::dimmed);
+    else
+        m_test->setValue(state.testName(), StatusItem::Emphasis::plain);
+
+    m_disconnect->setVisible(connected);
+    const QString tip =
+        m_disconnecting ? disconnectingText(s) : disconnectFrom(s, state.benchName());
+    m_disconnect->setToolTip(tip);
+    m_disconnect->setAccessibleName(tip);
+    m_ring->setToolTip(tip);
+}
+
+void StatusBar::disconnectBench()
+{
+    if (m_disconnecting)
+        return;
+    setDisconnecting(true);
+    m_leaving.emplace(leaveBench());
+}
+
+QCoro::Task<void> StatusBar::leaveBench()
+{
+    // The bar may go while the bench is being left; the state outlives every window.
+    const QPointer<StatusBar> self(this);
+    AppState& state = m_context.state;
+    std::exception_ptr failure;
+    try {
+        co_await state.disconnect();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    setDisconnecting(false);
+    if (failure)
+        showNotice(this, operatorErrorText(m_context.language.s(), operatorErrorOf(failure)),
+                   NoteTone::danger);
+}
+
+void StatusBar::setDisconnecting(bool disconnecting)
+{
+    m_disconnecting = disconnecting;
+    m_disconnect->setEnabled(!disconnecting);
+    m_disconnect->setIcon(
+        disconnecting ? QIcon() : IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
+    m_ring->setVisible(disconnecting);
+    refresh();
+}
+
+} // namespace corvane

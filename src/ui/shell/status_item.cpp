@@ -1,0 +1,156 @@
+#include "status_item.h"
+
+#include "ui/controls/elided_label.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace corvane {
+
+namespace {
+
+constexpr double captionSize = 12;
+constexpr double valueSize = 13;
+constexpr int sidePadding = 8;
+constexpr int itemHeight = 30;
+
+void setTextColour(QWidget& label, const QColor& colour)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
+}
+
+} // namespace
+
+StatusItem::StatusItem(QWidget* parent)
+    : QAbstractButton(parent), m_caption(new QLabel(this)), m_value(new ElidedLabel(this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    QFont caption = ThemeFonts::text(captionSize, QFont::Medium);
+    caption.setCapitalization(QFont::SmallCaps);
+    caption.setLetterSpacing(QFont::PercentageSpacing, 106);
+    m_caption->setFont(caption);
+    setTextColour(*m_caption, ThemeColors::textMuted());
+    m_caption->setTextFormat(Qt::PlainText);
+    m_value->setFont(ThemeFonts::text(valueSize));
+    // The item takes the clicks, and its tooltip speaks for the value too.
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_value->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_value->installEventFilter(this);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(sidePadding, 0, sidePadding, 0);
+    row->setSpacing(6);
+    row->addWidget(m_caption, 0, Qt::AlignVCenter);
+    row->addWidget(m_value, 1, Qt::AlignVCenter);
+    setValue(QString(), Emphasis::plain);
+}
+
+void StatusItem::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+    describe();
+    updateGeometry();
+}
+
+void StatusItem::setValue(const QString& value, Emphasis emphasis)
+{
+    m_emphasis = emphasis;
+    m_value->setFont(ThemeFonts::text(valueSize, emphasis == Emphasis::strong ? QFont::DemiBold
+                                                                              : QFont::Normal));
+    setTextColour(*m_value, emphasis == Emphasis::dimmed ? ThemeColors::textDimmed()
+                                                         : ThemeColors::textBright());
+    m_value->setText(value);
+    describe();
+}
+
+QString StatusItem::caption() const
+{
+    return m_caption->text();
+}
+
+QString StatusItem::value() const
+{
+    return m_value->fullText();
+}
+
+QSize StatusItem::sizeHint() const
+{
+    return {2 * sidePadding + m_caption->sizeHint().width() + 6 + m_value->sizeHint().width(),
+            itemHeight};
+}
+
+QSize StatusItem::minimumSizeHint() const
+{
+    return {2 * sidePadding + m_caption->sizeHint().width(), itemHeight};
+}
+
+void StatusItem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ground = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_hovered || isDown()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeColors::wash(ThemeColors::accentText()));
+        painter.drawRoundedRect(ground, 6, 6);
+    }
+    if (hasFocus() && m_keyboardFocus) {
+        painter.setPen(QPen(ThemeColors::accentText(), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(ground, 6, 6);
+    }
+}
+
+void StatusItem::focusInEvent(QFocusEvent* event)
+{
+    // The ring marks where the keyboard is; a click or the window's own focus needs none.
+    const Qt::FocusReason reason = event->reason();
+    m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                      reason == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void StatusItem::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void StatusItem::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+bool StatusItem::eventFilter(QObject* watched, QEvent* event)
+{
+    // The value cannot show its own tooltip under the item, so the item shows it: the whole
+    // value whenever it is cut short.
+    if (watched == m_value && event->type() == QEvent::ToolTipChange)
+        setToolTip(m_value->toolTip());
+    return QAbstractButton::eventFilter(watched, event);
+}
+
+// A screen reader hears the caption as the name and the value as what it holds; the value's
+// tooltip, when it is cut short, shows the whole of it.
+void StatusItem::describe()
+{
+    setAccessibleName(m_caption->text());
+    setAccessibleDescription(m_value->fullText());
+    setText(m_caption->text());
+}
+
+} // namespace corvane

@@ -1,0 +1,270 @@
+#include "l10n/question_texts.h"
+#include "ui/shell/question_dialog.h"
+#include "ui/shell/window_questions.h"
+#include "ui/theme/theme_style.h"
+#include "window_rig.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::TaskProbe;
+using corvane::testing::WindowRig;
+
+namespace {
+
+enum class Question { leaveArmed, leaveProgram, forceArm, silence };
+enum class Answer { safeButton, dangerButton, escape, closed };
+
+// Asks `question` and gives back whether the operator went ahead (disconnect, force arm).
+struct Asked {
+    Asked(WindowQuestions& questions, Question question)
+    {
+        switch (question) {
+        case Question::leaveArmed:
+            yes.emplace(questions.confirmLeaving(LeaveRisk::motorArmed));
+            break;
+        case Question::leaveProgram:
+            yes.emplace(questions.confirmLeaving(LeaveRisk::programRunning));
+            break;
+        case Question::forceArm:
+            yes.emplace(questions.confirmForceArm());
+            break;
+        case Question::silence:
+            silence.emplace(questions.benchWentSilent());
+            break;
+        }
+    }
+
+    bool finished() const { return yes ? yes->finished() : silence->finished(); }
+    std::optional<bool> wentAhead() const
+    {
+        if (yes)
+            return yes->value();
+        if (!silence->value())
+            return std::nullopt;
+        return *silence->value() == SilenceAnswer::disconnect;
+    }
+
+    std::optional<TaskProbe<bool>> yes;
+    std::optional<TaskProbe<SilenceAnswer>> silence;
+};
+
+QuestionTexts textsOf(const S& s, Question question)
+{
+    switch (question) {
+    case Question::leaveArmed:
+        return {leaveTitle(s), {leaveArmedText(s)}, stayConnectedAction(s), disconnectAction(s)};
+    case Question::leaveProgram:
+        return {leaveTitle(s), {leaveProgramText(s)}, stayConnectedAction(s), disconnectAction(s)};
+    case Question::forceArm:
+        return {forceArmTitle(s), {forceArmText(s)}, cancelAction(s), forceArmAction(s)};
+    case Question::silence:
+        return {silenceTitle(s),
+                {silenceText(s), silenceAdvice(s)},
+                keepWaitingAction(s),
+                disconnectAction(s)};
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(Answer)
+
+class TestWindowQuestions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void answers_data();
+    void answers();
+    void questionsSpeakTheWindowsLanguage_data();
+    void questionsSpeakTheWindowsLanguage();
+    void windowGoingAwayAnswersSafely_data();
+    void windowGoingAwayAnswersSafely();
+    void goingAwayWithdrawsFromTheState();
+    void forcedArmThroughTheState();
+};
+
+void TestWindowQuestions::initTestCase()
+{
+    ThemeStyle::apply(*qApp);
+}
+
+void TestWindowQuestions::answers_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("wentAhead");
+    const std::pair<const char*, Question> questions[] = {{"leave armed", Question::leaveArmed},
+                                                          {"leave program", Question::leaveProgram},
+                                                          {"force arm", Question::forceArm},
+                                                          {"silence", Question::silence}};
+    for (const auto& [name, question] : questions) {
+        QTest::addRow("%s, safe button", name) << question << Answer::safeButton << false;
+        QTest::addRow("%s, danger button", name) << question << Answer::dangerButton << true;
+        QTest::addRow("%s, Escape", name) << question << Answer::escape << false;
+        QTest::addRow("%s, closed", name) << question << Answer::closed << false;
+    }
+}
+
+void TestWindowQuestions::answers()
+{
+    QFETCH(Question, question);
+    QFETCH(Answer, answer);
+    QFETCH(bool, wentAhead);
+    WindowRig rig;
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    WindowQuestions questions(rig.app.state(), rig.language, window);
+
+    Asked asked(questions, question);
+    QVERIFY(!asked.finished());
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QuestionDialog& dialog = *questions.openDialogs().first();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog.parentWidget(), &window);
+    const QuestionTexts texts = textsOf(S::english(), question);
+    QCOMPARE(dialog.title(), texts.title);
+    QCOMPARE(dialog.text(), texts.paragraphs.join(QStringLiteral("\n\n")));
+    QCOMPARE(dialog.safeButton().text(), texts.safe);
+    QCOMPARE(dialog.dangerButton().text(), texts.danger);
+    QCOMPARE(dialog.dangerButton().property("tone").toString(), QStringLiteral("danger"));
+    QVERIFY(dialog.safeButton().isDefault());
+    QCOMPARE(dialog.icon().has_value(), question == Question::forceArm);
+
+    switch (answer) {
+    case Answer::safeButton:
+        QTest::mouseClick(&dialog.safeButton(), Qt::LeftButton);
+        break;
+    case Answer::dangerButton:
+        QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
+        break;
+    case Answer::escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Answer::closed:
+        dialog.close();
+        break;
+    }
+    QVERIFY(asked.finished());
+    QCOMPARE(asked.wentAhead(), std::optional(wentAhead));
+    QVERIFY(questions.openDialogs().isEmpty());
+    // The answered dialog goes once the event loop comes round.
+    QTRY_VERIFY(window.findChildren<QuestionDialog*>().isEmpty());
+}
+
+void TestWindowQuestions::questionsSpeakTheWindowsLanguage_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::newRow("leave program") << Question::leaveProgram;
+    QTest::newRow("silence") << Question::silence;
+}
+
+void TestWindowQuestions::questionsSpeakTheWindowsLanguage()
+{
+    QFETCH(Question, question);
+    WindowRig rig;
+    QWidget window;
+    window.show();
+    WindowQuestions questions(rig.app.state(), rig.language, window);
+    Asked asked(questions, question);
+    QuestionDialog& dialog = *questions.openDialogs().first();
+
+    // Switched while the question is open, it is rewritten where it stands.
+    rig.language.set(S::russian());
+    const QuestionTexts texts = textsOf(S::russian(), question);
+    QCOMPARE(dialog.title(), texts.title);
+    QCOMPARE(dialog.text(), texts.paragraphs.join(QStringLiteral("\n\n")));
+    QCOMPARE(dialog.safeButton().text(), texts.safe);
+    QCOMPARE(dialog.dangerButton().text(), texts.danger);
+    QVERIFY(dialog.title() != textsOf(S::english(), question).title);
+    dialog.reject();
+    QVERIFY(asked.finished());
+}
+
+void TestWindowQuestions::windowGoingAwayAnswersSafely_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::newRow("leave armed") << Question::leaveArmed;
+    QTest::newRow("force arm") << Question::forceArm;
+    QTest::newRow("silence") << Question::silence;
+}
+
+void TestWindowQuestions::windowGoingAwayAnswersSafely()
+{
+    QFETCH(Question, question);
+    WindowRig rig;
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    WindowQuestions questions(rig.app.state(), rig.language, *window);
+
+    Asked open(questions, question);
+    QVERIFY(!open.finished());
+    window.reset();
+    QVERIFY(open.finished());
+    QCOMPARE(open.wentAhead(), std::optional(false));
+    QVERIFY(questions.openDialogs().isEmpty());
+
+    // Asked with no window left, it is answered at once, the safe way.
+    Asked late(questions, question);
+    QVERIFY(late.finished());
+    QCOMPARE(late.wentAhead(), std::optional(false));
+}
+
+void TestWindowQuestions::goingAwayWithdrawsFromTheState()
+{
+    WindowRig rig;
+    AppState& state = rig.app.state();
+    QWidget window;
+    window.show();
+    QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
+
+    auto questions = std::make_unique<WindowQuestions>(state, rig.language, window);
+    TaskProbe<bool> leaving(state.disconnect());
+    rig.app.run(100);
+    QCOMPARE(questions->openDialogs().size(), 1);
+
+    questions.reset();
+    rig.app.run(1'000);
+    // The open question was answered "stay", and no dialog is left over the window.
+    QCOMPARE(leaving.value(), std::optional(false));
+    QVERIFY(state.isConnected());
+    QTRY_VERIFY(window.findChildren<QuestionDialog*>().isEmpty());
+}
+
+void TestWindowQuestions::forcedArmThroughTheState()
+{
+    WindowRig rig;
+    AppState& state = rig.app.state();
+    QWidget window;
+    window.show();
+    WindowQuestions questions(state, rig.language, window);
+    QVERIFY(rig.app.connect());
+
+    TaskProbe<void> declined(state.arm(true));
+    rig.app.run(100);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QTest::keyClick(questions.openDialogs().first(), Qt::Key_Escape);
+    rig.app.run(500);
+    QVERIFY(declined.succeeded());
+    QVERIFY(!state.armed());
+
+    TaskProbe<void> confirmed(state.arm(true));
+    rig.app.run(100);
+    QTest::mouseClick(&questions.openDialogs().first()->dangerButton(), Qt::LeftButton);
+    rig.app.run(500);
+    QVERIFY(confirmed.succeeded());
+    QVERIFY(state.armed());
+}
+
+QTEST_MAIN(TestWindowQuestions)
+#include "test_window_questions.moc"
