@@ -1,10 +1,12 @@
 // The window's speed, offscreen: from nothing to the first painted window with 60 one-hour
 // reports in the folder (goal: under 1 s; and until the reports are all listed, read on another
-// thread meanwhile), and switching tabs, the new screen painted (goal: under 16 ms). Process
+// thread meanwhile), switching tabs, the new screen painted (goal: under 16 ms), and a log line
+// arriving on a full logs tab. Process
 // start-up itself (loading the libraries, the toolkit's platform) is not in the first figure;
 // `corvane-bench` adds it on top.
 
 #include "bench_runs.h"
+#include "device/device_client.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_preferences.h"
 #include "sim/sim_radio.h"
@@ -75,6 +77,37 @@ void BM_TabSwitch(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+// The logs tab on show with 5000 lines held, a line coming in as the oldest goes: the line
+// through the session log, the models and the list, and the repaint it causes (goal: under
+// 2 ms per line at 50 lines a second).
+void BM_LogLineOnAFullLogsTab(benchmark::State& bench)
+{
+    ManualClock clock;
+    SimRadio radio(clock);
+    MemoryPreferences preferences;
+    AppComposition app(clock, radio, preferences, QString());
+    CorvaneApp window(app, preferences, clock);
+    window.resize(1280, 800);
+    window.show();
+    window.context().navigator.go(AppTab::logs);
+    DeviceClient& device = app.device();
+    for (int i = 0; i < AppState::logLimit; ++i)
+        device.log(LogLevel::info,
+                   QStringLiteral("line %1 of the session, as long as most").arg(i));
+    window.repaint();
+    int i = 0;
+    for (auto _ : bench) {
+        device.log(i % 5 == 0 ? LogLevel::warning : LogLevel::info,
+                   QStringLiteral("get_status #%1 answered: mSts 0x1ff, aSts 0x6ce1").arg(i));
+        ++i;
+        // The list's update and the paint of what it marked dirty, as the event loop runs them.
+        QCoreApplication::processEvents();
+    }
+    if (app.appState().logs().size() != size_t(AppState::logLimit))
+        bench.SkipWithError("the log is not full");
+}
+BENCHMARK(BM_LogLineOnAFullLogsTab)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "device/device_client.h"
 #include "platform/qt_clock.h"
 #include "platform/settings_preferences.h"
+#include "platform/signal_watcher.h"
 #include "sim/bench_bridge.h"
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
@@ -26,6 +27,9 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcStartup, "corvane.startup")
+
+// A process ended by a signal: the shell's own value for Ctrl+C.
+constexpr int interruptedExitStatus = 130;
 
 bool virtualBenchWanted()
 {
@@ -90,6 +94,11 @@ int main(int argc, char* argv[])
         << QStringLiteral("Ready: %1 cached motor profiles").arg(state.profiles().size());
 
     CorvaneApp window(composition, preferences, clock);
+    // SIGINT, SIGTERM and the end of the desktop session close the window as its close button
+    // does, so the bench is put down first; a second signal ends the process at once.
+    const SignalWatcher interrupts(interruptedExitStatus, [&window] { window.close(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window] { window.close(); });
     window.show();
     return application.exec();
 }

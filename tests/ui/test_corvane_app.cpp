@@ -2,6 +2,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/safe_exit.h"
 #include "ui/shell/tab_bar.h"
 #include "ui/theme/theme_style.h"
 #include "window_rig.h"
@@ -43,6 +44,8 @@ private slots:
     void escapeWorksOverAPushedPage();
     void titleAndTabsFollowTheLanguage();
     void remembersItsSizeAndPlace();
+    void closingWhileArmedPutsTheMotorDownFirst();
+    void aSecondCloseWhileStandingDownClosesAtOnce();
 };
 
 void TestCorvaneApp::initTestCase()
@@ -113,9 +116,40 @@ void TestCorvaneApp::remembersItsSizeAndPlace()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(913, 655);
         window.close();
+        QTRY_VERIFY(window.isHidden());
     }
     CorvaneApp again(app.composition(), app.preferences(), app.clock);
     QCOMPARE(again.size(), QSize(913, 655));
+}
+
+void TestCorvaneApp::closingWhileArmedPutsTheMotorDownFirst()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    QVERIFY(w.app.arm());
+    w.window.close();
+    QCoreApplication::processEvents();
+    // Still open: the disarm has been sent and its answer is awaited.
+    QVERIFY(w.window.isVisible());
+    QVERIFY(w.window.safeExit().isStandingDown());
+    w.app.run(500);
+    QTRY_VERIFY(w.window.isHidden());
+    QVERIFY(!w.app.firmware().motor().isArmed());
+    QVERIFY(!w.app.state().armed());
+}
+
+void TestCorvaneApp::aSecondCloseWhileStandingDownClosesAtOnce()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    QVERIFY(w.app.arm());
+    w.window.close();
+    QCoreApplication::processEvents();
+    QVERIFY(w.window.isVisible());
+    w.window.close();
+    QTRY_VERIFY(w.window.isHidden());
 }
 
 QTEST_MAIN(TestCorvaneApp)

@@ -3,6 +3,7 @@
 #include "breakpoints.h"
 #include "mobile_header.h"
 #include "shell_facts.h"
+#include "status_bar.h"
 #include "tab_bar.h"
 #include "tab_navigator.h"
 #include "ui/controls/notice_messenger.h"
@@ -45,7 +46,7 @@ QWidget* divider(QWidget* parent, bool vertical)
 
 AppShell::AppShell(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_facts(new ShellFacts(context.state, this)),
-      m_header(new MobileHeader(context, this)), m_statusBar(new QWidget(this)),
+      m_header(new MobileHeader(context, this)), m_statusBar(new StatusBar(context, this)),
       m_runTaskBarSlot(new QVBoxLayout),
       m_rail(new TabBar(context, *m_facts, TabButton::Shape::rail, this)),
       m_railDivider(divider(this, true)), m_screens(new QStackedWidget),
@@ -54,7 +55,6 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
 {
     for (const AppTab tab : allAppTabs)
         m_screens->addWidget(makeScreen(context, tab));
-    m_statusBar->setFixedHeight(38);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@ namespace corvane {
 class MobileHeader;
 class NoticeMessenger;
 class ShellFacts;
+class StatusBar;
 class TabBar;
 struct WindowContext;
 
@@ -33,7 +34,7 @@ public:
     TabBar& rail() const { return *m_rail; }
     TabBar& bottomBar() const { return *m_bottomBar; }
     MobileHeader& header() const { return *m_header; }
-    QWidget& statusBar() const { return *m_statusBar; }
+    StatusBar& statusBar() const { return *m_statusBar; }
     // Where the program screens put the run task bar; empty until they do.
     QVBoxLayout& runTaskBarSlot() const { return *m_runTaskBarSlot; }
     NoticeMessenger& messenger() const { return *m_messenger; }
@@ -53,7 +54,7 @@ private:
     ShellFacts* m_facts;
     LayoutSize m_size = LayoutSize::expanded;
     MobileHeader* m_header;
-    QWidget* m_statusBar;
+    StatusBar* m_statusBar;
     QVBoxLayout* m_runTaskBarSlot;
     TabBar* m_rail;
     QWidget* m_railDivider;

@@ -1,12 +1,15 @@
 #include "corvane_app.h"
 
 #include "app_shell.h"
+#include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
+#include "safe_exit.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "state/locale_provider.h"
 #include "ui/controls/notice_messenger.h"
+#include "window_questions.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,7 +36,9 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         app.exportSettings(), preferences, clock,
                                         m_navigator,          m_language,  *m_pages},
       m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
-      m_shell(new AppShell(m_context))
+      m_shell(new AppShell(m_context)),
+      m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
+      m_safeExit(new SafeExit(app.appState(), clock, this))
 {
     m_pages->push(m_shell);
     auto* layout = new QVBoxLayout(this);
@@ -45,12 +50,30 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
     connect(escape, &QShortcut::activated, this, &CorvaneApp::disarmFromKeyboard);
     connect(&app.localeProvider(), &LocaleProvider::changed, this, &CorvaneApp::followLocale);
     connect(&m_language, &WindowLanguage::changed, this, &CorvaneApp::retranslate);
+    connect(m_safeExit, &SafeExit::standingDown, this, [this] {
+        showNotice(m_shell, stoppingBeforeClosing(m_language.s()), NoteTone::warning);
+    });
+    // Queued: a close from inside the close event that asked for it would be ignored.
+    connect(
+        m_safeExit, &SafeExit::mayExit, this,
+        [this] {
+            m_mayClose = true;
+            close();
+        },
+        Qt::QueuedConnection);
     retranslate();
     restoreGeometryFromPreferences();
     m_shell->setFocus();
 }
 
-CorvaneApp::~CorvaneApp() = default;
+CorvaneApp::~CorvaneApp()
+{
+    // An open question resolves as its safe answer now, while every widget can still take
+    // what the state does next; then the pages go while the navigator and the language they
+    // hold on to are still there.
+    delete m_questions;
+    delete m_messenger;
+}
 
 void CorvaneApp::followLocale()
 {
@@ -90,6 +113,11 @@ void CorvaneApp::saveGeometryToPreferences()
 
 void CorvaneApp::closeEvent(QCloseEvent* event)
 {
+    if (!m_mayClose) {
+        event->ignore();
+        m_safeExit->request();
+        return;
+    }
     saveGeometryToPreferences();
     QWidget::closeEvent(event);
 }

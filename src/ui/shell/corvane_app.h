@@ -15,10 +15,15 @@ class AppComposition;
 class AppShell;
 class NoticeMessenger;
 class PageStack;
+class SafeExit;
+class WindowQuestions;
 
 // The window: the shell as its home page with full pages pushed over it, the title and the
 // language of the operator's choice (or the system's, English first), the size and place it
-// had last time, and Escape, which disarms the motor from anywhere in the window.
+// had last time, the operator's questions as dialogs, and Escape, which disarms the motor
+// from anywhere in the window. Closing it puts the bench down first: a running program stops
+// and keeps its report, the motor is disarmed and the bench's answer awaited; a second close
+// while that happens closes at once.
 class CorvaneApp : public QWidget {
     Q_OBJECT
 
@@ -35,6 +40,8 @@ public:
     WindowContext& context() { return m_context; }
     AppShell& shell() const { return *m_shell; }
     PageStack& pages() const { return *m_pages; }
+
+    SafeExit& safeExit() const { return *m_safeExit; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +61,9 @@ private:
     NoticeMessenger* m_messenger;
     AppShell* m_shell;
     std::optional<QCoro::Task<void>> m_disarming;
+    WindowQuestions* m_questions;
+    SafeExit* m_safeExit;
+    bool m_mayClose = false;
 };
 
 } // namespace corvane

@@ -81,7 +81,7 @@ QString StatusItem::caption() const
 
 QString StatusItem::value() const
 {
-    return m_value->fullText();
+    return m_value->text();
 }
 
 QSize StatusItem::sizeHint() const
@@ -149,7 +149,7 @@ bool StatusItem::eventFilter(QObject* watched, QEvent* event)
 void StatusItem::describe()
 {
     setAccessibleName(m_caption->text());
-    setAccessibleDescription(m_value->fullText());
+    setAccessibleDescription(m_value->text());
     setText(m_caption->text());
 }
 

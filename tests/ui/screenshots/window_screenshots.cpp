@@ -4,9 +4,11 @@
 // The application runs on the virtual bench in a manual clock's time, offscreen.
 
 #include "l10n/control_texts.h"
+#include "protocol/analizer_status.h"
 #include "state/app_on_virtual_bench.h"
 #include "state/locale_provider.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/diagnostics/diagnostics_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -39,6 +41,7 @@ struct Scene {
     QString name;
     QString caption;
     std::function<void(AppOnVirtualBench&, CorvaneApp&)> setUp;
+    VirtualBenchConfig bench = {};
 };
 
 void go(CorvaneApp& window, AppTab tab)
@@ -104,6 +107,20 @@ QList<Scene> scenes()
                      app.run(400);
                      waitForAnimations();
                  }});
+    list.append({QStringLiteral("diagnostics"), QStringLiteral("Diagnostics of a healthy bench"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     DiagnosticsScreen::open(window.context());
+                 }});
+    VirtualBenchConfig loadCellFailed;
+    loadCellFailed.faults.startupSensorErrors = AnalizerStatus::Hx711Error;
+    list.append({QStringLiteral("diagnostics-startup-failure"),
+                 QStringLiteral("Diagnostics: the load cell failed at start-up"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     DiagnosticsScreen::open(window.context());
+                 },
+                 loadCellFailed});
     return list;
 }
 
@@ -114,7 +131,7 @@ QString fileName(const Scene& scene, const QString& language, int width)
 
 void render(const Scene& scene, const QString& language, const Width& size, const QString& folder)
 {
-    AppOnVirtualBench app;
+    AppOnVirtualBench app(scene.bench);
     app.composition().localeProvider().setLocale(QLocale(language));
     CorvaneApp window(app.composition(), app.preferences(), app.clock);
     window.resize(size.width, size.height);
