@@ -4,6 +4,7 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/tone_icon.h"
+#include "ui/theme/widget_colours.h"
 
 #include <algorithm>
 
@@ -86,9 +87,7 @@ void ActionNote::applyTone()
     const QColor colour = ThemeColors::tone(m_tone);
     m_icon->setPixmap(IconProvider::pixmap(m_glyph.value_or(toneIcon(m_tone)), iconSize, colour,
                                            devicePixelRatioF()));
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_text->setPalette(palette);
+    setTextColour(*m_text, colour);
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,9 +33,7 @@ DockLine::DockLine(IconGlyph glyph, const QColor& colour, const QString& text, Q
 void DockLine::set(IconGlyph glyph, const QColor& colour, const QString& text)
 {
     m_icon->setPixmap(IconProvider::pixmap(glyph, iconSize, colour, devicePixelRatioF()));
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_text->setPalette(palette);
+    setTextColour(*m_text, colour);
     m_fullText = text;
     setAccessibleName(text);
     fit();

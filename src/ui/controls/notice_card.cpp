@@ -5,6 +5,7 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/tone_icon.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -74,9 +75,7 @@ NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
     m_icon->setAccessibleName(QString());
 
     m_text->setFont(ThemeFonts::text(13));
-    QPalette textPalette = m_text->palette();
-    textPalette.setColor(QPalette::WindowText, ThemeColors::textBright());
-    m_text->setPalette(textPalette);
+    setTextColour(*m_text, ThemeColors::textBright());
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setText(m_message);

@@ -3,6 +3,7 @@
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +26,7 @@ PageHeader::PageHeader(QWidget* parent)
 
     m_title->setFont(ThemeFonts::text(17, QFont::DemiBold));
     m_subtitle->setFont(ThemeFonts::text(12));
-    QPalette muted = m_subtitle->palette();
-    muted.setColor(QPalette::WindowText, ThemeColors::textMuted());
-    m_subtitle->setPalette(muted);
+    setTextColour(*m_subtitle, ThemeColors::textMuted());
     for (QLabel* label : {m_title, m_subtitle})
         label->setTextInteractionFlags(Qt::NoTextInteraction);
 

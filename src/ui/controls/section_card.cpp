@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,13 +16,6 @@ namespace {
 
 constexpr double radius = 12.0;
 
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 // The step badge: the number drawn over a circle of the accent's wash.
 class StepBadge final : public QLabel {
 public:
@@ -30,7 +24,7 @@ public:
         setFixedSize(SectionCard::badgeSize, SectionCard::badgeSize);
         setAlignment(Qt::AlignCenter);
         setFont(ThemeFonts::text(11.5, QFont::Bold));
-        setTextColour(this, ThemeColors::accentText());
+        setTextColour(*this, ThemeColors::accentText());
     }
 
 protected:
@@ -59,10 +53,10 @@ SectionCard::SectionCard(QWidget* parent)
     setPadding(defaultPadding);
 
     m_title->setFont(ThemeFonts::text(14.5, QFont::DemiBold));
-    setTextColour(m_title, ThemeColors::textBright());
+    setTextColour(*m_title, ThemeColors::textBright());
     m_title->setWordWrap(true);
     m_subtitle->setFont(ThemeFonts::text(11.5));
-    setTextColour(m_subtitle, ThemeColors::textMuted());
+    setTextColour(*m_subtitle, ThemeColors::textMuted());
     m_subtitle->setWordWrap(true);
 
     m_headerRow->setContentsMargins(0, 0, 0, 0);

@@ -6,10 +6,10 @@
 #include "status_bar.h"
 #include "tab_bar.h"
 #include "tab_navigator.h"
+#include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
-#include "ui/theme/theme_colors.h"
 #include "window_context.h"
 #include "window_language.h"
 
@@ -28,20 +28,6 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
     return new UnbuiltScreen(context, tab);
 }
 
-QWidget* divider(QWidget* parent, bool vertical)
-{
-    auto* line = new QWidget(parent);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, ThemeColors::border());
-    line->setPalette(palette);
-    if (vertical)
-        line->setFixedWidth(1);
-    else
-        line->setFixedHeight(1);
-    return line;
-}
-
 } // namespace
 
 AppShell::AppShell(WindowContext& context, QWidget* parent)
@@ -49,7 +35,7 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
       m_header(new MobileHeader(context, this)), m_statusBar(new StatusBar(context, this)),
       m_runTaskBarSlot(new QVBoxLayout),
       m_rail(new TabBar(context, *m_facts, TabButton::Shape::rail, this)),
-      m_railDivider(divider(this, true)), m_screens(new QStackedWidget),
+      m_railDivider(new Hairline(Qt::Vertical, this)), m_screens(new QStackedWidget),
       m_messenger(new NoticeMessenger(context.clock, context.language.s(), m_screens, this)),
       m_bottomBar(new TabBar(context, *m_facts, TabButton::Shape::bottom, this))
 {
@@ -61,7 +47,7 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(m_statusBar);
-    column->addWidget(divider(this, false));
+    column->addWidget(new Hairline(Qt::Horizontal, this));
     m_runTaskBarSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_runTaskBarSlot);
     auto* row = new QHBoxLayout;

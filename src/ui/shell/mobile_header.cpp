@@ -4,6 +4,7 @@
 #include "ui/controls/elided_label.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 #include "window_context.h"
 #include "window_language.h"
 
@@ -21,13 +22,9 @@ MobileHeader::MobileHeader(WindowContext& context, QWidget* parent)
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(10);
     m_name->setFont(ThemeFonts::text(17, QFont::Bold));
-    QPalette bright = m_name->palette();
-    bright.setColor(QPalette::WindowText, ThemeColors::textBright());
-    m_name->setPalette(bright);
+    setTextColour(*m_name, ThemeColors::textBright());
     m_subtitle->setFont(ThemeFonts::text(13));
-    QPalette muted = m_subtitle->palette();
-    muted.setColor(QPalette::WindowText, ThemeColors::textMuted());
-    m_subtitle->setPalette(muted);
+    setTextColour(*m_subtitle, ThemeColors::textMuted());
     row->addWidget(m_name);
     row->addWidget(m_subtitle, 1);
     connect(&m_context.language, &WindowLanguage::changed, this, &MobileHeader::retranslate);

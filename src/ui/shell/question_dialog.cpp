@@ -3,6 +3,7 @@
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 #include "window_language.h"
 
 #include <algorithm>
@@ -19,13 +20,6 @@ namespace {
 constexpr int iconSide = 28;
 constexpr int widest = 440;
 constexpr int narrowest = 300;
-
-void setTextColour(QWidget& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
-}
 
 } // namespace
 

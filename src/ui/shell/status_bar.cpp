@@ -7,11 +7,13 @@
 #include "state/operator_error_of.h"
 #include "status_item.h"
 #include "tab_navigator.h"
+#include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/progress_ring.h"
 #include "ui/controls/status_dot.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/widget_colours.h"
 #include "window_context.h"
 #include "window_language.h"
 
@@ -30,12 +32,8 @@ constexpr int ringSide = 16;
 
 QWidget* divider(QWidget* parent)
 {
-    auto* line = new QWidget(parent);
-    line->setFixedSize(1, 18);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, ThemeColors::border());
-    line->setPalette(palette);
+    auto* line = new Hairline(Qt::Vertical, parent);
+    line->setFixedHeight(18);
     return line;
 }
 
@@ -50,10 +48,7 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
       m_ring(new ProgressRing(ringSide, ThemeColors::accentText(), m_disconnect))
 {
     setFixedHeight(barHeight);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ThemeColors::surface());
-    setPalette(palette);
+    setGroundColour(*this, ThemeColors::surface());
 
     m_disconnect->setFixedSize(buttonSide, buttonSide);
     m_disconnect->setIconSize(QSize(18, 18));

@@ -3,6 +3,7 @@
 #include "ui/controls/elided_label.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,13 +19,6 @@ constexpr double captionSize = 12;
 constexpr double valueSize = 13;
 constexpr int sidePadding = 8;
 constexpr int itemHeight = 30;
-
-void setTextColour(QWidget& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
-}
 
 } // namespace
 

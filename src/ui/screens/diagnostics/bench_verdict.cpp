@@ -5,6 +5,7 @@
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int iconSize = 28;
 
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 BenchVerdict::BenchVerdict(QWidget* parent)
@@ -35,7 +29,7 @@ BenchVerdict::BenchVerdict(QWidget* parent)
     m_verdict->setWordWrap(true);
     m_line->setFont(ThemeFonts::text(12));
     m_line->setWordWrap(true);
-    setColour(m_line, ThemeColors::textMuted());
+    setTextColour(*m_line, ThemeColors::textMuted());
     m_button->setIcon(IconProvider::icon(IconGlyph::monitorHeart, ThemeColors::accentText(),
                                          ThemeColors::textDimmed()));
     m_button->setProperty("flat", true);
@@ -75,7 +69,7 @@ void BenchVerdict::setHealth(const S& s, const BenchHealth& health)
     }
     m_icon->setPixmap(IconProvider::pixmap(glyph, iconSize, colour, devicePixelRatioF()));
     m_verdict->setText(verdict);
-    setColour(m_verdict, colour);
+    setTextColour(*m_verdict, colour);
 
     QStringList parts;
     if (!health.faults().isEmpty())

@@ -3,6 +3,7 @@
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,9 +63,7 @@ DiagnosticFlag::DiagnosticFlag(FlagState state, const QString& label, QWidget* p
 {
     m_label->setFont(ThemeFonts::text(13));
     m_label->setWordWrap(true);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, labelColour(state));
-    m_label->setPalette(palette);
+    setTextColour(*m_label, labelColour(state));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(markSize + 10, 3, 0, 3);

@@ -14,6 +14,7 @@
 #include "ui/shell/window_language.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,9 +38,7 @@ QLabel* textLabel(const QString& text, double size, const QColor& colour,
     label->setFont(ThemeFonts::text(size, weight));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    setTextColour(*label, colour);
     return label;
 }
 
