@@ -159,8 +159,8 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     connect(m_list->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             &LogsScreen::onScrollAction);
 
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_filtered, signal, this, &LogsScreen::refresh);
+    // The filter follows the log before this screen hears of a line (it subscribed first), so
+    // the log's own signals see both counts settled; the filter's reset is a filter change.
     connect(m_filtered, &QAbstractItemModel::modelReset, this, &LogsScreen::refresh);
     connect(m_log, &QAbstractItemModel::rowsInserted, this, &LogsScreen::refresh);
     connect(m_log, &QAbstractItemModel::rowsRemoved, this, &LogsScreen::refresh);
