@@ -9,6 +9,7 @@
 #include "report_store.h"
 #include "state_logging.h"
 #include "transport/ble_central.h"
+#include "virtual_bench_choice.h"
 
 #include <exception>
 
@@ -44,6 +45,7 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
     m_appState =
         std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
     m_scan = std::make_unique<BenchScan>(central, clock);
+    m_virtualBench = std::make_unique<VirtualBenchChoice>();
 }
 
 AppComposition::~AppComposition()

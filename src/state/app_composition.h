@@ -17,6 +17,7 @@ class ExportSettings;
 class LocaleProvider;
 class Preferences;
 class ReportStore;
+class VirtualBenchChoice;
 
 // The long-lived objects of the application, made in start-up order and handed to each
 // other: the build label, the export settings, the report store (naming its files through
@@ -42,6 +43,8 @@ public:
     AppState& appState() const { return *m_appState; }
     // The devices around, for the connection screen.
     BenchScan& scan() const { return *m_scan; }
+    // Whether the session runs on the virtual bench, and the offer of it; start-up fills it in.
+    VirtualBenchChoice& virtualBench() const { return *m_virtualBench; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<LocaleProvider> m_localeProvider;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<BenchScan> m_scan;
+    std::unique_ptr<VirtualBenchChoice> m_virtualBench;
 };
 
 } // namespace corvane

@@ -27,7 +27,8 @@ struct WindowRig {
                           app.clock,
                           navigator,
                           language,
-                          pages};
+                          pages,
+                          app.composition().virtualBench()};
 };
 
 } // namespace corvane::testing

@@ -8,6 +8,7 @@
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "state/locale_provider.h"
+#include "state/virtual_bench_choice.h"
 #include "ui/controls/notice_messenger.h"
 #include "window_questions.h"
 
@@ -34,7 +35,8 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
     : QWidget(parent), m_preferences(preferences), m_language(catalogueOf(app.localeProvider())),
       m_pages(new PageStack), m_context{app.appState(),       app.scan(),  app.localeProvider(),
                                         app.exportSettings(), preferences, clock,
-                                        m_navigator,          m_language,  *m_pages},
+                                        m_navigator,          m_language,  *m_pages,
+                                        app.virtualBench()},
       m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
       m_shell(new AppShell(m_context)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),

@@ -10,6 +10,7 @@ class LocaleProvider;
 class PageStack;
 class Preferences;
 class TabNavigator;
+class VirtualBenchChoice;
 class WindowLanguage;
 
 // What every screen of the window is built with: the application's long-lived objects and
@@ -25,6 +26,7 @@ struct WindowContext {
     WindowLanguage& language;
     // Where full pages are pushed over the shell.
     PageStack& pages;
+    VirtualBenchChoice& virtualBench;
 };
 
 } // namespace corvane

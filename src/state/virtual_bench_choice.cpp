@@ -1,0 +1,34 @@
+#include "virtual_bench_choice.h"
+
+#include <utility>
+
+namespace corvane {
+
+VirtualBenchChoice::VirtualBenchChoice(QObject* parent) : QObject(parent) {}
+
+void VirtualBenchChoice::markInUse()
+{
+    if (m_inUse)
+        return;
+    m_inUse = true;
+    emit changed();
+}
+
+void VirtualBenchChoice::setPutOnAir(PutOnAir putOnAir)
+{
+    m_putOnAir = std::move(putOnAir);
+    emit changed();
+}
+
+void VirtualBenchChoice::use()
+{
+    if (!available())
+        return;
+    m_inUse = true;
+    // Taken before it runs: putting the bench on the air happens once.
+    const PutOnAir putOnAir = std::exchange(m_putOnAir, {});
+    putOnAir();
+    emit changed();
+}
+
+} // namespace corvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+namespace corvane {
+
+// Whether this session runs on the virtual bench, and how to put it on the air when the
+// machine has no usable Bluetooth, so a person without a bench can still try everything.
+// The choice holds until the application ends: figures from a simulated motor must never be
+// mistaken for a real one's, so a session does not go back and forth.
+class VirtualBenchChoice : public QObject {
+    Q_OBJECT
+
+public:
+    using PutOnAir = std::function<void()>;
+
+    explicit VirtualBenchChoice(QObject* parent = nullptr);
+
+    // The session started on the virtual bench: it is in use and nothing is offered.
+    void markInUse();
+    // How to put it on the air later; without this it is never offered.
+    void setPutOnAir(PutOnAir putOnAir);
+
+    // It can be put on the air now (the window offers it only while the adapter is unusable).
+    bool available() const { return !m_inUse && bool(m_putOnAir); }
+    bool inUse() const { return m_inUse; }
+    // Puts it on the air once; later calls do nothing.
+    void use();
+
+signals:
+    void changed();
+
+private:
+    PutOnAir m_putOnAir;
+    bool m_inUse = false;
+};
+
+} // namespace corvane
