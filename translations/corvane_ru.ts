@@ -2556,5 +2556,173 @@
         <source>Disconnecting…</source>
         <translation>Отключение…</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>Write a new image to the bench over the air</source>
+        <translation>Запись нового образа в стенд по радиоканалу</translation>
+    </message>
+    <message>
+        <source>No bench on the link. Connect to one first.</source>
+        <translation>Стенд не подключён. Сначала подключитесь к нему.</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the USB-C port. Turn the passthrough off before updating the firmware.</source>
+        <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим перед обновлением прошивки.</translation>
+    </message>
+    <message>
+        <source>A run is recording. Let it finish, or stop it first.</source>
+        <translation>Идёт запись прогона. Дождитесь его окончания или сначала остановите его.</translation>
+    </message>
+    <message>
+        <source>The motor is armed. Disarm before updating the firmware.</source>
+        <translation>Мотор взведён. Снимите его с взвода перед обновлением прошивки.</translation>
+    </message>
+    <message>
+        <source>The bench reboots into the new firmware when the update finishes, so the link drops at the end — that is the update working, not a fault.</source>
+        <translation>По окончании обновления стенд перезагружается в новую прошивку, поэтому в конце связь обрывается — так обновление и работает, это не сбой.</translation>
+    </message>
+    <message>
+        <source>Choose firmware file…</source>
+        <translation>Выбрать файл прошивки…</translation>
+    </message>
+    <message>
+        <source>Choosing…</source>
+        <comment>button: the file picker is open</comment>
+        <translation>Выбор файла…</translation>
+    </message>
+    <message>
+        <source>Choose a firmware image</source>
+        <translation>Выбор образа прошивки</translation>
+    </message>
+    <message>
+        <source>Firmware image</source>
+        <translation>Образ прошивки</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Opening the update</source>
+        <translation>Начало обновления</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <comment>firmware update stage</comment>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Finishing</source>
+        <comment>firmware update stage</comment>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>bytes written of the image&apos;s size</comment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <comment>transfer rate</comment>
+        <translation>%1/с</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>time until the upload ends</comment>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>Keep the bench powered and in range until this finishes.</source>
+        <translation>Не отключайте питание стенда и оставайтесь в зоне связи, пока запись не закончится.</translation>
+    </message>
+    <message>
+        <source>Stop the update</source>
+        <translation>Остановить обновление</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <comment>button: the update is being stopped</comment>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <source>%1 written. The bench is rebooting into the new firmware — connect to it again once it is back on the air.</source>
+        <translation>Записано: %1. Стенд перезагружается в новую прошивку — подключитесь к нему снова, когда он вернётся в эфир.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: close a finished firmware update</comment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>The update stopped.</source>
+        <translation>Обновление остановлено.</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 of %2. The bench does not flash an image it did not receive whole, so it is still running the firmware it had.</source>
+        <translation>Остановлено после %1 из %2. Стенд не прошивает образ, полученный не целиком, поэтому на нём осталась прежняя прошивка.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <comment>button: choose a firmware file again</comment>
+        <translation>Попробовать снова</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>button: put a failed update away</comment>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Could not read the file: %1</source>
+        <translation>Не удалось прочитать файл: %1</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>Файл %1 пуст.</translation>
+    </message>
+    <message>
+        <source>Write new firmware?</source>
+        <translation>Записать новую прошивку?</translation>
+    </message>
+    <message>
+        <source>%1 — %2 will be written to the bench, which then reboots into it and drops the connection.</source>
+        <translation>%1 — %2 будут записаны в стенд, после чего он перезагрузится в новую прошивку и разорвёт соединение.</translation>
+    </message>
+    <message>
+        <source>Do not power the bench off or walk out of range while it is writing: an image that only half arrives leaves the bench needing a cable.</source>
+        <translation>Не выключайте стенд и не выходите из зоны связи во время записи: если образ дойдёт лишь частично, стенд придётся восстанавливать по кабелю.</translation>
+    </message>
+    <message>
+        <source>Write firmware</source>
+        <translation>Записать прошивку</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <comment>size in bytes</comment>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <comment>size in kilobytes</comment>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <comment>size in megabytes</comment>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>length of time</comment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <comment>length of time</comment>
+        <translation>%1 мин %2 с</translation>
+    </message>
 </context>
 </TS>

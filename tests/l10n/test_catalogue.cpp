@@ -103,9 +103,10 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
     QVERIFY(inCode.size() > 100);
     QCOMPARE(committed.keys(), inCode.keys());
 
-    // Identical on purpose: a unit symbol, a product name and the link's direction tags read
-    // the same in Russian.
+    // Identical on purpose: a unit symbol, a product name, a percentage and the link's
+    // direction tags read the same in Russian.
     const QStringList sameInBothLanguages{QStringLiteral("KV | program, short"),
+                                          QStringLiteral("%1 % | percentage"),
                                           QStringLiteral("Corvane | product name"),
                                           QStringLiteral("RX | log level chip: frames received"),
                                           QStringLiteral("TX | log level chip: frames sent")};

@@ -38,6 +38,10 @@ struct AnsweringDialogs : FileDialogs {
         suggested = suggestedName;
         return answer;
     }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 };
 
 // The logs tab inside a messenger, on a bench that stays off the air, so only the test

@@ -56,6 +56,10 @@ enum class IconGlyph : char16_t {
     arrowDownward = 0xE5DB,
     linkOff = 0xE16F,
     shield = 0xE9E0,
+    // Firmware update.
+    update = 0xE923,
+    block = 0xE14B,
+    refresh = 0xE5D5,
 };
 
 inline QChar glyphChar(IconGlyph glyph)
