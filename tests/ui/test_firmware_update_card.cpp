@@ -137,6 +137,7 @@ private slots:
     void unusableFilesAreNotOffered();
     void declinedQuestionSendsNothing_data();
     void declinedQuestionSendsNothing();
+    void uploadOutlivesTheCard();
     void followsTheLanguage();
 };
 
@@ -367,6 +368,8 @@ void TestFirmwareUpdateCard::declinedQuestionSendsNothing_data()
     QTest::newRow("closed") << "close";
     QTest::newRow("card goes while asking") << "card goes";
     QTest::newRow("no file chosen") << "no file";
+    // Confirmed, but the motor was armed while the question was open.
+    QTest::newRow("armed while asking") << "armed";
 }
 
 void TestFirmwareUpdateCard::declinedQuestionSendsNothing()
@@ -388,6 +391,10 @@ void TestFirmwareUpdateCard::declinedQuestionSendsNothing()
         question->reject();
     else if (how == u"card goes")
         delete rig.card.data();
+    else if (how == u"armed") {
+        QVERIFY(rig.rig.app.arm());
+        question->dangerButton().click();
+    }
     rig.rig.app.run(1'000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -397,8 +404,26 @@ void TestFirmwareUpdateCard::declinedQuestionSendsNothing()
     QVERIFY((rig.rig.app.firmware().status().manager() & ManagerStatus::OtaActive) == 0);
     if (rig.card) {
         QVERIFY(!rig.card->choosing());
-        QVERIFY(rig.card->chooseButton()->isEnabled());
+        QCOMPARE(rig.card->chooseButton()->isEnabled(), how != u"armed");
     }
+}
+
+void TestFirmwareUpdateCard::uploadOutlivesTheCard()
+{
+    Rig rig;
+    QVERIFY(rig.rig.app.connect());
+    const QByteArray image = imageOf(40'000);
+    rig.imageFile(QStringLiteral("bench.bin"), image);
+    rig.card->chooseButton()->click();
+    rig.card->question()->dangerButton().click();
+    rig.runUntilSent(10'000);
+
+    // The screen goes mid-upload; the state's upload goes on and ends without the card.
+    delete rig.card.data();
+    rig.runWhileBusy(60'000);
+    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    rig.rig.app.run(3'000);
+    QCOMPARE(rig.rig.app.firmware().flashedImage(), image);
 }
 
 void TestFirmwareUpdateCard::followsTheLanguage()
