@@ -56,8 +56,11 @@ StatusItem::StatusItem(QWidget* parent)
     row->setContentsMargins(sidePadding, 0, sidePadding, 0);
     row->setSpacing(6);
     row->addWidget(m_caption, 0, Qt::AlignVCenter);
+    // The tag follows the value's last letter, not the item's far end: the value grows no
+    // wider than its text (see setValue), and the room left over stays empty.
     row->addWidget(m_value, 1, Qt::AlignVCenter);
     row->addWidget(m_tag, 0, Qt::AlignVCenter);
+    row->addStretch(0);
     setValue(QString(), Emphasis::plain);
 }
 
@@ -76,6 +79,7 @@ void StatusItem::setValue(const QString& value, Emphasis emphasis)
     setTextColour(*m_value, emphasis == Emphasis::dimmed ? ThemeColors::textDimmed()
                                                          : ThemeColors::textBright());
     m_value->setText(value);
+    m_value->setMaximumWidth(m_value->fontMetrics().horizontalAdvance(value) + 2);
     describe();
 }
 
