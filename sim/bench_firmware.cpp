@@ -175,7 +175,10 @@ void BenchFirmware::handleFrame(const QString& frameText)
     }
     const auto handler = handlers().constFind(name);
     BenchAnswer answer = BenchAnswer::refused(QStringLiteral("Unknown command"));
-    if (handler != handlers().constEnd()) {
+    if (const auto refusal = m_config.faults.refusedCommands.constFind(name);
+        refusal != m_config.faults.refusedCommands.constEnd()) {
+        answer = BenchAnswer::refused(*refusal);
+    } else if (handler != handlers().constEnd()) {
         try {
             answer = (this->**handler)(command);
         } catch (const CorvaneException& error) {

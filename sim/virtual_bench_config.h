@@ -34,6 +34,9 @@ struct BenchFaults {
     qint64 lateAnswerMs = 0;
     // Wire names of commands the bench carries out but never answers.
     QStringList silentCommands;
+    // Wire names of commands the bench refuses whatever their arguments, each with the reason
+    // it answers (a bench whose stored settings are write-protected refuses set_dev_id).
+    QHash<QString, QString> refusedCommands;
     // Firmware chunks by offset: the answers to that many writes of the chunk are lost,
     // although the bench takes the chunk.
     QHash<qint64, int> lostChunkAnswers;

@@ -2724,5 +2724,24 @@
         <comment>length of time</comment>
         <translation>%1 мин %2 с</translation>
     </message>
+    <message>
+        <source>Device disconnected. The bench may or may not have taken device ID %1 — reconnect to see the name it advertises.</source>
+        <comment>operator error: %1 is the new device number</comment>
+        <translation>Устройство отключено. Стенд мог принять номер устройства %1, а мог и не успеть — подключитесь заново и посмотрите, под каким именем он виден.</translation>
+    </message>
+    <message>
+        <source>The bench did not answer. It may or may not have taken device ID %1 — reconnect to see the name it advertises.</source>
+        <comment>operator error: %1 is the new device number</comment>
+        <translation>Стенд не ответил. Он мог принять номер устройства %1, а мог и не принять — подключитесь заново и посмотрите, под каким именем он виден.</translation>
+    </message>
+    <message>
+        <source>virtual</source>
+        <comment>status bar: the bench is the simulated one</comment>
+        <translation>виртуальный</translation>
+    </message>
+    <message>
+        <source>The virtual bench: a simulated motor on this computer. Its figures are not a real motor&apos;s.</source>
+        <translation>Виртуальный стенд: модель мотора на этом компьютере. Его показания — не показания настоящего мотора.</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ const char faultHelp[] =
     "  unknown-message-every=N  a message of an unknown type after every N-th sample\n"
     "  late-answer-ms=N         every answer N ms later\n"
     "  silent-command=NAME      the command is carried out but never answered\n"
+    "  refused-command=NAME[:REASON]  the command is always refused, giving REASON\n"
     "  lost-chunk-answer=OFFSET the answer to the firmware chunk at OFFSET is lost once\n"
     "  refused-chunk-at=OFFSET  the firmware chunk at OFFSET is refused\n"
     "  failed-reading-every=N   every N-th sample flagged as a failed reading\n"
@@ -70,6 +71,16 @@ bool applyFault(BenchFaults& faults, const QString& option)
         if (text.isEmpty())
             return false;
         faults.silentCommands.append(text);
+        return true;
+    }
+    if (name == QLatin1String("refused-command")) {
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        const QString command = text.left(colon).trimmed();
+        const QString reason = colon < 0 ? QString() : text.mid(colon + 1).trimmed();
+        if (command.isEmpty())
+            return false;
+        faults.refusedCommands.insert(command,
+                                      reason.isEmpty() ? QStringLiteral("Refused") : reason);
         return true;
     }
     if (!value)

@@ -1,7 +1,8 @@
 // Start-up: the toolkit and its theme, the clock, the Bluetooth central (real, or the
 // simulated radio with the virtual bench on the air when CORVANE_VIRTUAL_BENCH=1 or --virtual,
 // and the bench processes listed in CORVANE_BENCH_BRIDGE), the settings store, the
-// application's long-lived objects in their order, and then the window.
+// application's long-lived objects in their order, and then the window. A session on the real
+// adapter can still move to the virtual bench later, when the window offers it.
 
 #include "device/device_client.h"
 #include "platform/qt_clock.h"
@@ -15,6 +16,8 @@
 #include "state/app_state.h"
 #include "state/locale_provider.h"
 #include "state/report_store.h"
+#include "state/virtual_bench_choice.h"
+#include "transport/central_switch.h"
 #include "transport/qt_ble_central.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/theme/theme_style.h"
@@ -54,7 +57,7 @@ int main(int argc, char* argv[])
     ThemeStyle::apply(application);
 
     QtClock clock;
-    std::unique_ptr<BleCentral> central;
+    std::unique_ptr<BleCentral> platform;
     // After the central: the bridged benches leave its air first.
     std::unique_ptr<BenchBridge> bridge;
     QString bluetooth = QStringLiteral("the system adapter");
@@ -71,14 +74,32 @@ int main(int argc, char* argv[])
         }
         bluetooth = QStringLiteral("the simulated radio, with %1 on the air")
                         .arg(onAir.join(QStringLiteral(" and ")));
-        central = std::move(radio);
+        platform = std::move(radio);
     } else {
-        central = std::make_unique<QtBleCentral>(clock);
+        platform = std::make_unique<QtBleCentral>(clock);
     }
+    // The air the virtual bench is put on when the window's offer is taken; it outlives the
+    // switch, which may be forwarding to it.
+    std::unique_ptr<SimRadio> laterAir;
+    CentralSwitch central(*platform);
     SettingsPreferences preferences;
 
-    AppComposition composition(clock, *central, preferences, ReportStore::defaultFolder(),
+    AppComposition composition(clock, central, preferences, ReportStore::defaultFolder(),
                                ReportsReading::inBackground);
+    VirtualBenchChoice& virtualBench = composition.virtualBench();
+    if (virtualBenchWanted()) {
+        virtualBench.markInUse();
+    } else if (!bridgeWanted()) {
+        // Offered only while the adapter cannot be used, so no link is open on it then.
+        virtualBench.setPutOnAir([&laterAir, &central, &clock] {
+            laterAir = std::make_unique<SimRadio>(clock);
+            putVirtualBenchOnAir(*laterAir, clock);
+            central.switchTo(*laterAir);
+            qCInfo(lcStartup).noquote()
+                << QStringLiteral("Bluetooth: the simulated radio, with the virtual bench on the "
+                                  "air, chosen in the window (real time)");
+        });
+    }
     const AppState& state = composition.appState();
     qCInfo(lcStartup).noquote()
         << QStringLiteral("Corvane Motor Test Bench %1").arg(AppBuild::versionLabel());

@@ -1,5 +1,6 @@
 #include "device_client.h"
 
+#include "device_id_unconfirmed_exception.h"
 #include "domain/invalid_argument_exception.h"
 #include "protocol/bench_refused_exception.h"
 #include "transport/ble_transport.h"
@@ -168,12 +169,20 @@ void DeviceClient::handleDisconnection()
     m_profiles.clear();
     m_rssi.reset();
 
+    // The bench takes a new number at a restart that drops the link, so once the link is gone
+    // no answer can come, and the operator need not wait out the deadline to learn it.
+    if (m_queue.inFlightName() == SetDeviceIdCommand(SetDeviceIdCommand::minId).wireName())
+        m_queue.giveUpOnInFlight();
     m_queue.endSession();
     m_incoming.reset();
     teardownTransport();
 
-    m_connectionStatus = ConnectionStatus::disconnected;
-    m_statusDetail.clear();
+    // A bench that took a new number restarts under its new name, which drops the link: the
+    // hint to reconnect stays, since that drop is the change going through.
+    if (m_connectionStatus != ConnectionStatus::settingId) {
+        m_connectionStatus = ConnectionStatus::disconnected;
+        m_statusDetail.clear();
+    }
     m_log.add(LogLevel::info, QStringLiteral("Device disconnected."));
     notify();
 }
@@ -221,7 +230,21 @@ QCoro::Task<void> DeviceClient::setDeviceId(int value)
 {
     if (value < SetDeviceIdCommand::minId || value > SetDeviceIdCommand::maxId)
         throw InvalidArgumentException(QStringLiteral("id"), QStringLiteral("must be 0-255"));
-    co_await send(SetDeviceIdCommand(value));
+    const int session = m_session;
+    const std::optional<AckMessage> answer = co_await send(SetDeviceIdCommand(value));
+    const bool linkStands = m_connected && session == m_session;
+    if (answer && answer->result == AckResult::error)
+        throw BenchRefusedException(*answer);
+    if (!answer) {
+        const auto why = linkStands ? DeviceIdUnconfirmedException::Why::noAnswer
+                                    : DeviceIdUnconfirmedException::Why::linkDropped;
+        DeviceIdUnconfirmedException unconfirmed(value, why);
+        m_log.add(LogLevel::warning, unconfirmed.message() + u'.');
+        throw unconfirmed;
+    }
+    // Answered, but the link went before this resumed: "disconnected" is what holds now.
+    if (!linkStands)
+        co_return;
     m_connectionStatus = ConnectionStatus::settingId;
     m_statusDetail = QString::number(value);
     notify();

@@ -19,6 +19,11 @@ struct OperatorError {
         link,
         // The bench answered with a refusal; the detail is its message.
         benchRefused,
+        // A device-number change went unanswered, the link dropping before any answer came
+        // or the link standing; the detail is the number. Whether the bench took it shows only
+        // in the name it advertises afterwards.
+        deviceIdUnconfirmedLinkLost,
+        deviceIdUnconfirmedNoAnswer,
         // A value refused before anything was sent; the detail says which.
         invalidValue,
         // A firmware upload failed; the detail is its failure's text.

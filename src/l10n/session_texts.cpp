@@ -40,6 +40,20 @@ QString operatorErrorText(const S& s, const OperatorError& error)
     case Kind::benchRefused:
         return s.text(QT_TRANSLATE_NOOP3("S", "The bench refused: %1", "operator error"))
             .arg(error.detail);
+    case Kind::deviceIdUnconfirmedLinkLost:
+        return s
+            .text(QT_TRANSLATE_NOOP3("S",
+                                     "Device disconnected. The bench may or may not have taken "
+                                     "device ID %1 — reconnect to see the name it advertises.",
+                                     "operator error: %1 is the new device number"))
+            .arg(error.detail);
+    case Kind::deviceIdUnconfirmedNoAnswer:
+        return s
+            .text(QT_TRANSLATE_NOOP3("S",
+                                     "The bench did not answer. It may or may not have taken "
+                                     "device ID %1 — reconnect to see the name it advertises.",
+                                     "operator error: %1 is the new device number"))
+            .arg(error.detail);
     case Kind::invalidValue:
         return s.text(QT_TRANSLATE_NOOP3("S", "Not accepted: %1", "operator error"))
             .arg(error.detail);

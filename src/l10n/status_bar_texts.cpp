@@ -53,6 +53,17 @@ QString unnamedTestValue(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Unnamed", "status bar: a test with no name"));
 }
 
+QString virtualBenchTag(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "virtual", "status bar: the bench is the simulated one"));
+}
+
+QString virtualBenchExplanation(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "The virtual bench: a simulated motor on this computer. "
+                                         "Its figures are not a real motor's."));
+}
+
 QString disconnectFrom(const S& s, const QString& bench)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Disconnect from %1", "%1: the bench's name")).arg(bench);

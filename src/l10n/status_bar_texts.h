@@ -24,6 +24,10 @@ QString noBenchValue(const S& s);
 QString noProfileValue(const S& s);
 QString unnamedTestValue(const S& s);
 
+// The bench item's mark while the session runs on the virtual bench, and its tooltip.
+QString virtualBenchTag(const S& s);
+QString virtualBenchExplanation(const S& s);
+
 // The disconnect button's tooltip, before and while it works.
 QString disconnectFrom(const S& s, const QString& bench);
 QString disconnectingText(const S& s);

@@ -1,5 +1,6 @@
 #include "operator_error_of.h"
 
+#include "device/device_id_unconfirmed_exception.h"
 #include "device/ota_exception.h"
 #include "domain/invalid_argument_exception.h"
 #include "protocol/bench_refused_exception.h"
@@ -20,6 +21,11 @@ OperatorError operatorErrorOf(const std::exception_ptr& failure)
         return {Kind::linkTimeout, error.message()};
     } catch (const TransportException& error) {
         return {Kind::link, error.message()};
+    } catch (const DeviceIdUnconfirmedException& error) {
+        return {error.why() == DeviceIdUnconfirmedException::Why::linkDropped
+                    ? Kind::deviceIdUnconfirmedLinkLost
+                    : Kind::deviceIdUnconfirmedNoAnswer,
+                QString::number(error.value())};
     } catch (const BenchRefusedException& error) {
         return {Kind::benchRefused, error.message()};
     } catch (const InvalidArgumentException& error) {

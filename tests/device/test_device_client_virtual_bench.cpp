@@ -1,9 +1,12 @@
 #include "device/device_client.h"
+#include "device/device_id_unconfirmed_exception.h"
+#include "l10n/session_texts.h"
 #include "platform/manual_clock.h"
 #include "protocol/device_command.h"
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
 #include "sim/virtual_bench_config.h"
+#include "state/operator_error_of.h"
 #include "support/task_probe.h"
 
 #include <QSignalSpy>
@@ -12,6 +15,9 @@
 using namespace corvane;
 using corvane::testing::TaskProbe;
 
+Q_DECLARE_METATYPE(corvane::BenchFaults)
+Q_DECLARE_METATYPE(corvane::ConnectionStatus)
+
 // The whole session, end to end, with the default virtual bench on the simulated radio:
 // the same wiring the application uses when no hardware is at hand.
 class TestDeviceClientVirtualBench : public QObject {
@@ -19,6 +25,8 @@ class TestDeviceClientVirtualBench : public QObject {
 
 private slots:
     void drivesTheDefaultVirtualBench();
+    void deviceNumberChange_data();
+    void deviceNumberChange();
 };
 
 void TestDeviceClientVirtualBench::drivesTheDefaultVirtualBench()
@@ -78,6 +86,108 @@ void TestDeviceClientVirtualBench::drivesTheDefaultVirtualBench()
     QVERIFY(disconnect.succeeded());
     QCOMPARE(client.connectionStatus(), ConnectionStatus::disconnected);
     QVERIFY(!client.isConnected());
+}
+
+void TestDeviceClientVirtualBench::deviceNumberChange_data()
+{
+    QTest::addColumn<BenchFaults>("faults");
+    QTest::addColumn<qint64>("waitMs");
+    QTest::addColumn<ConnectionStatus>("status");
+    QTest::addColumn<bool>("linkStands");
+    // Empty when the change goes through.
+    QTest::addColumn<QString>("operatorText");
+    QTest::addColumn<int>("advertisedNumber");
+
+    const QString setDevId = SetDeviceIdCommand(SetDeviceIdCommand::minId).wireName();
+    const QString reason = QStringLiteral("Settings are write-protected");
+    const S& s = S::english();
+
+    QTest::newRow("taken") << BenchFaults{} << qint64(300) << ConnectionStatus::settingId << false
+                           << QString() << 42;
+
+    BenchFaults refused;
+    refused.refusedCommands.insert(setDevId, reason);
+    QTest::newRow("refused") << refused << qint64(300) << ConnectionStatus::connected << true
+                             << QStringLiteral("The bench refused: ") + reason << 1;
+
+    // The bench restarts under the new number but its answer never left: the link drops with
+    // the command still waiting.
+    BenchFaults dropped;
+    dropped.silentCommands = {setDevId};
+    QTest::newRow("link dropped unanswered")
+        << dropped << qint64(300) << ConnectionStatus::disconnected << false
+        << operatorErrorText(s, {OperatorError::Kind::deviceIdUnconfirmedLinkLost, "42"}) << 42;
+
+    BenchFaults mute = refused;
+    mute.silentCommands = {setDevId};
+    QTest::newRow("unanswered, link stands")
+        << mute << qint64(6'000) << ConnectionStatus::connected << true
+        << operatorErrorText(s, {OperatorError::Kind::deviceIdUnconfirmedNoAnswer, "42"}) << 1;
+}
+
+// Whatever the bench makes of a new device number, the session says what is known: only an
+// answer while the link stands says it is being set, a refusal keeps the old number, and no
+// answer says the number may or may not have been taken.
+void TestDeviceClientVirtualBench::deviceNumberChange()
+{
+    QFETCH(BenchFaults, faults);
+    QFETCH(qint64, waitMs);
+    QFETCH(ConnectionStatus, status);
+    QFETCH(bool, linkStands);
+    QFETCH(QString, operatorText);
+    QFETCH(int, advertisedNumber);
+
+    ManualClock clock;
+    SimRadio radio(clock);
+    VirtualBenchConfig config;
+    config.faults = faults;
+    putVirtualBenchOnAir(radio, clock, config);
+    DeviceClient client(radio, clock);
+    const BleDevice bench{config.address, config.advertisedName(), -60, {}};
+    TaskProbe<void> connect(client.connectToDevice(bench));
+    clock.advance(2'500);
+    QVERIFY2(connect.succeeded(), qPrintable(connect.error()));
+
+    TaskProbe<void> change(client.setDeviceId(42));
+    clock.advance(waitMs);
+    QVERIFY(change.finished());
+    QCOMPARE(client.connectionStatus(), status);
+    QCOMPARE(client.isConnected(), linkStands);
+    if (operatorText.isEmpty()) {
+        QVERIFY2(change.succeeded(), qPrintable(change.error()));
+        QCOMPARE(client.statusDetail(), QStringLiteral("42"));
+    } else {
+        QVERIFY(!change.succeeded());
+        QCOMPARE(operatorErrorText(S::english(), operatorErrorOf(change.exception())),
+                 operatorText);
+        const OperatorError error = operatorErrorOf(change.exception());
+        const QString russian = operatorErrorText(S::russian(), error);
+        QVERIFY(!russian.isEmpty() && russian != operatorText);
+        QVERIFY(russian.contains(error.detail));
+    }
+    if (linkStands)
+        QCOMPARE(client.deviceName(), config.advertisedName());
+
+    // What the bench advertises now says whether it took the number.
+    if (!linkStands)
+        clock.advance(500);
+    QSignalSpy seen(&radio, &BleCentral::scanResult);
+    radio.startScan();
+    clock.advance(1'000);
+    radio.stopScan();
+    QStringList names;
+    for (const QList<QVariant>& record : std::as_const(seen)) {
+        const auto device = record.first().value<BleDevice>();
+        if (device.id == config.address && device.name)
+            names.append(*device.name);
+    }
+    config.deviceNumber = advertisedNumber;
+    if (linkStands)
+        QVERIFY(names.isEmpty()); // connected benches stay off the air
+    else
+        QVERIFY(!names.isEmpty() && names.last() == config.advertisedName());
+    // The hint to reconnect outlives the restart that drops the link.
+    QCOMPARE(client.connectionStatus(), status);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceClientVirtualBench)

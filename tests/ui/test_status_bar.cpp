@@ -1,6 +1,7 @@
 #include "l10n/program_texts.h"
 #include "l10n/question_texts.h"
 #include "l10n/status_bar_texts.h"
+#include "state/virtual_bench_choice.h"
 #include "ui/controls/status_dot.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/status_bar.h"
@@ -11,6 +12,7 @@
 #include "window_rig.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -72,6 +74,8 @@ private slots:
     void itemsGoToTheirTab_data();
     void itemsGoToTheirTab();
     void languageSwitchRewritesTheBar();
+    void virtualBenchIsMarked_data();
+    void virtualBenchIsMarked();
     void disconnectWhileArmedAsksFirst_data();
     void disconnectWhileArmedAsksFirst();
     void disconnectingCannotBePressedAgain();
@@ -240,6 +244,66 @@ void TestStatusBar::languageSwitchRewritesTheBar()
     QCOMPARE(bar.dot().toolTip(), benchConnectedDot(ru));
     QCOMPARE(bar.disconnectButton().toolTip(), disconnectFrom(ru, rig.app.state().benchName()));
     QVERIFY(bar.benchItem().caption() != benchCaption(S::english()));
+}
+
+void TestStatusBar::virtualBenchIsMarked_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("from the start") << true;
+    QTest::newRow("chosen later") << false;
+}
+
+// Figures from the simulated motor must not pass for a real one's: while the session runs on
+// the virtual bench the connected bench carries a mark, in the window's language.
+void TestStatusBar::virtualBenchIsMarked()
+{
+    QFETCH(bool, fromTheStart);
+    WindowRig rig;
+    VirtualBenchChoice& choice = rig.context.virtualBench;
+    int putOnAir = 0;
+    if (fromTheStart)
+        choice.markInUse();
+    else
+        choice.setPutOnAir([&putOnAir] { ++putOnAir; });
+    BarWindow shown(rig, 800);
+    StatusItem& bench = shown.bar->benchItem();
+    const S& s = S::english();
+
+    QVERIFY(rig.app.connect());
+    if (!fromTheStart) {
+        // A real bench's name carries no mark.
+        QVERIFY(bench.tag().isEmpty());
+        QVERIFY(!bench.toolTip().contains(virtualBenchExplanation(s)));
+        choice.use();
+        QCOMPARE(putOnAir, 1);
+    }
+    QCOMPARE(bench.value(), rig.app.state().benchName());
+    QCOMPARE(bench.tag(), virtualBenchTag(s));
+    QVERIFY(bench.toolTip().contains(virtualBenchExplanation(s)));
+    QVERIFY(bench.accessibleDescription().contains(virtualBenchExplanation(s)));
+    // The mark stays whole in a narrow bar: the value is what gives way.
+    shown.window.resize(400, 300);
+    QCoreApplication::processEvents();
+    QLabel* mark = nullptr;
+    for (QLabel* label : bench.findChildren<QLabel*>())
+        if (label->text() == bench.tag())
+            mark = label;
+    QVERIFY(mark && mark->isVisible());
+    QVERIFY(mark->geometry().right() < bench.width());
+    QVERIFY(mark->width() >= mark->sizeHint().width());
+
+    rig.language.set(S::russian());
+    QCOMPARE(bench.tag(), virtualBenchTag(S::russian()));
+    QVERIFY(bench.tag() != virtualBenchTag(s));
+    QVERIFY(bench.toolTip().contains(virtualBenchExplanation(S::russian())));
+    const int markedMinimum = bench.minimumSizeHint().width();
+
+    TaskProbe<bool> leaving(rig.app.state().disconnect());
+    rig.app.run(1'000);
+    QCOMPARE(bench.value(), noBenchValue(S::russian()));
+    QVERIFY(bench.tag().isEmpty());
+    QVERIFY(!bench.toolTip().contains(virtualBenchExplanation(S::russian())));
+    QVERIFY(bench.minimumSizeHint().width() < markedMinimum);
 }
 
 void TestStatusBar::disconnectWhileArmedAsksFirst_data()

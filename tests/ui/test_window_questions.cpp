@@ -1,4 +1,5 @@
 #include "l10n/question_texts.h"
+#include "protocol/device_command.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/window_questions.h"
 #include "ui/theme/theme_style.h"
@@ -71,6 +72,28 @@ QuestionTexts textsOf(const S& s, Question question)
     return {};
 }
 
+// Three tare commands the bench carries out and never answers.
+void leaveThreeUnanswered(WindowRig& rig)
+{
+    for (int i = 0; i < 3; ++i) {
+        TaskProbe<void> tare(rig.app.state().tareThrust());
+        rig.app.run(5'500);
+    }
+}
+
+// The bench answers a command again, as after a hiccup.
+void answerOnce(WindowRig& rig)
+{
+    TaskProbe<void> reset(rig.app.state().resetEsc());
+    rig.app.run(500);
+}
+
+bool logged(const AppState& state, const QString& line)
+{
+    return std::any_of(state.logs().begin(), state.logs().end(),
+                       [&](const LogEntry& entry) { return entry.message == line; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Question)
@@ -89,6 +112,8 @@ private slots:
     void windowGoingAwayAnswersSafely();
     void goingAwayWithdrawsFromTheState();
     void forcedArmThroughTheState();
+    void silentBenchIsAskedAboutOnce_data();
+    void silentBenchIsAskedAboutOnce();
 };
 
 void TestWindowQuestions::initTestCase()
@@ -264,6 +289,96 @@ void TestWindowQuestions::forcedArmThroughTheState()
     rig.app.run(500);
     QVERIFY(confirmed.succeeded());
     QVERIFY(state.armed());
+}
+
+void TestWindowQuestions::silentBenchIsAskedAboutOnce_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("answeredMeanwhile");
+    QTest::newRow("keep waiting") << Answer::safeButton << false;
+    QTest::newRow("dismissed") << Answer::escape << false;
+    QTest::newRow("disconnect") << Answer::dangerButton << false;
+    // The bench came back while the question stood: the late "keep waiting" must not hide
+    // the next silence.
+    QTest::newRow("keep waiting after the bench came back") << Answer::safeButton << true;
+}
+
+// A bench that stops answering is asked about once, in the window; kept waiting for, it is
+// not asked about again until it has answered and then missed three more.
+void TestWindowQuestions::silentBenchIsAskedAboutOnce()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, answeredMeanwhile);
+    VirtualBenchConfig config;
+    config.faults.silentCommands = {TareThrustCommand().wireName()};
+    WindowRig rig(config);
+    AppState& state = rig.app.state();
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    WindowQuestions questions(state, rig.language, window);
+    QVERIFY(rig.app.connect());
+
+    leaveThreeUnanswered(rig);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QuestionDialog& dialog = *questions.openDialogs().first();
+    const S& s = S::english();
+    QCOMPARE(dialog.title(), QStringLiteral("The bench is not answering"));
+    QCOMPARE(dialog.text(),
+             QStringLiteral("Three commands in a row have gone unanswered. Until it answers again "
+                            "nothing on screen can move: every control writes to the bench, and "
+                            "each write waits out its own deadline first.\n\nDisconnecting ends "
+                            "the session and gives the interface back. If a motor is turning, the "
+                            "bench keeps turning it — stand it down at the bench."));
+    QCOMPARE(dialog.safeButton().text(), keepWaitingAction(s));
+    QCOMPARE(dialog.dangerButton().text(), disconnectAction(s));
+    // Still silent while the operator reads: the question is not put twice.
+    leaveThreeUnanswered(rig);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    if (answeredMeanwhile) {
+        answerOnce(rig);
+        QVERIFY(!state.benchUnresponsive());
+    }
+
+    switch (answer) {
+    case Answer::safeButton:
+        QTest::mouseClick(&dialog.safeButton(), Qt::LeftButton);
+        break;
+    case Answer::dangerButton:
+        QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
+        break;
+    case Answer::escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Answer::closed:
+        dialog.close();
+        break;
+    }
+    rig.app.run(1'000);
+    QVERIFY(questions.openDialogs().isEmpty());
+    if (answer == Answer::dangerButton) {
+        QVERIFY(!state.isConnected());
+        QVERIFY(!state.shouldAskAboutSilence());
+        return;
+    }
+    QVERIFY(state.isConnected());
+
+    if (!answeredMeanwhile) {
+        // Kept waiting for: more silence asks nothing.
+        QVERIFY(state.benchUnresponsive());
+        leaveThreeUnanswered(rig);
+        QVERIFY(questions.openDialogs().isEmpty());
+        answerOnce(rig);
+    }
+    QVERIFY(logged(state, QStringLiteral("The bench is answering again.")));
+    QVERIFY(!state.benchUnresponsive());
+
+    // A new silence after the bench answered is a new question.
+    leaveThreeUnanswered(rig);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QTest::mouseClick(&questions.openDialogs().first()->safeButton(), Qt::LeftButton);
+    rig.app.run(500);
+    QVERIFY(questions.openDialogs().isEmpty());
 }
 
 QTEST_MAIN(TestWindowQuestions)

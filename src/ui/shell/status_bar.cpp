@@ -5,6 +5,7 @@
 #include "l10n/status_bar_texts.h"
 #include "state/app_state.h"
 #include "state/operator_error_of.h"
+#include "state/virtual_bench_choice.h"
 #include "status_item.h"
 #include "tab_navigator.h"
 #include "ui/controls/hairline.h"
@@ -88,6 +89,7 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
           &AppState::profilesChanged, &AppState::programSettingsChanged, &AppState::runChanged})
         connect(&state, signal, this, &StatusBar::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &StatusBar::refresh);
+    connect(&m_context.virtualBench, &VirtualBenchChoice::changed, this, &StatusBar::refresh);
     setDisconnecting(false);
     applyWidth();
 }
@@ -136,6 +138,11 @@ void StatusBar::refresh()
         m_bench->setValue(state.benchName(), StatusItem::Emphasis::strong);
     else
         m_bench->setValue(noBenchValue(s), StatusItem::Emphasis::plain);
+    // Its figures come from a model: nobody should take them for a real motor's.
+    if (connected && m_context.virtualBench.inUse())
+        m_bench->setTag(virtualBenchTag(s), virtualBenchExplanation(s));
+    else
+        m_bench->setTag(QString(), QString());
 
     m_profile->setCaption(profileCaption(s));
     if (const std::optional<QString>& profile = state.activeProfileName())

@@ -22,9 +22,14 @@ public:
 
     void setCaption(const QString& caption);
     void setValue(const QString& value, Emphasis emphasis);
+    // A short muted word after the value that qualifies it, and the sentence its tooltip
+    // gives; an empty tag shows nothing.
+    void setTag(const QString& tag, const QString& explanation);
 
     QString caption() const;
     QString value() const;
+    // The tag as shown, empty while there is none.
+    QString tag() const;
     Emphasis emphasis() const { return m_emphasis; }
 
     QSize sizeHint() const override;
@@ -42,6 +47,8 @@ private:
 
     QLabel* m_caption;
     ElidedLabel* m_value;
+    QLabel* m_tag;
+    QString m_tagExplanation;
     Emphasis m_emphasis = Emphasis::plain;
     bool m_hovered = false;
     bool m_keyboardFocus = false;
