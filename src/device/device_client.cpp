@@ -177,12 +177,8 @@ void DeviceClient::handleDisconnection()
     m_incoming.reset();
     teardownTransport();
 
-    // A bench that took a new number restarts under its new name, which drops the link: the
-    // hint to reconnect stays, since that drop is the change going through.
-    if (m_connectionStatus != ConnectionStatus::settingId) {
-        m_connectionStatus = ConnectionStatus::disconnected;
-        m_statusDetail.clear();
-    }
+    m_connectionStatus = ConnectionStatus::disconnected;
+    m_statusDetail.clear();
     m_log.add(LogLevel::info, QStringLiteral("Device disconnected."));
     notify();
 }

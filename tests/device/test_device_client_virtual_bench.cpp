@@ -9,6 +9,9 @@
 #include "state/operator_error_of.h"
 #include "support/task_probe.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,8 +105,9 @@ void TestDeviceClientVirtualBench::deviceNumberChange_data()
     const QString reason = QStringLiteral("Settings are write-protected");
     const S& s = S::english();
 
-    QTest::newRow("taken") << BenchFaults{} << qint64(300) << ConnectionStatus::settingId << false
-                           << QString() << 42;
+    // The answer says the number is being set; the restart that takes it drops the link.
+    QTest::newRow("taken") << BenchFaults{} << qint64(300) << ConnectionStatus::disconnected
+                           << false << QString() << 42;
 
     BenchFaults refused;
     refused.refusedCommands.insert(setDevId, reason);
@@ -148,6 +152,10 @@ void TestDeviceClientVirtualBench::deviceNumberChange()
     clock.advance(2'500);
     QVERIFY2(connect.succeeded(), qPrintable(connect.error()));
 
+    QList<std::pair<ConnectionStatus, QString>> statuses;
+    QObject::connect(&client, &DeviceClient::changed, this, [&] {
+        statuses.append({client.connectionStatus(), client.statusDetail()});
+    });
     TaskProbe<void> change(client.setDeviceId(42));
     clock.advance(waitMs);
     QVERIFY(change.finished());
@@ -155,9 +163,13 @@ void TestDeviceClientVirtualBench::deviceNumberChange()
     QCOMPARE(client.isConnected(), linkStands);
     if (operatorText.isEmpty()) {
         QVERIFY2(change.succeeded(), qPrintable(change.error()));
-        QCOMPARE(client.statusDetail(), QStringLiteral("42"));
+        QVERIFY(statuses.contains(std::pair(ConnectionStatus::settingId, QStringLiteral("42"))));
     } else {
         QVERIFY(!change.succeeded());
+        // Never said to be setting a number the bench did not confirm.
+        QVERIFY(std::none_of(statuses.cbegin(), statuses.cend(), [](const auto& seen) {
+            return seen.first == ConnectionStatus::settingId;
+        }));
         QCOMPARE(operatorErrorText(S::english(), operatorErrorOf(change.exception())),
                  operatorText);
         const OperatorError error = operatorErrorOf(change.exception());
@@ -186,7 +198,6 @@ void TestDeviceClientVirtualBench::deviceNumberChange()
         QVERIFY(names.isEmpty()); // connected benches stay off the air
     else
         QVERIFY(!names.isEmpty() && names.last() == config.advertisedName());
-    // The hint to reconnect outlives the restart that drops the link.
     QCOMPARE(client.connectionStatus(), status);
 }
 
