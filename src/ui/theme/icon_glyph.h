@@ -56,6 +56,11 @@ enum class IconGlyph : char16_t {
     arrowDownward = 0xE5DB,
     linkOff = 0xE16F,
     shield = 0xE9E0,
+    // The connection tab.
+    refresh = 0xE5D5,
+    settingsInputAntenna = 0xE8BF,
+    history = 0xE889,
+    block = 0xE14B,
 };
 
 inline QChar glyphChar(IconGlyph glyph)
