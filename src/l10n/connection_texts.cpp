@@ -20,7 +20,8 @@ QString scanRestart(const S& s)
 
 QString scanOpeningLink(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Opening the link — service discovery takes a few seconds."));
+    return s.text(
+        QT_TRANSLATE_NOOP("S", "Opening the link — service discovery takes a few seconds."));
 }
 
 QString scanBluetoothOff(const S& s)
@@ -78,7 +79,8 @@ QString scanShowEveryDevice(const S& s, int others)
 
 QString scanShowEveryDeviceHint(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Use when the bench is on the air without its service UUID"));
+    return s.text(
+        QT_TRANSLATE_NOOP("S", "Use when the bench is on the air without its service UUID"));
 }
 
 QString sightingConnecting(const S& s)
@@ -93,19 +95,21 @@ QString notBenchTitle(const S& s)
 
 QString notBenchText(const S& s, const QString& title)
 {
-    return s.text(QT_TRANSLATE_NOOP3(
-                      "S",
-                      "%1 has not advertised the bench service. A phone or tablet hosting the "
-                      "simulator appears in this list twice — once as itself and once as the "
-                      "bench — and only the entry marked as a bench carries it.",
-                      "%1: the device's name"))
+    return s
+        .text(QT_TRANSLATE_NOOP3(
+            "S",
+            "%1 has not advertised the bench service. A phone or tablet hosting the "
+            "simulator appears in this list twice — once as itself and once as the "
+            "bench — and only the entry marked as a bench carries it.",
+            "%1: the device's name"))
         .arg(title);
 }
 
 QString notBenchAdvice(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP(
-        "S", "Connecting anyway will most likely answer with the device's own Bluetooth profiles."));
+        "S",
+        "Connecting anyway will most likely answer with the device's own Bluetooth profiles."));
 }
 
 QString keepLookingAction(const S& s)
@@ -212,8 +216,9 @@ QString deviceIdQuestionTitle(const S& s)
 
 QString deviceIdQuestionText(const S& s, int number)
 {
-    return s.text(QT_TRANSLATE_NOOP(
-                      "S", "The bench will be renamed to ID %1, reboot and drop the connection."))
+    return s
+        .text(QT_TRANSLATE_NOOP(
+            "S", "The bench will be renamed to ID %1, reboot and drop the connection."))
         .arg(number);
 }
 
@@ -254,7 +259,8 @@ QString passthroughTitle(const S& s)
 
 QString passthroughSubtitle(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Hand the ESC to a configurator on the bench's USB-C port"));
+    return s.text(
+        QT_TRANSLATE_NOOP("S", "Hand the ESC to a configurator on the bench's USB-C port"));
 }
 
 QString passthroughExplained(const S& s)
@@ -313,14 +319,15 @@ QString passthroughRecording(const S& s)
 
 QString passthroughArmed(const S& s)
 {
-    return s.text(
-        QT_TRANSLATE_NOOP("S", "Stand the motor down first — the analyzer goes off with the handover."));
+    return s.text(QT_TRANSLATE_NOOP(
+        "S", "Stand the motor down first — the analyzer goes off with the handover."));
 }
 
 QString passthroughFailed(const S& s, const QString& error)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "The bench would not switch the ESC passthrough: %1",
-                                     "%1: the error"))
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "The bench would not switch the ESC passthrough: %1",
+                                 "%1: the error"))
         .arg(error);
 }
 

@@ -187,8 +187,8 @@ void TestConnectionScreen::radioLine_data()
                                  << "Bluetooth is off on this machine." << ThemeColors::danger()
                                  << true << true;
     QTest::newRow("no adapter") << QStringList{} << 0 << 0 << AdapterState::unsupported
-                                << "No Bluetooth adapter on this machine."
-                                << ThemeColors::danger() << false << true;
+                                << "No Bluetooth adapter on this machine." << ThemeColors::danger()
+                                << false << true;
     QTest::newRow("not allowed") << QStringList{} << 0 << 0 << AdapterState::unauthorized
                                  << "This app is not allowed to use Bluetooth."
                                  << ThemeColors::danger() << false << false;
@@ -219,7 +219,8 @@ void TestConnectionScreen::radioLine()
     QCOMPARE(screen.scan().bluetoothOnButton()->isVisible(), bluetoothOn);
     QCOMPARE(screen.scan().virtualBenchButton()->isVisible(), virtualBench);
     if (virtualBench)
-        QCOMPARE(screen.scan().virtualBenchButton()->text(), QStringLiteral("Use the virtual bench"));
+        QCOMPARE(screen.scan().virtualBenchButton()->text(),
+                 QStringLiteral("Use the virtual bench"));
 }
 
 void TestConnectionScreen::listsBenchesFirstAndEveryDeviceOnRequest()
@@ -236,8 +237,7 @@ void TestConnectionScreen::listsBenchesFirstAndEveryDeviceOnRequest()
     every->setChecked(true);
     const QStringList titles = screen.tileTitles();
     QCOMPARE(titles.size(), 11);
-    QCOMPARE(titles.mid(0, 3),
-             (QStringList{"Corvane Bench #1", "Other Bench 0", "Other Bench 1"}));
+    QCOMPARE(titles.mid(0, 3), (QStringList{"Corvane Bench #1", "Other Bench 0", "Other Bench 1"}));
     QVERIFY(titles.contains("HRM Strap 4471"));
     QVERIFY(titles.contains("Unnamed device"));
     for (const SightingTile* tile : screen.scan().tiles().mid(3))
@@ -330,8 +330,9 @@ void TestConnectionScreen::notBenchAskedFirst()
     QCOMPARE(question->title(), QStringLiteral("Not advertising a bench"));
     QVERIFY(question->text().startsWith(
         QStringLiteral("HRM Strap 4471 has not advertised the bench service.")));
-    QVERIFY(question->text().endsWith(QStringLiteral(
-        "\n\nConnecting anyway will most likely answer with the device's own Bluetooth profiles.")));
+    QVERIFY(
+        question->text().endsWith(QStringLiteral("\n\nConnecting anyway will most likely answer "
+                                                 "with the device's own Bluetooth profiles.")));
     QCOMPARE(question->safeButton().text(), QStringLiteral("Keep looking"));
     QCOMPARE(question->dangerButton().text(), QStringLiteral("Connect anyway"));
 
@@ -426,10 +427,8 @@ void TestConnectionScreen::deviceNumber_data()
     QTest::addColumn<QStringList>("notices");
     QTest::addColumn<int>("number");
 
-    QTest::newRow("300 refused") << "300" << false << false << QStringList{"ID must be 0–255"}
-                                 << 1;
-    QTest::newRow("empty refused") << "" << false << false << QStringList{"ID must be 0–255"}
-                                   << 1;
+    QTest::newRow("300 refused") << "300" << false << false << QStringList{"ID must be 0–255"} << 1;
+    QTest::newRow("empty refused") << "" << false << false << QStringList{"ID must be 0–255"} << 1;
     QTest::newRow("42 cancelled") << "42" << true << false << QStringList{} << 1;
     QTest::newRow("42 set") << "42" << true << true
                             << QStringList{"Device ID set to 42. Reconnect to apply."} << 42;
@@ -459,9 +458,9 @@ void TestConnectionScreen::deviceNumber()
     QCOMPARE(question != nullptr, asked);
     if (question) {
         QCOMPARE(question->title(), QStringLiteral("Change device ID?"));
-        QCOMPARE(question->text(),
-                 QStringLiteral(
-                     "The bench will be renamed to ID 42, reboot and drop the connection."));
+        QCOMPARE(
+            question->text(),
+            QStringLiteral("The bench will be renamed to ID 42, reboot and drop the connection."));
         QCOMPARE(question->safeButton().text(), QStringLiteral("Cancel"));
         QCOMPARE(question->dangerButton().text(), QStringLiteral("Set ID"));
         QCOMPARE(question->dangerButton().property("tone").toString(), QStringLiteral("warning"));

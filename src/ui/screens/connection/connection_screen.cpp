@@ -41,11 +41,10 @@ ConnectionScreen::ConnectionScreen(WindowContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panes);
 
-    connect(m_scan, &ScanCard::tileActivated, this,
-            [this](const ScanSighting& sighting) {
-                if (!busy())
-                    m_work.emplace(connectTo(sighting));
-            });
+    connect(m_scan, &ScanCard::tileActivated, this, [this](const ScanSighting& sighting) {
+        if (!busy())
+            m_work.emplace(connectTo(sighting));
+    });
     connect(m_connected, &ConnectedCard::disconnectRequested, this, [this] {
         if (!busy())
             m_work.emplace(disconnectFromBench());

@@ -48,9 +48,9 @@ DeviceIdCard::DeviceIdCard(WindowContext& context, QWidget* parent)
     connect(m_set, &QPushButton::clicked, this, &DeviceIdCard::submit);
     connect(m_field, &QLineEdit::returnPressed, this, &DeviceIdCard::submit);
     const AppState& state = m_context.state;
-    for (auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
-                        &AppState::passthroughChanged, &AppState::runChanged,
-                        &AppState::firmwareUploadChanged})
+    for (auto signal :
+         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::passthroughChanged,
+          &AppState::runChanged, &AppState::firmwareUploadChanged})
         connect(&state, signal, this, &DeviceIdCard::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &DeviceIdCard::retranslate);
     retranslate();

@@ -31,8 +31,7 @@ QLabel* cell(QWidget* parent, const QColor& colour)
 } // namespace
 
 LinkDetailsCard::LinkDetailsCard(WindowContext& context, QWidget* parent)
-    : SectionCard(parent), m_context(context),
-      m_statusLabel(cell(this, ThemeColors::textMuted())),
+    : SectionCard(parent), m_context(context), m_statusLabel(cell(this, ThemeColors::textMuted())),
       m_deviceLabel(cell(this, ThemeColors::textMuted())),
       m_firmwareLabel(cell(this, ThemeColors::textMuted())),
       m_signalLabel(cell(this, ThemeColors::textMuted())),

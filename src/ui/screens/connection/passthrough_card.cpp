@@ -30,10 +30,10 @@ PassthroughCard::PassthroughCard(WindowContext& context, QWidget* parent)
     setTextColour(*m_explained, ThemeColors::textMuted());
     m_blocker->setGlyph(IconGlyph::block);
     m_onNote->setGlyph(IconGlyph::usb);
-    m_on->setIcon(IconProvider::icon(IconGlyph::usb, ThemeColors::accentText(),
-                                     ThemeColors::textDimmed()));
-    m_off->setIcon(IconProvider::icon(IconGlyph::stop, ThemeColors::warning(),
-                                      ThemeColors::textDimmed()));
+    m_on->setIcon(
+        IconProvider::icon(IconGlyph::usb, ThemeColors::accentText(), ThemeColors::textDimmed()));
+    m_off->setIcon(
+        IconProvider::icon(IconGlyph::stop, ThemeColors::warning(), ThemeColors::textDimmed()));
     m_off->setProperty("tone", QStringLiteral("warning"));
 
     body()->addWidget(m_explained);
@@ -57,9 +57,9 @@ PassthroughCard::PassthroughCard(WindowContext& context, QWidget* parent)
     connect(m_turnOn, &ControlCommand::finished, this, &PassthroughCard::refresh);
     connect(m_turnOff, &ControlCommand::finished, this, &PassthroughCard::refresh);
 
-    for (auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
-                        &AppState::passthroughChanged, &AppState::runChanged,
-                        &AppState::firmwareUploadChanged})
+    for (auto signal :
+         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::passthroughChanged,
+          &AppState::runChanged, &AppState::firmwareUploadChanged})
         connect(&state, signal, this, &PassthroughCard::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &PassthroughCard::refresh);
     refresh();

@@ -62,18 +62,18 @@ SightingTile::SightingTile(QWidget* parent)
 }
 
 void SightingTile::setSighting(const S& s, const ScanSighting& sighting, const QDateTime& now,
-                        bool connecting)
+                               bool connecting)
 {
     m_sighting = sighting;
     m_connecting = connecting;
     m_stale = sighting.staleAt(now);
 
-    const QColor colour = m_stale           ? ThemeColors::textDimmed()
+    const QColor colour = m_stale          ? ThemeColors::textDimmed()
                           : sighting.bench ? ThemeColors::success()
                                            : ThemeColors::info();
-    m_icon->setPixmap(IconProvider::pixmap(
-        sighting.bench ? IconGlyph::settingsInputAntenna : IconGlyph::bluetooth, iconSide, colour,
-        devicePixelRatioF()));
+    m_icon->setPixmap(IconProvider::pixmap(sighting.bench ? IconGlyph::settingsInputAntenna
+                                                          : IconGlyph::bluetooth,
+                                           iconSide, colour, devicePixelRatioF()));
     m_title->setText(sightingTitle(s, sighting.name));
     m_subtitle->setText(connecting ? sightingConnecting(s)
                                    : sighting.deviceId + QStringLiteral(" · ") +

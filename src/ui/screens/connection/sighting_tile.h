@@ -23,7 +23,8 @@ public:
     explicit SightingTile(QWidget* parent = nullptr);
 
     // `now` is the scan's own time, against which the sighting's age is measured.
-    void setSighting(const S& s, const ScanSighting& sighting, const QDateTime& now, bool connecting);
+    void setSighting(const S& s, const ScanSighting& sighting, const QDateTime& now,
+                     bool connecting);
     // While a link is being opened no tile reacts.
     void setResponsive(bool responsive);
 
