@@ -139,7 +139,7 @@ QString connectedTitle(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Connected", "card title"));
 }
 
-QString disconnectButton(const S& s)
+QString disconnectLabel(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Disconnect", "button of the connected card"));
 }

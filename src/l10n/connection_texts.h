@@ -32,7 +32,7 @@ QString connectedNotice(const S& s, const QString& name);
 QString connectionFailedNotice(const S& s, const QString& error);
 
 QString connectedTitle(const S& s);
-QString disconnectButton(const S& s);
+QString disconnectLabel(const S& s);
 QString disconnectingAction(const S& s);
 
 QString linkDetailsTitle(const S& s);

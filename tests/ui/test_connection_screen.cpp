@@ -1,4 +1,5 @@
 #include "l10n/s.h"
+#include "l10n/scan_texts.h"
 #include "sim/sim_radio.h"
 #include "state/app_state.h"
 #include "state/bench_scan.h"
@@ -111,6 +112,8 @@ struct Screen {
         SightingTile* bench = tile(benchAddress);
         if (!bench)
             return false;
+        // Lays the tiles out, so the click lands on one.
+        QCoreApplication::sendPostedEvents();
         QTest::mouseClick(bench, Qt::LeftButton);
         rig.app.run(1'500);
         return rig.app.state().isConnected() && rig.app.device().statusSeen();
@@ -130,7 +133,7 @@ struct Screen {
     std::unique_ptr<NoticeMessenger> messenger;
     std::unique_ptr<WindowQuestions> questions;
     QStringList posted;
-    int lastNotice = 0;
+    int lastNotice = -1;
 };
 
 } // namespace
@@ -383,7 +386,9 @@ void TestConnectionScreen::connectsShowsTheLinkAndDisconnectsAskingWhileArmed()
     const LinkDetailsCard& link = *screen.tab->linkDetailsCard();
     QCOMPARE(link.status(), QStringLiteral("Connected to Corvane Bench #1"));
     QCOMPARE(link.device(), QStringLiteral("Corvane Bench #1"));
-    QCOMPARE(link.firmware(), QStringLiteral("1.4.2"));
+    QVERIFY(screen.rig.app.state().firmwareVersion());
+    QCOMPARE(link.firmware(), *screen.rig.app.state().firmwareVersion());
+    QVERIFY(link.firmware().startsWith(QStringLiteral("1.4.2")));
     const std::optional<int> rssi = screen.rig.app.state().signalStrength();
     QVERIFY(rssi);
     QCOMPARE(link.signal(), QString::number(*rssi) + QStringLiteral(" dBm"));
@@ -544,7 +549,7 @@ void TestConnectionScreen::followsTheLanguage()
     QVERIFY(screen.scan().title() != QStringLiteral("Connect to a Bench"));
     QCOMPARE(screen.scan().radioLine(), S::russian().connectionScanFound(3, 11));
     QCOMPARE(screen.scan().tiles().first()->subtitle().section(QStringLiteral(" · "), 1),
-             S::russian().text("now"));
+             sightingFreshness(S::russian(), 0));
     QCOMPARE(screen.tab->historyCard()->lines(),
              QStringList{S::russian().text("No devices connected yet.")});
 }

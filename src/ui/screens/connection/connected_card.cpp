@@ -63,7 +63,7 @@ void ConnectedCard::retranslate()
     const S& s = m_context.language.s();
     setTitle(connectedTitle(s));
     m_name->setText(m_context.state.benchName());
-    m_disconnect->setText(m_disconnecting ? disconnectingAction(s) : disconnectButton(s));
+    m_disconnect->setText(m_disconnecting ? disconnectingAction(s) : disconnectLabel(s));
     m_disconnect->setEnabled(!m_disconnecting);
     m_disconnect->setIcon(m_disconnecting
                               ? QIcon()

@@ -97,10 +97,12 @@ QCoro::Task<void> ConnectionScreen::connectTo(ScanSighting sighting)
     // Both outlive the screen; nothing else is touched until it is checked again.
     AppState& state = m_context.state;
     BenchScan& scan = m_context.scan;
+    // Named, not temporaries of the awaiting expression: the compiler mishandles those.
+    const QString name = sighting.name.value_or(QString());
     std::exception_ptr failure;
     try {
-        co_await state.connectTo(sighting.deviceId, sighting.name.value_or(QString()),
-                                 sighting.rssi);
+        QCoro::Task<void> connecting = state.connectTo(sighting.deviceId, name, sighting.rssi);
+        co_await connecting;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/question_dialog.h"
+
 #include <optional>
 
 #include <QPointer>
@@ -14,7 +16,7 @@ class DeviceIdCard;
 class HistoryCard;
 class LinkDetailsCard;
 class PassthroughCard;
-class QuestionDialog;
+
 class ScanCard;
 class ScanResultsModel;
 class SelfTestCard;

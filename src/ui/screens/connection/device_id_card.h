@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/section_card.h"
+#include "ui/shell/question_dialog.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
-class QuestionDialog;
+
 struct WindowContext;
 
 // The bench's device number: a field and a button, usable only while a bench is on the link

@@ -6,6 +6,7 @@
 #include "state/bench_scan.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/hairline.h"
+#include "ui/controls/notice_messenger.h"
 #include "ui/controls/progress_ring.h"
 #include "ui/controls/status_dot.h"
 #include "ui/models/scan_results_model.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,8 +106,10 @@ ScanCard::ScanCard(WindowContext& context, ScanResultsModel& model, QWidget* par
     column->addLayout(m_otherTiles);
 
     connect(m_restart, &QToolButton::clicked, this, &ScanCard::restart);
-    connect(m_bluetoothOn, &QPushButton::clicked, this,
-            [this] { m_turningOn.emplace(m_context.scan.turnBluetoothOn()); });
+    connect(m_bluetoothOn, &QPushButton::clicked, this, [this] {
+        if (!m_turningOn || m_turningOn->isReady())
+            m_turningOn.emplace(turnBluetoothOn());
+    });
     connect(m_virtualBench, &QPushButton::clicked, this, &ScanCard::useVirtualBench);
     connect(m_everyDevice, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setIncludeOthers(on);
@@ -192,10 +196,8 @@ void ScanCard::refreshRadioLine()
         m_dot->setColour(colour);
         m_radioText->setText(text);
     };
-    if (const std::optional<QString> error = scan.errorText(s)) {
-        set(ThemeColors::danger(), *error);
-        return;
-    }
+    // An adapter of no use comes first: the scan's own failure then only follows from it, in
+    // the platform's words. A failure to turn the adapter on is told in a notice instead.
     switch (scan.bluetoothState()) {
     case BluetoothState::poweredOff:
         set(ThemeColors::danger(), scanBluetoothOff(s));
@@ -207,10 +209,16 @@ void ScanCard::refreshRadioLine()
         set(ThemeColors::danger(), scanNoAdapter(s));
         return;
     case BluetoothState::unknown:
-        set(ThemeColors::warning(), scanAdapterRestarting(s));
-        return;
     case BluetoothState::poweredOn:
         break;
+    }
+    if (const std::optional<QString> error = scan.errorText(s)) {
+        set(ThemeColors::danger(), *error);
+        return;
+    }
+    if (scan.bluetoothState() == BluetoothState::unknown) {
+        set(ThemeColors::warning(), scanAdapterRestarting(s));
+        return;
     }
     const qsizetype devices = scan.sightings().size();
     if (!scan.scanning())
@@ -268,6 +276,18 @@ void ScanCard::refreshTiles()
     place(m_benchTiles, m_otherTiles, benches);
     place(m_otherTiles, m_benchTiles, others);
     m_benches->setVisible(!benches.isEmpty());
+}
+
+QCoro::Task<void> ScanCard::turnBluetoothOn()
+{
+    const QPointer<ScanCard> self(this);
+    BenchScan& scan = m_context.scan;
+    co_await scan.turnBluetoothOn();
+    if (!self || scan.bluetoothState() == BluetoothState::poweredOn)
+        co_return;
+    const S& s = m_context.language.s();
+    if (const std::optional<QString> error = scan.errorText(s))
+        showNotice(this, *error, NoteTone::danger);
 }
 
 void ScanCard::restart()

@@ -54,6 +54,7 @@ private:
     void refreshTiles();
     void restart();
     void useVirtualBench();
+    QCoro::Task<void> turnBluetoothOn();
 
     WindowContext& m_context;
     ScanResultsModel& m_model;
