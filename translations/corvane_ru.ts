@@ -2707,7 +2707,7 @@
     <message>
         <source>0–255</source>
         <comment>range hint of the device number field</comment>
-        <translation>0–255</translation>
+        <translation>от 0 до 255</translation>
     </message>
     <message>
         <source>Set</source>
