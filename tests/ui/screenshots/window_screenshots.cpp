@@ -7,6 +7,7 @@
 #include "protocol/analizer_status.h"
 #include "sim/sim_radio.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/bench_scan.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
 #include "transport/nordic_uart.h"
@@ -123,6 +124,8 @@ QList<Scene> scenes()
                  [](AppOnVirtualBench& app, CorvaneApp&) {
                      app.composition().virtualBench().setPutOnAir([] {});
                      app.radio().setAdapterState(AdapterState::unsupported);
+                     // What was heard before the adapter went is of no use now.
+                     app.composition().scan().clear();
                      app.run(1'000);
                  }});
     list.append({QStringLiteral("connection-armed"),

@@ -24,13 +24,30 @@
 
 namespace corvane {
 
+namespace {
+
+// One of the two is on show at a time; the pane shows whatever it is given, so it is given
+// their holder.
+QWidget* primaryColumn(QWidget* scan, QWidget* connected)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(scan);
+    layout->addWidget(connected);
+    return column;
+}
+
+} // namespace
+
 ConnectionScreen::ConnectionScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_model(new ScanResultsModel(context.scan, this)),
       m_scan(new ScanCard(context, *m_model)), m_connected(new ConnectedCard(context)),
       m_linkDetails(new LinkDetailsCard(context)), m_deviceId(new DeviceIdCard(context)),
       m_selfTest(new SelfTestCard(context)), m_passthrough(new PassthroughCard(context)),
       m_history(new HistoryCard(context)),
-      m_panes(new TwoPane({m_scan, m_connected},
+      m_panes(new TwoPane({primaryColumn(m_scan, m_connected)},
                           {m_linkDetails, m_deviceId, m_selfTest, m_passthrough,
                            // The firmware update card goes here, between the passthrough and
                            // the history.

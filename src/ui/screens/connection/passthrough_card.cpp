@@ -12,6 +12,7 @@
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/widget_colours.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,8 +40,13 @@ PassthroughCard::PassthroughCard(WindowContext& context, QWidget* parent)
     body()->addWidget(m_explained);
     body()->addWidget(m_blocker);
     body()->addWidget(m_onNote);
-    body()->addWidget(m_on, 0, Qt::AlignLeft);
-    body()->addWidget(m_off, 0, Qt::AlignLeft);
+    // In a row of their own rather than aligned: an aligned item in the column costs the
+    // wrapped text above it its height for the width.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_on);
+    buttons->addWidget(m_off);
+    buttons->addStretch(1);
+    body()->addLayout(buttons);
 
     const auto language = [this]() -> const S& { return m_context.language.s(); };
     const auto failed = [this](const QString& error) {
