@@ -2743,5 +2743,265 @@
         <source>The virtual bench: a simulated motor on this computer. Its figures are not a real motor&apos;s.</source>
         <translation>Виртуальный стенд: модель мотора на этом компьютере. Его показания — не показания настоящего мотора.</translation>
     </message>
+    <message>
+        <source>Connect to a Bench</source>
+        <translation>Подключение к стенду</translation>
+    </message>
+    <message>
+        <source>The list is live — a bench leaves it when it stops advertising.</source>
+        <translation>Список живой: стенд исчезает из него, когда перестаёт вещать.</translation>
+    </message>
+    <message>
+        <source>Start the scan over</source>
+        <translation>Начать поиск заново</translation>
+    </message>
+    <message>
+        <source>Opening the link — service discovery takes a few seconds.</source>
+        <translation>Открываем связь — поиск сервисов занимает несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Bluetooth is off on this machine.</source>
+        <translation>Bluetooth на этом компьютере выключен.</translation>
+    </message>
+    <message>
+        <source>This app is not allowed to use Bluetooth.</source>
+        <translation>Приложению не разрешено пользоваться Bluetooth.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter on this machine.</source>
+        <translation>На этом компьютере нет адаптера Bluetooth.</translation>
+    </message>
+    <message>
+        <source>The adapter is restarting.</source>
+        <translation>Адаптер перезапускается.</translation>
+    </message>
+    <message>
+        <source>The scan is off.</source>
+        <translation>Поиск выключен.</translation>
+    </message>
+    <message>
+        <source>Listening — nothing on the air yet.</source>
+        <translation>Слушаем — в эфире пока ничего нет.</translation>
+    </message>
+    <message>
+        <source>Turn Bluetooth on</source>
+        <translation>Включить Bluetooth</translation>
+    </message>
+    <message>
+        <source>Use the virtual bench</source>
+        <translation>Использовать виртуальный стенд</translation>
+    </message>
+    <message>
+        <source>ADVERTISING THE BENCH SERVICE — TAP TO CONNECT</source>
+        <translation>ВЕЩАЮТ СЕРВИС СТЕНДА — НАЖМИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ</translation>
+    </message>
+    <message>
+        <source>Show every device</source>
+        <translation>Показать все устройства</translation>
+    </message>
+    <message>
+        <source>Show every device (%1 more)</source>
+        <comment>%1: devices not listed</comment>
+        <translation>Показать все устройства (ещё %1)</translation>
+    </message>
+    <message>
+        <source>Use when the bench is on the air without its service UUID</source>
+        <translation>Если стенд в эфире, но не вещает UUID своего сервиса</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Подключаемся…</translation>
+    </message>
+    <message>
+        <source>Not advertising a bench</source>
+        <translation>Это не стенд</translation>
+    </message>
+    <message>
+        <source>%1 has not advertised the bench service. A phone or tablet hosting the simulator appears in this list twice — once as itself and once as the bench — and only the entry marked as a bench carries it.</source>
+        <comment>%1: the device&apos;s name</comment>
+        <translation>%1 не вещает сервис стенда. Телефон или планшет с симулятором виден в этом списке дважды — как само устройство и как стенд, — и сервис есть только у записи, отмеченной как стенд.</translation>
+    </message>
+    <message>
+        <source>Connecting anyway will most likely answer with the device&apos;s own Bluetooth profiles.</source>
+        <translation>Если всё же подключиться, устройство, скорее всего, ответит своими собственными профилями Bluetooth.</translation>
+    </message>
+    <message>
+        <source>Keep looking</source>
+        <translation>Искать дальше</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Всё равно подключиться</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <comment>notice; %1: the bench&apos;s name</comment>
+        <translation>Подключено к %1</translation>
+    </message>
+    <message>
+        <source>Connection failed: %1</source>
+        <comment>notice; %1: the error</comment>
+        <translation>Не удалось подключиться: %1</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <comment>card title</comment>
+        <translation>Подключено</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <comment>button of the connected card</comment>
+        <translation>Отключиться</translation>
+    </message>
+    <message>
+        <source>Link Details</source>
+        <translation>Сведения о связи</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <comment>link details row</comment>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <comment>link details row</comment>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>link details row</comment>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <comment>link details row</comment>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>%1 dBm</source>
+        <comment>received signal strength</comment>
+        <translation>%1 дБм</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Номер устройства</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <comment>the bench&apos;s device number field</comment>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>0–255</source>
+        <comment>range hint of the device number field</comment>
+        <translation>от 0 до 255</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>sets the bench&apos;s device number</comment>
+        <translation>Задать</translation>
+    </message>
+    <message>
+        <source>Renaming reboots the bench and drops the connection.</source>
+        <translation>При смене номера стенд перезагрузится и связь прервётся.</translation>
+    </message>
+    <message>
+        <source>ID must be 0–255</source>
+        <translation>Номер должен быть от 0 до 255</translation>
+    </message>
+    <message>
+        <source>Change device ID?</source>
+        <translation>Сменить номер устройства?</translation>
+    </message>
+    <message>
+        <source>The bench will be renamed to ID %1, reboot and drop the connection.</source>
+        <translation>Стенд получит номер %1, перезагрузится и разорвёт связь.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>device number question</comment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Set ID</source>
+        <translation>Задать номер</translation>
+    </message>
+    <message>
+        <source>Device ID set to %1. Reconnect to apply.</source>
+        <translation>Номер устройства изменён на %1. Подключитесь заново, чтобы он вступил в силу.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <comment>%1: the error</comment>
+        <translation>Не удалось: %1</translation>
+    </message>
+    <message>
+        <source>Bench self-test</source>
+        <translation>Самопроверка стенда</translation>
+    </message>
+    <message>
+        <source>What the firmware reports about its own hardware</source>
+        <translation>Что прошивка сообщает о собственном оборудовании</translation>
+    </message>
+    <message>
+        <source>ESC passthrough</source>
+        <translation>Сквозной режим ESC</translation>
+    </message>
+    <message>
+        <source>Hand the ESC to a configurator on the bench&apos;s USB-C port</source>
+        <translation>Передать ESC конфигуратору через порт USB-C стенда</translation>
+    </message>
+    <message>
+        <source>The bench stops being an analyzer and becomes a USB-to-serial bridge, so the ESC can be set up from its own tool — AM32&apos;s configurator, say — over the bench&apos;s USB-C port. Nothing is measured while it is on, and the rest of the app is shut until you turn it off.</source>
+        <translation>Стенд перестаёт быть анализатором и становится мостом USB–UART, чтобы ESC можно было настроить его собственной программой — например, конфигуратором AM32 — через порт USB-C стенда. Пока режим включён, ничего не измеряется, а остальная часть приложения закрыта до его выключения.</translation>
+    </message>
+    <message>
+        <source>Turn passthrough on</source>
+        <translation>Включить сквозной режим</translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <comment>ESC passthrough</comment>
+        <translation>Включаем…</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the bench&apos;s USB-C port. The analyzer is off and no telemetry arrives. Turn the mode off — or disconnect, which turns it off too — to get the bench back.</source>
+        <translation>ESC подключён напрямую к порту USB-C стенда. Анализатор выключен, телеметрия не приходит. Чтобы вернуть стенд, выключите режим — или отключитесь, это тоже его выключит.</translation>
+    </message>
+    <message>
+        <source>Turn passthrough off</source>
+        <translation>Выключить сквозной режим</translation>
+    </message>
+    <message>
+        <source>Turning off…</source>
+        <comment>ESC passthrough</comment>
+        <translation>Выключаем…</translation>
+    </message>
+    <message>
+        <source>An update is running. The bench takes one mode at a time — wait for it to finish.</source>
+        <translation>Идёт обновление. Стенд работает в одном режиме за раз — дождитесь его окончания.</translation>
+    </message>
+    <message>
+        <source>Stop the recording run first — handing the ESC over turns the analyzer off.</source>
+        <translation>Сначала остановите запись прогона — передача ESC выключает анализатор.</translation>
+    </message>
+    <message>
+        <source>Stand the motor down first — the analyzer goes off with the handover.</source>
+        <translation>Сначала снимите мотор со взвода — при передаче анализатор выключается.</translation>
+    </message>
+    <message>
+        <source>The bench would not switch the ESC passthrough: %1</source>
+        <comment>%1: the error</comment>
+        <translation>Стенд не переключил сквозной режим ESC: %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <comment>benches connected before</comment>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>No devices connected yet.</source>
+        <translation>Подключений ещё не было.</translation>
+    </message>
 </context>
 </TS>

@@ -643,7 +643,10 @@ const QList<RecentDevice>& AppState::recentDevices() const
 
 QCoro::Task<void> AppState::connectTo(QString id, QString name, std::optional<int> rssi)
 {
-    co_await m_device.connectToDevice(BleDevice{std::move(id), std::move(name), rssi, {}});
+    // A named record, not a temporary of the awaiting expression: GCC 12 destroys such a
+    // temporary twice, and with it the strings the link keeps.
+    const BleDevice device{std::move(id), std::move(name), rssi, {}};
+    co_await m_device.connectToDevice(device);
 }
 
 std::optional<LeaveRisk> AppState::leaveRisk() const

@@ -8,6 +8,7 @@
 #include "tab_navigator.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
@@ -23,6 +24,8 @@ namespace {
 
 QWidget* makeScreen(WindowContext& context, AppTab tab)
 {
+    if (tab == AppTab::device)
+        return new ConnectionScreen(context);
     if (tab == AppTab::logs)
         return new LogsScreen(context);
     return new UnbuiltScreen(context, tab);

@@ -56,10 +56,12 @@ enum class IconGlyph : char16_t {
     arrowDownward = 0xE5DB,
     linkOff = 0xE16F,
     shield = 0xE9E0,
-    // Firmware update.
-    update = 0xE923,
-    block = 0xE14B,
+    // The connection tab and its firmware update card.
     refresh = 0xE5D5,
+    settingsInputAntenna = 0xE8BF,
+    history = 0xE889,
+    block = 0xE14B,
+    update = 0xE923,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

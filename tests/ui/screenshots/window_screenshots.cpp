@@ -1,13 +1,19 @@
 // Renders the window in every state that matters, at three widths and in both languages, into
 // a folder with an index page, so a person can look at all of it at once:
-//   corvane-screenshots OUTPUT_FOLDER
+//   corvane-screenshots OUTPUT_FOLDER [SCENE_PREFIX]
 // The application runs on the virtual bench in a manual clock's time, offscreen.
 
 #include "l10n/control_texts.h"
 #include "protocol/analizer_status.h"
+#include "sim/sim_radio.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/bench_scan.h"
 #include "state/locale_provider.h"
+#include "state/virtual_bench_choice.h"
+#include "transport/nordic_uart.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/connection/connection_screen.h"
+#include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
@@ -19,6 +25,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,6 +65,32 @@ void waitForAnimations()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A busier workshop than the virtual bench's own: two more benches and five other devices.
+void crowdTheAir(AppOnVirtualBench& app)
+{
+    const auto add = [&app](const QString& id, std::optional<QString> name, bool bench, int rssi) {
+        auto device = std::make_shared<SimPeripheral>(id);
+        device->setName(std::move(name));
+        device->setRssi(rssi);
+        device->setAdvertisingIntervalMs(200);
+        if (bench)
+            device->setAdvertisedServices({NordicUart::serviceUuid});
+        app.radio().addPeripheral(device);
+    };
+    add(QStringLiteral("C0:72:A6:00:00:07"), QStringLiteral("Corvane Bench #7"), true, -67);
+    add(QStringLiteral("C0:72:A6:00:00:12"), QStringLiteral("Corvane Bench #12"), true, -78);
+    add(QStringLiteral("3C:22:FB:91:0A:6E"), QStringLiteral("Workshop Phone"), false, -58);
+    add(QStringLiteral("F8:4E:17:C2:55:01"), QStringLiteral("Speaker 5"), false, -74);
+    add(QStringLiteral("D2:8A:61:3F:E0:9C"), std::nullopt, false, -91);
+    add(QStringLiteral("A4:C1:38:5B:27:D0"), QStringLiteral("TH Sensor 3C"), false, -83);
+    add(QStringLiteral("6B:19:E5:04:BB:72"), QStringLiteral("Fitness Band"), false, -69);
+}
+
+ConnectionScreen& connectionScreen(CorvaneApp& window)
+{
+    return *window.findChild<ConnectionScreen*>();
+}
+
 QList<Scene> scenes()
 {
     QList<Scene> list;
@@ -71,6 +104,36 @@ QList<Scene> scenes()
                  app.connect();
                  go(window, tab);
              }});
+    list.append({QStringLiteral("connection-scanning"),
+                 QStringLiteral("Scanning: three benches among ten devices"),
+                 [](AppOnVirtualBench& app, CorvaneApp&) {
+                     crowdTheAir(app);
+                     app.run(3'000);
+                 }});
+    list.append({QStringLiteral("connection-every-device"),
+                 QStringLiteral("Scanning with every device shown, one bench gone quiet"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     crowdTheAir(app);
+                     app.run(3'000);
+                     app.radio().removePeripheral(QStringLiteral("C0:72:A6:00:00:12"));
+                     app.run(10'000);
+                     connectionScreen(window).scanCard()->showEveryDevice()->setChecked(true);
+                 }});
+    list.append({QStringLiteral("connection-no-adapter"),
+                 QStringLiteral("No Bluetooth adapter: the virtual bench offered"),
+                 [](AppOnVirtualBench& app, CorvaneApp&) {
+                     app.composition().virtualBench().setPutOnAir([] {});
+                     app.radio().setAdapterState(AdapterState::unsupported);
+                     // What was heard before the adapter went is of no use now.
+                     app.composition().scan().clear();
+                     app.run(1'000);
+                 }});
+    list.append({QStringLiteral("connection-armed"),
+                 QStringLiteral("Connected with the motor armed: the device number locked"),
+                 [](AppOnVirtualBench& app, CorvaneApp&) {
+                     app.connect();
+                     app.arm();
+                 }});
     list.append({QStringLiteral("armed"), QStringLiteral("Motor armed, on the reports tab"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      app.connect();
@@ -174,13 +237,18 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ThemeStyle::apply(application);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_FOLDER\n";
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        QTextStream(stderr) << "usage: corvane-screenshots OUTPUT_FOLDER [SCENE_PREFIX]\n";
         return 2;
     }
     const QString folder = arguments.at(1);
     QDir().mkpath(folder);
-    const QList<Scene> list = scenes();
+    QList<Scene> list = scenes();
+    // Only the scenes a change is about, when asked.
+    if (arguments.size() == 3) {
+        const QString prefix = arguments.at(2);
+        list.removeIf([&prefix](const Scene& scene) { return !scene.name.startsWith(prefix); });
+    }
     for (const Scene& scene : list)
         for (const QString& language : {QStringLiteral("en"), QStringLiteral("ru")})
             for (const Width& size : widths)

@@ -1,0 +1,170 @@
+#include "connection_screen.h"
+
+#include "connected_card.h"
+#include "device_id_card.h"
+#include "history_card.h"
+#include "l10n/connection_texts.h"
+#include "l10n/scan_texts.h"
+#include "l10n/session_texts.h"
+#include "link_details_card.h"
+#include "open_question.h"
+#include "passthrough_card.h"
+#include "scan_card.h"
+#include "self_test_card.h"
+#include "state/app_state.h"
+#include "state/bench_scan.h"
+#include "state/operator_error_of.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/models/scan_results_model.h"
+#include "ui/shell/two_pane.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+// One of the two is on show at a time; the pane shows whatever it is given, so it is given
+// their holder.
+QWidget* primaryColumn(QWidget* scan, QWidget* connected)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(scan);
+    layout->addWidget(connected);
+    return column;
+}
+
+} // namespace
+
+ConnectionScreen::ConnectionScreen(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_model(new ScanResultsModel(context.scan, this)),
+      m_scan(new ScanCard(context, *m_model)), m_connected(new ConnectedCard(context)),
+      m_linkDetails(new LinkDetailsCard(context)), m_deviceId(new DeviceIdCard(context)),
+      m_selfTest(new SelfTestCard(context)), m_passthrough(new PassthroughCard(context)),
+      m_history(new HistoryCard(context)),
+      m_panes(new TwoPane({primaryColumn(m_scan, m_connected)},
+                          {m_linkDetails, m_deviceId, m_selfTest, m_passthrough,
+                           // The firmware update card goes here, between the passthrough and
+                           // the history.
+                           m_history},
+                          nullptr, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panes);
+
+    connect(m_scan, &ScanCard::tileActivated, this, [this](const ScanSighting& sighting) {
+        if (!busy())
+            m_work.emplace(connectTo(sighting));
+    });
+    connect(m_connected, &ConnectedCard::disconnectRequested, this, [this] {
+        if (!busy())
+            m_work.emplace(disconnectFromBench());
+    });
+    connect(&m_context.state, &AppState::sessionChanged, this, &ConnectionScreen::refresh);
+
+    if (!m_context.state.isConnected())
+        m_context.scan.start();
+    refresh();
+}
+
+ConnectionScreen::~ConnectionScreen() = default;
+
+void ConnectionScreen::refresh()
+{
+    const bool connected = m_context.state.isConnected();
+    m_scan->setVisible(!connected);
+    m_connected->setVisible(connected);
+}
+
+bool ConnectionScreen::busy() const
+{
+    // One link operation at a time; the cards hold still meanwhile, this is the backstop.
+    return m_linkWork != LinkWork::none || (m_question && !m_question->outcome().isSettled());
+}
+
+QCoro::Task<void> ConnectionScreen::connectTo(ScanSighting sighting)
+{
+    const QPointer<ConnectionScreen> self(this);
+    if (!sighting.bench) {
+        m_question = openQuestion(
+            m_context.language,
+            [name = sighting.name](const S& s) {
+                return QuestionTexts{notBenchTitle(s),
+                                     {notBenchText(s, sightingTitle(s, name)), notBenchAdvice(s)},
+                                     keepLookingAction(s),
+                                     connectAnywayAction(s)};
+            },
+            *this, NoteTone::info);
+        const QuestionOutcome outcome = m_question->outcome();
+        const bool anyway = co_await outcome;
+        if (!self || !anyway)
+            co_return;
+    }
+
+    m_linkWork = LinkWork::connecting;
+    m_scan->setConnecting(sighting.deviceId);
+    m_context.scan.stop();
+
+    // Both outlive the screen; nothing else is touched until it is checked again.
+    AppState& state = m_context.state;
+    BenchScan& scan = m_context.scan;
+    // Named, not temporaries of the awaiting expression: the compiler mishandles those.
+    const QString name = sighting.name.value_or(QString());
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> connecting = state.connectTo(sighting.deviceId, name, sighting.rssi);
+        co_await connecting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        scan.start();
+    if (!self)
+        co_return;
+
+    const S& s = m_context.language.s();
+    if (failure) {
+        showNotice(this, connectionFailedNotice(s, operatorErrorText(s, operatorErrorOf(failure))),
+                   NoteTone::danger);
+    } else {
+        const QString bench = state.benchName();
+        showNotice(this,
+                   connectedNotice(s, bench.isEmpty() ? sightingTitle(s, sighting.name) : bench),
+                   NoteTone::success);
+    }
+    m_linkWork = LinkWork::none;
+    m_scan->setConnecting(std::nullopt);
+    refresh();
+}
+
+QCoro::Task<void> ConnectionScreen::disconnectFromBench()
+{
+    const QPointer<ConnectionScreen> self(this);
+    m_linkWork = LinkWork::disconnecting;
+    m_connected->setDisconnecting(true);
+
+    AppState& state = m_context.state;
+    BenchScan& scan = m_context.scan;
+    bool left = false;
+    try {
+        left = co_await state.disconnect();
+    } catch (...) {
+        // The link is closed on our side whatever the bench answered.
+        left = !state.isConnected();
+    }
+    if (left)
+        scan.start();
+    if (!self)
+        co_return;
+    m_linkWork = LinkWork::none;
+    m_connected->setDisconnecting(false);
+    refresh();
+}
+
+} // namespace corvane

@@ -1,0 +1,144 @@
+#include "device_id_card.h"
+
+#include "l10n/bench_texts.h"
+#include "l10n/connection_texts.h"
+#include "l10n/session_texts.h"
+#include "open_question.h"
+#include "state/app_state.h"
+#include "state/operator_error_of.h"
+#include "ui/controls/action_note.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace corvane {
+
+DeviceIdCard::DeviceIdCard(WindowContext& context, QWidget* parent)
+    : SectionCard(parent), m_context(context), m_label(new QLabel(this)),
+      m_field(new QLineEdit(QStringLiteral("0"), this)), m_set(new QPushButton(this)),
+      m_note(new ActionNote(NoteTone::warning, QString(), this))
+{
+    m_label->setFont(ThemeFonts::text(12.5));
+    setTextColour(*m_label, ThemeColors::textMuted());
+    m_label->setBuddy(m_field);
+    // Digits only, and few enough that a number out of range is still typed and then named.
+    m_field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_field));
+    m_field->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_field->setMaximumWidth(120);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(m_label);
+    row->addWidget(m_field, 1);
+    row->addWidget(m_set);
+    row->addStretch(1);
+    body()->addLayout(row);
+    body()->addWidget(m_note);
+
+    connect(m_set, &QPushButton::clicked, this, &DeviceIdCard::submit);
+    connect(m_field, &QLineEdit::returnPressed, this, &DeviceIdCard::submit);
+    const AppState& state = m_context.state;
+    for (auto signal :
+         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::passthroughChanged,
+          &AppState::runChanged, &AppState::firmwareUploadChanged})
+        connect(&state, signal, this, &DeviceIdCard::refresh);
+    connect(&m_context.language, &WindowLanguage::changed, this, &DeviceIdCard::retranslate);
+    retranslate();
+}
+
+DeviceIdCard::~DeviceIdCard() = default;
+
+QString DeviceIdCard::note() const
+{
+    return m_note->text();
+}
+
+void DeviceIdCard::retranslate()
+{
+    const S& s = m_context.language.s();
+    setTitle(deviceIdTitle(s));
+    m_label->setText(deviceIdLabel(s));
+    m_field->setPlaceholderText(deviceIdHint(s));
+    m_field->setAccessibleName(deviceIdLabel(s));
+    m_set->setText(deviceIdSet(s));
+    refresh();
+}
+
+void DeviceIdCard::refresh()
+{
+    const S& s = m_context.language.s();
+    const AppState& state = m_context.state;
+    const std::optional<QString> lock =
+        benchLockReason(s, state.armed(), state.escPassthrough(),
+                        state.recording() || state.analyzing(), state.otaBusy());
+    const bool usable = state.isConnected() && !lock && !m_busy;
+    m_field->setEnabled(usable);
+    m_set->setEnabled(usable);
+    m_note->setText(lock.value_or(deviceIdRebootNote(s)));
+}
+
+void DeviceIdCard::submit()
+{
+    if (!m_set->isEnabled())
+        return;
+    bool parsed = false;
+    const int number = m_field->text().trimmed().toInt(&parsed);
+    if (!parsed || number < 0 || number > 255) {
+        showNotice(this, deviceIdOutOfRange(m_context.language.s()), NoteTone::danger);
+        return;
+    }
+    m_renaming.emplace(rename(number));
+}
+
+QCoro::Task<void> DeviceIdCard::rename(int number)
+{
+    const QPointer<DeviceIdCard> self(this);
+    m_busy = true;
+    refresh();
+    m_question = openQuestion(
+        m_context.language,
+        [number](const S& s) {
+            return QuestionTexts{deviceIdQuestionTitle(s),
+                                 {deviceIdQuestionText(s, number)},
+                                 deviceIdCancel(s),
+                                 deviceIdConfirm(s)};
+        },
+        *this, NoteTone::warning);
+    const QuestionOutcome outcome = m_question->outcome();
+    const bool confirmed = co_await outcome;
+    if (!self)
+        co_return;
+    if (confirmed) {
+        // The state outlives every card; only it is touched until the card is checked again.
+        AppState& state = m_context.state;
+        std::exception_ptr failure;
+        try {
+            co_await state.setDeviceNumber(number);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        const S& s = m_context.language.s();
+        if (failure) {
+            showNotice(this, deviceIdFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
+                       NoteTone::danger);
+        } else {
+            showNotice(this, deviceIdDone(s, number), NoteTone::success);
+        }
+    }
+    m_busy = false;
+    refresh();
+}
+
+} // namespace corvane

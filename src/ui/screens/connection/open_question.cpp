@@ -1,0 +1,23 @@
+#include "open_question.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+namespace corvane {
+
+QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
+                             NoteTone goAhead)
+{
+    auto* dialog = new QuestionDialog(language, std::move(texts), std::nullopt, from.window());
+    if (goAhead == NoteTone::warning) {
+        QPushButton& button = dialog->dangerButton();
+        button.setProperty("tone", QStringLiteral("warning"));
+        button.style()->unpolish(&button);
+        button.style()->polish(&button);
+    }
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->open();
+    return dialog;
+}
+
+} // namespace corvane

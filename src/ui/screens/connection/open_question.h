@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/shell/question_dialog.h"
+#include "ui/theme/note_tone.h"
+
+namespace corvane {
+
+class WindowLanguage;
+
+// Puts a question of this tab over the window `from` is in and hands it back; the dialog
+// deletes itself once answered. The button that goes ahead takes `goAhead`'s colour.
+QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
+                             NoteTone goAhead);
+
+} // namespace corvane
