@@ -2,6 +2,7 @@
 
 #include "connected_card.h"
 #include "device_id_card.h"
+#include "firmware_update_card.h"
 #include "history_card.h"
 #include "l10n/connection_texts.h"
 #include "l10n/scan_texts.h"
@@ -46,13 +47,11 @@ ConnectionScreen::ConnectionScreen(WindowContext& context, QWidget* parent)
       m_scan(new ScanCard(context, *m_model)), m_connected(new ConnectedCard(context)),
       m_linkDetails(new LinkDetailsCard(context)), m_deviceId(new DeviceIdCard(context)),
       m_selfTest(new SelfTestCard(context)), m_passthrough(new PassthroughCard(context)),
-      m_history(new HistoryCard(context)),
-      m_panes(new TwoPane({primaryColumn(m_scan, m_connected)},
-                          {m_linkDetails, m_deviceId, m_selfTest, m_passthrough,
-                           // The firmware update card goes here, between the passthrough and
-                           // the history.
-                           m_history},
-                          nullptr, this))
+      m_firmware(new FirmwareUpdateCard(context)), m_history(new HistoryCard(context)),
+      m_panes(
+          new TwoPane({primaryColumn(m_scan, m_connected)},
+                      {m_linkDetails, m_deviceId, m_selfTest, m_passthrough, m_firmware, m_history},
+                      nullptr, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@ namespace corvane {
 
 class ConnectedCard;
 class DeviceIdCard;
+class FirmwareUpdateCard;
 class HistoryCard;
 class LinkDetailsCard;
 class PassthroughCard;
@@ -44,6 +45,7 @@ public:
     DeviceIdCard* deviceIdCard() const { return m_deviceId; }
     SelfTestCard* selfTestCard() const { return m_selfTest; }
     PassthroughCard* passthroughCard() const { return m_passthrough; }
+    FirmwareUpdateCard* firmwareCard() const { return m_firmware; }
     HistoryCard* historyCard() const { return m_history; }
     TwoPane* panes() const { return m_panes; }
     // The question about a device that is not a bench, while it is on screen.
@@ -64,6 +66,7 @@ private:
     DeviceIdCard* m_deviceId;
     SelfTestCard* m_selfTest;
     PassthroughCard* m_passthrough;
+    FirmwareUpdateCard* m_firmware;
     HistoryCard* m_history;
     TwoPane* m_panes;
     QPointer<QuestionDialog> m_question;

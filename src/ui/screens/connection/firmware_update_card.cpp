@@ -3,6 +3,7 @@
 #include "l10n/firmware_texts.h"
 #include "l10n/ota_texts.h"
 #include "l10n/question_texts.h"
+#include "open_question.h"
 #include "state/app_state.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
@@ -248,7 +249,8 @@ QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()
 
 QCoro::Task<bool> FirmwareUpdateCard::confirm(QString fileName, qint64 size)
 {
-    auto* dialog = new QuestionDialog(
+    // Going ahead is risky rather than destructive: amber, not red.
+    m_question = openQuestion(
         m_context.language,
         [fileName, size](const S& s) {
             return QuestionTexts{
@@ -257,13 +259,8 @@ QCoro::Task<bool> FirmwareUpdateCard::confirm(QString fileName, qint64 size)
                 cancelAction(s),
                 firmwareConfirmAction(s)};
         },
-        std::nullopt, this);
-    // Going ahead is risky rather than destructive: amber, not red.
-    dialog->dangerButton().setProperty("tone", QStringLiteral("warning"));
-    const QuestionOutcome outcome = dialog->outcome();
-    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-    m_question = dialog;
-    dialog->open();
+        *this, NoteTone::warning);
+    const QuestionOutcome outcome = m_question->outcome();
     // Only the outcome is touched once the answer comes: the card may be gone.
     co_return co_await outcome;
 }

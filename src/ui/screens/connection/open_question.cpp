@@ -8,7 +8,7 @@ namespace corvane {
 QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
                              NoteTone goAhead)
 {
-    auto* dialog = new QuestionDialog(language, std::move(texts), std::nullopt, from.window());
+    auto* dialog = new QuestionDialog(language, std::move(texts), std::nullopt, &from);
     if (goAhead == NoteTone::warning) {
         QPushButton& button = dialog->dangerButton();
         button.setProperty("tone", QStringLiteral("warning"));

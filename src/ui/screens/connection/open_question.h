@@ -8,7 +8,8 @@ namespace corvane {
 class WindowLanguage;
 
 // Puts a question of this tab over the window `from` is in and hands it back; the dialog
-// deletes itself once answered. The button that goes ahead takes `goAhead`'s colour.
+// deletes itself once answered, and goes (answered no) when `from` does. The button that goes
+// ahead takes `goAhead`'s colour.
 QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
                              NoteTone goAhead);
 
