@@ -13,6 +13,7 @@
 #include "transport/nordic_uart.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/connection/connection_screen.h"
+#include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
 #include "ui/shell/app_shell.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScrollArea>
 #include <QTextStream>
 
 using namespace corvane;
@@ -49,6 +51,9 @@ struct Scene {
     QString caption;
     std::function<void(AppOnVirtualBench&, CorvaneApp&)> setUp;
     VirtualBenchConfig bench = {};
+    // The window marks the session as on the virtual bench, as it is; a scene that offers
+    // the virtual bench must not have it in use already.
+    bool onVirtualBench = true;
 };
 
 void go(CorvaneApp& window, AppTab tab)
@@ -91,6 +96,26 @@ ConnectionScreen& connectionScreen(CorvaneApp& window)
     return *window.findChild<ConnectionScreen*>();
 }
 
+// A megabyte of firmware part-way through, scrolled into view; stopped there when asked.
+void writeFirmware(AppOnVirtualBench& app, CorvaneApp& window, bool stop)
+{
+    app.connect();
+    static std::optional<TaskProbe<bool>> upload;
+    upload.emplace(
+        app.state().ota().upload(QByteArray(1 << 20, '\x5a'), QStringLiteral("bench-1.5.0.bin")));
+    app.run(8'000);
+    if (stop) {
+        app.state().ota().cancel();
+        app.run(1'000);
+    }
+    QWidget* card = connectionScreen(window).firmwareCard();
+    for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(card, 0, 16);
+            break;
+        }
+}
+
 QList<Scene> scenes()
 {
     QList<Scene> list;
@@ -124,16 +149,27 @@ QList<Scene> scenes()
                  [](AppOnVirtualBench& app, CorvaneApp&) {
                      app.composition().virtualBench().setPutOnAir([] {});
                      app.radio().setAdapterState(AdapterState::unsupported);
-                     // What was heard before the adapter went is of no use now.
+                     // Without an adapter nothing is heard; the simulated air would go on.
+                     app.composition().scan().stop();
                      app.composition().scan().clear();
                      app.run(1'000);
-                 }});
+                 },
+                 {},
+                 false});
     list.append({QStringLiteral("connection-armed"),
                  QStringLiteral("Connected with the motor armed: the device number locked"),
                  [](AppOnVirtualBench& app, CorvaneApp&) {
                      app.connect();
                      app.arm();
                  }});
+    list.append(
+        {QStringLiteral("connection-firmware-sending"),
+         QStringLiteral("A firmware image being written"),
+         [](AppOnVirtualBench& app, CorvaneApp& window) { writeFirmware(app, window, false); }});
+    list.append(
+        {QStringLiteral("connection-firmware-stopped"),
+         QStringLiteral("A firmware update stopped part-way"),
+         [](AppOnVirtualBench& app, CorvaneApp& window) { writeFirmware(app, window, true); }});
     list.append({QStringLiteral("armed"), QStringLiteral("Motor armed, on the reports tab"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      app.connect();
@@ -197,12 +233,15 @@ void render(const Scene& scene, const QString& language, const Width& size, cons
     AppOnVirtualBench app(scene.bench);
     app.composition().localeProvider().setLocale(QLocale(language));
     CorvaneApp window(app.composition(), app.preferences(), app.clock);
+    if (scene.onVirtualBench)
+        app.composition().virtualBench().markInUse();
     window.resize(size.width, size.height);
     window.show();
     scene.setUp(app, window);
-    // Lets layouts settle and animations reach their end.
+    // Lets layouts settle (a layout can ask for another pass) and animations reach their end.
     app.run(1'000);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
     window.grab().save(QDir(folder).filePath(fileName(scene, language, size.width)));
 }
 
