@@ -300,7 +300,7 @@ QString passthroughTurningOff(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Turning off…", "ESC passthrough"));
 }
 
-QString passthroughNoBench(const S& s)
+QString noBenchOnLink(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "No bench on the link. Connect to one first."));
 }

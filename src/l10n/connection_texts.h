@@ -66,7 +66,8 @@ QString passthroughTurningOn(const S& s);
 QString passthroughOnNote(const S& s);
 QString passthroughTurnOff(const S& s);
 QString passthroughTurningOff(const S& s);
-QString passthroughNoBench(const S& s);
+// Why the passthrough and the firmware update wait: nothing is connected.
+QString noBenchOnLink(const S& s);
 QString passthroughUpdateRunning(const S& s);
 QString passthroughRecording(const S& s);
 QString passthroughArmed(const S& s);

@@ -17,11 +17,6 @@ QString firmwareSubtitle(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Write a new image to the bench over the air"));
 }
 
-QString firmwareBlockedNoBench(const S& s)
-{
-    return s.text(QT_TRANSLATE_NOOP("S", "No bench on the link. Connect to one first."));
-}
-
 QString firmwareBlockedPassthrough(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "The ESC is bridged to the USB-C port. Turn the "

@@ -14,8 +14,6 @@ namespace corvane {
 QString firmwareTitle(const S& s);
 QString firmwareSubtitle(const S& s);
 
-// Why an update cannot start now.
-QString firmwareBlockedNoBench(const S& s);
 QString firmwareBlockedPassthrough(const S& s);
 QString firmwareBlockedRecording(const S& s);
 QString firmwareBlockedArmed(const S& s);

@@ -20,6 +20,24 @@ namespace {
 enum class Question { leaveArmed, leaveProgram, forceArm, silence };
 enum class Answer { safeButton, dangerButton, escape, closed };
 
+void give(QuestionDialog& dialog, Answer answer)
+{
+    switch (answer) {
+    case Answer::safeButton:
+        QTest::mouseClick(&dialog.safeButton(), Qt::LeftButton);
+        break;
+    case Answer::dangerButton:
+        QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
+        break;
+    case Answer::escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Answer::closed:
+        dialog.close();
+        break;
+    }
+}
+
 // Asks `question` and gives back whether the operator went ahead (disconnect, force arm).
 struct Asked {
     Asked(WindowQuestions& questions, Question question)
@@ -165,20 +183,7 @@ void TestWindowQuestions::answers()
     QVERIFY(dialog.safeButton().isDefault());
     QCOMPARE(dialog.icon().has_value(), question == Question::forceArm);
 
-    switch (answer) {
-    case Answer::safeButton:
-        QTest::mouseClick(&dialog.safeButton(), Qt::LeftButton);
-        break;
-    case Answer::dangerButton:
-        QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
-        break;
-    case Answer::escape:
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        break;
-    case Answer::closed:
-        dialog.close();
-        break;
-    }
+    give(dialog, answer);
     QVERIFY(asked.finished());
     QCOMPARE(asked.wentAhead(), std::optional(wentAhead));
     QVERIFY(questions.openDialogs().isEmpty());
@@ -340,20 +345,7 @@ void TestWindowQuestions::silentBenchIsAskedAboutOnce()
         QVERIFY(!state.benchUnresponsive());
     }
 
-    switch (answer) {
-    case Answer::safeButton:
-        QTest::mouseClick(&dialog.safeButton(), Qt::LeftButton);
-        break;
-    case Answer::dangerButton:
-        QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
-        break;
-    case Answer::escape:
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        break;
-    case Answer::closed:
-        dialog.close();
-        break;
-    }
+    give(dialog, answer);
     rig.app.run(1'000);
     QVERIFY(questions.openDialogs().isEmpty());
     if (answer == Answer::dangerButton) {

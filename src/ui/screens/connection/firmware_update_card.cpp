@@ -1,5 +1,6 @@
 #include "firmware_update_card.h"
 
+#include "l10n/connection_texts.h"
 #include "l10n/firmware_texts.h"
 #include "l10n/ota_texts.h"
 #include "l10n/question_texts.h"
@@ -180,7 +181,7 @@ std::optional<QString> FirmwareUpdateCard::blocker() const
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
     if (!state.isConnected())
-        return firmwareBlockedNoBench(s);
+        return noBenchOnLink(s);
     if (state.escPassthrough())
         return firmwareBlockedPassthrough(s);
     if (state.analyzing())

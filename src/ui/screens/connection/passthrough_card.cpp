@@ -76,7 +76,7 @@ std::optional<QString> PassthroughCard::blocker() const
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
     if (!state.isConnected())
-        return passthroughNoBench(s);
+        return noBenchOnLink(s);
     if (state.otaBusy())
         return passthroughUpdateRunning(s);
     if (state.recording() || state.analyzing())
