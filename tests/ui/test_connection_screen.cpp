@@ -24,6 +24,7 @@
 #include "ui/theme/theme_fonts.h"
 #include "window_rig.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +153,7 @@ private slots:
     void notBenchAskedFirst_data();
     void notBenchAskedFirst();
     void connectsShowsTheLinkAndDisconnectsAskingWhileArmed();
+    void keyboardStaysOnTheCardThatTakesOver();
     void deviceNumber_data();
     void deviceNumber();
     void deviceNumberLockedWhileArmed();
@@ -422,6 +424,29 @@ void TestConnectionScreen::connectsShowsTheLinkAndDisconnectsAskingWhileArmed()
     QCOMPARE(link.status(), QStringLiteral("Device disconnected."));
     QCOMPARE(screen.tab->selfTestCard()->verdict()->verdict(),
              QStringLiteral("Bench health unknown"));
+}
+
+// Connecting and disconnecting from the keyboard: the card that replaces the focused one
+// takes the focus, so the next key acts on what is on show rather than somewhere far away.
+void TestConnectionScreen::keyboardStaysOnTheCardThatTakesOver()
+{
+    Screen screen;
+    screen.messenger->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.messenger.get()));
+    QCoreApplication::sendPostedEvents();
+    SightingTile* bench = screen.tile(benchAddress);
+    QVERIFY(bench);
+    bench->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bench, Qt::Key_Return);
+    screen.rig.app.run(1'500);
+    QVERIFY(screen.rig.app.state().isConnected());
+    QPushButton* disconnect = screen.tab->connectedCard()->disconnectButton();
+    QCOMPARE(QApplication::focusWidget(), disconnect);
+
+    QTest::keyClick(disconnect, Qt::Key_Space);
+    screen.rig.app.run(1'000);
+    QVERIFY(!screen.rig.app.state().isConnected());
+    QCOMPARE(QApplication::focusWidget(), screen.scan().restartButton());
 }
 
 void TestConnectionScreen::deviceNumber_data()

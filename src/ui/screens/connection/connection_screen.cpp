@@ -21,6 +21,9 @@
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -77,8 +80,19 @@ ConnectionScreen::~ConnectionScreen() = default;
 void ConnectionScreen::refresh()
 {
     const bool connected = m_context.state.isConnected();
+    // A card that gives way takes the keyboard's place with it; the one that replaces it
+    // takes it over, so the operator's next key acts where they are looking.
+    QWidget* focused = QApplication::focusWidget();
+    const QWidget* leaving = connected ? static_cast<QWidget*>(m_scan) : m_connected;
+    const bool focusGoes = focused && leaving->isAncestorOf(focused);
     m_scan->setVisible(!connected);
     m_connected->setVisible(connected);
+    if (focusGoes) {
+        if (connected)
+            m_connected->disconnectButton()->setFocus(Qt::OtherFocusReason);
+        else
+            m_scan->restartButton()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool ConnectionScreen::busy() const
@@ -145,6 +159,8 @@ QCoro::Task<void> ConnectionScreen::connectTo(ScanSighting sighting)
 QCoro::Task<void> ConnectionScreen::disconnectFromBench()
 {
     const QPointer<ConnectionScreen> self(this);
+    // The button gives its focus away while it holds still; it comes back to the scan card.
+    const bool keyboardHere = m_connected->isAncestorOf(QApplication::focusWidget());
     m_linkWork = LinkWork::disconnecting;
     m_connected->setDisconnecting(true);
 
@@ -164,6 +180,8 @@ QCoro::Task<void> ConnectionScreen::disconnectFromBench()
     m_linkWork = LinkWork::none;
     m_connected->setDisconnecting(false);
     refresh();
+    if (keyboardHere && left)
+        m_scan->restartButton()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace corvane
