@@ -108,6 +108,9 @@ void writeFirmware(AppOnVirtualBench& app, CorvaneApp& window, bool stop)
         app.state().ota().cancel();
         app.run(1'000);
     }
+    // Laid out at its busy height first, or the scroll stops short of its foot.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
     QWidget* card = connectionScreen(window).firmwareCard();
     for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
         if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
