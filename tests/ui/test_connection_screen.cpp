@@ -422,6 +422,7 @@ void TestConnectionScreen::connectsShowsTheLinkAndDisconnectsAskingWhileArmed()
     QVERIFY(screen.scan().isVisible());
     QVERIFY(screen.rig.context.scan.scanning());
     QCOMPARE(link.status(), QStringLiteral("Device disconnected."));
+    QCOMPARE(link.device(), QStringLiteral("—"));
     QCOMPARE(screen.tab->selfTestCard()->verdict()->verdict(),
              QStringLiteral("Bench health unknown"));
 }

@@ -99,10 +99,13 @@ void LinkDetailsCard::refresh()
     m_signalLabel->setText(linkSignalLabel(s));
 
     m_status->setText(sessionStatusText(s, state.connectionStatus(), state.statusDetail()));
-    m_device->setText(state.benchName());
+    const QString none = QStringLiteral("—");
+    // Without a link the session's name is its own marker for "no device", which is no word
+    // of either language: the row reads as empty, as the signal's does.
+    m_device->setText(state.isConnected() ? state.benchName() : none);
     m_firmware->setText(state.firmwareVersion().value_or(QStringLiteral("--")));
     const std::optional<int> rssi = state.signalStrength();
-    m_signal->setText(rssi ? linkSignalValue(s, *rssi) : QStringLiteral("—"));
+    m_signal->setText(rssi ? linkSignalValue(s, *rssi) : none);
     m_bars->setDbm(rssi);
 }
 
