@@ -44,7 +44,7 @@ std::vector<PlottedSeries> plotOf(const AnalysisRun& run,
 void paintInto(RunChart& chart, QImage& image)
 {
     image.fill(ThemeColors::surface());
-    chart.render(&image);
+    chart.render(&image, {}, {}, QWidget::DrawChildren);
 }
 
 void BM_HourRunChart(benchmark::State& bench)

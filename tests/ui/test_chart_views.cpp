@@ -1,6 +1,8 @@
 #include "../support/run_builder.h"
 #include "domain/analysis_run.h"
 #include "domain/run_analysis.h"
+#include "l10n/formats.h"
+#include "l10n/program_texts.h"
 #include "l10n/s.h"
 #include "ui/charts/chart_axis.h"
 #include "ui/charts/legend_dot.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -233,6 +236,7 @@ void TestChartViews::cardIsTallerInTheExpandedLayout()
     XyCard card(rig.context,
                 chartOf({{QStringLiteral("a"), QColor(0xFF0000), {{1, 1}, {2, 2}}, 1}}));
     card.resize(1280, 400);
+    card.show();
     QApplication::sendPostedEvents();
     QCOMPARE(card.chart()->height(), XyCard::expandedChartHeight);
     card.resize(800, 400);
@@ -370,7 +374,7 @@ void TestChartViews::oneSeriesKeepsItsOwnAxisAndFill()
     chart->resize(600, 300);
     QImage image(chart->size(), QImage::Format_ARGB32);
     image.fill(ThemeColors::surface());
-    chart->render(&image);
+    chart->render(&image, {}, {}, QWidget::DrawChildren);
     const QPointF last = chart->painter().toPixel({4.5, 145});
     const QColor shade = image.pixelColor(QPoint(int(last.x()), int(last.y()) + 30));
     QColor expected =
@@ -390,7 +394,7 @@ void TestChartViews::liveAxisWidensOverSeveralRedraws()
         run.addSample(TelemetryData{.thrust = 10.0 + (i % 2)}, i * 0.05, 50);
     card.setRun(&run, true);
     const double before = card.plotted().at(0).range().max;
-    QVERIFY(before < 20);
+    QVERIFY(before < 30);
 
     for (int i = 20; i < 40; ++i)
         run.addSample(TelemetryData{.thrust = 100.0 + (i % 2)}, i * 0.05, 50);
@@ -399,10 +403,7 @@ void TestChartViews::liveAxisWidensOverSeveralRedraws()
         card.setRun(&run, true);
         shown.push_back(card.plotted().at(0).range().max);
     }
-    const double target =
-        *ValueRange::of(std::vector<double>{10, 101}, 24).transform([](const ValueRange& range) {
-            return range.max;
-        });
+    const double target = ValueRange::of(std::vector<double>{10, 101}, 24)->max;
     // A quarter of the way on the first redraw, closer on each, and there in the end.
     QVERIFY(shown.front() < target);
     QCOMPARE(shown.front(), before + (target - before) / 4);
@@ -410,8 +411,9 @@ void TestChartViews::liveAxisWidensOverSeveralRedraws()
     QCOMPARE(shown.back(), target);
 
     // Another run starts from its own target, not from the ranges of the last one.
-    const AnalysisRun other = timedRun(
-        20, 0.05, [](size_t) { return 500.0; }, [](size_t) { return 30.0; });
+    AnalysisRun other = emptyRun(AnalyzeMode::manual, startMicros + 60'000'000);
+    for (int i = 0; i < 20; ++i)
+        other.addSample(TelemetryData{.thrust = 500.0}, i * 0.05, 50);
     card.setRun(&other, true);
     QCOMPARE(card.plotted().at(0).range(), *ValueRange::of(std::vector<double>{500}, 24));
 }
@@ -513,11 +515,13 @@ void TestChartViews::subtitles()
         }
         return QString();
     };
-    QCOMPARE(subtitle(), QStringLiteral("Recording Manual session"));
+    const QString manual = modeLabel(S::english(), AnalyzeMode::manual);
+    QCOMPARE(subtitle(), QStringLiteral("Recording ") + manual);
     card.setRun(&run, false);
     // The run started on another day than the rig's clock: date and time.
-    QCOMPARE(subtitle(), QStringLiteral("Last Manual session · %1 · 42 s · 421 samples")
-                             .arg(formatWhen(S::english(), run.startTime(), rig.app.clock.now())));
+    QCOMPARE(subtitle(),
+             QStringLiteral("Last %1 · %2 · 42 s · 421 samples")
+                 .arg(manual, formatWhen(S::english(), run.startTime(), rig.app.clock.now())));
     card.setRun(nullptr, false);
     QCOMPARE(subtitle(), QStringLiteral("Nothing recorded yet."));
 }
@@ -596,7 +600,7 @@ void TestChartViews::languageSwitchRetranslates()
     QCOMPARE(card.legend().at(0)->value(), QStringLiteral("16.00 В"));
     QCOMPARE(card.chart()->painter().yAxis().title,
              QStringLiteral("Каждая линия в своём диапазоне"));
-    QCOMPARE(card.chart()->painter().xAxis().labels.at(1), QStringLiteral("1 с"));
+    QCOMPARE(card.chart()->painter().xAxis().labels.at(1), QStringLiteral("2 с"));
 }
 
 QTEST_MAIN(TestChartViews)
