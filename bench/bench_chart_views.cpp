@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <map>
+#include <span>
 
 #include <QApplication>
 #include <QImage>
@@ -23,12 +24,15 @@ namespace {
 
 constexpr std::array<MetricSeries, 3> drawnSeries{MetricSeries::thrust, MetricSeries::escTemp,
                                                   MetricSeries::motorTemp};
+// One series alone is drawn on its own axis with the area under it shaded.
+constexpr std::array<MetricSeries, 1> thrustAlone{MetricSeries::thrust};
 
 std::vector<PlottedSeries> plotOf(const AnalysisRun& run,
-                                  std::map<MetricSeries, ValueRange>* ranges)
+                                  std::map<MetricSeries, ValueRange>* ranges,
+                                  std::span<const MetricSeries> selected = drawnSeries)
 {
     std::vector<PlottedSeries> plotted;
-    for (const MetricSeries series : drawnSeries) {
+    for (const MetricSeries series : selected) {
         std::optional<ValueRange> previous;
         if (ranges && ranges->contains(series))
             previous = ranges->at(series);
@@ -74,6 +78,21 @@ void BM_HourRunChartRepaint(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_HourRunChartRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_HourRunChartOneSeriesShaded(benchmark::State& bench)
+{
+    const AnalysisRun run = benchdata::hourLongRun();
+    RunChart chart;
+    chart.resize(1280, 400);
+    QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        chart.setPlot(plotOf(run, nullptr, thrustAlone), run.samples().timestamps.back(),
+                      S::english());
+        paintInto(chart, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_HourRunChartOneSeriesShaded)->Unit(benchmark::kMillisecond);
 
 // Argument: samples per second. The run is 60 s long and one more sample comes in per redraw,
 // so each redraw reads the whole run as the card does.

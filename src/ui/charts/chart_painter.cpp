@@ -96,9 +96,9 @@ void ChartPainter::paintGrid(QPainter& painter) const
                          Qt::AlignHCenter | Qt::AlignTop, m_x.title);
     }
     if (!m_y.title.isEmpty()) {
-        painter.translate(m_area.left(), m_plot.center().y());
+        painter.translate(m_area.left(), m_area.center().y());
         painter.rotate(-90);
-        // Centred on the plot, but never wider than the chart is high.
+        // Centred along the chart's height and never longer than it.
         const double length = m_area.height();
         const QString title =
             QFontMetricsF(m_look.titleFont).elidedText(m_y.title, Qt::ElideRight, length);
@@ -131,7 +131,11 @@ void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,
         fill.setAlphaF(float(fillOpacity));
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
+        // The line covers the shade's top edge, so the shade needs no antialiasing, which
+        // would cost several times the rest of the chart on a noisy series.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawPolygon(m_pixels.data(), int(m_pixels.size()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
         m_pixels.resize(m_pixels.size() - 2);
     }
     const double width = style == ChartLineStyle::dashed ? m_look.fitWidth : m_look.lineWidth;

@@ -23,8 +23,10 @@ struct ChartLook {
     QFont labelFont;
     QFont titleFont;
     double gridWidth = 1;
-    double lineWidth = 1.5;
-    double fitWidth = 1.2;
+    // The window keeps its lines at one pixel: the raster engine draws those on its fast
+    // path, while a wider antialiased line of a noisy hour costs ten to thirty times as much.
+    double lineWidth = 1;
+    double fitWidth = 1;
 };
 
 enum class ChartLineStyle { solid, dashed, filled };

@@ -20,7 +20,6 @@
 #include <cmath>
 
 #include <QHBoxLayout>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,8 +35,7 @@ constexpr int chipIconSize = 16;
 RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     : SectionCard(parent), m_context(context), m_chip(new QToolButton(this)),
       m_legendRow(new QWidget(this)), m_legendLayout(new QHBoxLayout(m_legendRow)),
-      m_stack(new QStackedWidget(this)), m_notice(new ChartNotice(m_stack)),
-      m_chart(new RunChart(m_stack))
+      m_notice(new ChartNotice(this)), m_chart(new RunChart(this))
 {
     setExpand(true);
     m_chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -49,11 +47,10 @@ RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
 
     m_legendLayout->setContentsMargins(0, 0, 0, 0);
     m_legendLayout->setSpacing(legendSpacing);
-    m_stack->addWidget(m_notice);
-    m_stack->addWidget(m_chart);
     body()->setSpacing(8);
     body()->addWidget(m_legendRow);
-    body()->addWidget(m_stack, 1);
+    body()->addWidget(m_notice, 1);
+    body()->addWidget(m_chart, 1);
     connect(&context.language, &WindowLanguage::changed, this, &RunChartCard::retranslate);
     replot(nullptr);
 }
@@ -177,7 +174,8 @@ void RunChartCard::updateTexts()
     else if (!enough)
         notice = m_idleText.value_or(chartViewText(s, ChartViewText::idle));
     m_notice->setText(notice);
-    m_stack->setCurrentWidget(notice.isEmpty() ? static_cast<QWidget*>(m_chart) : m_notice);
+    m_notice->setVisible(!notice.isEmpty());
+    m_chart->setVisible(notice.isEmpty());
 }
 
 void RunChartCard::updateChip()
@@ -211,7 +209,7 @@ void RunChartCard::retranslate()
 
 bool RunChartCard::showsChart() const
 {
-    return m_stack->currentWidget() == m_chart;
+    return !m_chart->isHidden();
 }
 
 QString RunChartCard::noticeText() const

@@ -10,7 +10,6 @@
 #include <vector>
 
 class QHBoxLayout;
-class QStackedWidget;
 class QToolButton;
 
 namespace corvane {
@@ -87,7 +86,6 @@ private:
     QHBoxLayout* m_legendLayout;
     std::vector<LegendDot*> m_dots;
     std::vector<MetricSeries> m_legendSeries;
-    QStackedWidget* m_stack;
     ChartNotice* m_notice;
     RunChart* m_chart;
 };

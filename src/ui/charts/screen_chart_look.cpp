@@ -14,8 +14,8 @@ ChartLook screenChartLook()
     look.labelFont = ThemeFonts::text(11);
     look.titleFont = ThemeFonts::text(11, QFont::Medium);
     look.gridWidth = 1;
-    look.lineWidth = 2;
-    look.fitWidth = 1.5;
+    look.lineWidth = 1;
+    look.fitWidth = 1;
     return look;
 }
 
