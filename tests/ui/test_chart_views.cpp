@@ -6,6 +6,7 @@
 #include "l10n/s.h"
 #include "ui/charts/chart_axis.h"
 #include "ui/charts/legend_dot.h"
+#include "ui/charts/legend_row.h"
 #include "ui/charts/plotted_series.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/run_chart.h"
@@ -87,6 +88,7 @@ private slots:
     void kvChartWithFitShowsBothLegendEntries();
     void legendOnlyForSeveralSeriesOrAFit();
     void cardIsTallerInTheExpandedLayout();
+    void legendWrapsInsteadOfWidening();
     void xyTooltipListsEachLineButNotTheFit();
     void thinningByGroupMeans_data();
     void thinningByGroupMeans();
@@ -242,6 +244,26 @@ void TestChartViews::cardIsTallerInTheExpandedLayout()
     card.resize(800, 400);
     QApplication::sendPostedEvents();
     QCOMPARE(card.chart()->height(), XyCard::chartHeight);
+}
+
+void TestChartViews::legendWrapsInsteadOfWidening()
+{
+    LegendRow row;
+    std::vector<LegendDot*> dots;
+    for (int i = 0; i < 8; ++i)
+        dots.push_back(new LegendDot(QColor(0xFF0000), QStringLiteral("Motor temp %1").arg(i)));
+    row.setEntries(dots);
+    const int oneLine = dots.front()->sizeHint().height();
+    QCOMPARE(row.heightForWidth(10'000), oneLine);
+    row.resize(300, row.heightForWidth(300));
+    row.show();
+    QVERIFY(row.height() > 2 * oneLine);
+    QVERIFY(row.minimumSizeHint().width() <= 300);
+    for (const LegendDot* dot : dots)
+        QVERIFY2(dot->geometry().right() < 300, qPrintable(dot->label()));
+    // The entries follow each other line by line, none on top of another.
+    for (size_t i = 1; i < dots.size(); ++i)
+        QVERIFY(!dots[i]->geometry().intersects(dots[i - 1]->geometry()));
 }
 
 void TestChartViews::xyTooltipListsEachLineButNotTheFit()

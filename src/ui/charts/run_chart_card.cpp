@@ -8,6 +8,7 @@
 #include "l10n/program_texts.h"
 #include "l10n/run_texts.h"
 #include "legend_dot.h"
+#include "legend_row.h"
 #include "platform/clock.h"
 #include "run_chart.h"
 #include "ui/shell/window_context.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,15 +27,13 @@ namespace corvane {
 
 namespace {
 
-constexpr int legendSpacing = 16;
 constexpr int chipIconSize = 16;
 
 } // namespace
 
 RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     : SectionCard(parent), m_context(context), m_chip(new QToolButton(this)),
-      m_legendRow(new QWidget(this)), m_legendLayout(new QHBoxLayout(m_legendRow)),
-      m_notice(new ChartNotice(this)), m_chart(new RunChart(this))
+      m_legendRow(new LegendRow(this)), m_notice(new ChartNotice(this)), m_chart(new RunChart(this))
 {
     setExpand(true);
     m_chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -45,8 +43,6 @@ RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     connect(m_chip, &QToolButton::clicked, this, [this] { emit smoothChanged(!m_smooth); });
     setTrailing(m_chip);
 
-    m_legendLayout->setContentsMargins(0, 0, 0, 0);
-    m_legendLayout->setSpacing(legendSpacing);
     body()->setSpacing(8);
     body()->addWidget(m_legendRow);
     body()->addWidget(m_notice, 1);
@@ -125,17 +121,12 @@ void RunChartCard::updateLegend()
         shown.push_back(plotted.series());
     const S& s = m_context.language.s();
     if (shown != m_legendSeries) {
-        while (QLayoutItem* item = m_legendLayout->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
         m_dots.clear();
         for (const MetricSeries series : shown) {
             m_dots.push_back(new LegendDot(QColor::fromRgb(attributesOf(series).color),
-                                           seriesLabel(s, series), false, m_legendRow));
-            m_legendLayout->addWidget(m_dots.back());
+                                           seriesLabel(s, series), false));
         }
-        m_legendLayout->addStretch(1);
+        m_legendRow->setEntries(m_dots);
         m_legendSeries = shown;
     }
     for (size_t i = 0; i < m_plotted.size(); ++i) {
@@ -146,6 +137,8 @@ void RunChartCard::updateLegend()
                                 seriesUnit(s, plotted.series()),
                             high ? ThemeColors::warning() : ThemeColors::textBright());
     }
+    // A value that gained a digit may move the entries after it.
+    m_legendRow->relayout();
     m_legendRow->setVisible(!m_dots.empty());
 }
 

@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-class QHBoxLayout;
 class QToolButton;
 
 namespace corvane {
@@ -17,6 +16,7 @@ namespace corvane {
 class AnalysisRun;
 class ChartNotice;
 class LegendDot;
+class LegendRow;
 class RunChart;
 struct WindowContext;
 
@@ -82,8 +82,7 @@ private:
     std::vector<PlottedSeries> m_plotted;
 
     QToolButton* m_chip;
-    QWidget* m_legendRow;
-    QHBoxLayout* m_legendLayout;
+    LegendRow* m_legendRow;
     std::vector<LegendDot*> m_dots;
     std::vector<MetricSeries> m_legendSeries;
     ChartNotice* m_notice;

@@ -3,29 +3,21 @@
 #include "l10n/chart_texts.h"
 #include "l10n/chart_view_texts.h"
 #include "legend_dot.h"
+#include "legend_row.h"
 #include "ui/shell/breakpoints.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/theme_colors.h"
 #include "xy_chart.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace corvane {
 
-namespace {
-
-constexpr int legendSpacing = 16;
-
-} // namespace
-
 XyCard::XyCard(WindowContext& context, const ReportChart& chart, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_legendRow(new QWidget(this)),
-      m_legendLayout(new QHBoxLayout(m_legendRow)), m_chart(new XyChart(this))
+    : SectionCard(parent), m_context(context), m_legendRow(new LegendRow(this)),
+      m_chart(new XyChart(this))
 {
-    m_legendLayout->setContentsMargins(0, 0, 0, 0);
-    m_legendLayout->setSpacing(legendSpacing);
     body()->setSpacing(8);
     body()->addWidget(m_legendRow);
     body()->addWidget(m_chart);
@@ -39,23 +31,17 @@ void XyCard::setChart(const ReportChart& chart)
     m_data = chart;
     setTitle(chart.title);
     setSubtitle(chart.note.value_or(QString()));
-    while (QLayoutItem* item = m_legendLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     m_dots.clear();
     m_fitDot = nullptr;
     if (chart.series.size() > 1 || chart.fit) {
         for (const XySeries& series : chart.series)
-            m_dots.push_back(new LegendDot(series.color, series.name, false, m_legendRow));
+            m_dots.push_back(new LegendDot(series.color, series.name, false));
         if (chart.fit) {
-            m_fitDot = new LegendDot(ThemeColors::textMuted(), QString(), true, m_legendRow);
+            m_fitDot = new LegendDot(ThemeColors::textMuted(), QString(), true);
             m_dots.push_back(m_fitDot);
         }
-        for (LegendDot* dot : m_dots)
-            m_legendLayout->addWidget(dot);
-        m_legendLayout->addStretch(1);
     }
+    m_legendRow->setEntries(m_dots);
     m_legendRow->setVisible(!m_dots.empty());
     m_chart->setChart(chart);
     retranslate();
@@ -64,8 +50,10 @@ void XyCard::setChart(const ReportChart& chart)
 void XyCard::retranslate()
 {
     const S& s = m_context.language.s();
-    if (m_fitDot)
+    if (m_fitDot) {
         m_fitDot->setLabel(chartText(s, ChartText::fittedLine));
+        m_legendRow->relayout();
+    }
     m_chart->setEmptyText(chartViewText(s, ChartViewText::notReported));
 }
 

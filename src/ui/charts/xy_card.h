@@ -3,11 +3,10 @@
 #include "report_charts.h"
 #include "ui/controls/section_card.h"
 
-class QHBoxLayout;
-
 namespace corvane {
 
 class LegendDot;
+class LegendRow;
 class XyChart;
 struct WindowContext;
 
@@ -40,8 +39,7 @@ private:
 
     WindowContext& m_context;
     ReportChart m_data;
-    QWidget* m_legendRow;
-    QHBoxLayout* m_legendLayout;
+    LegendRow* m_legendRow;
     std::vector<LegendDot*> m_dots;
     LegendDot* m_fitDot = nullptr;
     XyChart* m_chart;
