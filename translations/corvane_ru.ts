@@ -3003,5 +3003,80 @@
         <source>No devices connected yet.</source>
         <translation>Подключений ещё не было.</translation>
     </message>
+    <message>
+        <source>The bench did not report these readings in this run.</source>
+        <comment>chart without data</comment>
+        <translation>В этом испытании стенд не передавал эти показания.</translation>
+    </message>
+    <message>
+        <source>Test chart</source>
+        <comment>card title</comment>
+        <translation>График испытания</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet.</source>
+        <comment>run chart subtitle</comment>
+        <translation>Пока ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Each line across its own range</source>
+        <comment>chart axis of several series</comment>
+        <translation>Каждая линия в своём диапазоне</translation>
+    </message>
+    <message>
+        <source>Nothing on the chart. Tick a reading to plot it.</source>
+        <comment>run chart</comment>
+        <translation>График пуст. Отметьте показание, чтобы вывести его.</translation>
+    </message>
+    <message>
+        <source>The bench reported none of the ticked readings in this run.</source>
+        <comment>run chart</comment>
+        <translation>В этом испытании стенд не передавал ни одного из отмеченных показаний.</translation>
+    </message>
+    <message>
+        <source>Waiting for the first samples of the run.</source>
+        <comment>run chart</comment>
+        <translation>Ожидание первых отсчётов испытания.</translation>
+    </message>
+    <message>
+        <source>Start a test and its readings are plotted here.</source>
+        <comment>run chart</comment>
+        <translation>Запустите испытание — его показания появятся здесь.</translation>
+    </message>
+    <message>
+        <source>Smoothed</source>
+        <comment>chart drawing mode</comment>
+        <translation>Сглаженные</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <comment>chart drawing mode</comment>
+        <translation>Сырые</translation>
+    </message>
+    <message>
+        <source>Drawing the filtered signal. Exports stay raw.</source>
+        <comment>chart drawing mode</comment>
+        <translation>Показан отфильтрованный сигнал. В экспорт идут исходные данные.</translation>
+    </message>
+    <message>
+        <source>Drawing every reading as the bench sent it.</source>
+        <comment>chart drawing mode</comment>
+        <translation>Показано каждое значение в том виде, в каком его прислал стенд.</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <comment>run chart subtitle; %1 the program</comment>
+        <translation>Запись: %1</translation>
+    </message>
+    <message>
+        <source>Last %1 · %2 · %3 s · %4 samples</source>
+        <comment>run chart subtitle; %1 the program, %2 its start, %3 its length in seconds, %4 its number of samples</comment>
+        <translation>Последнее: %1 · %2 · %3 с · отсчётов: %4</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <comment>time axis label in seconds</comment>
+        <translation>%1 с</translation>
+    </message>
 </context>
 </TS>

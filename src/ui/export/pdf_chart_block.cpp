@@ -32,11 +32,16 @@ constexpr double fittedLineWidth = 0.8;
 constexpr double gridWidth = 0.5;
 constexpr double axisWidth = 0.7;
 
-// Where a value lands between two ends of an axis.
-double along(double value, double first, double last)
+// The report's axis: exactly from its first tick to its last, labelled by the tick rule.
+ChartAxis axisOf(const std::vector<double>& ticks)
 {
-    const double span = last - first;
-    return span > 0 ? (value - first) / span : 0.5;
+    ChartAxis axis;
+    axis.first = ticks.front();
+    axis.last = ticks.back();
+    axis.ticks = ticks;
+    for (const double tick : ticks)
+        axis.labels.push_back(tickLabel(tick));
+    return axis;
 }
 
 } // namespace
@@ -158,16 +163,15 @@ void ChartBlock::paintLegend(const PdfCanvas& canvas, const QRectF& area) const
 
 void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
 {
-    const std::vector<double> xTicks = m_plot.bounds.ticksX();
-    const std::vector<double> yTicks = m_plot.bounds.ticksY(m_minSpan);
-    std::vector<QString> yLabels, xLabels;
+    const ChartAxis xAxis = axisOf(m_plot.bounds.ticksX());
+    const ChartAxis yAxis = axisOf(m_plot.bounds.ticksY(m_minSpan));
+    const std::vector<double>& xTicks = xAxis.ticks;
+    const std::vector<double>& yTicks = yAxis.ticks;
+    const std::vector<QString>& xLabels = xAxis.labels;
+    const std::vector<QString>& yLabels = yAxis.labels;
     double yLabelWidth = 0;
-    for (const double tick : yTicks) {
-        yLabels.push_back(tickLabel(tick));
-        yLabelWidth = std::max(yLabelWidth, canvas.textWidth(smallStyle, yLabels.back()));
-    }
-    for (const double tick : xTicks)
-        xLabels.push_back(tickLabel(tick));
+    for (const QString& label : yLabels)
+        yLabelWidth = std::max(yLabelWidth, canvas.textWidth(smallStyle, label));
     const double labelHeight = canvas.lineHeight(smallStyle);
 
     const QRectF inner = area.adjusted(0, areaTopPadding, -areaRightPadding, 0);
@@ -179,12 +183,8 @@ void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
     const QRectF plot(QPointF(inner.left() + yLabelWidth + tickLabelGap, plotTop),
                       QPointF(inner.right(), inner.bottom() - labelHeight - tickLabelGap));
 
-    const auto xAt = [&](double x) {
-        return plot.left() + along(x, xTicks.front(), xTicks.back()) * plot.width();
-    };
-    const auto yAt = [&](double y) {
-        return plot.bottom() - along(y, yTicks.front(), yTicks.back()) * plot.height();
-    };
+    const auto xAt = [&](double x) { return plot.left() + xAxis.along(x) * plot.width(); };
+    const auto yAt = [&](double y) { return plot.bottom() - yAxis.along(y) * plot.height(); };
 
     for (size_t i = 0; i < yTicks.size(); ++i) {
         const double y = yAt(yTicks[i]);

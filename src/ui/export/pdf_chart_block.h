@@ -3,6 +3,7 @@
 #include "chart_bounds.h"
 #include "pdf_block.h"
 #include "pdf_canvas.h"
+#include "ui/charts/chart_axis.h"
 #include "ui/charts/report_charts.h"
 
 #include <vector>

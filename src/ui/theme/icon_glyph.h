@@ -62,6 +62,8 @@ enum class IconGlyph : char16_t {
     history = 0xE889,
     block = 0xE14B,
     update = 0xE923,
+    waves = 0xE176,
+    showChart = 0xE6E1,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

@@ -1,0 +1,154 @@
+#include "chart_painter.h"
+
+#include <algorithm>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace corvane {
+
+namespace {
+
+constexpr double labelGap = 4;
+constexpr double titleGap = 4;
+
+} // namespace
+
+ChartPainter::ChartPainter(ChartAxis x, ChartAxis y, ChartLook look)
+    : m_x(std::move(x)), m_y(std::move(y)), m_look(std::move(look))
+{
+}
+
+void ChartPainter::place(const QRectF& area)
+{
+    m_area = area;
+    const QFontMetricsF labels(m_look.labelFont);
+    const QFontMetricsF titles(m_look.titleFont);
+    m_yLabelWidth = 0;
+    for (const QString& label : m_y.labels)
+        m_yLabelWidth = std::max(m_yLabelWidth, labels.horizontalAdvance(label));
+    m_labelHeight = labels.height();
+    m_titleHeight = titles.height();
+    const double left = area.left() + (m_y.title.isEmpty() ? 0 : m_titleHeight + titleGap) +
+                        m_yLabelWidth + labelGap;
+    const double bottom = area.bottom() - m_labelHeight - labelGap -
+                          (m_x.title.isEmpty() ? 0 : m_titleHeight + titleGap);
+    // Half a label above the top line, whose label is centred on it; room at the right for
+    // the last x label, which is centred on its line.
+    const double lastLabel =
+        m_x.labels.empty() ? 0 : labels.horizontalAdvance(m_x.labels.back()) / 2;
+    m_plot = QRectF(QPointF(left, area.top() + m_labelHeight / 2),
+                    QPointF(area.right() - std::max(4.0, lastLabel), bottom));
+}
+
+QPointF ChartPainter::toPixel(const QPointF& point) const
+{
+    return {m_plot.left() + m_x.along(point.x()) * m_plot.width(),
+            m_plot.bottom() - m_y.along(point.y()) * m_plot.height()};
+}
+
+double ChartPainter::xAt(double pixel) const
+{
+    const double share = m_plot.width() > 0 ? (pixel - m_plot.left()) / m_plot.width() : 0;
+    return m_x.first + share * (m_x.last - m_x.first);
+}
+
+void ChartPainter::paintGrid(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(m_look.grid, m_look.gridWidth));
+    for (const double tick : m_y.ticks) {
+        const double y = toPixel({m_x.first, tick}).y();
+        painter.drawLine(QPointF(m_plot.left(), y), QPointF(m_plot.right(), y));
+    }
+    for (const double tick : m_x.ticks) {
+        const double x = toPixel({tick, m_y.first}).x();
+        painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
+    }
+
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(m_look.labelFont);
+    painter.setPen(m_look.labels);
+    const QFontMetricsF metrics(m_look.labelFont);
+    const double labelsRight = m_plot.left() - labelGap;
+    for (size_t i = 0; i < m_y.ticks.size() && i < m_y.labels.size(); ++i) {
+        const double y = toPixel({m_x.first, m_y.ticks[i]}).y();
+        painter.drawText(QRectF(labelsRight - m_yLabelWidth, y - m_labelHeight / 2, m_yLabelWidth,
+                                m_labelHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, m_y.labels[i]);
+    }
+    for (size_t i = 0; i < m_x.ticks.size() && i < m_x.labels.size(); ++i) {
+        const double x = toPixel({m_x.ticks[i], m_y.first}).x();
+        const double width = metrics.horizontalAdvance(m_x.labels[i]);
+        // Centred under its line, but kept inside the chart's area.
+        const double left = std::clamp(x - width / 2, m_area.left(), m_area.right() - width);
+        painter.drawText(QRectF(left, m_plot.bottom() + labelGap, width + 1, m_labelHeight),
+                         Qt::AlignLeft | Qt::AlignTop, m_x.labels[i]);
+    }
+
+    painter.setFont(m_look.titleFont);
+    painter.setPen(m_look.titles);
+    if (!m_x.title.isEmpty()) {
+        const double top = m_plot.bottom() + labelGap + m_labelHeight + titleGap;
+        painter.drawText(QRectF(m_plot.left(), top, m_plot.width(), m_titleHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, m_x.title);
+    }
+    if (!m_y.title.isEmpty()) {
+        painter.translate(m_area.left(), m_area.center().y());
+        painter.rotate(-90);
+        // Centred along the chart's height and never longer than it.
+        const double length = m_area.height();
+        const QString title =
+            QFontMetricsF(m_look.titleFont).elidedText(m_y.title, Qt::ElideRight, length);
+        painter.drawText(QRectF(-length / 2, 0, length, m_titleHeight),
+                         Qt::AlignHCenter | Qt::AlignTop, title);
+    }
+    painter.restore();
+}
+
+void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,
+                             const QColor& colour, ChartLineStyle style) const
+{
+    if (points.empty())
+        return;
+    m_pixels.clear();
+    m_pixels.reserve(points.size() + 2);
+    for (const QPointF& point : points)
+        m_pixels.push_back(toPixel(point));
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(
+        m_plot.adjusted(-m_look.lineWidth, -m_look.lineWidth, m_look.lineWidth, m_look.lineWidth));
+    if (style == ChartLineStyle::filled && m_pixels.size() > 1) {
+        const QPointF first = m_pixels.front();
+        const QPointF last = m_pixels.back();
+        m_pixels.emplace_back(last.x(), m_plot.bottom());
+        m_pixels.emplace_back(first.x(), m_plot.bottom());
+        QColor fill = colour;
+        fill.setAlphaF(float(fillOpacity));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        // The line covers the shade's top edge, so the shade needs no antialiasing, which
+        // would cost several times the rest of the chart on a noisy series.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawPolygon(m_pixels.data(), int(m_pixels.size()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        m_pixels.resize(m_pixels.size() - 2);
+    }
+    const double width = style == ChartLineStyle::dashed ? m_look.fitWidth : m_look.lineWidth;
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (style == ChartLineStyle::dashed)
+        // A dash pattern counts in pen widths.
+        pen.setDashPattern({dash / width, gap / width});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(m_pixels.data(), int(m_pixels.size()));
+    painter.restore();
+}
+
+} // namespace corvane
