@@ -6,6 +6,7 @@
 
 #include "bench_runs.h"
 #include "l10n/s.h"
+#include "platform/manual_clock.h"
 #include "ui/charts/plotted_series.h"
 #include "ui/charts/run_chart.h"
 #include "ui/theme/theme_colors.h"
@@ -54,7 +55,8 @@ void paintInto(RunChart& chart, QImage& image)
 void BM_HourRunChart(benchmark::State& bench)
 {
     const AnalysisRun run = benchdata::hourLongRun();
-    RunChart chart;
+    ManualClock clock;
+    RunChart chart(clock);
     chart.resize(1280, 400);
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
@@ -68,7 +70,8 @@ BENCHMARK(BM_HourRunChart)->Unit(benchmark::kMillisecond);
 void BM_HourRunChartRepaint(benchmark::State& bench)
 {
     const AnalysisRun run = benchdata::hourLongRun();
-    RunChart chart;
+    ManualClock clock;
+    RunChart chart(clock);
     chart.resize(1280, 400);
     chart.setPlot(plotOf(run, nullptr), run.samples().timestamps.back(), S::english());
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
@@ -82,7 +85,8 @@ BENCHMARK(BM_HourRunChartRepaint)->Unit(benchmark::kMillisecond);
 void BM_HourRunChartOneSeriesShaded(benchmark::State& bench)
 {
     const AnalysisRun run = benchdata::hourLongRun();
-    RunChart chart;
+    ManualClock clock;
+    RunChart chart(clock);
     chart.resize(1280, 400);
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
@@ -105,7 +109,8 @@ void BM_LiveRedrawSixtySeconds(benchmark::State& bench)
     for (; index < 60 * rate; ++index)
         run.addSample(benchdata::hourSample(index), double(index) / rate, 50.0);
     std::map<MetricSeries, ValueRange> ranges;
-    RunChart chart;
+    ManualClock clock;
+    RunChart chart(clock);
     chart.resize(1280, 400);
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {

@@ -98,6 +98,8 @@ private slots:
     void oneSeriesKeepsItsOwnAxisAndFill();
     void liveAxisWidensOverSeveralRedraws();
     void finishedRunShowsTargetRangeAtOnce();
+    void newPlotGlidesIn_data();
+    void newPlotGlidesIn();
     void runTooltipShowsRecordedValues();
     void bodyNotices_data();
     void bodyNotices();
@@ -453,6 +455,61 @@ void TestChartViews::finishedRunShowsTargetRangeAtOnce()
         run.addSample(TelemetryData{.thrust = 100.0}, i * 0.05, 50);
     card.setRun(&run, false);
     QCOMPARE(card.plotted().at(0).range(), *ValueRange::of(std::vector<double>{10, 100}, 24));
+}
+
+void TestChartViews::newPlotGlidesIn_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("secondSeries");
+    QTest::addColumn<bool>("glides");
+    QTest::newRow("finished run, same reading") << false << false << true;
+    // A live run eases its axes sample by sample instead.
+    QTest::newRow("live run") << true << false << false;
+    // Another axis: thrust in grams does not morph into shares.
+    QTest::newRow("another reading ticked") << false << true << false;
+}
+
+void TestChartViews::newPlotGlidesIn()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, secondSeries);
+    QFETCH(bool, glides);
+    WindowRig rig;
+    RunChartCard card(rig.context);
+    card.setSelected({MetricSeries::thrust});
+    const AnalysisRun low = timedRun(
+        20, 0.5, [](size_t i) { return 10.0 + double(i % 2); }, [](size_t) { return 30.0; });
+    card.setRun(&low, false);
+    RunChart* chart = card.chart();
+    QVERIFY(!chart->animating());
+    const ChartAxis before = chart->painter().yAxis();
+
+    const AnalysisRun high = timedRun(
+        40, 0.5, [](size_t i) { return 100.0 + double(i % 2); },
+        [](size_t i) { return 30.0 + double(i); });
+    if (secondSeries)
+        card.setSelected({MetricSeries::thrust, MetricSeries::escTemp});
+    card.setRun(&high, live);
+    const ValueRange target = secondSeries ? ValueRange{0, 100} : card.plotted().at(0).range();
+    QCOMPARE(chart->animating(), glides);
+    if (!glides) {
+        QCOMPARE(chart->painter().yAxis().last, target.max);
+        return;
+    }
+    // Linear over 150 ms, a frame every 16 ms: where it was at first, 80/150 of the way at
+    // 80 ms, there at the first frame from 150 ms on.
+    QCOMPARE(chart->painter().yAxis().last, before.last);
+    QCOMPARE(chart->painter().xAxis().last, 9.5);
+    rig.app.run(80);
+    QCOMPARE(chart->painter().yAxis().last, before.last + (target.max - before.last) * 80 / 150);
+    QVERIFY(chart->painter().xAxis().last > 9.5 && chart->painter().xAxis().last < 19.5);
+    rig.app.run(60);
+    QVERIFY(chart->animating());
+    rig.app.run(30);
+    QVERIFY(!chart->animating());
+    QCOMPARE(chart->painter().yAxis().first, target.min);
+    QCOMPARE(chart->painter().yAxis().last, target.max);
+    QCOMPARE(chart->painter().xAxis().last, 19.5);
 }
 
 void TestChartViews::runTooltipShowsRecordedValues()

@@ -55,7 +55,7 @@ ChartAxis shareAxis(const S& s)
 
 } // namespace
 
-RunChart::RunChart(QWidget* parent) : QWidget(parent)
+RunChart::RunChart(Clock& clock, QWidget* parent) : QWidget(parent), m_clock(clock)
 {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -72,31 +72,97 @@ double RunChart::timeGridInterval(double duration)
     return steps.back();
 }
 
-void RunChart::setPlot(std::vector<PlottedSeries> series, double duration, const S& s)
+void RunChart::setPlot(std::vector<PlottedSeries> series, double duration, const S& s, bool animate)
 {
+    const QString previousTitle = m_valueTitle;
+    const size_t previousCount = m_series.size();
+    m_s = &s;
     m_series = std::move(series);
-    m_drawn.clear();
     m_labels.clear();
     m_units.clear();
     for (const PlottedSeries& plotted : m_series) {
         m_labels.push_back(seriesLabel(s, plotted.series()));
         m_units.push_back(seriesUnit(s, plotted.series()));
     }
-    ChartAxis values;
+    Frame target;
+    target.duration = duration > 0 ? duration : 1;
     if (m_series.size() == 1) {
         const PlottedSeries& only = m_series.front();
-        const MetricSeries metric = only.series();
-        values = ChartAxis::quarters(
-            only.range(), [metric](double value) { return format(metric, value); },
-            m_labels.front() + QStringLiteral(" (") + m_units.front() + QLatin1Char(')'));
-        m_drawn.push_back(only.points());
+        m_valueTitle = m_labels.front() + QStringLiteral(" (") + m_units.front() + QLatin1Char(')');
+        target.values = only.range();
+        target.lines.push_back(only.points());
     } else {
-        values = shareAxis(s);
+        m_valueTitle = chartViewText(s, ChartViewText::eachLineOwnRange);
         for (const PlottedSeries& plotted : m_series)
-            m_drawn.push_back(plotted.plot(plotted.range()));
+            target.lines.push_back(plotted.plot(plotted.range()));
     }
-    m_painter = ChartPainter(timeAxis(duration > 0 ? duration : 1, s), std::move(values),
-                             screenChartLook());
+    m_target = std::move(target);
+
+    // Only a plot of the same readings glides; another axis, or nothing shown before, would
+    // morph one meaning into another.
+    const bool sameAxis = previousCount == m_series.size() && previousTitle == m_valueTitle;
+    if (animate && !m_series.empty() && sameAxis && glidesFrom(m_shown)) {
+        m_from = m_shown;
+        m_animationStart = m_clock.monotonicMs();
+        if (!m_frames.isActive())
+            m_frames = m_clock.periodic(16, [this] {
+                showFrame(double(m_clock.monotonicMs() - m_animationStart) / animationMs);
+            });
+        showFrame(0);
+        return;
+    }
+    m_frames.cancel();
+    showFrame(1);
+}
+
+bool RunChart::glidesFrom(const Frame& shown) const
+{
+    return shown.duration != m_target.duration || shown.values != m_target.values ||
+           shown.lines != m_target.lines;
+}
+
+void RunChart::showFrame(double progress)
+{
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (progress >= 1) {
+        m_frames.cancel();
+        m_shown = m_target;
+    } else {
+        const auto lerp = [progress](double from, double to) {
+            return from + (to - from) * progress;
+        };
+        m_shown.duration = lerp(m_from.duration, m_target.duration);
+        if (m_from.values && m_target.values)
+            m_shown.values = ValueRange{lerp(m_from.values->min, m_target.values->min),
+                                        lerp(m_from.values->max, m_target.values->max)};
+        else
+            m_shown.values = m_target.values;
+        // Lines of another length have no point-to-point pairing: they are drawn as they end.
+        m_shown.lines = m_target.lines;
+        if (m_from.lines.size() == m_target.lines.size()) {
+            for (size_t i = 0; i < m_shown.lines.size(); ++i) {
+                const std::vector<QPointF>& from = m_from.lines[i];
+                std::vector<QPointF>& line = m_shown.lines[i];
+                if (from.size() != line.size())
+                    continue;
+                for (size_t j = 0; j < line.size(); ++j)
+                    line[j] =
+                        QPointF(lerp(from[j].x(), line[j].x()), lerp(from[j].y(), line[j].y()));
+            }
+        }
+    }
+
+    ChartAxis values;
+    if (m_series.size() == 1) {
+        const MetricSeries metric = m_series.front().series();
+        values = ChartAxis::quarters(
+            *m_shown.values, [metric](double value) { return format(metric, value); },
+            m_valueTitle);
+    } else {
+        values = shareAxis(*m_s);
+    }
+    m_painter =
+        ChartPainter(timeAxis(m_shown.duration, *m_s), std::move(values), screenChartLook());
     place();
     update();
 }
@@ -146,7 +212,7 @@ void RunChart::paintEvent(QPaintEvent*)
     const ChartLineStyle style =
         m_series.size() == 1 ? ChartLineStyle::filled : ChartLineStyle::solid;
     for (size_t i = 0; i < m_series.size(); ++i)
-        m_painter.paintLine(painter, m_drawn[i], colourOf(m_series[i].series()), style);
+        m_painter.paintLine(painter, m_shown.lines[i], colourOf(m_series[i].series()), style);
 }
 
 void RunChart::resizeEvent(QResizeEvent* event)

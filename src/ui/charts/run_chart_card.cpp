@@ -33,7 +33,8 @@ constexpr int chipIconSize = 16;
 
 RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     : SectionCard(parent), m_context(context), m_chip(new QToolButton(this)),
-      m_legendRow(new LegendRow(this)), m_notice(new ChartNotice(this)), m_chart(new RunChart(this))
+      m_legendRow(new LegendRow(this)), m_notice(new ChartNotice(this)),
+      m_chart(new RunChart(context.clock, this))
 {
     setExpand(true);
     m_chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -108,7 +109,9 @@ void RunChartCard::replot(const AnalysisRun* run)
             }
         }
     }
-    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s());
+    // A live run already eases its axes redraw by redraw, a sample at a time; gliding on
+    // top would keep the chart repainting at the display's rate for the whole run.
+    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s(), !m_live);
     updateLegend();
     updateTexts();
     updateChip();
