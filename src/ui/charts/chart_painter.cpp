@@ -20,26 +20,34 @@ ChartPainter::ChartPainter(ChartAxis x, ChartAxis y, ChartLook look)
 {
 }
 
-void ChartPainter::place(const QRectF& area)
+void ChartPainter::place(const QRectF& area, const QPaintDevice* device)
 {
     m_area = area;
-    const QFontMetricsF labels(m_look.labelFont);
-    const QFontMetricsF titles(m_look.titleFont);
+    m_device = device;
+    m_labelGap = labelGap * m_look.unit;
+    m_titleGap = titleGap * m_look.unit;
+    const QFontMetricsF labels = metricsOf(m_look.labelFont);
+    const QFontMetricsF titles = metricsOf(m_look.titleFont);
     m_yLabelWidth = 0;
     for (const QString& label : m_y.labels)
         m_yLabelWidth = std::max(m_yLabelWidth, labels.horizontalAdvance(label));
     m_labelHeight = labels.height();
     m_titleHeight = titles.height();
-    const double left = area.left() + (m_y.title.isEmpty() ? 0 : m_titleHeight + titleGap) +
-                        m_yLabelWidth + labelGap;
-    const double bottom = area.bottom() - m_labelHeight - labelGap -
-                          (m_x.title.isEmpty() ? 0 : m_titleHeight + titleGap);
+    const double left = area.left() + (m_y.title.isEmpty() ? 0 : m_titleHeight + m_titleGap) +
+                        m_yLabelWidth + m_labelGap;
+    const double bottom = area.bottom() - m_labelHeight - m_labelGap -
+                          (m_x.title.isEmpty() ? 0 : m_titleHeight + m_titleGap);
     // Half a label above the top line, whose label is centred on it; room at the right for
     // the last x label, which is centred on its line.
     const double lastLabel =
         m_x.labels.empty() ? 0 : labels.horizontalAdvance(m_x.labels.back()) / 2;
     m_plot = QRectF(QPointF(left, area.top() + m_labelHeight / 2),
-                    QPointF(area.right() - std::max(4.0, lastLabel), bottom));
+                    QPointF(area.right() - std::max(4.0 * m_look.unit, lastLabel), bottom));
+}
+
+QFontMetricsF ChartPainter::metricsOf(const QFont& font) const
+{
+    return m_device ? QFontMetricsF(font, m_device) : QFontMetricsF(font);
 }
 
 QPointF ChartPainter::toPixel(const QPointF& point) const
@@ -67,12 +75,17 @@ void ChartPainter::paintGrid(QPainter& painter) const
         const double x = toPixel({tick, m_y.first}).x();
         painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
     }
+    if (m_look.axisWidth > 0) {
+        painter.setPen(QPen(m_look.axis, m_look.axisWidth, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(m_plot.bottomLeft(), m_plot.topLeft());
+        painter.drawLine(m_plot.bottomLeft(), m_plot.bottomRight());
+    }
 
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(m_look.labelFont);
     painter.setPen(m_look.labels);
-    const QFontMetricsF metrics(m_look.labelFont);
-    const double labelsRight = m_plot.left() - labelGap;
+    const QFontMetricsF metrics = metricsOf(m_look.labelFont);
+    const double labelsRight = m_plot.left() - m_labelGap;
     for (size_t i = 0; i < m_y.ticks.size() && i < m_y.labels.size(); ++i) {
         const double y = toPixel({m_x.first, m_y.ticks[i]}).y();
         painter.drawText(QRectF(labelsRight - m_yLabelWidth, y - m_labelHeight / 2, m_yLabelWidth,
@@ -84,14 +97,14 @@ void ChartPainter::paintGrid(QPainter& painter) const
         const double width = metrics.horizontalAdvance(m_x.labels[i]);
         // Centred under its line, but kept inside the chart's area.
         const double left = std::clamp(x - width / 2, m_area.left(), m_area.right() - width);
-        painter.drawText(QRectF(left, m_plot.bottom() + labelGap, width + 1, m_labelHeight),
+        painter.drawText(QRectF(left, m_plot.bottom() + m_labelGap, width + 1, m_labelHeight),
                          Qt::AlignLeft | Qt::AlignTop, m_x.labels[i]);
     }
 
     painter.setFont(m_look.titleFont);
     painter.setPen(m_look.titles);
     if (!m_x.title.isEmpty()) {
-        const double top = m_plot.bottom() + labelGap + m_labelHeight + titleGap;
+        const double top = m_plot.bottom() + m_labelGap + m_labelHeight + m_titleGap;
         painter.drawText(QRectF(m_plot.left(), top, m_plot.width(), m_titleHeight),
                          Qt::AlignHCenter | Qt::AlignTop, m_x.title);
     }
@@ -101,7 +114,7 @@ void ChartPainter::paintGrid(QPainter& painter) const
         // Centred along the chart's height and never longer than it.
         const double length = m_area.height();
         const QString title =
-            QFontMetricsF(m_look.titleFont).elidedText(m_y.title, Qt::ElideRight, length);
+            metricsOf(m_look.titleFont).elidedText(m_y.title, Qt::ElideRight, length);
         painter.drawText(QRectF(-length / 2, 0, length, m_titleHeight),
                          Qt::AlignHCenter | Qt::AlignTop, title);
     }
@@ -144,7 +157,7 @@ void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,
     pen.setJoinStyle(Qt::RoundJoin);
     if (style == ChartLineStyle::dashed)
         // A dash pattern counts in pen widths.
-        pen.setDashPattern({dash / width, gap / width});
+        pen.setDashPattern({dash * m_look.unit / width, gap * m_look.unit / width});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(m_pixels.data(), int(m_pixels.size()));

@@ -7,10 +7,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 
 class QPainter;
+class QPaintDevice;
 
 namespace corvane {
 
@@ -27,13 +29,20 @@ struct ChartLook {
     // path, while a wider antialiased line of a noisy hour costs ten to thirty times as much.
     double lineWidth = 1;
     double fitWidth = 1;
+    // Left and bottom axis lines; none when the width is 0.
+    QColor axis;
+    double axisWidth = 0;
+    // Device units per unit of the gaps and dashes below: a page drawn in points on a
+    // fine-grained device keeps the same proportions as the window.
+    double unit = 1;
 };
 
 enum class ChartLineStyle { solid, dashed, filled };
 
-// Draws an x-y plot with QPainter on any device: a grid line at every tick of both axes (no
-// border), tick labels on the left and bottom only, the axis titles, and straight-segment
-// lines without dots. Place it once per size or axis change; painting then allocates nothing.
+// Draws an x-y plot with QPainter on any device, the window's charts and the report's alike: a
+// grid line at every tick of both axes, tick labels on the left and bottom only, the axis
+// titles, and straight-segment lines without dots. Place it once per size or axis change; painting
+// then allocates nothing.
 class ChartPainter {
 public:
     static constexpr double dash = 5;
@@ -44,8 +53,9 @@ public:
     ChartPainter(ChartAxis x, ChartAxis y, ChartLook look);
 
     // Lays the plot out in `area`: the value labels and rotated value title at the left, the
-    // time or x labels and the x title under the plot.
-    void place(const QRectF& area);
+    // time or x labels and the x title under the plot. Text is measured for `device` (the
+    // screen when none), where it will be drawn.
+    void place(const QRectF& area, const QPaintDevice* device = nullptr);
 
     const ChartAxis& xAxis() const { return m_x; }
     const ChartAxis& yAxis() const { return m_y; }
@@ -61,14 +71,19 @@ public:
                    ChartLineStyle style) const;
 
 private:
+    QFontMetricsF metricsOf(const QFont& font) const;
+
     ChartAxis m_x;
     ChartAxis m_y;
     ChartLook m_look;
     QRectF m_area;
+    const QPaintDevice* m_device = nullptr; // text is measured for it; the screen when null
     QRectF m_plot;
     double m_yLabelWidth = 0;
     double m_labelHeight = 0;
     double m_titleHeight = 0;
+    double m_labelGap = 0;
+    double m_titleGap = 0;
     mutable std::vector<QPointF> m_pixels; // reused from paint to paint
 };
 

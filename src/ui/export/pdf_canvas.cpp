@@ -75,6 +75,16 @@ void PdfCanvas::drawLine(QPointF from, QPointF to, const QColor& color, double w
     m_painter->drawLine(toDevice(from), toDevice(to));
 }
 
+void PdfCanvas::drawDashedLine(QPointF from, QPointF to, const QColor& color, double width,
+                               double dash, double gap) const
+{
+    QPen pen(color, width * m_scale, Qt::SolidLine, Qt::FlatCap);
+    // A dash pattern counts in pen widths.
+    pen.setDashPattern({dash / width, gap / width});
+    m_painter->setPen(pen);
+    m_painter->drawLine(toDevice(from), toDevice(to));
+}
+
 void PdfCanvas::drawPolyline(const std::vector<QPointF>& points, const QColor& color,
                              double width) const
 {

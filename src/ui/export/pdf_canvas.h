@@ -41,6 +41,9 @@ public:
     void drawText(const TextStyle& style, const QRectF& area, const QString& text,
                   int alignment = 0) const;
     void drawLine(QPointF from, QPointF to, const QColor& color, double width) const;
+    // Dashes and gaps in points.
+    void drawDashedLine(QPointF from, QPointF to, const QColor& color, double width, double dash,
+                        double gap) const;
     void drawPolyline(const std::vector<QPointF>& points, const QColor& color, double width) const;
     void drawBox(const QRectF& area, const QColor& fill, const QColor& border, double borderWidth,
                  double radius) const;
@@ -48,10 +51,15 @@ public:
     void clipTo(const QRectF& area) const;
     void clearClip() const;
 
-private:
+    // For drawing that measures and places its own text on the device, in device units.
+    QPainter& painter() const { return *m_painter; }
+    const QPaintDevice& device() const { return m_device; }
+    double scale() const { return m_scale; }
     QFont fontOf(const TextStyle& style) const;
-    QPointF toDevice(QPointF point) const { return point * m_scale; }
     QRectF toDevice(const QRectF& area) const;
+
+private:
+    QPointF toDevice(QPointF point) const { return point * m_scale; }
 
     QPaintDevice& m_device;
     const ReportFonts& m_fonts;

@@ -25,7 +25,6 @@ constexpr double legendPadding = 5;
 constexpr double legendSwatch = 12;
 constexpr double legendSwatchGap = 4;
 constexpr double legendGap = 4; // between the legend and the plot
-constexpr double tickLabelGap = 3;
 constexpr double footGap = 2;
 constexpr double seriesWidth = 1.5;
 constexpr double fittedLineWidth = 0.8;
@@ -54,7 +53,7 @@ ChartPlot ChartPlot::of(const ReportChart& chart, const QString& fittedLineName)
         if (points.empty())
             continue;
         plot.bounds = plot.bounds.including(points);
-        plot.dataSets.push_back({series.name, series.color, std::move(points), seriesWidth});
+        plot.dataSets.push_back({series.name, series.color, std::move(points), seriesWidth, false});
     }
     if (chart.fit && plot.bounds.valid()) {
         const LinearFit& fit = *chart.fit;
@@ -62,7 +61,7 @@ ChartPlot ChartPlot::of(const ReportChart& chart, const QString& fittedLineName)
         const QPointF to(plot.bounds.maxX(), fit.slope * plot.bounds.maxX() + fit.intercept);
         const std::array<double, 2> ends{from.y(), to.y()};
         plot.bounds = plot.bounds.includingY(ends);
-        plot.dataSets.push_back({fittedLineName, P::muted, {from, to}, fittedLineWidth});
+        plot.dataSets.push_back({fittedLineName, P::muted, {from, to}, fittedLineWidth, true});
     }
     return plot;
 }
@@ -151,8 +150,12 @@ void ChartBlock::paintLegend(const PdfCanvas& canvas, const QRectF& area) const
     for (const ChartDataSet& set : m_plot.dataSets) {
         const double middle = top + lineHeight / 2;
         const double swatchLeft = box.left() + legendPadding;
-        canvas.drawLine({swatchLeft, middle}, {swatchLeft + legendSwatch, middle}, set.color,
-                        set.width);
+        const QPointF swatchEnd(swatchLeft + legendSwatch, middle);
+        if (set.fitted)
+            canvas.drawDashedLine({swatchLeft, middle}, swatchEnd, set.color, set.width,
+                                  ChartPainter::dash, ChartPainter::gap);
+        else
+            canvas.drawLine({swatchLeft, middle}, swatchEnd, set.color, set.width);
         const double textLeft = swatchLeft + legendSwatch + legendSwatchGap;
         canvas.drawText(legendStyle,
                         QRectF(textLeft, top, box.right() - legendPadding - textLeft, lineHeight),
@@ -163,59 +166,35 @@ void ChartBlock::paintLegend(const PdfCanvas& canvas, const QRectF& area) const
 
 void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
 {
-    const ChartAxis xAxis = axisOf(m_plot.bounds.ticksX());
-    const ChartAxis yAxis = axisOf(m_plot.bounds.ticksY(m_minSpan));
-    const std::vector<double>& xTicks = xAxis.ticks;
-    const std::vector<double>& yTicks = yAxis.ticks;
-    const std::vector<QString>& xLabels = xAxis.labels;
-    const std::vector<QString>& yLabels = yAxis.labels;
-    double yLabelWidth = 0;
-    for (const QString& label : yLabels)
-        yLabelWidth = std::max(yLabelWidth, canvas.textWidth(smallStyle, label));
-    const double labelHeight = canvas.lineHeight(smallStyle);
-
     const QRectF inner = area.adjusted(0, areaTopPadding, -areaRightPadding, 0);
     const double legend = legendHeight(canvas);
     if (legend > 0)
         paintLegend(canvas, inner);
-    // Half a label of room above the top tick, whose label is centred on it.
-    const double plotTop = inner.top() + (legend > 0 ? legend + legendGap : 0) + labelHeight / 2;
-    const QRectF plot(QPointF(inner.left() + yLabelWidth + tickLabelGap, plotTop),
-                      QPointF(inner.right(), inner.bottom() - labelHeight - tickLabelGap));
+    const QRectF plotArea = inner.adjusted(0, legend > 0 ? legend + legendGap : 0, 0, 0);
 
-    const auto xAt = [&](double x) { return plot.left() + xAxis.along(x) * plot.width(); };
-    const auto yAt = [&](double y) { return plot.bottom() - yAxis.along(y) * plot.height(); };
-
-    for (size_t i = 0; i < yTicks.size(); ++i) {
-        const double y = yAt(yTicks[i]);
-        canvas.drawLine({plot.left(), y}, {plot.right(), y}, P::grid, gridWidth);
-        canvas.drawText(smallStyle,
-                        QRectF(inner.left(), y - labelHeight / 2, yLabelWidth, labelHeight),
-                        yLabels[i], Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (size_t i = 0; i < xTicks.size(); ++i) {
-        const double x = xAt(xTicks[i]);
-        canvas.drawLine({x, plot.top()}, {x, plot.bottom()}, P::grid, gridWidth);
-        // Centred under its tick, but kept inside the chart area.
-        const double width = canvas.textWidth(smallStyle, xLabels[i]);
-        const double left = std::clamp(x - width / 2, area.left(), area.right() - width);
-        canvas.drawText(smallStyle,
-                        QRectF(left, plot.bottom() + tickLabelGap, width + 1, labelHeight),
-                        xLabels[i], Qt::AlignLeft | Qt::AlignTop);
-    }
-    canvas.drawLine(plot.bottomLeft(), plot.topLeft(), P::rule, axisWidth);
-    canvas.drawLine(plot.bottomLeft(), plot.bottomRight(), P::rule, axisWidth);
-
-    // Every point lies inside the ticks; the clip only guards against a range gone wrong.
-    canvas.clipTo(plot.adjusted(-seriesWidth, -seriesWidth, seriesWidth, seriesWidth));
-    for (const ChartDataSet& set : m_plot.dataSets) {
-        std::vector<QPointF> line;
-        line.reserve(set.points.size());
-        for (const QPointF& point : set.points)
-            line.emplace_back(xAt(point.x()), yAt(point.y()));
-        canvas.drawPolyline(line, set.color, set.width);
-    }
-    canvas.clearClip();
+    // The window's painter, in the device's units, with the page's fonts and widths; the axis
+    // titles go under the chart instead (see paintFoot).
+    const double scale = canvas.scale();
+    ChartLook look;
+    look.grid = P::grid;
+    look.labels = smallStyle.color;
+    look.titles = smallStyle.color;
+    look.labelFont = canvas.fontOf(smallStyle);
+    look.titleFont = look.labelFont;
+    look.gridWidth = gridWidth * scale;
+    look.lineWidth = seriesWidth * scale;
+    look.fitWidth = fittedLineWidth * scale;
+    look.axis = P::rule;
+    look.axisWidth = axisWidth * scale;
+    look.unit = scale;
+    ChartPainter chart(axisOf(m_plot.bounds.ticksX()), axisOf(m_plot.bounds.ticksY(m_minSpan)),
+                       look);
+    chart.place(canvas.toDevice(plotArea), &canvas.device());
+    QPainter& painter = canvas.painter();
+    chart.paintGrid(painter);
+    for (const ChartDataSet& set : m_plot.dataSets)
+        chart.paintLine(painter, set.points, set.color,
+                        set.fitted ? ChartLineStyle::dashed : ChartLineStyle::solid);
 }
 
 void ChartBlock::paintFoot(const PdfCanvas& canvas, const QRectF& area) const

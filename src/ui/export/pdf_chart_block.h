@@ -3,7 +3,7 @@
 #include "chart_bounds.h"
 #include "pdf_block.h"
 #include "pdf_canvas.h"
-#include "ui/charts/chart_axis.h"
+#include "ui/charts/chart_painter.h"
 #include "ui/charts/report_charts.h"
 
 #include <vector>
@@ -19,6 +19,7 @@ struct ChartDataSet {
     QColor color;
     XyPoints points;
     double width;
+    bool fitted; // drawn dashed, as in the window
 };
 
 // What a PDF chart draws of a report chart: the thinned lines of every series that has points,
