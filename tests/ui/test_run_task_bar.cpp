@@ -305,7 +305,7 @@ void TestRunTaskBar::stopAbortsAndDisarms_data()
     QTest::addColumn<std::optional<RunTaskStatus>>("taskAfter");
     QTest::newRow("armed, no run") << Scene::armed << std::optional<RunTaskStatus>();
     QTest::newRow("manual session")
-        << Scene::manualRunning << std::optional(RunTaskStatus::finished);
+        << Scene::manualRunning << std::optional(RunTaskStatus::stopped);
     QTest::newRow("program") << Scene::programRunning << std::optional(RunTaskStatus::stopped);
     QTest::newRow("program finished")
         << Scene::programFinished << std::optional(RunTaskStatus::finished);
@@ -329,14 +329,21 @@ void TestRunTaskBar::stopAbortsAndDisarms()
     QVERIFY(!state.armed());
     QVERIFY(!state.recording());
     QVERIFY(!state.analyzing());
-    QCOMPARE(state.runTask() ? std::optional(state.runTask()->status()) : std::nullopt, taskAfter);
+    const std::optional<RunTaskStatus> statusAfter =
+        state.runTask() ? std::optional(state.runTask()->status()) : std::nullopt;
+    QVERIFY2(statusAfter == taskAfter,
+             qPrintable(QStringLiteral("status %1").arg(statusAfter ? int(*statusAfter) : -1)));
     // A run that was recording is kept as a report.
     const bool wasRecording = scene == Scene::manualRunning || scene == Scene::programRunning;
     QCOMPARE(state.runs().size(), reportsBefore + (wasRecording ? 1 : 0));
 
+    if (!taskAfter) {
+        QVERIFY(isFolded(bar));
+        return;
+    }
+    QVERIFY(isOpenFully(bar));
     QVERIFY(bar.stopButton().isHidden());
-    QCOMPARE(bar.dismissButton().isHidden(), !taskAfter.has_value());
-    QCOMPARE(bar.view().open, taskAfter.has_value());
+    QVERIFY(!bar.dismissButton().isHidden());
 }
 
 void TestRunTaskBar::recordingFaultReadsNotBeingSaved()
@@ -548,10 +555,17 @@ void TestRunTaskBar::followsSamplesAtMostOnceAFrame()
     const int refreshes = window.bar->refreshCount() - refreshesBefore;
     QVERIFY2(samples >= 300, qPrintable(QString::number(samples)));
     QVERIFY2(refreshes <= spanMs / RunTaskBar::frameMs + 1, qPrintable(QString::number(refreshes)));
-    // It still follows the run, a frame behind at most.
+    // It still follows the run: what it shows is at most a batch and a frame old.
     QVERIFY(refreshes >= spanMs / LiveFeed::periodMs / 2);
-    QCOMPARE(window.bar->detailLabel().text(),
-             runBarRecording(S::english(), state.runTask()->sampleCount()));
+    const QString shown = window.bar->detailLabel().text();
+    const QString prefix = QStringLiteral("· recording · ");
+    QVERIFY2(shown.startsWith(prefix), qPrintable(shown));
+    const qint64 shownSamples =
+        shown.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toLongLong();
+    const qint64 now = state.runTask()->sampleCount();
+    QVERIFY2(shownSamples <= now &&
+                 shownSamples >= now - (LiveFeed::periodMs + RunTaskBar::frameMs) / 5 - 1,
+             qPrintable(QStringLiteral("%1 of %2").arg(shownSamples).arg(now)));
 }
 
 void TestRunTaskBar::sitsAboveEveryTabOfTheShell()

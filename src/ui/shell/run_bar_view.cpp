@@ -86,9 +86,9 @@ RunBarView RunBarView::of(const S& s, const RunBarFacts& facts, int barWidth)
     view.progressLine = facts.task.has_value();
     if (facts.task)
         view.fraction = facts.task->fraction();
-    // A manual session is driven from the direct control tab; every program from the run tab.
-    view.tab = facts.task && facts.task->mode() != AnalyzeMode::manual ? AppTab::automatic
-                                                                       : AppTab::manual;
+    // A manual session is driven from the direct control tab, everything else from the run tab.
+    view.tab = facts.task && facts.task->mode() == AnalyzeMode::manual ? AppTab::manual
+                                                                       : AppTab::automatic;
     return view;
 }
 
