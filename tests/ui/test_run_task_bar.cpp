@@ -371,12 +371,25 @@ void TestRunTaskBar::timingShowsFromItsOwnWidth_data()
     QTest::addColumn<bool>("program");
     QTest::addColumn<qint64>("runMs");
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("russian");
     QTest::addColumn<QString>("timing");
-    QTest::newRow("manual, 1280") << false << qint64(75'000) << 1280 << QStringLiteral("1:15");
-    QTest::newRow("manual, 480") << false << qint64(75'000) << 480 << QStringLiteral("1:15");
-    QTest::newRow("manual, 479") << false << qint64(75'000) << 479 << QString();
-    QTest::newRow("sweep, 800") << true << qint64(30'000) << 800 << QStringLiteral("0:30 / ~1:03");
-    QTest::newRow("sweep, 400") << true << qint64(30'000) << 400 << QString();
+    QTest::addColumn<QString>("title");
+    const QString manual = QStringLiteral("Manual Session");
+    const QString sweep = QStringLiteral("Static Throttle Sweep");
+    QTest::newRow("manual, 1280") << false << qint64(75'000) << 1280 << false
+                                  << QStringLiteral("1:15") << manual;
+    QTest::newRow("manual, 480") << false << qint64(75'000) << 480 << false
+                                 << QStringLiteral("1:15") << manual;
+    QTest::newRow("manual, 479") << false << qint64(75'000) << 479 << false << QString() << manual;
+    QTest::newRow("sweep, 800") << true << qint64(30'000) << 800 << false
+                                << QStringLiteral("0:30 / ~1:03") << sweep;
+    QTest::newRow("sweep, 400") << true << qint64(30'000) << 400 << false << QString() << sweep;
+    // The Russian name does not fit half a narrow bar: the short one stands in, uncut.
+    QTest::newRow("sweep, 800, ru")
+        << true << qint64(30'000) << 800 << true << QStringLiteral("0:30 / ~1:03")
+        << QStringLiteral("Статическая развёртка газа");
+    QTest::newRow("sweep, 400, ru")
+        << true << qint64(30'000) << 400 << true << QString() << QStringLiteral("Развёртка");
 }
 
 void TestRunTaskBar::timingShowsFromItsOwnWidth()
@@ -384,8 +397,12 @@ void TestRunTaskBar::timingShowsFromItsOwnWidth()
     QFETCH(bool, program);
     QFETCH(qint64, runMs);
     QFETCH(int, width);
+    QFETCH(bool, russian);
     QFETCH(QString, timing);
+    QFETCH(QString, title);
     WindowRig rig;
+    if (russian)
+        rig.language.set(S::russian());
     BarWindow window(rig, 1280);
     QVERIFY(bringAbout(rig, Scene::armed));
     AppState& state = rig.app.state();
@@ -403,6 +420,7 @@ void TestRunTaskBar::timingShowsFromItsOwnWidth()
     QCOMPARE(window.bar->view().timing, timing);
     if (!timing.isEmpty())
         QCOMPARE(window.bar->timingLabel().text(), timing);
+    QCOMPARE(window.bar->titleButton().text(), title);
     // Whatever shows fits the bar.
     for (const QWidget* part : {static_cast<const QWidget*>(&window.bar->titleButton()),
                                 static_cast<const QWidget*>(&window.bar->timingLabel()),

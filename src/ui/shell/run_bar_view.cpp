@@ -70,6 +70,7 @@ RunBarView RunBarView::of(const S& s, const RunBarFacts& facts, int barWidth)
     view.colour = colourOf(facts.task);
     view.icon = iconOf(facts.task);
     view.title = facts.task ? modeLabel(s, facts.task->mode()) : runBarMotorArmed(s);
+    view.shortTitle = facts.task ? procedureTitle(s, facts.task->mode()) : view.title;
     view.detailAlert = facts.recordingFault;
     view.detail = facts.recordingFault ? runBarNotBeingSaved(s) : detailOf(s, facts);
 

@@ -27,6 +27,8 @@ struct RunBarView {
     QColor colour;
     IconGlyph icon = IconGlyph::bolt;
     QString title;
+    // What the title shortens to where the whole one does not fit.
+    QString shortTitle;
     QString detail;
     // The detail is the warning that samples are being lost, in amber and bold.
     bool detailAlert = false;

@@ -36,6 +36,15 @@ constexpr double titleShare = 0.5;
 // The indeterminate line's moving segment, as a share of the bar's width.
 constexpr double sweepSegment = 0.3;
 
+QString cssColour(const QColor& colour)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alphaF(), 0, 'f', 2);
+}
+
 QToolButton* iconButton(QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -61,6 +70,7 @@ RunTaskBar::RunTaskBar(WindowContext& context, QWidget* parent)
     m_title->setCursor(Qt::PointingHandCursor);
     m_title->setFocusPolicy(Qt::StrongFocus);
     m_title->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_title->setStyleSheet(QStringLiteral("QToolButton { padding: 2px 4px; }"));
     setTextColour(*m_title, ThemeColors::textBright());
     m_detail->setFont(ThemeFonts::text(detailSize));
     m_timing->setFont(ThemeFonts::text(detailSize));
@@ -68,6 +78,15 @@ RunTaskBar::RunTaskBar(WindowContext& context, QWidget* parent)
     setTextColour(*m_timing, ThemeColors::textMuted());
     m_dismiss->setIcon(IconProvider::icon(IconGlyph::close, ThemeColors::textMuted()));
     m_stop->setIcon(IconProvider::icon(IconGlyph::stop, ThemeColors::danger()));
+    m_stop->setFont(ThemeFonts::text(detailSize, QFont::DemiBold));
+    // Outlined in red: it puts the motor down, and it should read as a button at a glance.
+    const QColor danger = ThemeColors::danger();
+    m_stop->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; border: 1px solid %2; padding: 0 6px; }"
+                       "QToolButton:hover { background: %3; }"
+                       "QToolButton:focus { border-color: %1; }")
+            .arg(cssColour(danger), cssColour(ThemeColors::washBorder(danger)),
+                 cssColour(ThemeColors::wash(danger))));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 0, 6, lineHeight);
@@ -167,7 +186,12 @@ void RunTaskBar::refresh()
             IconProvider::pixmap(m_view.icon, iconSide, m_view.colour, devicePixelRatioF()));
     const QString titleTip = runBarOpenTab(s, tabLabel(s, m_view.tab));
     const int titleRoom = std::max(0, int(width() * titleShare) - 16);
-    m_title->setText(m_title->fontMetrics().elidedText(m_view.title, Qt::ElideRight, titleRoom));
+    // A narrow bar names the program in its short form before it cuts a name short.
+    const QFontMetrics titleMetrics = m_title->fontMetrics();
+    const QString& title = titleMetrics.horizontalAdvance(m_view.title) <= titleRoom
+                               ? m_view.title
+                               : m_view.shortTitle;
+    m_title->setText(titleMetrics.elidedText(title, Qt::ElideRight, titleRoom));
     m_title->setToolTip(m_title->text() == m_view.title
                             ? titleTip
                             : m_view.title + QStringLiteral("\n") + titleTip);
@@ -190,7 +214,13 @@ void RunTaskBar::refresh()
     m_dismiss->setAccessibleName(dismiss);
     m_dismiss->setVisible(m_view.dismiss);
     m_stop->setToolTip(m_view.stopTooltip);
+    m_stop->setText(runBarStop(s));
     m_stop->setAccessibleName(runBarStop(s));
+    // Its word too where the bar has room; the icon alone on a phone-narrow window.
+    const bool labelled = width() >= RunBarView::timingWidth;
+    m_stop->setToolButtonStyle(labelled ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+    m_stop->setMinimumWidth(buttonSide);
+    m_stop->setMaximumWidth(labelled ? QWIDGETSIZE_MAX : buttonSide);
     m_stop->setAccessibleDescription(m_view.stopTooltip);
     m_stop->setVisible(m_view.stop);
 
