@@ -102,7 +102,8 @@ RunTaskBar::RunTaskBar(WindowContext& context, QWidget* parent)
     AppState& state = m_context.state;
     connect(m_title, &QToolButton::clicked, this, [this] { m_context.navigator.go(m_view.tab); });
     connect(m_dismiss, &QToolButton::clicked, this, [&state] { state.dismissRunTask(); });
-    m_abort = new ControlCommand(
+    // The command is the button's own and goes with it.
+    new ControlCommand(
         *m_stop, [&state] { return state.abort(); },
         [this]() -> const S& { return m_context.language.s(); },
         [this](const QString& error) {

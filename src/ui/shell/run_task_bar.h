@@ -10,7 +10,6 @@ class QToolButton;
 
 namespace corvane {
 
-class ControlCommand;
 class ElidedLabel;
 struct WindowContext;
 
@@ -69,7 +68,6 @@ private:
     QLabel* m_timing;
     QToolButton* m_dismiss;
     QToolButton* m_stop;
-    ControlCommand* m_abort;
     RunBarView m_view;
     int m_refreshes = 0;
     bool m_built = false;
