@@ -3078,5 +3078,92 @@
         <comment>time axis label in seconds</comment>
         <translation>%1 с</translation>
     </message>
+    <message>
+        <source>Motor armed</source>
+        <comment>run bar title</comment>
+        <translation>Мотор взведён</translation>
+    </message>
+    <message>
+        <source>NOT BEING SAVED</source>
+        <comment>run bar: the run&apos;s samples are not reaching the disk</comment>
+        <translation>НЕ СОХРАНЯЕТСЯ</translation>
+    </message>
+    <message>
+        <source>· idling at %1 %</source>
+        <comment>run bar: the throttle while armed</comment>
+        <translation>· холостой ход, газ %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>· recording · %n samples</source>
+        <comment>run bar</comment>
+        <translation>
+            <numerusform>· запись · %n отсчёт</numerusform>
+            <numerusform>· запись · %n отсчёта</numerusform>
+            <numerusform>· запись · %n отсчётов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· past its estimate, still running</source>
+        <comment>run bar</comment>
+        <translation>· дольше расчётного, ещё идёт</translation>
+    </message>
+    <message numerus="yes">
+        <source>· done · %n samples saved</source>
+        <comment>run bar</comment>
+        <translation>
+            <numerusform>· готово · сохранён %n отсчёт</numerusform>
+            <numerusform>· готово · сохранено %n отсчёта</numerusform>
+            <numerusform>· готово · сохранено %n отсчётов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· stopped · nothing recorded</source>
+        <comment>run bar</comment>
+        <translation>· остановлено · ничего не записано</translation>
+    </message>
+    <message numerus="yes">
+        <source>· stopped · %n samples saved</source>
+        <comment>run bar</comment>
+        <translation>
+            <numerusform>· остановлено · сохранён %n отсчёт</numerusform>
+            <numerusform>· остановлено · сохранено %n отсчёта</numerusform>
+            <numerusform>· остановлено · сохранено %n отсчётов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 / ~%2</source>
+        <comment>run bar: elapsed time / about the expected length</comment>
+        <translation>%1 / ~%2</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <comment>run bar button</comment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>run bar button</comment>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop the test and disarm the motor</source>
+        <comment>run bar tooltip</comment>
+        <translation>Остановить испытание и снять мотор со взвода</translation>
+    </message>
+    <message>
+        <source>Disarm the motor</source>
+        <comment>run bar tooltip</comment>
+        <translation>Снять мотор со взвода</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <comment>run bar title tooltip: a tab&apos;s name</comment>
+        <translation>Открыть вкладку «%1»</translation>
+    </message>
+    <message>
+        <source>Disarm failed: %1</source>
+        <comment>notice; %1: the error</comment>
+        <translation>Не удалось снять со взвода: %1</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "device/device_client.h"
 #include "platform/qt_clock.h"
+#include "platform/screen_saver_keep_awake.h"
 #include "platform/settings_preferences.h"
 #include "platform/signal_watcher.h"
 #include "sim/bench_bridge.h"
@@ -14,6 +15,7 @@
 #include "state/app_build.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "state/armed_keep_awake.h"
 #include "state/locale_provider.h"
 #include "state/report_store.h"
 #include "state/virtual_bench_choice.h"
@@ -113,6 +115,12 @@ int main(int argc, char* argv[])
                                                 : QStringLiteral("the system's"));
     qCInfo(lcStartup).noquote()
         << QStringLiteral("Ready: %1 cached motor profiles").arg(state.profiles().size());
+
+    // Before the window, so it goes after it: a window that puts the motor down on closing
+    // lets the display sleep through that, and whatever is still held is given back here.
+    ScreenSaverKeepAwake keepAwake(QCoreApplication::applicationName(),
+                                   QStringLiteral("A motor is armed on the test bench"));
+    const ArmedKeepAwake armedKeepAwake(composition.appState(), keepAwake);
 
     CorvaneApp window(composition, preferences, clock);
     // SIGINT, SIGTERM and the end of the desktop session close the window as its close button

@@ -2,6 +2,7 @@
 
 #include "breakpoints.h"
 #include "mobile_header.h"
+#include "run_task_bar.h"
 #include "shell_facts.h"
 #include "status_bar.h"
 #include "tab_bar.h"
@@ -52,6 +53,9 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
     column->addWidget(m_statusBar);
     column->addWidget(new Hairline(Qt::Horizontal, this));
     m_runTaskBarSlot->setContentsMargins(0, 0, 0, 0);
+    m_runTaskBarSlot->setSpacing(0);
+    m_runTaskBar = new RunTaskBar(context, this);
+    m_runTaskBarSlot->addWidget(m_runTaskBar);
     column->addLayout(m_runTaskBarSlot);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@ namespace corvane {
 
 class MobileHeader;
 class NoticeMessenger;
+class RunTaskBar;
 class ShellFacts;
 class StatusBar;
 class TabBar;
@@ -35,8 +36,9 @@ public:
     TabBar& bottomBar() const { return *m_bottomBar; }
     MobileHeader& header() const { return *m_header; }
     StatusBar& statusBar() const { return *m_statusBar; }
-    // Where the program screens put the run task bar; empty until they do.
+    // Where the run task bar sits, above every tab.
     QVBoxLayout& runTaskBarSlot() const { return *m_runTaskBarSlot; }
+    RunTaskBar& runTaskBar() const { return *m_runTaskBar; }
     NoticeMessenger& messenger() const { return *m_messenger; }
     ShellFacts& facts() const { return *m_facts; }
 
@@ -56,6 +58,7 @@ private:
     MobileHeader* m_header;
     StatusBar* m_statusBar;
     QVBoxLayout* m_runTaskBarSlot;
+    RunTaskBar* m_runTaskBar;
     TabBar* m_rail;
     QWidget* m_railDivider;
     QStackedWidget* m_screens;

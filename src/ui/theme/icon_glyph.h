@@ -64,6 +64,9 @@ enum class IconGlyph : char16_t {
     update = 0xE923,
     waves = 0xE176,
     showChart = 0xE6E1,
+    // The run bar.
+    bolt = 0xEA0B,
+    hourglassTop = 0xEA5B,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

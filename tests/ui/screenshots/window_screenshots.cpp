@@ -189,6 +189,46 @@ QList<Scene> scenes()
                      app.run(3'000);
                      go(window, AppTab::automatic);
                  }});
+    list.append({QStringLiteral("runbar-armed"),
+                 QStringLiteral("Run bar: the motor armed, idling, no run"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     TaskProbe<void> throttle(app.state().setThrottle(12.5));
+                     app.run(300);
+                     go(window, AppTab::manual);
+                 }});
+    list.append({QStringLiteral("runbar-recording"),
+                 QStringLiteral("Run bar: a manual session recording for 75 s"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().startManualRun();
+                     app.run(75'000);
+                     go(window, AppTab::manual);
+                 }});
+    list.append({QStringLiteral("runbar-finished"),
+                 QStringLiteral("Run bar: a sweep finished and the motor disarmed"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().setMode(AnalyzeMode::sweep);
+                     app.state().startCurrentProcedure();
+                     app.run(70'000);
+                     TaskProbe<void> disarming(app.state().disarm());
+                     app.run(300);
+                     go(window, AppTab::results);
+                 }});
+    list.append({QStringLiteral("runbar-not-saved"),
+                 QStringLiteral("Run bar: the reports folder gone while a session records"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     QDir(app.folder()).removeRecursively();
+                     app.state().startManualRun();
+                     app.run(5'000);
+                     go(window, AppTab::manual);
+                 }});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
                  [](AppOnVirtualBench& app, CorvaneApp&) {
