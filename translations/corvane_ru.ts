@@ -3165,5 +3165,225 @@
         <comment>notice; %1: the error</comment>
         <translation>Не удалось снять со взвода: %1</translation>
     </message>
+    <message>
+        <source>Manual mode</source>
+        <comment>direct control of the motor</comment>
+        <translation>Ручной режим</translation>
+    </message>
+    <message>
+        <source>Ticked readings go on the chart and into the report</source>
+        <translation>Отмеченные показания выводятся на график и попадают в отчёт</translation>
+    </message>
+    <message>
+        <source>Arm the motor — the chart starts with the session.</source>
+        <translation>Взведите мотор — график начнётся вместе с сессией.</translation>
+    </message>
+    <message>
+        <source>Bench refused %1</source>
+        <comment>the bench refused a command</comment>
+        <translation>Стенд отклонил %1</translation>
+    </message>
+    <message>
+        <source>Recording — the throttle is yours</source>
+        <translation>Идёт запись — газ в ваших руках</translation>
+    </message>
+    <message>
+        <source>Armed, not recording — the throttle is yours</source>
+        <translation>Мотор взведён, запись не ведётся — газ в ваших руках</translation>
+    </message>
+    <message>
+        <source>Manual mode — arm the motor</source>
+        <translation>Ручной режим — взведите мотор</translation>
+    </message>
+    <message>
+        <source>Select a motor profile before arming.</source>
+        <translation>Перед взведением выберите профиль мотора.</translation>
+    </message>
+    <message>
+        <source>Connect a bench to arm or run a test.</source>
+        <translation>Подключите стенд, чтобы взвести мотор или запустить испытание.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>link to the connection tab</comment>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <comment>link to the profiles tab</comment>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>Arm motor</source>
+        <translation>Взвести мотор</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <comment>stand the motor down</comment>
+        <translation>Снять взвод</translation>
+    </message>
+    <message>
+        <source>Connect a bench and pick a profile.</source>
+        <translation>Подключите стенд и выберите профиль.</translation>
+    </message>
+    <message>
+        <source>Arm the motor to move the throttle</source>
+        <translation>Взведите мотор, чтобы управлять газом</translation>
+    </message>
+    <message>
+        <source>Throttle error: %1</source>
+        <translation>Ошибка газа: %1</translation>
+    </message>
+    <message>
+        <source>Motor armed. Throttle is live.</source>
+        <translation>Мотор взведён. Газ активен.</translation>
+    </message>
+    <message>
+        <source>Arm failed: %1</source>
+        <translation>Не удалось взвести: %1</translation>
+    </message>
+    <message>
+        <source>Session saved as a report</source>
+        <translation>Сессия сохранена как отчёт</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded, so nothing was saved</source>
+        <translation>Ничего не записано, поэтому ничего не сохранено</translation>
+    </message>
+    <message>
+        <source>Motor disarmed.</source>
+        <translation>Взвод снят.</translation>
+    </message>
+    <message>
+        <source>Disarm failed: %1</source>
+        <translation>Не удалось снять взвод: %1</translation>
+    </message>
+    <message>
+        <source>Load cell tared.</source>
+        <translation>Тензодатчик обнулён.</translation>
+    </message>
+    <message>
+        <source>ESC reset.</source>
+        <translation>ESC перезапущен.</translation>
+    </message>
+    <message>
+        <source>Hold to ARM</source>
+        <comment>a button pressed and held to arm</comment>
+        <translation>Удерживайте для взвода</translation>
+    </message>
+    <message>
+        <source>Press and hold to arm the motor</source>
+        <translation>Нажмите и удерживайте, чтобы взвести мотор</translation>
+    </message>
+    <message>
+        <source>THROTTLE</source>
+        <comment>caption of the throttle bar</comment>
+        <translation>ГАЗ</translation>
+    </message>
+    <message>
+        <source>holding %1 %</source>
+        <comment>the throttle the bench holds now</comment>
+        <translation>держит %1 %</translation>
+    </message>
+    <message>
+        <source>DShot %1</source>
+        <comment>raw motor command value</comment>
+        <translation>DShot %1</translation>
+    </message>
+    <message>
+        <source>Throttle is locked.</source>
+        <translation>Газ заблокирован.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>throttle back to idle</comment>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Reset the throttle to the profile idle, %1 %</source>
+        <translation>Вернуть газ к холостому ходу профиля, %1 %</translation>
+    </message>
+    <message>
+        <source>%1 % of the usable range</source>
+        <comment>throttle step</comment>
+        <translation>%1 % рабочего диапазона</translation>
+    </message>
+    <message>
+        <source>This test</source>
+        <comment>card title</comment>
+        <translation>Это испытание</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <translation>Название испытания</translation>
+    </message>
+    <message>
+        <source>Prop A vs B, second try</source>
+        <comment>example test name</comment>
+        <translation>Винт A против B, вторая попытка</translation>
+    </message>
+    <message>
+        <source>What to call this run. It leads the report and the exported file; leave it empty and the report reads by its procedure.</source>
+        <translation>Как назвать этот прогон. Название открывает отчёт и экспортируемый файл; если оставить поле пустым, отчёт будет назван по программе.</translation>
+    </message>
+    <message>
+        <source>Live telemetry</source>
+        <translation>Телеметрия в реальном времени</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on chart</source>
+        <comment>readings shown on the chart</comment>
+        <translation>
+            <numerusform>%n на графике</numerusform>
+            <numerusform>%n на графике</numerusform>
+            <numerusform>%n на графике</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>None on chart</source>
+        <comment>readings shown on the chart</comment>
+        <translation>На графике ничего</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <comment>keep the session&apos;s telemetry</comment>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Telemetry is kept from arming until disarm</source>
+        <translation>Телеметрия сохраняется от взвода до снятия взвода</translation>
+    </message>
+    <message>
+        <source>This session is not being kept</source>
+        <translation>Эта сессия не сохраняется</translation>
+    </message>
+    <message>
+        <source>Stand the motor down to change this</source>
+        <translation>Чтобы изменить, снимите взвод мотора</translation>
+    </message>
+    <message>
+        <source>Bench options</source>
+        <translation>Параметры стенда</translation>
+    </message>
+    <message>
+        <source>Force arm — bypass firmware checks</source>
+        <translation>Принудительный взвод — без проверок прошивки</translation>
+    </message>
+    <message>
+        <source>Tare load cell</source>
+        <translation>Обнулить тензодатчик</translation>
+    </message>
+    <message>
+        <source>Tare load cell — disarm first</source>
+        <translation>Обнулить тензодатчик — сначала снимите взвод</translation>
+    </message>
+    <message>
+        <source>Reset ESC</source>
+        <translation>Перезапустить ESC</translation>
+    </message>
+    <message>
+        <source>Reset ESC — disarm first</source>
+        <translation>Перезапустить ESC — сначала снимите взвод</translation>
+    </message>
 </context>
 </TS>

@@ -374,13 +374,19 @@ bool AppState::benchFaulted() const
 
 QCoro::Task<void> AppState::arm(bool force)
 {
+    co_await tryArm(force);
+}
+
+QCoro::Task<bool> AppState::tryArm(bool force)
+{
     if (force && m_questions) {
         const QPointer<AppState> self(this);
         const bool confirmed = co_await m_questions->confirmForceArm();
         if (!self || !confirmed)
-            co_return;
+            co_return false;
     }
     co_await m_device.sendOrThrow(ArmCommand(force));
+    co_return true;
 }
 
 QCoro::Task<void> AppState::disarm()

@@ -118,6 +118,9 @@ public:
     // Fails with the bench's refusal or the link's error. A forced arm is asked about
     // first and, when the operator declines, not sent.
     QCoro::Task<void> arm(bool force = false);
+    // As arm(), telling whether the arm went out: false when the operator declined a forced
+    // arm, so whoever starts a session with the arm knows there is none to start.
+    QCoro::Task<bool> tryArm(bool force = false);
     QCoro::Task<void> disarm();
     // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
     QCoro::Task<void> setThrottle(double percent);

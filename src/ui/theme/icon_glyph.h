@@ -67,6 +67,15 @@ enum class IconGlyph : char16_t {
     // The run bar.
     bolt = 0xEA0B,
     hourglassTop = 0xEA5B,
+    // Direct control and the program tabs.
+    touchApp = 0xE913,
+    fiberManualRecord = 0xE061,
+    radioButtonUnchecked = 0xE836,
+    moreVert = 0xE5D4,
+    flashOn = 0xE3E7,
+    replay = 0xE042,
+    checkBox = 0xE834,
+    checkBoxOutlineBlank = 0xE835,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

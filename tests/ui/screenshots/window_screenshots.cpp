@@ -56,6 +56,15 @@ struct Scene {
     bool onVirtualBench = true;
 };
 
+VirtualBenchConfig benchWithCurrentLimit(double maxCurrent)
+{
+    VirtualBenchConfig config;
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.maxCurrent = maxCurrent;
+    config.profiles = {profile};
+    return config;
+}
+
 void go(CorvaneApp& window, AppTab tab)
 {
     window.context().navigator.go(tab);
@@ -173,6 +182,34 @@ QList<Scene> scenes()
         {QStringLiteral("connection-firmware-stopped"),
          QStringLiteral("A firmware update stopped part-way"),
          [](AppOnVirtualBench& app, CorvaneApp& window) { writeFirmware(app, window, true); }});
+    list.append({QStringLiteral("manual-ready"),
+                 QStringLiteral("Direct control, connected and ready to arm"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::manual);
+                 }});
+    list.append({QStringLiteral("manual-armed"),
+                 QStringLiteral("Direct control armed: throttle moved, three series live"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().startManualRun();
+                     TaskProbe<void> throttling(app.state().setThrottle(35));
+                     app.run(6'000);
+                     go(window, AppTab::manual);
+                 }});
+    list.append(
+        {QStringLiteral("manual-limit-cut"),
+         QStringLiteral("Direct control after the bench cut the motor on its current limit"),
+         [](AppOnVirtualBench& app, CorvaneApp& window) {
+             app.connect();
+             app.arm();
+             app.state().startManualRun();
+             TaskProbe<void> throttling(app.state().setThrottle(100));
+             app.run(5'000);
+             go(window, AppTab::manual);
+         },
+         benchWithCurrentLimit(8)});
     list.append({QStringLiteral("armed"), QStringLiteral("Motor armed, on the reports tab"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      app.connect();

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "manual_stage.h"
+#include "ui/run/run_status_line.h"
+#include "ui/theme/note_tone.h"
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+
+class QBoxLayout;
+class QStackedWidget;
+
+namespace corvane {
+
+class BenchOptionsMenu;
+class DockButton;
+class HoldToArm;
+class MetricPreviewRail;
+class RecordToggle;
+class RunChartCard;
+class TestNameCard;
+class ThrottleControl;
+struct WindowContext;
+
+// The direct control tab: arm by holding, drive the throttle by hand, watch the readings and
+// the chart, and (when recording) keep the session as a report at disarm. What the dock says
+// is, first, what the bench did on its own (a limit cut, a refusal), then a limit being
+// passed, then the outcome of the operator's last action, and otherwise the stage.
+class ManualModeScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    // At least this wide the dock has the throttle and the actions on one row.
+    static constexpr int dockBreakpoint = 760;
+    static constexpr qint64 holdMs = 1200;
+
+    explicit ManualModeScreen(WindowContext& context, QWidget* parent = nullptr);
+    ~ManualModeScreen() override;
+
+    ManualStage stage() const;
+    bool forceArm() const { return m_forceArm; }
+    std::optional<QString> message() const;
+
+    RunStatusLine& statusLine() const { return *m_status; }
+    ThrottleControl& throttle() const { return *m_throttle; }
+    HoldToArm& holdToArm() const { return *m_hold; }
+    DockButton& armButton() const { return *m_armLocked; }
+    DockButton& disarmButton() const { return *m_disarm; }
+    RecordToggle& recordToggle() const { return *m_record; }
+    BenchOptionsMenu& benchOptions() const { return *m_options; }
+    MetricPreviewRail& rail() const { return *m_rail; }
+    RunChartCard& chart() const { return *m_chart; }
+    TestNameCard& testName() const { return *m_testName; }
+    // The arm control shown for the stage.
+    QWidget* armControl() const;
+
+    // The handlers, as the controls call them.
+    void sendThrottle(double percent);
+    void arm();
+    void disarm();
+    void tare();
+    void resetEsc();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Message {
+        QString text;
+        NoteTone tone;
+    };
+
+    QCoro::Task<void> arming();
+    QCoro::Task<void> disarming();
+    QCoro::Task<void> throttling(double percent);
+    QCoro::Task<void> quietly(QCoro::Task<void> operation);
+    void keep(QCoro::Task<void> task);
+    void setMessage(QString text, NoteTone tone);
+    void rebuild();
+    void updateStatus();
+    void updateChart();
+    void arrangeDock();
+
+    WindowContext& m_context;
+    bool m_forceArm = false;
+    bool m_smoothing = true;
+    std::optional<Message> m_message;
+    TestNameCard* m_testName;
+    MetricPreviewRail* m_rail;
+    RunChartCard* m_chart;
+    RunStatusLine* m_status;
+    ThrottleControl* m_throttle;
+    RecordToggle* m_record;
+    QStackedWidget* m_armSlot;
+    DockButton* m_armLocked;
+    HoldToArm* m_hold;
+    DockButton* m_disarm;
+    BenchOptionsMenu* m_options;
+    QWidget* m_actions;
+    QBoxLayout* m_controlRow;
+    std::vector<QCoro::Task<void>> m_tasks;
+    bool m_operating = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,301 @@
+#include "domain/motor_profile.h"
+#include "l10n/s.h"
+#include "state/app_state.h"
+#include "state/series_selection.h"
+#include "support/task_probe.h"
+#include "ui/charts/run_chart_card.h"
+#include "ui/controls/dock_button.h"
+#include "ui/controls/dock_dismiss.h"
+#include "ui/controls/dock_jump.h"
+#include "ui/run/bench_options_menu.h"
+#include "ui/run/hold_to_arm.h"
+#include "ui/run/metric_preview_rail.h"
+#include "ui/run/metric_preview_tile.h"
+#include "ui/run/record_toggle.h"
+#include "ui/run/test_name_card.h"
+#include "ui/run/throttle_bar.h"
+#include "ui/run/throttle_control.h"
+#include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/shell/question_dialog.h"
+#include "ui/shell/window_questions.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_style.h"
+#include "window_rig.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::testing;
+
+namespace {
+
+// The tab on the virtual bench, shown at a desktop size.
+struct Screen {
+    explicit Screen(VirtualBenchConfig config = {}) : rig(std::move(config)), screen(rig.context)
+    {
+        screen.resize(1280, 800);
+        screen.show();
+    }
+    AppState& state() { return rig.app.state(); }
+    // Arms as the operator does: Space held on the focused control for the full hold.
+    bool armByHolding()
+    {
+        HoldToArm& hold = screen.holdToArm();
+        if (screen.armControl() != &hold)
+            return false;
+        hold.setFocus();
+        QTest::keyPress(&hold, Qt::Key_Space);
+        rig.app.run(ManualModeScreen::holdMs);
+        QTest::keyRelease(&hold, Qt::Key_Space);
+        rig.app.run(500);
+        return state().armed();
+    }
+    WindowRig rig;
+    ManualModeScreen screen;
+};
+
+VirtualBenchConfig benchCuttingAt(double maxCurrent)
+{
+    VirtualBenchConfig config;
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.maxCurrent = maxCurrent;
+    config.profiles = {profile};
+    config.faults.refusedCommands.insert(QStringLiteral("tare_thrust"),
+                                         QStringLiteral("load cell busy"));
+    return config;
+}
+
+} // namespace
+
+class TestManualScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ThemeStyle::apply(*qApp); }
+    void withoutABenchTheStageLinksToTheConnectionTab();
+    void armByHoldingThenDriveAndSaveTheSession();
+    void aRecordedSessionWithoutSamplesSavesNothing();
+    void aSessionNotRecordedJustDisarms();
+    void limitCutOutranksTheRefusal();
+    void forcedArmIsAskedFirst_data();
+    void forcedArmIsAskedFirst();
+    void benchActionsWaitForTheMotorToBeDown();
+    void railTilesToggleTheSharedSelection();
+    void readsInRussian();
+};
+
+void TestManualScreen::withoutABenchTheStageLinksToTheConnectionTab()
+{
+    Screen s;
+    QCOMPARE(s.screen.stage(), ManualStage::blocked);
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Connect a bench to arm or run a test."));
+    QVERIFY(s.screen.statusLine().linkButton().isVisible());
+    QCOMPARE(s.screen.armControl(), &s.screen.armButton());
+    QVERIFY(!s.screen.armButton().isEnabled());
+    ThrottleBar& bar = s.screen.throttle().bar();
+    QVERIFY(!bar.isEnabled());
+    QCOMPARE(bar.caption(), QStringLiteral("Connect a bench and pick a profile."));
+    QTest::mouseClick(&s.screen.statusLine().linkButton(), Qt::LeftButton);
+    QCOMPARE(s.rig.navigator.current(), AppTab::device);
+
+    QVERIFY(s.rig.app.connect());
+    QCOMPARE(s.screen.stage(), ManualStage::readyToArm);
+    QCOMPARE(s.screen.statusLine().text(),
+             QStringLiteral("Manual mode — arm the motor — Telemetry is kept from arming until "
+                            "disarm"));
+    QVERIFY(!s.screen.statusLine().linkButton().isVisible());
+    QCOMPARE(s.screen.throttle().bar().caption(),
+             QStringLiteral("Arm the motor to move the throttle"));
+}
+
+void TestManualScreen::armByHoldingThenDriveAndSaveTheSession()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    const size_t before = s.state().runs().size();
+    QVERIFY(s.armByHolding());
+    QVERIFY(s.state().recording());
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor armed. Throttle is live.")));
+    QCOMPARE(s.screen.armControl(), &s.screen.disarmButton());
+    QVERIFY(!s.screen.testName().isVisible());
+    QVERIFY(!s.screen.recordToggle().isEnabled());
+
+    QTest::keyClick(&s.screen.throttle().bar(), Qt::Key_Right, Qt::ShiftModifier);
+    s.rig.app.run(1'000);
+    QCOMPARE(s.state().throttlePercent(), s.state().armThrottlePercent() + 5);
+    QVERIFY(!s.screen.throttle().inFlight());
+    // The chart and the tiles follow the live feed.
+    QVERIFY(s.screen.chart().showsChart());
+    QVERIFY(s.screen.rail().tiles().front()->latest().has_value());
+
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(1'000);
+    QVERIFY(!s.state().armed());
+    QCOMPARE(s.state().runs().size(), before + 1);
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Session saved as a report")));
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Session saved as a report"));
+    // Dismissing the message brings the stage back.
+    QTest::mouseClick(&s.screen.statusLine().dismissButton(), Qt::LeftButton);
+    QCOMPARE(s.screen.stage(), ManualStage::readyToArm);
+    QVERIFY(s.screen.statusLine().text().startsWith(QStringLiteral("Manual mode — arm")));
+}
+
+void TestManualScreen::aRecordedSessionWithoutSamplesSavesNothing()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    const size_t before = s.state().runs().size();
+    // Disarmed the moment the session starts, before a sample of it comes in.
+    bool disarmed = false;
+    QObject::connect(&s.state(), &AppState::runChanged, &s.screen, [&] {
+        if (s.state().recording() && !disarmed) {
+            disarmed = true;
+            s.screen.disarm();
+        }
+    });
+    QVERIFY(!s.armByHolding());
+    s.rig.app.run(1'000);
+    QVERIFY(disarmed);
+    QCOMPARE(s.state().runs().size(), before);
+    QCOMPARE(s.screen.message(),
+             std::optional(QStringLiteral("Nothing was recorded, so nothing was saved")));
+}
+
+void TestManualScreen::aSessionNotRecordedJustDisarms()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    QTest::mouseClick(&s.screen.recordToggle(), Qt::LeftButton);
+    QVERIFY(!s.state().manualRecording());
+    QVERIFY(s.armByHolding());
+    QVERIFY(!s.state().recording());
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Motor armed. Throttle is live."));
+    QTest::mouseClick(&s.screen.statusLine().dismissButton(), Qt::LeftButton);
+    QCOMPARE(s.screen.statusLine().text(),
+             QStringLiteral("Armed, not recording — the throttle is yours"));
+    s.screen.disarm();
+    s.rig.app.run(1'000);
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor disarmed.")));
+}
+
+void TestManualScreen::limitCutOutranksTheRefusal()
+{
+    Screen s(benchCuttingAt(8));
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    s.screen.sendThrottle(100);
+    s.rig.app.run(5'000);
+    QVERIFY(!s.state().armed());
+    QVERIFY(s.state().limitCut() != 0);
+    // The bench refuses the tare while its cut stands.
+    s.screen.tare();
+    s.rig.app.run(1'000);
+    QVERIFY(s.state().lastRefusal().has_value());
+
+    RunStatusLine& line = s.screen.statusLine();
+    QCOMPARE(line.colour(), ThemeColors::danger());
+    QVERIFY(!line.text().startsWith(QStringLiteral("Bench refused")));
+    QVERIFY(line.dismissButton().isVisible());
+    QTest::mouseClick(&line.dismissButton(), Qt::LeftButton);
+    QCOMPARE(s.state().limitCut(), quint32(0));
+    QCOMPARE(line.text(), QStringLiteral("Bench refused tare_thrust: load cell busy"));
+    QTest::mouseClick(&line.dismissButton(), Qt::LeftButton);
+    // Then the screen's own message.
+    QCOMPARE(line.text(), QStringLiteral("Load cell tared."));
+}
+
+void TestManualScreen::forcedArmIsAskedFirst_data()
+{
+    QTest::addColumn<bool>("goAhead");
+    QTest::newRow("cancel") << false;
+    QTest::newRow("force arm") << true;
+}
+
+void TestManualScreen::forcedArmIsAskedFirst()
+{
+    QFETCH(bool, goAhead);
+    Screen s;
+    WindowQuestions questions(s.state(), s.rig.language, s.screen);
+    QVERIFY(s.rig.app.connect());
+    s.screen.benchOptions().forceArmAction().trigger();
+    QVERIFY(s.screen.forceArm());
+    QVERIFY(!s.screen.benchOptions().icon().isNull());
+
+    s.screen.arm();
+    s.rig.app.run(100);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QuestionDialog* dialog = questions.openDialogs().first();
+    QCOMPARE(dialog->title(), QStringLiteral("Arm with the checks bypassed?"));
+    QTest::mouseClick(goAhead ? &dialog->dangerButton() : &dialog->safeButton(), Qt::LeftButton);
+    s.rig.app.run(1'000);
+    QCOMPARE(s.state().armed(), goAhead);
+    QCOMPARE(s.state().recording(), goAhead);
+    QCOMPARE(s.screen.message().has_value(), goAhead);
+    if (!goAhead)
+        return;
+    // A disarm clears the force for the next arm.
+    s.screen.disarm();
+    s.rig.app.run(1'000);
+    QVERIFY(!s.screen.forceArm());
+    QVERIFY(!s.screen.benchOptions().forceArmAction().isChecked());
+}
+
+void TestManualScreen::benchActionsWaitForTheMotorToBeDown()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    BenchOptionsMenu& options = s.screen.benchOptions();
+    QVERIFY(options.tareAction().isEnabled());
+    QVERIFY(options.resetEscAction().isEnabled());
+    QVERIFY(s.armByHolding());
+    QVERIFY(!options.tareAction().isEnabled());
+    QVERIFY(!options.resetEscAction().isEnabled());
+    QCOMPARE(options.tareAction().text(), QStringLiteral("Tare load cell — disarm first"));
+    QCOMPARE(options.resetEscAction().text(), QStringLiteral("Reset ESC — disarm first"));
+    QCOMPARE(s.screen.recordToggle().toolTip(),
+             QStringLiteral("Stand the motor down to change this"));
+}
+
+void TestManualScreen::railTilesToggleTheSharedSelection()
+{
+    Screen s;
+    MetricPreviewRail& rail = s.screen.rail();
+    QCOMPARE(rail.countText(), QStringLiteral("3 on chart"));
+    MetricPreviewTile* voltage = rail.tiles().at(1);
+    QCOMPARE(voltage->series(), MetricSeries::voltage);
+    QTest::mouseClick(voltage, Qt::LeftButton);
+    QVERIFY(voltage->isChecked());
+    QVERIFY(s.rig.context.seriesSelection.contains(AnalyzeMode::manual, MetricSeries::voltage));
+    QCOMPARE(rail.countText(), QStringLiteral("4 on chart"));
+    for (MetricSeries series : s.rig.context.seriesSelection.of(AnalyzeMode::manual))
+        s.rig.context.seriesSelection.toggle(AnalyzeMode::manual, series);
+    QCOMPARE(rail.countText(), QStringLiteral("None on chart"));
+    QVERIFY(!voltage->isChecked());
+    QCOMPARE(MetricPreviewRail::columnsFor(280), 1);
+    QCOMPARE(MetricPreviewRail::columnsFor(576), 2);
+    QCOMPARE(MetricPreviewRail::columnsFor(5000), 8);
+}
+
+void TestManualScreen::readsInRussian()
+{
+    Screen s;
+    s.rig.language.set(S::russian());
+    QCOMPARE(s.screen.statusLine().text(),
+             QStringLiteral("Подключите стенд, чтобы взвести мотор или запустить испытание."));
+    QCOMPARE(s.screen.statusLine().linkButton().text(), QStringLiteral("Подключение"));
+    QCOMPARE(s.screen.throttle().bar().caption(),
+             QStringLiteral("Подключите стенд и выберите профиль."));
+    QCOMPARE(s.screen.holdToArm().label(), QStringLiteral("Удерживайте для взвода"));
+    QCOMPARE(s.screen.rail().title(), QStringLiteral("Ручной режим"));
+    QCOMPARE(s.screen.rail().countText(), QStringLiteral("3 на графике"));
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Мотор взведён. Газ активен."));
+}
+
+QTEST_MAIN(TestManualScreen)
+#include "test_manual_screen.moc"
