@@ -3288,7 +3288,7 @@
     <message>
         <source>DShot %1</source>
         <comment>raw motor command value</comment>
-        <translation>DShot %1</translation>
+        <translation>код DShot %1</translation>
     </message>
     <message>
         <source>Throttle is locked.</source>

@@ -20,6 +20,8 @@ BenchOptionsMenu::BenchOptionsMenu(WindowContext& context, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
+    // The icon says it opens a menu; the style's arrow would only crowd it.
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     m_force->setCheckable(true);
     connect(m_force, &QAction::triggered, this, [this](bool on) { emit forceArmToggled(on); });
     connect(m_tare, &QAction::triggered, this, &BenchOptionsMenu::tareRequested);

@@ -65,7 +65,7 @@ void HoldToArm::retranslate()
 QSize HoldToArm::sizeHint() const
 {
     const QFontMetrics metrics(ThemeFonts::text(14, QFont::Medium));
-    return {padding * 2 + iconSize + 8 + metrics.horizontalAdvance(label()), fixedHeight};
+    return {padding * 2 + iconSize + 8 + metrics.horizontalAdvance(label()) + 4, fixedHeight};
 }
 
 QSize HoldToArm::minimumSizeHint() const

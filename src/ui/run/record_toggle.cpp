@@ -50,7 +50,7 @@ void RecordToggle::refresh()
 QSize RecordToggle::sizeHint() const
 {
     const QFontMetrics metrics(ThemeFonts::text(14, QFont::Medium));
-    return {padding * 2 + dotSize + 8 + metrics.horizontalAdvance(text()), fixedHeight};
+    return {padding * 2 + dotSize + 8 + metrics.horizontalAdvance(text()) + 4, fixedHeight};
 }
 
 QSize RecordToggle::minimumSizeHint() const

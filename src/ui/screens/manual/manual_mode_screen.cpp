@@ -77,7 +77,6 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     auto* dock = new ActionDock;
     dock->addRow(m_status);
     auto* controls = new QWidget;
-    m_controlRow->setParent(nullptr);
     controls->setLayout(m_controlRow);
     m_controlRow->setContentsMargins(0, 0, 0, 0);
     m_controlRow->setSpacing(12);
@@ -85,9 +84,14 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     m_controlRow->addWidget(m_actions);
     dock->addRow(controls);
 
+    // The run layout shows every card it is given; the name card is hidden inside a holder.
+    auto* nameHolder = new QWidget;
+    auto* holderLayout = new QVBoxLayout(nameHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(m_testName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new RunLayout({m_testName, m_rail}, m_chart, dock));
+    layout->addWidget(new RunLayout({nameHolder, m_rail}, m_chart, dock));
 
     connect(m_disarm, &DockButton::clicked, this, &ManualModeScreen::disarm);
     connect(m_options, &BenchOptionsMenu::forceArmToggled, this, [this](bool on) {
