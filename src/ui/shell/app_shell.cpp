@@ -10,6 +10,7 @@
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
 #include "window_language.h"
@@ -28,6 +29,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new ConnectionScreen(context);
     if (tab == AppTab::logs)
         return new LogsScreen(context);
+    if (tab == AppTab::program)
+        return new ProgramScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

@@ -16,6 +16,9 @@
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/program/param_field.h"
+#include "ui/screens/program/param_grid.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -188,6 +191,22 @@ QList<Scene> scenes()
                      app.state().startCurrentProcedure();
                      app.run(3'000);
                      go(window, AppTab::automatic);
+                 }});
+    list.append({QStringLiteral("program-setup"),
+                 QStringLiteral("The program tab: a sweep with its defaults"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::program);
+                 }});
+    list.append({QStringLiteral("program-setup-error"),
+                 QStringLiteral("The program tab: letters in the sweep's step"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::program);
+                     ParamField* step = window.findChild<ProgramScreen*>()->params()->field(
+                         QStringLiteral("step"));
+                     step->setText(QStringLiteral("5x"));
+                     emit step->edited(step->text());
                  }});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
