@@ -7,6 +7,7 @@
 #include "export_settings.h"
 #include "locale_provider.h"
 #include "report_store.h"
+#include "series_selection.h"
 #include "state_logging.h"
 #include "transport/ble_central.h"
 #include "virtual_bench_choice.h"
@@ -46,6 +47,7 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
         std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
     m_scan = std::make_unique<BenchScan>(central, clock);
     m_virtualBench = std::make_unique<VirtualBenchChoice>();
+    m_seriesSelection = std::make_unique<SeriesSelection>();
 }
 
 AppComposition::~AppComposition()

@@ -17,6 +17,7 @@ class ExportSettings;
 class LocaleProvider;
 class Preferences;
 class ReportStore;
+class SeriesSelection;
 class VirtualBenchChoice;
 
 // The long-lived objects of the application, made in start-up order and handed to each
@@ -45,6 +46,8 @@ public:
     BenchScan& scan() const { return *m_scan; }
     // Whether the session runs on the virtual bench, and the offer of it; start-up fills it in.
     VirtualBenchChoice& virtualBench() const { return *m_virtualBench; }
+    // The series each kind of run shows on its chart, shared by every screen this session.
+    SeriesSelection& seriesSelection() const { return *m_seriesSelection; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<BenchScan> m_scan;
     std::unique_ptr<VirtualBenchChoice> m_virtualBench;
+    std::unique_ptr<SeriesSelection> m_seriesSelection;
 };
 
 } // namespace corvane

@@ -28,7 +28,8 @@ struct WindowRig {
                           navigator,
                           language,
                           pages,
-                          app.composition().virtualBench()};
+                          app.composition().virtualBench(),
+                          app.composition().seriesSelection()};
 };
 
 } // namespace corvane::testing

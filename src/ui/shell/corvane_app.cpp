@@ -33,10 +33,11 @@ const S& catalogueOf(const LocaleProvider& locale)
 
 CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock, QWidget* parent)
     : QWidget(parent), m_preferences(preferences), m_language(catalogueOf(app.localeProvider())),
-      m_pages(new PageStack), m_context{app.appState(),       app.scan(),  app.localeProvider(),
-                                        app.exportSettings(), preferences, clock,
-                                        m_navigator,          m_language,  *m_pages,
-                                        app.virtualBench()},
+      m_pages(new PageStack),
+      m_context{app.appState(),       app.scan(),           app.localeProvider(),
+                app.exportSettings(), preferences,          clock,
+                m_navigator,          m_language,           *m_pages,
+                app.virtualBench(),   app.seriesSelection()},
       m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
       m_shell(new AppShell(m_context)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),

@@ -9,6 +9,7 @@ class ExportSettings;
 class LocaleProvider;
 class PageStack;
 class Preferences;
+class SeriesSelection;
 class TabNavigator;
 class VirtualBenchChoice;
 class WindowLanguage;
@@ -27,6 +28,8 @@ struct WindowContext {
     // Where full pages are pushed over the shell.
     PageStack& pages;
     VirtualBenchChoice& virtualBench;
+    // The series each kind of run shows on its chart; one for the whole application.
+    SeriesSelection& seriesSelection;
 };
 
 } // namespace corvane
