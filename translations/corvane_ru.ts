@@ -3152,11 +3152,6 @@
         <translation>Точки газа</translation>
     </message>
     <message>
-        <source>—</source>
-        <comment>plan tile: no throttle points</comment>
-        <translation>—</translation>
-    </message>
-    <message>
         <source>To the run</source>
         <comment>button: go to the run tab</comment>
         <translation>К запуску</translation>

@@ -95,9 +95,10 @@ QString programPlanPoints(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Throttle points", "plan tile"));
 }
 
-QString programPlanNoPoints(const S& s)
+QString programPlanNoPoints(const S&)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "—", "plan tile: no throttle points"));
+    // A dash reads the same in every language.
+    return QStringLiteral("—");
 }
 
 QString programToRun(const S& s)
