@@ -64,6 +64,15 @@ enum class IconGlyph : char16_t {
     update = 0xE923,
     waves = 0xE176,
     showChart = 0xE6E1,
+    // Direct control and the program tabs.
+    touchApp = 0xE913,
+    fiberManualRecord = 0xE061,
+    radioButtonUnchecked = 0xE836,
+    moreVert = 0xE5D4,
+    flashOn = 0xE3E7,
+    replay = 0xE042,
+    checkBox = 0xE834,
+    checkBoxOutlineBlank = 0xE835,
     // The kinds of program, and the program and run tabs.
     stackedLineChart = 0xF22B,
     stairs = 0xF1A9,
@@ -75,7 +84,6 @@ enum class IconGlyph : char16_t {
     eco = 0xEA35,
     panTool = 0xE925,
     tune = 0xE429,
-    replay = 0xE042,
     schedule = 0xE8B5,
 };
 

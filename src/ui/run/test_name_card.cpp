@@ -1,0 +1,54 @@
+#include "test_name_card.h"
+
+#include "l10n/run_control_texts.h"
+#include "state/app_state.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+TestNameCard::TestNameCard(WindowContext& context, bool explained, QWidget* parent)
+    : SectionCard(parent), m_context(context), m_label(new QLabel), m_field(new QLineEdit)
+{
+    m_label->setBuddy(m_field);
+    m_field->setClearButtonEnabled(true);
+    body()->setSpacing(6);
+    body()->addWidget(m_label);
+    body()->addWidget(m_field);
+    if (explained) {
+        m_explanation = new QLabel;
+        m_explanation->setWordWrap(true);
+        m_explanation->setForegroundRole(QPalette::PlaceholderText);
+        body()->addWidget(m_explanation);
+    }
+    m_field->setText(context.state.testName());
+    connect(m_field, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_context.state.setTestName(text.trimmed()); });
+    connect(&context.language, &WindowLanguage::changed, this, &TestNameCard::retranslate);
+    retranslate();
+}
+
+void TestNameCard::syncFromState()
+{
+    // While typing, the field holds spaces the state trims away: leave the operator's text.
+    if (m_field->hasFocus())
+        return;
+    if (m_field->text().trimmed() != m_context.state.testName())
+        m_field->setText(m_context.state.testName());
+}
+
+void TestNameCard::retranslate()
+{
+    const S& s = m_context.language.s();
+    setTitle(testNameCardTitle(s));
+    m_label->setText(testNameLabel(s));
+    m_field->setPlaceholderText(testNameHint(s));
+    if (m_explanation)
+        m_explanation->setText(testNameExplanation(s));
+}
+
+} // namespace corvane
