@@ -3137,11 +3137,6 @@
         <translation>Длительность</translation>
     </message>
     <message>
-        <source>≈ %1</source>
-        <comment>plan tile: an estimated length of time</comment>
-        <translation>≈ %1</translation>
-    </message>
-    <message>
         <source>set by bench</source>
         <comment>plan tile: the bench decides the length</comment>
         <translation>задаёт стенд</translation>

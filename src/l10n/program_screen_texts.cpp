@@ -80,8 +80,8 @@ QString programPlanDuration(const S& s)
 
 QString programPlanAbout(const S& s, double seconds)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "≈ %1", "plan tile: an estimated length of time"))
-        .arg(formatSpan(s, seconds));
+    // The sign reads the same in every language; the span is the catalogue's.
+    return QStringLiteral("≈ ") + formatSpan(s, seconds);
 }
 
 QString programPlanSetByBench(const S& s)
