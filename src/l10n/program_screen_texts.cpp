@@ -66,13 +66,6 @@ QString programReadingsReset(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Back to the program's readings"));
 }
 
-QString programTestNameExplanation(const S& s)
-{
-    return s.text(QT_TRANSLATE_NOOP("S", "What to call this run. It leads the report and the "
-                                         "exported file; leave it empty and the report reads by "
-                                         "its procedure."));
-}
-
 QString programPlanDuration(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Duration", "plan tile: how long the program runs"));

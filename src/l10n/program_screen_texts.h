@@ -24,7 +24,6 @@ QString programRangeHint(const S& s, double min, int max);
 QString programReadingsTitle(const S& s);
 QString programReadingsSubtitle(const S& s);
 QString programReadingsReset(const S& s);
-QString programTestNameExplanation(const S& s);
 QString programPlanDuration(const S& s);
 // "≈ 1 m 03 s"
 QString programPlanAbout(const S& s, double seconds);

@@ -8,6 +8,7 @@
 #include "tab_navigator.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/program/program_screen.h"
@@ -31,6 +32,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new LogsScreen(context);
     if (tab == AppTab::program)
         return new ProgramScreen(context);
+    if (tab == AppTab::automatic)
+        return new AutoModeScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

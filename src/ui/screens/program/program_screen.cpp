@@ -6,8 +6,11 @@
 #include "procedure_picker.h"
 #include "program_plan_strip.h"
 #include "state/app_state.h"
+#include "state/series_selection.h"
 #include "to_run_dock.h"
 #include "ui/controls/section_card.h"
+#include "ui/run/metric_choice_grid.h"
+#include "ui/run/test_name_card.h"
 #include "ui/shell/docked_pane.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/window_context.h"
@@ -23,12 +26,17 @@
 namespace corvane {
 
 ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_picker(new ProcedurePicker),
-      m_procedureCard(new SectionCard), m_paramsCard(new SectionCard),
-      m_params(new ParamGrid(context.state)), m_defaults(new QPushButton),
-      m_readingsCard(new SectionCard), m_readingsReset(new QToolButton),
-      m_plan(new ProgramPlanStrip), m_pair(new QBoxLayout(QBoxLayout::TopToBottom)),
-      m_dock(new ToRunDock)
+    : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, true)),
+      m_readings(new MetricChoiceGrid(context,
+                                      [&context](MetricSeries series) {
+                                          context.seriesSelection.toggle(context.state.mode(),
+                                                                         series);
+                                      })),
+      m_picker(new ProcedurePicker), m_procedureCard(new SectionCard),
+      m_paramsCard(new SectionCard), m_params(new ParamGrid(context.state)),
+      m_defaults(new QPushButton), m_readingsCard(new SectionCard),
+      m_readingsReset(new QToolButton), m_plan(new ProgramPlanStrip),
+      m_pair(new QBoxLayout(QBoxLayout::TopToBottom)), m_dock(new ToRunDock)
 {
     m_procedureCard->setStep(1);
     m_procedureCard->body()->addWidget(m_picker);
@@ -46,6 +54,7 @@ ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
     m_readingsReset->setAutoRaise(true);
     m_readingsReset->setCursor(Qt::PointingHandCursor);
     m_readingsCard->setTrailing(m_readingsReset);
+    m_readingsCard->body()->addWidget(m_readings);
     m_readingsCard->body()->addWidget(m_plan);
     m_readingsCard->body()->addStretch(1);
 
@@ -59,12 +68,20 @@ ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DockedPane({m_procedureCard, pair}, m_dock, this));
+    layout->addWidget(new DockedPane({m_testName, m_procedureCard, pair}, m_dock, this));
 
     AppState& state = m_context.state;
     connect(m_picker, &ProcedurePicker::chosen, &state, &AppState::setMode);
     connect(m_defaults, &QAbstractButton::clicked, m_params, &ParamGrid::resetDefaults);
     connect(m_dock, &ToRunDock::toRun, this, [this] { m_context.navigator.go(AppTab::automatic); });
+    connect(&m_context.navigator, &TabNavigator::changed, this, [this](AppTab tab) {
+        if (tab == AppTab::program)
+            m_testName->syncFromState();
+    });
+    connect(m_readingsReset, &QToolButton::clicked, this,
+            [this] { m_context.seriesSelection.reset(m_context.state.mode()); });
+    connect(&m_context.seriesSelection, &SeriesSelection::changed, this,
+            &ProgramScreen::refreshReadings);
     connect(&state, &AppState::programSettingsChanged, this, &ProgramScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &ProgramScreen::retranslate);
     retranslate();
@@ -114,6 +131,12 @@ void ProgramScreen::refresh()
     m_readingsCard->setStep(hasParams ? 3 : 2);
     m_plan->setPlan(s, spec, state.procedureParams());
     m_dock->setReady(s, state.procedureIssues().empty());
+    refreshReadings();
+}
+
+void ProgramScreen::refreshReadings()
+{
+    m_readings->setSelected(m_context.seriesSelection.of(m_context.state.mode()));
 }
 
 } // namespace corvane

@@ -9,6 +9,8 @@ class QToolButton;
 namespace corvane {
 
 class DockedPane;
+class MetricChoiceGrid;
+class TestNameCard;
 class ParamGrid;
 class ProcedurePicker;
 class ProgramPlanStrip;
@@ -28,6 +30,8 @@ public:
 
     explicit ProgramScreen(WindowContext& context, QWidget* parent = nullptr);
 
+    TestNameCard* testName() const { return m_testName; }
+    MetricChoiceGrid* readings() const { return m_readings; }
     ProcedurePicker* picker() const { return m_picker; }
     SectionCard* procedureCard() const { return m_procedureCard; }
     SectionCard* paramsCard() const { return m_paramsCard; }
@@ -46,7 +50,11 @@ private:
     void retranslate();
     void refresh();
 
+    void refreshReadings();
+
     WindowContext& m_context;
+    TestNameCard* m_testName;
+    MetricChoiceGrid* m_readings;
     ProcedurePicker* m_picker;
     SectionCard* m_procedureCard;
     SectionCard* m_paramsCard;
