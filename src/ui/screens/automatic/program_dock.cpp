@@ -25,6 +25,8 @@ ProgramDock::ProgramDock(WindowContext& context, QWidget* startControl, QWidget*
       m_menu(optionsMenu)
 {
     m_startBlocked->setEnabled(false);
+    // The hold's caption is the longest the dock offers; it must not be cut in either language.
+    m_start->setMinimumWidth(startMinimumWidth);
     m_actions = {m_startBlocked, m_start, m_pause, m_resume, m_abort, m_disarm, m_runAgain};
     // One holder for the actions: the row re-shows what it is given when it changes form,
     // and the stage hides what it does not offer.

@@ -22,6 +22,7 @@ class ProgramDock : public ActionDock {
 
 public:
     static constexpr int breakpoint = 760;
+    static constexpr int startMinimumWidth = 240;
 
     ProgramDock(WindowContext& context, QWidget* startControl, QWidget* optionsMenu,
                 QWidget* parent = nullptr);
