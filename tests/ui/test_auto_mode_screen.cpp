@@ -7,6 +7,7 @@
 #include "ui/controls/dock_dismiss.h"
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/dock_line.h"
+#include "ui/controls/dock_row.h"
 #include "ui/run/run_status_line.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/automatic/program_dock.h"
@@ -70,6 +71,18 @@ private slots:
         rig.navigator.go(AppTab::automatic);
         QTest::mouseClick((&screen.dock()->line()->linkButton()), Qt::LeftButton);
         QCOMPARE(rig.navigator.current(), AppTab::device);
+    }
+
+    void aNarrowTabStacksTheDock()
+    {
+        WindowRig rig;
+        AutoModeScreen screen(rig.context);
+        screen.resize(400, 700);
+        screen.show();
+        QCOMPARE(screen.width(), 400);
+        QVERIFY(screen.dock()->findChild<DockRow*>()->isStacked());
+        screen.resize(1000, 700);
+        QVERIFY(!screen.dock()->findChild<DockRow*>()->isStacked());
     }
 
     void aBadValueBlocksTheRun_data()

@@ -255,6 +255,9 @@ void AutoModeScreen::followMode()
     m_rail =
         new MetricPreviewRail(m_context, mode, {}, &programReadingsSubtitle, &programReadingsReset);
     m_rail->setSmoothing(m_smoothing);
+    // The rail chooses its columns from the width it is given; its minimum at the columns it
+    // last had must not hold the window wide.
+    m_rail->setSizePolicy(QSizePolicy::Ignored, m_rail->sizePolicy().verticalPolicy());
     m_railSlot->addWidget(m_rail);
 }
 

@@ -39,6 +39,9 @@ ProgramDock::ProgramDock(WindowContext& context, QWidget* startControl, QWidget*
     actionsRow->addWidget(m_menu, 0);
     auto* row = new DockRow(breakpoint, m_line, {actions});
     addRow(row);
+    // The row stacks when it is given less than its single line needs; the single line's
+    // minimum must not keep it from being given less.
+    setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
 
     connect(m_pause, &DockButton::clicked, this, &ProgramDock::pauseRequested);
     connect(m_resume, &DockButton::clicked, this, &ProgramDock::resumeRequested);

@@ -38,6 +38,12 @@ ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
       m_readingsReset(new QToolButton), m_plan(new ProgramPlanStrip),
       m_pair(new QBoxLayout(QBoxLayout::TopToBottom)), m_dock(new ToRunDock)
 {
+    // The grids choose their columns from the width they are given; their minimum at the
+    // columns they last had must not hold the window wide.
+    for (QWidget* grid : {static_cast<QWidget*>(m_picker), static_cast<QWidget*>(m_params),
+                          static_cast<QWidget*>(m_readings)})
+        grid->setSizePolicy(QSizePolicy::Ignored, grid->sizePolicy().verticalPolicy());
+
     m_procedureCard->setStep(1);
     m_procedureCard->body()->addWidget(m_picker);
 
