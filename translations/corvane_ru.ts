@@ -3385,5 +3385,173 @@
         <source>Reset ESC — disarm first</source>
         <translation>Перезапустить ESC — сначала снимите взвод</translation>
     </message>
+    <message>
+        <source>Procedure</source>
+        <comment>program tab card title</comment>
+        <translation>Процедура</translation>
+    </message>
+    <message>
+        <source>What the bench will do once you press Start</source>
+        <translation>Что стенд сделает после нажатия «Старт»</translation>
+    </message>
+    <message>
+        <source>What %1 measures</source>
+        <comment>%1 is the program&apos;s title</comment>
+        <translation>Что измеряет %1</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Скрыть подробности</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>program tab card title</comment>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <comment>button: put the defaults back</comment>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Put every parameter of this program back to its default</source>
+        <translation>Вернуть всем параметрам программы значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>range %1 – %2</source>
+        <comment>allowed values of a parameter</comment>
+        <translation>диапазон %1 – %2</translation>
+    </message>
+    <message>
+        <source>What to record</source>
+        <translation>Что записывать</translation>
+    </message>
+    <message>
+        <source>The program picks the first readings — add any others you want</source>
+        <translation>Первые показания выбирает программа — добавьте любые другие</translation>
+    </message>
+    <message>
+        <source>Back to the program&apos;s readings</source>
+        <translation>Вернуть показания программы</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>plan tile: how long the program runs</comment>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>set by bench</source>
+        <comment>plan tile: the bench decides the length</comment>
+        <translation>задаёт стенд</translation>
+    </message>
+    <message>
+        <source>Throttle points</source>
+        <comment>plan tile</comment>
+        <translation>Точки газа</translation>
+    </message>
+    <message>
+        <source>To the run</source>
+        <comment>button: go to the run tab</comment>
+        <translation>К запуску</translation>
+    </message>
+    <message>
+        <source>The program and its settings are ready to run.</source>
+        <translation>Программа и её настройки готовы к запуску.</translation>
+    </message>
+    <message>
+        <source>Fix the settings above before this can be run.</source>
+        <translation>Исправьте настройки выше, иначе программу не запустить.</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>plan line: an estimated length</comment>
+        <translation>около %1</translation>
+    </message>
+    <message>
+        <source>duration set by the bench</source>
+        <translation>длительность задаёт стенд</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>run tab card title</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>button: change the program</comment>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Choose the program and its settings</source>
+        <translation>Выбрать программу и её настройки</translation>
+    </message>
+    <message>
+        <source>Program running — the bench is driving the throttle</source>
+        <translation>Программа выполняется — газом управляет стенд</translation>
+    </message>
+    <message>
+        <source>Program paused</source>
+        <translation>Программа приостановлена</translation>
+    </message>
+    <message>
+        <source>Program finished — run it again or stand the motor down</source>
+        <translation>Программа завершена — запустите её снова или остановите мотор</translation>
+    </message>
+    <message>
+        <source>Program aborted — run it again or stand the motor down</source>
+        <translation>Программа прервана — запустите её снова или остановите мотор</translation>
+    </message>
+    <message>
+        <source>Start program</source>
+        <translation>Запустить программу</translation>
+    </message>
+    <message>
+        <source>Hold to start</source>
+        <translation>Удерживайте для запуска</translation>
+    </message>
+    <message>
+        <source>Arms the motor and starts the program in one action</source>
+        <translation>Взводит мотор и запускает программу одним действием</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>button: pause the program</comment>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>button: resume the program</comment>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>button: stop the program and disarm</comment>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <comment>button: stand the motor down</comment>
+        <translation>Снять со взвода</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <comment>button: start the same program again</comment>
+        <translation>Запустить снова</translation>
+    </message>
+    <message>
+        <source>Bench refused %1</source>
+        <comment>%1 is the command&apos;s name</comment>
+        <translation>Стенд отклонил %1</translation>
+    </message>
+    <message>
+        <source>Bench refused %1: %2</source>
+        <comment>%1 is the command&apos;s name, %2 the bench&apos;s reason</comment>
+        <translation>Стенд отклонил %1: %2</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>link to the program tab</comment>
+        <translation>Программа</translation>
+    </message>
 </context>
 </TS>

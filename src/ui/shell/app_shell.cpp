@@ -9,9 +9,11 @@
 #include "tab_navigator.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
 #include "window_language.h"
@@ -32,6 +34,10 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new LogsScreen(context);
     if (tab == AppTab::manual)
         return new ManualModeScreen(context);
+    if (tab == AppTab::program)
+        return new ProgramScreen(context);
+    if (tab == AppTab::automatic)
+        return new AutoModeScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

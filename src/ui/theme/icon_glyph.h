@@ -76,6 +76,18 @@ enum class IconGlyph : char16_t {
     replay = 0xE042,
     checkBox = 0xE834,
     checkBoxOutlineBlank = 0xE835,
+    // The kinds of program, and the program and run tabs.
+    stackedLineChart = 0xF22B,
+    stairs = 0xF1A9,
+    timer = 0xE425,
+    batteryChargingFull = 0xE1A3,
+    speed = 0xE9E4,
+    deviceThermostat = 0xE1FF,
+    gridOn = 0xE3EC,
+    eco = 0xEA35,
+    panTool = 0xE925,
+    tune = 0xE429,
+    schedule = 0xE8B5,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

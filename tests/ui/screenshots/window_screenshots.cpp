@@ -3,6 +3,7 @@
 //   corvane-screenshots OUTPUT_FOLDER [SCENE_PREFIX]
 // The application runs on the virtual bench in a manual clock's time, offscreen.
 
+#include "domain/motor_profile.h"
 #include "l10n/control_texts.h"
 #include "protocol/analizer_status.h"
 #include "sim/sim_radio.h"
@@ -12,10 +13,14 @@
 #include "state/virtual_bench_choice.h"
 #include "transport/nordic_uart.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/program/param_field.h"
+#include "ui/screens/program/param_grid.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -266,6 +271,55 @@ QList<Scene> scenes()
                      app.run(5'000);
                      go(window, AppTab::manual);
                  }});
+    list.append({QStringLiteral("program-setup"),
+                 QStringLiteral("The program tab: a sweep with its defaults"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::program);
+                 }});
+    list.append({QStringLiteral("program-setup-error"),
+                 QStringLiteral("The program tab: letters in the sweep's step"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::program);
+                     ParamField* step = window.findChild<ProgramScreen*>()->params()->field(
+                         QStringLiteral("step"));
+                     step->setText(QStringLiteral("5x"));
+                     emit step->edited(step->text());
+                 }});
+    // A sweep started from the run tab, `ms` into it, paused when asked.
+    const auto runSweep = [](AppOnVirtualBench& app, CorvaneApp& window, qint64 ms, bool pause) {
+        app.connect();
+        go(window, AppTab::automatic);
+        window.findChild<AutoModeScreen*>()->start();
+        app.run(ms);
+        if (pause)
+            app.state().pauseAnalysis();
+    };
+    list.append({QStringLiteral("run-running"), QStringLiteral("The run tab: a sweep running"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 20'000, false);
+                 }});
+    list.append({QStringLiteral("run-paused"), QStringLiteral("The run tab: a sweep paused"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 20'000, true);
+                 }});
+    list.append({QStringLiteral("run-finished"),
+                 QStringLiteral("The run tab: a sweep finished, the motor still armed"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 65'000, false);
+                 }});
+    MotorProfile lowCurrent = VirtualBenchConfig::sensibleProfile();
+    lowCurrent.maxCurrent = 8;
+    VirtualBenchConfig lowCurrentBench;
+    lowCurrentBench.profiles = {lowCurrent};
+    lowCurrentBench.activeProfile = lowCurrent.name;
+    list.append({QStringLiteral("run-cut"),
+                 QStringLiteral("The run tab: a sweep cut by the bench's own current limit"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 65'000, false);
+                 },
+                 lowCurrentBench});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
                  [](AppOnVirtualBench& app, CorvaneApp&) {

@@ -1,0 +1,299 @@
+#include "auto_mode_screen.h"
+
+#include "l10n/program_screen_texts.h"
+#include "l10n/session_texts.h"
+#include "program_dock.h"
+#include "program_dock_status.h"
+#include "program_summary_card.h"
+#include "state/app_state.h"
+#include "state/live_feed.h"
+#include "state/operator_error_of.h"
+#include "state/series_selection.h"
+#include "ui/charts/run_chart_card.h"
+#include "ui/run/bench_options_menu.h"
+#include "ui/run/hold_to_arm.h"
+#include "ui/run/metric_preview_rail.h"
+#include "ui/shell/run_layout.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_summary(new ProgramSummaryCard),
+      m_chart(new RunChartCard(context))
+{
+    m_start = new HoldToArm(
+        context, [this] { start(); }, holdMs, &runHoldToStart, &runHoldToStartTooltip);
+    m_menu = new BenchOptionsMenu(context);
+    m_dock = new ProgramDock(context, m_start, m_menu);
+    auto* railHolder = new QWidget;
+    m_railSlot = new QVBoxLayout(railHolder);
+    m_railSlot->setContentsMargins(0, 0, 0, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new RunLayout({m_summary, railHolder}, m_chart, m_dock, this));
+
+    AppState& state = m_context.state;
+    connect(m_summary, &ProgramSummaryCard::changeRequested, this,
+            [this] { m_context.navigator.go(AppTab::program); });
+    connect(m_chart, &RunChartCard::smoothChanged, this, [this](bool smooth) {
+        m_smoothing = smooth;
+        if (m_rail)
+            m_rail->setSmoothing(smooth);
+        refreshChart();
+    });
+    connect(m_menu, &BenchOptionsMenu::forceArmToggled, this, [this](bool on) {
+        m_forceArm = on;
+        refresh();
+    });
+    connect(m_menu, &BenchOptionsMenu::tareRequested, this, &AutoModeScreen::tare);
+    connect(m_menu, &BenchOptionsMenu::resetEscRequested, this, &AutoModeScreen::resetEsc);
+    connect(m_dock, &ProgramDock::dismissRequested, this, [this](ProgramDockStatus::Dismiss what) {
+        switch (what) {
+        case ProgramDockStatus::Dismiss::limitCut:
+            m_context.state.clearLimitCut();
+            break;
+        case ProgramDockStatus::Dismiss::refusal:
+            m_context.state.clearRefusal();
+            break;
+        case ProgramDockStatus::Dismiss::message:
+            setMessage(QString(), NoteTone::info);
+            break;
+        case ProgramDockStatus::Dismiss::none:
+            break;
+        }
+    });
+    connect(m_dock, &ProgramDock::pauseRequested, this, &AutoModeScreen::pause);
+    connect(m_dock, &ProgramDock::resumeRequested, this, &AutoModeScreen::resume);
+    connect(m_dock, &ProgramDock::abortRequested, this, &AutoModeScreen::abort);
+    connect(m_dock, &ProgramDock::disarmRequested, this, &AutoModeScreen::disarm);
+    connect(m_dock, &ProgramDock::runAgainRequested, this, &AutoModeScreen::runAgain);
+
+    for (const auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
+                              &AppState::limitChanged, &AppState::refusalChanged,
+                              &AppState::activeProfileChanged, &AppState::programSettingsChanged,
+                              &AppState::runChanged, &AppState::firmwareUploadChanged})
+        connect(&state, signal, this, &AutoModeScreen::refresh);
+    // The chart grows batch by batch, at the display's pace, never sample by sample.
+    connect(&state.liveFeed(), &LiveFeed::samplesArrived, this, [this] {
+        if (m_rail)
+            m_rail->refresh();
+        if (m_context.state.analyzing())
+            refreshChart();
+    });
+    connect(&state, &AppState::reportsReset, this, &AutoModeScreen::refreshChart);
+    connect(&state, &AppState::reportsInserted, this, &AutoModeScreen::refreshChart);
+    connect(&state, &AppState::reportsRemoved, this, &AutoModeScreen::refreshChart);
+    connect(&m_context.seriesSelection, &SeriesSelection::changed, this, &AutoModeScreen::refresh);
+    connect(&m_context.language, &WindowLanguage::changed, this, &AutoModeScreen::retranslate);
+    retranslate();
+}
+
+AutoModeScreen::~AutoModeScreen() = default;
+
+void AutoModeScreen::keep(QCoro::Task<void> task)
+{
+    std::erase_if(m_tasks, [](const QCoro::Task<void>& kept) { return kept.isReady(); });
+    if (!task.isReady())
+        m_tasks.push_back(std::move(task));
+}
+
+void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
+{
+    m_message = text;
+    m_messageTone = tone;
+    refresh();
+}
+
+void AutoModeScreen::start()
+{
+    const AppState& state = m_context.state;
+    if (!state.isConnected() || state.analyzing() || !state.procedureReady())
+        return;
+    keep(starting(m_forceArm));
+}
+
+QCoro::Task<void> AutoModeScreen::starting(bool force)
+{
+    const QPointer<AutoModeScreen> self(this);
+    // The state outlives the screen; the screen is checked again after every wait.
+    AppState& state = m_context.state;
+    state.clearRefusal();
+    state.dismissRunTask();
+    setMessage(QString(), NoteTone::info);
+    std::exception_ptr failure;
+    if (!state.armed()) {
+        // A forced arm is put to the operator by the state first; a "no" arms nothing.
+        try {
+            QCoro::Task<void> arming = state.arm(force);
+            co_await arming;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (!failure && state.armed() && !state.analyzing())
+        state.startCurrentProcedure();
+    if (!self || !failure)
+        co_return;
+    const S& s = m_context.language.s();
+    setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+}
+
+void AutoModeScreen::runAgain()
+{
+    AppState& state = m_context.state;
+    state.dismissRunTask();
+    setMessage(QString(), NoteTone::info);
+    state.startCurrentProcedure();
+}
+
+void AutoModeScreen::pause()
+{
+    m_context.state.clearRefusal();
+    m_context.state.pauseAnalysis();
+}
+
+void AutoModeScreen::resume()
+{
+    m_context.state.clearRefusal();
+    m_context.state.resumeAnalysis();
+}
+
+void AutoModeScreen::abort()
+{
+    keep(aborting());
+}
+
+QCoro::Task<void> AutoModeScreen::aborting()
+{
+    const QPointer<AutoModeScreen> self(this);
+    AppState& state = m_context.state;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> stopping = state.abort();
+        co_await stopping;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !failure)
+        co_return;
+    const S& s = m_context.language.s();
+    setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+}
+
+void AutoModeScreen::disarm()
+{
+    keep(disarming());
+}
+
+QCoro::Task<void> AutoModeScreen::disarming()
+{
+    const QPointer<AutoModeScreen> self(this);
+    AppState& state = m_context.state;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> standingDown = state.disarm();
+        co_await standingDown;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    const S& s = m_context.language.s();
+    if (failure) {
+        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+        co_return;
+    }
+    m_forceArm = false;
+    setMessage(runMotorDisarmed(s), NoteTone::info);
+}
+
+void AutoModeScreen::tare()
+{
+    keep(benchAction(&AppState::tareThrust, &runLoadCellTared, NoteTone::success));
+}
+
+void AutoModeScreen::resetEsc()
+{
+    keep(benchAction(&AppState::resetEsc, &runEscReset, NoteTone::info));
+}
+
+QCoro::Task<void> AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                              QString (*done)(const S&), NoteTone tone)
+{
+    const QPointer<AutoModeScreen> self(this);
+    AppState& state = m_context.state;
+    state.clearRefusal();
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<void> running = (state.*operation)();
+        co_await running;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    const S& s = m_context.language.s();
+    if (failure)
+        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+    else
+        setMessage(done(s), tone);
+}
+
+void AutoModeScreen::followMode()
+{
+    const AnalyzeMode mode = m_context.state.mode();
+    if (m_rail && m_railMode == mode)
+        return;
+    delete m_rail;
+    m_railMode = mode;
+    m_rail =
+        new MetricPreviewRail(m_context, mode, {}, &programReadingsSubtitle, &programReadingsReset);
+    m_rail->setSmoothing(m_smoothing);
+    // The rail chooses its columns from the width it is given; its minimum at the columns it
+    // last had must not hold the window wide.
+    m_rail->setSizePolicy(QSizePolicy::Ignored, m_rail->sizePolicy().verticalPolicy());
+    m_railSlot->addWidget(m_rail);
+}
+
+void AutoModeScreen::retranslate()
+{
+    refresh();
+    m_chart->retranslate();
+}
+
+void AutoModeScreen::refresh()
+{
+    const S& s = m_context.language.s();
+    const AppState& state = m_context.state;
+    m_summary->setProgram(s, state.mode(), programRunName(s, state),
+                          runPlan(s, state.procedureSpec(), state.procedureParams()));
+    m_summary->setChangeShown(!state.analyzing());
+    followMode();
+    m_menu->setState(m_forceArm, state.armed());
+    m_dock->set(s, ProgramDockStatus::of(s, state, m_message, m_messageTone), state.programStage(),
+                state.armed());
+    refreshChart();
+}
+
+void AutoModeScreen::refreshChart()
+{
+    const AppState& state = m_context.state;
+    const AnalyzeMode mode = state.mode();
+    m_chart->setSelected(m_context.seriesSelection.of(mode));
+    m_chart->setSmooth(m_smoothing);
+    if (state.analyzing()) {
+        const std::shared_ptr<const AnalysisRun> run = state.currentRun();
+        m_chart->setRun(run.get(), true);
+        return;
+    }
+    const std::vector<StoredRun> runs = state.runsOf(mode);
+    m_chart->setRun(runs.empty() ? nullptr : runs.back().get(), false);
+}
+
+} // namespace corvane

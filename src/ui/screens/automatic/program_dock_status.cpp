@@ -1,0 +1,98 @@
+#include "program_dock_status.h"
+
+#include "domain/procedure_spec.h"
+#include "l10n/limit_texts.h"
+#include "l10n/program_screen_texts.h"
+#include "l10n/program_texts.h"
+#include "state/app_state.h"
+#include "ui/theme/tone_icon.h"
+
+namespace corvane {
+
+namespace {
+
+ProgramDockStatus line(IconGlyph glyph, NoteTone tone, QString text)
+{
+    ProgramDockStatus status;
+    status.glyph = glyph;
+    status.tone = tone;
+    status.text = std::move(text);
+    return status;
+}
+
+ProgramDockStatus blocker(const S& s, const AppState& state)
+{
+    ProgramDockStatus status = line(IconGlyph::info, NoteTone::warning, QString());
+    if (!state.isConnected()) {
+        status.text = runBlockerNotConnected(s);
+        status.link = AppTab::device;
+        status.linkText = runLinkConnection(s);
+    } else if (state.otaBusy()) {
+        status.text = runBlockerFirmware(s);
+        status.link = AppTab::device;
+        status.linkText = runLinkConnection(s);
+    } else if (!state.activeProfile()) {
+        status.text = runBlockerNoProfile(s);
+        status.link = AppTab::profile;
+        status.linkText = runLinkProfiles(s);
+    } else {
+        const std::vector<ProcedureIssue> issues = state.procedureIssues();
+        status.text = issues.empty() ? programToRunFix(s) : procedureIssueText(s, issues.front());
+        status.link = AppTab::program;
+        status.linkText = runLinkProgram(s);
+    }
+    return status;
+}
+
+} // namespace
+
+QString programRunName(const S& s, const AppState& state)
+{
+    const QString name = state.testName().trimmed();
+    return name.isEmpty() ? procedureTitle(s, state.mode()) : name;
+}
+
+ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const QString& message,
+                                        NoteTone messageTone)
+{
+    if (state.limitCut() != 0) {
+        if (const std::optional<QString> cut = limitCutText(s, state.limitCut())) {
+            ProgramDockStatus status = line(IconGlyph::shield, NoteTone::danger, *cut);
+            status.dismiss = Dismiss::limitCut;
+            return status;
+        }
+    }
+    if (const std::optional<AckMessage>& refusal = state.lastRefusal()) {
+        ProgramDockStatus status =
+            line(IconGlyph::error, NoteTone::danger,
+                 runBenchRefused(s, refusal->command, refusal->message.value_or(QString())));
+        status.dismiss = Dismiss::refusal;
+        return status;
+    }
+    if (!message.isEmpty()) {
+        ProgramDockStatus status = line(toneIcon(messageTone), messageTone, message);
+        status.dismiss = Dismiss::message;
+        return status;
+    }
+    switch (state.programStage()) {
+    case ProgramStage::blocked:
+        return blocker(s, state);
+    case ProgramStage::ready:
+        return line(IconGlyph::checkCircle, NoteTone::success,
+                    programRunName(s, state) + QStringLiteral(" — ") +
+                        runPlan(s, state.procedureSpec(), state.procedureParams()));
+    case ProgramStage::running:
+        return line(IconGlyph::schedule, NoteTone::info, runRunning(s));
+    case ProgramStage::paused:
+        return line(IconGlyph::pause, NoteTone::warning, runPaused(s));
+    case ProgramStage::finished:
+        return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
+    case ProgramStage::aborted:
+        if (const std::optional<LimitCode>& stop = state.limitStop())
+            return line(IconGlyph::shield, NoteTone::danger, limitStopText(s, *stop));
+        return line(IconGlyph::warning, NoteTone::warning, runAborted(s));
+    }
+    return blocker(s, state);
+}
+
+} // namespace corvane

@@ -1,0 +1,151 @@
+#include "procedure_option.h"
+
+#include "ui/theme/icon_provider.h"
+#include "ui/theme/mode_glyph.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+namespace corvane {
+
+namespace {
+
+constexpr int padding = 10;
+constexpr int glyphSize = 20;
+constexpr int checkSize = 16;
+constexpr double radius = 8;
+
+// The text laid out into at most `lines` lines of `width`, the last cut with an ellipsis when
+// the text runs on.
+void drawLines(QPainter& painter, const QString& text, const QFont& font, const QPointF& origin,
+               double width, int lines)
+{
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    double y = origin.y();
+    for (int index = 0; index < lines; ++index) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const bool last = index == lines - 1;
+        const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+        if (last && line.textStart() + line.textLength() < text.size()) {
+            const QString rest = text.mid(line.textStart()).simplified();
+            painter.drawText(QPointF(origin.x(), y + metrics.ascent()),
+                             metrics.elidedText(rest, Qt::ElideRight, width));
+        } else {
+            painter.drawText(QPointF(origin.x(), y + metrics.ascent()), shown);
+        }
+        y += metrics.lineSpacing();
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+ProcedureOption::ProcedureOption(AnalyzeMode mode, QWidget* parent)
+    : QAbstractButton(parent), m_mode(mode)
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProcedureOption::setTexts(const QString& title, const QString& summary)
+{
+    setText(title);
+    m_summary = summary;
+    setToolTip(summary);
+    update();
+}
+
+void ProcedureOption::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    updateGeometry();
+    update();
+}
+
+QSize ProcedureOption::sizeHint() const
+{
+    return {m_compact ? 150 : 240, m_compact ? compactHeight : fullHeight};
+}
+
+QSize ProcedureOption::minimumSizeHint() const
+{
+    return {40, m_compact ? compactHeight : fullHeight};
+}
+
+void ProcedureOption::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ProcedureOption::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void ProcedureOption::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = ThemeColors::accent();
+    const bool selected = isChecked();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor ground = ThemeColors::field();
+    if (selected)
+        ground = ThemeColors::blend(ground, ThemeColors::wash(accent));
+    else if (m_hovered)
+        ground =
+            ThemeColors::blend(ground, ThemeColors::withAlpha(ThemeColors::textBright(), 0.04));
+    painter.setPen(QPen(selected     ? accent
+                        : hasFocus() ? ThemeColors::washBorder(accent)
+                                     : ThemeColors::border(),
+                        selected ? 1.5 : 1));
+    painter.setBrush(ground);
+    painter.drawRoundedRect(box, radius, radius);
+
+    const QColor iconColour = selected ? accent : ThemeColors::textMuted();
+    const double top = m_compact ? (height() - glyphSize) / 2.0 : padding;
+    IconProvider::paint(painter, QRectF(padding, top, glyphSize, glyphSize), modeGlyph(m_mode),
+                        iconColour);
+    const double textLeft = padding + glyphSize + 8;
+    const double right = width() - padding - (selected ? checkSize + 6 : 0);
+    if (selected) {
+        IconProvider::paint(painter,
+                            QRectF(width() - padding - checkSize, top + 2, checkSize, checkSize),
+                            IconGlyph::checkCircle, accent);
+    }
+
+    const QFont titleFont = ThemeFonts::text(13.5, QFont::DemiBold);
+    const QFontMetricsF titleMetrics(titleFont);
+    painter.setFont(titleFont);
+    painter.setPen(ThemeColors::textBright());
+    const double titleBaseline =
+        top + (glyphSize - titleMetrics.height()) / 2 + titleMetrics.ascent();
+    painter.drawText(QPointF(textLeft, titleBaseline),
+                     titleMetrics.elidedText(text(), Qt::ElideRight, right - textLeft));
+    if (m_compact)
+        return;
+
+    const QFont summaryFont = ThemeFonts::text(12);
+    painter.setFont(summaryFont);
+    painter.setPen(ThemeColors::textMuted());
+    drawLines(painter, m_summary, summaryFont, QPointF(padding, top + glyphSize + 8),
+              width() - 2 * padding, 2);
+}
+
+} // namespace corvane

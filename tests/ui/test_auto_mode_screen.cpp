@@ -1,0 +1,269 @@
+#include "domain/motor_profile.h"
+#include "l10n/s.h"
+#include "protocol/analizer_status.h"
+#include "state/app_state.h"
+#include "ui/charts/run_chart_card.h"
+#include "ui/controls/dock_button.h"
+#include "ui/controls/dock_dismiss.h"
+#include "ui/controls/dock_jump.h"
+#include "ui/controls/dock_line.h"
+#include "ui/controls/dock_row.h"
+#include "ui/run/run_status_line.h"
+#include "ui/screens/automatic/auto_mode_screen.h"
+#include "ui/screens/automatic/program_dock.h"
+#include "ui/screens/automatic/program_summary_card.h"
+#include "ui/screens/program/param_field.h"
+#include "ui/screens/program/param_grid.h"
+#include "ui/screens/program/program_screen.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/theme/theme_fonts.h"
+#include "window_rig.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::WindowRig;
+
+namespace {
+
+const S& catalogue(const QString& language)
+{
+    return language == QLatin1String("ru") ? S::russian() : S::english();
+}
+
+VirtualBenchConfig benchWithProfile(const MotorProfile& profile)
+{
+    VirtualBenchConfig config;
+    config.profiles = {profile};
+    config.activeProfile = profile.name;
+    return config;
+}
+
+QList<QWidget*> actions(const AutoModeScreen& screen)
+{
+    QList<QWidget*> shown = screen.dock()->shownActions();
+    shown.removeLast(); // the options menu, in every stage
+    return shown;
+}
+
+// The sweep's defaults take 63 s; a second more lets the last sample in.
+constexpr qint64 sweepMs = 64'000;
+
+} // namespace
+
+class TestAutoModeScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ThemeFonts::load(); }
+
+    void blockedWithoutABench()
+    {
+        WindowRig rig;
+        AutoModeScreen screen(rig.context);
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Connect a bench to arm or run a test."));
+        QVERIFY(!(&screen.dock()->line()->linkButton())->isHidden());
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startBlocked()});
+        QVERIFY(!screen.dock()->startBlocked()->isEnabled());
+        rig.navigator.go(AppTab::automatic);
+        QTest::mouseClick((&screen.dock()->line()->linkButton()), Qt::LeftButton);
+        QCOMPARE(rig.navigator.current(), AppTab::device);
+    }
+
+    void aNarrowTabStacksTheDock()
+    {
+        WindowRig rig;
+        AutoModeScreen screen(rig.context);
+        screen.resize(400, 700);
+        screen.show();
+        QCOMPARE(screen.width(), 400);
+        QVERIFY(screen.dock()->findChild<DockRow*>()->isStacked());
+        screen.resize(1000, 700);
+        QVERIFY(!screen.dock()->findChild<DockRow*>()->isStacked());
+    }
+
+    void aBadValueBlocksTheRun_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("en") << "en"
+                            << "Check Step"
+                            << "Program";
+        QTest::newRow("ru") << "ru"
+                            << "Проверьте: Шаг"
+                            << "Программа";
+    }
+
+    void aBadValueBlocksTheRun()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        QFETCH(QString, link);
+        WindowRig rig;
+        rig.language.set(catalogue(language));
+        QVERIFY(rig.app.connect());
+        ProgramScreen setup(rig.context);
+        AutoModeScreen screen(rig.context);
+        QCOMPARE(screen.dock()->shownActions().first(), screen.dock()->startControl());
+
+        ParamField* step = setup.params()->field(QStringLiteral("step"));
+        step->edit()->selectAll();
+        QTest::keyClicks(step->edit(), QStringLiteral("abc"));
+
+        QCOMPARE(screen.dock()->line()->text(), line);
+        QCOMPARE((&screen.dock()->line()->linkButton())->text(), link);
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startBlocked()});
+        // The handler refuses too, whatever calls it.
+        screen.start();
+        rig.app.run(1'000);
+        QVERIFY(!rig.app.state().armed());
+        QTest::mouseClick((&screen.dock()->line()->linkButton()), Qt::LeftButton);
+        QCOMPARE(rig.navigator.current(), AppTab::program);
+    }
+
+    void sweepRunsToItsEndAndAgain()
+    {
+        WindowRig rig;
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.resize(1000, 700);
+        screen.show();
+        QVERIFY(!screen.summary()->changeButton()->isHidden());
+        QCOMPARE(screen.summary()->plan(), QStringLiteral("21 points · about 1 m 03 s"));
+
+        auto* hold = screen.dock()->startControl();
+        QTest::mousePress(hold, Qt::LeftButton);
+        rig.app.run(1'100);
+        QTest::mouseRelease(hold, Qt::LeftButton);
+        rig.app.run(2'000);
+        QVERIFY(!state.armed());
+        QVERIFY(!state.analyzing());
+
+        QTest::mousePress(hold, Qt::LeftButton);
+        rig.app.run(1'200);
+        QTest::mouseRelease(hold, Qt::LeftButton);
+        rig.app.run(500);
+        QVERIFY(state.armed());
+        QVERIFY(state.analyzing());
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Program running — the bench is driving the throttle"));
+        QCOMPARE(actions(screen),
+                 (QList<QWidget*>{screen.dock()->pauseButton(), screen.dock()->abortButton()}));
+        QVERIFY(screen.summary()->changeButton()->isHidden());
+        QVERIFY(screen.chart()->showsChart());
+
+        rig.app.run(5'000);
+        QTest::mouseClick(screen.dock()->pauseButton(), Qt::LeftButton);
+        QCOMPARE(state.programStage(), ProgramStage::paused);
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("Program paused"));
+        QCOMPARE(actions(screen),
+                 (QList<QWidget*>{screen.dock()->resumeButton(), screen.dock()->abortButton()}));
+        rig.app.run(30'000);
+        QCOMPARE(state.programStage(), ProgramStage::paused);
+
+        QTest::mouseClick(screen.dock()->resumeButton(), Qt::LeftButton);
+        QCOMPARE(state.programStage(), ProgramStage::running);
+        rig.app.run(sweepMs);
+        QCOMPARE(state.programStage(), ProgramStage::finished);
+        QVERIFY(state.armed());
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Program finished — run it again or stand the motor down"));
+        QCOMPARE(actions(screen),
+                 (QList<QWidget*>{screen.dock()->disarmButton(), screen.dock()->runAgainButton()}));
+        QVERIFY(!screen.summary()->changeButton()->isHidden());
+        const size_t reports = state.runs().size();
+
+        QTest::mouseClick(screen.dock()->runAgainButton(), Qt::LeftButton);
+        QCOMPARE(state.programStage(), ProgramStage::running);
+        rig.app.run(sweepMs);
+        QCOMPARE(state.programStage(), ProgramStage::finished);
+        QCOMPARE(state.runs().size(), reports + 1);
+
+        QTest::mouseClick(screen.dock()->disarmButton(), Qt::LeftButton);
+        rig.app.run(500);
+        QVERIFY(!state.armed());
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("Motor disarmed."));
+        QVERIFY(!(&screen.dock()->line()->dismissButton())->isHidden());
+        QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Program finished — run it again or stand the motor down"));
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
+    }
+
+    void abortMidway()
+    {
+        WindowRig rig;
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(10'000);
+        QVERIFY(state.analyzing());
+
+        QTest::mouseClick(screen.dock()->abortButton(), Qt::LeftButton);
+        rig.app.run(500);
+        QVERIFY(!state.armed());
+        QVERIFY(!state.analyzing());
+        QCOMPARE(state.programStage(), ProgramStage::aborted);
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Program aborted — run it again or stand the motor down"));
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
+        QVERIFY(!state.runs().back()->completed());
+    }
+
+    void theBenchsLimitCutsTheProgram_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("stopped");
+        QTest::newRow("en")
+            << "en"
+            << "Over current — the bench put the motor down itself. Arming again clears the "
+               "warning."
+            << "Stopped: Current went past the limit set for this device";
+        QTest::newRow("ru") << "ru"
+                            << "Превышение тока — стенд сам остановил мотор. Повторный взвод "
+                               "сбрасывает предупреждение."
+                            << "Остановлено: Ток — выход за предел, заданный для этого устройства";
+    }
+
+    void theBenchsLimitCutsTheProgram()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cut);
+        QFETCH(QString, stopped);
+        MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+        profile.maxCurrent = 8;
+        WindowRig rig(benchWithProfile(profile));
+        rig.language.set(catalogue(language));
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(sweepMs);
+        QCOMPARE(state.programStage(), ProgramStage::aborted);
+        QVERIFY(state.limitCut() & AnalizerStatus::WarnOverCurrent);
+
+        // The bench's own cut first, red, dismissible; then why the program stopped.
+        const S& s = catalogue(language);
+        QCOMPARE(screen.dock()->line()->text(), cut);
+        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
+        QVERIFY(!(&screen.dock()->line()->dismissButton())->isHidden());
+        QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
+        QCOMPARE(state.limitCut(), quint32(0));
+        QCOMPARE(screen.dock()->line()->text(), stopped);
+        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
+        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).glyph, IconGlyph::shield);
+        // The bench has put the motor down: starting again arms first.
+        QVERIFY(!state.armed());
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
+    }
+};
+
+QTEST_MAIN(TestAutoModeScreen)
+#include "test_auto_mode_screen.moc"
