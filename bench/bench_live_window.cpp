@@ -1,0 +1,142 @@
+// The window live on the direct control tab, in real time on the virtual bench: armed,
+// recording, the throttle at 40 % and three readings on the chart, for ten seconds each at 20
+// samples per second and at 100 as a stress. Reported per run: the mean time the run chart
+// takes to repaint (goal: under 4 ms), how often it repaints per second (goal: no more than
+// the display's 60), and the process's CPU as a share of one core (goal: under 10 % at 20 Hz).
+// The process also runs the virtual bench and its physics, so the CPU figure is an upper
+// bound of the window's own.
+
+#include "device/device_client.h"
+#include "platform/memory_preferences.h"
+#include "platform/qt_clock.h"
+#include "sim/sim_radio.h"
+#include "sim/virtual_air.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "state/series_selection.h"
+#include "ui/charts/run_chart.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/theme/theme_style.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+using namespace corvane;
+
+namespace {
+
+constexpr qint64 measuredMs = 10'000;
+
+void runFor(qint64 ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Paints the chart itself inside a stopwatch and keeps the event from reaching it twice.
+class PaintTimer : public QObject {
+public:
+    int paints = 0;
+    double paintMs = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        static_cast<QWidget*>(watched)->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        paintMs += double(timer.nsecsElapsed()) / 1e6;
+        ++paints;
+        return true;
+    }
+};
+
+void BM_LiveDirectControl(benchmark::State& bench)
+{
+    const int rate = int(bench.range(0));
+    for (auto _ : bench) {
+        QtClock clock;
+        SimRadio radio(clock);
+        VirtualBenchConfig config;
+        config.profiles.front().samplingPeriod = 1000 / rate;
+        putVirtualBenchOnAir(radio, clock, config);
+        MemoryPreferences preferences;
+        QTemporaryDir folder;
+        AppComposition app(clock, radio, preferences, folder.path());
+        AppState& state = app.appState();
+        CorvaneApp window(app, preferences, clock);
+        window.resize(1280, 800);
+        window.show();
+        window.context().navigator.go(AppTab::manual);
+
+        app.device().connectToDevice(BleDevice{config.address, config.advertisedName(), -60, {}});
+        runFor(1'500);
+        SeriesSelection& selection = window.context().seriesSelection;
+        selection.reset(AnalyzeMode::manual);
+        for (const MetricSeries series : {MetricSeries::thrust, MetricSeries::current,
+                                          MetricSeries::rpm})
+            if (!selection.contains(AnalyzeMode::manual, series))
+                selection.toggle(AnalyzeMode::manual, series);
+        state.setManualRecording(true);
+        state.arm();
+        runFor(300);
+        state.startManualRun();
+        state.setThrottle(40);
+        // The chart's window fills up before the measurement starts.
+        runFor(2'000);
+        const QList<RunChart*> charts =
+            window.shell().screen(AppTab::manual)->findChildren<RunChart*>();
+        if (!state.armed() || charts.isEmpty()) {
+            bench.SkipWithError("the direct control tab is not live with a run chart");
+            return;
+        }
+        PaintTimer timer;
+        charts.front()->installEventFilter(&timer);
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(measuredMs);
+        const double seconds = double(wall.elapsed()) / 1000;
+        bench.counters["cpu_percent_of_a_core"] = 100 * (cpuSeconds() - cpuBefore) / seconds;
+        bench.counters["chart_repaints_per_s"] = timer.paints / seconds;
+        bench.counters["chart_repaint_ms"] = timer.paints ? timer.paintMs / timer.paints : 0;
+        charts.front()->removeEventFilter(&timer);
+        state.disarm();
+        runFor(300);
+    }
+}
+BENCHMARK(BM_LiveDirectControl)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ThemeStyle::apply(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
