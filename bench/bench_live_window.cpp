@@ -24,7 +24,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace corvane;
 
@@ -32,12 +34,12 @@ namespace {
 
 constexpr qint64 measuredMs = 10'000;
 
+// Sleeps in the event loop, as the window does between events, so the CPU figure is real.
 void runFor(qint64 ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double cpuSeconds()
