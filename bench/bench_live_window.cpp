@@ -96,8 +96,8 @@ void BM_LiveDirectControl(benchmark::State& bench)
         runFor(1'500);
         SeriesSelection& selection = window.context().seriesSelection;
         selection.reset(AnalyzeMode::manual);
-        for (const MetricSeries series : {MetricSeries::thrust, MetricSeries::current,
-                                          MetricSeries::rpm})
+        for (const MetricSeries series :
+             {MetricSeries::thrust, MetricSeries::current, MetricSeries::rpm})
             if (!selection.contains(AnalyzeMode::manual, series))
                 selection.toggle(AnalyzeMode::manual, series);
         state.setManualRecording(true);
