@@ -1,6 +1,9 @@
 #include "chart_painter.h"
 
+#include "ui/controls/painted_text.h"
+
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,6 +35,8 @@ void ChartPainter::place(const QRectF& area, const QPaintDevice* device)
     for (const QString& label : m_y.labels)
         m_yLabelWidth = std::max(m_yLabelWidth, labels.horizontalAdvance(label));
     m_labelHeight = labels.height();
+    // Never longer than the chart is high.
+    m_yTitleShown = titles.elidedText(m_y.title, Qt::ElideRight, area.height());
     m_titleHeight = titles.height();
     const double left = area.left() + (m_y.title.isEmpty() ? 0 : m_titleHeight + m_titleGap) +
                         m_yLabelWidth + m_labelGap;
@@ -67,14 +72,26 @@ void ChartPainter::paintGrid(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(m_look.grid, m_look.gridWidth));
-    for (const double tick : m_y.ticks) {
-        const double y = toPixel({m_x.first, tick}).y();
-        painter.drawLine(QPointF(m_plot.left(), y), QPointF(m_plot.right(), y));
-    }
-    for (const double tick : m_x.ticks) {
-        const double x = toPixel({tick, m_y.first}).x();
-        painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
-    }
+    // On the window's raster the grid goes down as whole-pixel rectangles: a translucent
+    // line through the stroker cost most of a live frame.
+    const auto horizontal = [&](double y) {
+        if (m_device)
+            painter.drawLine(QPointF(m_plot.left(), y), QPointF(m_plot.right(), y));
+        else
+            painter.fillRect(QRectF(m_plot.left(), std::floor(y), m_plot.width(), m_look.gridWidth),
+                             m_look.grid);
+    };
+    const auto vertical = [&](double x) {
+        if (m_device)
+            painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
+        else
+            painter.fillRect(QRectF(std::floor(x), m_plot.top(), m_look.gridWidth, m_plot.height()),
+                             m_look.grid);
+    };
+    for (const double tick : m_y.ticks)
+        horizontal(toPixel({m_x.first, tick}).y());
+    for (const double tick : m_x.ticks)
+        vertical(toPixel({tick, m_y.first}).x());
     if (m_look.axisWidth > 0) {
         painter.setPen(QPen(m_look.axis, m_look.axisWidth, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(m_plot.bottomLeft(), m_plot.topLeft());
@@ -88,37 +105,56 @@ void ChartPainter::paintGrid(QPainter& painter) const
     const double labelsRight = m_plot.left() - m_labelGap;
     for (size_t i = 0; i < m_y.ticks.size() && i < m_y.labels.size(); ++i) {
         const double y = toPixel({m_x.first, m_y.ticks[i]}).y();
-        painter.drawText(QRectF(labelsRight - m_yLabelWidth, y - m_labelHeight / 2, m_yLabelWidth,
-                                m_labelHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, m_y.labels[i]);
+        drawLabel(painter,
+                  QRectF(labelsRight - m_yLabelWidth, y - m_labelHeight / 2, m_yLabelWidth,
+                         m_labelHeight),
+                  Qt::AlignRight | Qt::AlignVCenter, m_y.labels[i], m_look.labelFont);
     }
     for (size_t i = 0; i < m_x.ticks.size() && i < m_x.labels.size(); ++i) {
         const double x = toPixel({m_x.ticks[i], m_y.first}).x();
         const double width = metrics.horizontalAdvance(m_x.labels[i]);
         // Centred under its line, but kept inside the chart's area.
         const double left = std::clamp(x - width / 2, m_area.left(), m_area.right() - width);
-        painter.drawText(QRectF(left, m_plot.bottom() + m_labelGap, width + 1, m_labelHeight),
-                         Qt::AlignLeft | Qt::AlignTop, m_x.labels[i]);
+        drawLabel(painter, QRectF(left, m_plot.bottom() + m_labelGap, width + 1, m_labelHeight),
+                  Qt::AlignLeft | Qt::AlignTop, m_x.labels[i], m_look.labelFont);
     }
 
     painter.setFont(m_look.titleFont);
     painter.setPen(m_look.titles);
     if (!m_x.title.isEmpty()) {
         const double top = m_plot.bottom() + m_labelGap + m_labelHeight + m_titleGap;
-        painter.drawText(QRectF(m_plot.left(), top, m_plot.width(), m_titleHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, m_x.title);
+        drawLabel(painter, QRectF(m_plot.left(), top, m_plot.width(), m_titleHeight),
+                  Qt::AlignHCenter | Qt::AlignTop, m_x.title, m_look.titleFont);
     }
     if (!m_y.title.isEmpty()) {
         painter.translate(m_area.left(), m_area.center().y());
         painter.rotate(-90);
-        // Centred along the chart's height and never longer than it.
+        // Centred along the chart's height.
         const double length = m_area.height();
-        const QString title =
-            metricsOf(m_look.titleFont).elidedText(m_y.title, Qt::ElideRight, length);
         painter.drawText(QRectF(-length / 2, 0, length, m_titleHeight),
-                         Qt::AlignHCenter | Qt::AlignTop, title);
+                         Qt::AlignHCenter | Qt::AlignTop, m_yTitleShown);
     }
     painter.restore();
+}
+
+void ChartPainter::drawLabel(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                             const QString& text, const QFont& font) const
+{
+    if (m_device) {
+        painter.drawText(box, int(alignment), text);
+        return;
+    }
+    // The window repaints these on every live frame: laid out once, not on every paint.
+    const QStaticText& laidOut = paintedText(text, font);
+    const QSizeF size = laidOut.size();
+    double left = box.left();
+    if (alignment & Qt::AlignRight)
+        left = box.right() - size.width();
+    else if (alignment & Qt::AlignHCenter)
+        left = box.center().x() - size.width() / 2;
+    const double top =
+        alignment & Qt::AlignVCenter ? box.center().y() - size.height() / 2 : box.top();
+    painter.drawStaticText(QPointF(left, top), laidOut);
 }
 
 void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,

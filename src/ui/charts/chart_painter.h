@@ -72,6 +72,8 @@ public:
 
 private:
     QFontMetricsF metricsOf(const QFont& font) const;
+    void drawLabel(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                   const QString& text, const QFont& font) const;
 
     ChartAxis m_x;
     ChartAxis m_y;
@@ -83,6 +85,7 @@ private:
     double m_labelHeight = 0;
     double m_titleHeight = 0;
     double m_labelGap = 0;
+    QString m_yTitleShown;
     double m_titleGap = 0;
     mutable std::vector<QPointF> m_pixels; // reused from paint to paint
 };

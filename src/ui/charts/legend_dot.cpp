@@ -39,16 +39,17 @@ void LegendDot::setLabel(const QString& label)
     update();
 }
 
-void LegendDot::setValue(const QString& value, const QColor& colour)
+bool LegendDot::setValue(const QString& value, const QColor& colour)
 {
     if (value == m_value && colour == m_valueColour)
-        return;
+        return false;
     const bool wider = value.size() != m_value.size();
     m_value = value;
     m_valueColour = colour;
     if (wider)
         updateGeometry();
     update();
+    return wider;
 }
 
 QSize LegendDot::sizeHint() const

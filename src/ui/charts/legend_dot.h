@@ -18,7 +18,8 @@ public:
               QWidget* parent = nullptr);
 
     void setLabel(const QString& label);
-    void setValue(const QString& value, const QColor& colour);
+    // True when the entry asks for another width: only then need its row be laid out again.
+    bool setValue(const QString& value, const QColor& colour);
 
     QColor color() const { return m_color; }
     QString label() const { return m_label; }

@@ -50,6 +50,7 @@ RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     body()->addWidget(m_chart, 1);
     connect(&context.language, &WindowLanguage::changed, this, &RunChartCard::retranslate);
     replot(nullptr);
+    updateChip();
 }
 
 void RunChartCard::setRun(const AnalysisRun* run, bool live)
@@ -68,6 +69,9 @@ void RunChartCard::setSelected(const std::vector<MetricSeries>& selected)
 
 void RunChartCard::setSmooth(bool smooth)
 {
+    // Restyling the chip lays the card out again: not on every live redraw.
+    if (smooth == m_smooth)
+        return;
     m_smooth = smooth;
     updateChip();
 }
@@ -114,7 +118,6 @@ void RunChartCard::replot(const AnalysisRun* run)
     m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s(), !m_live);
     updateLegend();
     updateTexts();
-    updateChip();
 }
 
 void RunChartCard::updateLegend()
@@ -123,6 +126,8 @@ void RunChartCard::updateLegend()
     for (const PlottedSeries& plotted : m_plotted)
         shown.push_back(plotted.series());
     const S& s = m_context.language.s();
+    // Laying the row out again moves the whole card: only when an entry came, went or resized.
+    bool resized = false;
     if (shown != m_legendSeries) {
         m_dots.clear();
         for (const MetricSeries series : shown) {
@@ -131,17 +136,19 @@ void RunChartCard::updateLegend()
         }
         m_legendRow->setEntries(m_dots);
         m_legendSeries = shown;
+        resized = true;
     }
     for (size_t i = 0; i < m_plotted.size(); ++i) {
         const PlottedSeries& plotted = m_plotted[i];
         const MetricSeriesAttributes& attributes = attributesOf(plotted.series());
         const bool high = attributes.warnAbove && plotted.latest() > *attributes.warnAbove;
-        m_dots[i]->setValue(format(plotted.series(), plotted.latest()) + QLatin1Char(' ') +
-                                seriesUnit(s, plotted.series()),
-                            high ? ThemeColors::warning() : ThemeColors::textBright());
+        resized |= m_dots[i]->setValue(format(plotted.series(), plotted.latest()) +
+                                           QLatin1Char(' ') + seriesUnit(s, plotted.series()),
+                                       high ? ThemeColors::warning() : ThemeColors::textBright());
     }
     // A value that gained a digit may move the entries after it.
-    m_legendRow->relayout();
+    if (resized)
+        m_legendRow->relayout();
     m_legendRow->setVisible(!m_dots.empty());
 }
 

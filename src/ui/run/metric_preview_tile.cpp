@@ -3,6 +3,7 @@
 #include "l10n/chart_texts.h"
 #include "l10n/run_texts.h"
 #include "sparkline.h"
+#include "ui/controls/painted_text.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int padding = 10;
 constexpr int checkSize = 18;
 constexpr int sparkWidth = 72;
+// Where the label, the reading and its unit start, right of the check box.
+constexpr double valuesLeft = padding + checkSize + 8;
+constexpr double valuesMiddle = 37; // the reading's line
 
 QColor colourOf(MetricSeries series)
 {
@@ -83,9 +87,13 @@ void MetricPreviewTile::resizeEvent(QResizeEvent* event)
                              height() - 2 * padding);
 }
 
-void MetricPreviewTile::paintEvent(QPaintEvent*)
+QPixmap MetricPreviewTile::paintedGround() const
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap ground(size() * ratio);
+    ground.setDevicePixelRatio(ratio);
+    ground.fill(Qt::transparent);
+    QPainter painter(&ground);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = colourOf(m_series);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -100,30 +108,50 @@ void MetricPreviewTile::paintEvent(QPaintEvent*)
                         QRectF(padding, (height() - checkSize) / 2.0, checkSize, checkSize),
                         isChecked() ? IconGlyph::checkBox : IconGlyph::checkBoxOutlineBlank,
                         isChecked() ? colour : ThemeColors::textMuted());
-    const double left = padding + checkSize + 8;
-    const double right = width() - padding - sparkWidth - 8;
     const QFont small = ThemeFonts::text(11, QFont::Medium);
-    const QFont big = ThemeFonts::text(16, QFont::DemiBold);
-    const QFontMetrics smallMetrics(small);
     painter.setFont(small);
     painter.setPen(ThemeColors::textMuted());
-    painter.drawText(QRectF(left, 8, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     smallMetrics.elidedText(m_label, Qt::ElideRight, int(right - left)));
+    const double room = valuesRight() - valuesLeft;
+    painter.drawText(QRectF(valuesLeft, 8, room, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(small).elidedText(m_label, Qt::ElideRight, int(room)));
+    return ground;
+}
+
+double MetricPreviewTile::valuesRight() const
+{
+    return width() - padding - sparkWidth - 8;
+}
+
+void MetricPreviewTile::paintEvent(QPaintEvent*)
+{
+    // Every batch of samples repaints the tile: what stays the same is painted once.
+    const GroundKey key{size(), isChecked(), hasFocus(), devicePixelRatioF(), m_label};
+    if (!(key == m_groundKey)) {
+        m_ground = paintedGround();
+        m_groundKey = key;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_ground);
+
+    const double right = valuesRight();
+    const QFont small = ThemeFonts::text(11, QFont::Medium);
+    const QFont big = ThemeFonts::text(16, QFont::DemiBold);
+    const auto drawLeft = [&painter](const QStaticText& text, double left, double middle) {
+        painter.drawStaticText(QPointF(left, middle - text.size().height() / 2), text);
+        return text.size().width();
+    };
     const auto value = latest();
     const QColor valueColour = !value    ? ThemeColors::textDimmed()
                                : warns() ? ThemeColors::warning()
                                          : ThemeColors::textBright();
-    const QString number = format(m_series, value);
     painter.setFont(big);
     painter.setPen(valueColour);
-    const QFontMetrics bigMetrics(big);
-    const int numberWidth = bigMetrics.horizontalAdvance(number) + 1;
-    painter.drawText(QRectF(left, 24, numberWidth, 26), Qt::AlignLeft | Qt::AlignVCenter, number);
+    const double numberWidth =
+        drawLeft(paintedText(format(m_series, value), big), valuesLeft, valuesMiddle);
     painter.setFont(small);
     painter.setPen(ThemeColors::textMuted());
-    painter.drawText(
-        QRectF(left + numberWidth + 4, 24, std::max(0.0, right - left - numberWidth - 4), 26),
-        Qt::AlignLeft | Qt::AlignVCenter, m_unit);
+    painter.setClipRect(QRectF(valuesLeft, 0, std::max(0.0, right - valuesLeft), height()));
+    drawLeft(paintedText(m_unit, small), valuesLeft + numberWidth + 5, valuesMiddle);
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QPixmap>
 
 namespace corvane {
 
@@ -44,9 +45,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the label, the reading and its unit end, left of the sparkline.
+    double valuesRight() const;
+    QPixmap paintedGround() const;
+
     MetricSeries m_series;
     QString m_label;
     QString m_unit;
+    // What the tile's ground was painted for; another of any of these paints it again.
+    struct GroundKey {
+        QSize size;
+        bool checked = false;
+        bool focused = false;
+        qreal ratio = 0;
+        QString label;
+        bool operator==(const GroundKey&) const = default;
+    };
+    GroundKey m_groundKey;
+    QPixmap m_ground; // frame, check box and label
     std::vector<std::optional<double>> m_values;
     Sparkline* m_sparkline;
 };

@@ -95,7 +95,11 @@ void Sparkline::paintEvent(QPaintEvent*)
             under.lineTo(point);
         under.lineTo(run.last().x(), area.height());
         under.closeSubpath();
+        // The line covers the shade's top edge: the faint shade needs no antialiasing, which
+        // costs most of a tile's repaint.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillPath(under, gradient);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(QPen(m_colour, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(run);
     }
