@@ -15,9 +15,6 @@
 #include "state/app_state.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart.h"
-#include "ui/charts/run_chart_card.h"
-#include "ui/run/metric_preview_rail.h"
-#include "ui/shell/run_task_bar.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/theme/theme_style.h"
@@ -115,16 +112,6 @@ void BM_LiveDirectControl(benchmark::State& bench)
         if (!state.armed() || charts.isEmpty()) {
             bench.SkipWithError("the direct control tab is not live with a run chart");
             return;
-        }
-        {
-            QWidget* screen = window.shell().screen(AppTab::manual);
-            const QByteArray hide = qgetenv("HIDE");
-            if (hide.contains('b'))
-                window.shell().runTaskBar().hide();
-            if (hide.contains('r'))
-                for (auto* w : screen->findChildren<MetricPreviewRail*>()) w->hide();
-            if (hide.contains('c'))
-                for (auto* w : screen->findChildren<RunChartCard*>()) w->hide();
         }
         PaintTimer timer;
         charts.front()->installEventFilter(&timer);
