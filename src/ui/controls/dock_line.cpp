@@ -2,7 +2,6 @@
 
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_fonts.h"
-#include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +32,12 @@ DockLine::DockLine(IconGlyph glyph, const QColor& colour, const QString& text, Q
 void DockLine::set(IconGlyph glyph, const QColor& colour, const QString& text)
 {
     m_icon->setPixmap(IconProvider::pixmap(glyph, iconSize, colour, devicePixelRatioF()));
-    setTextColour(*m_text, colour);
+    if (colour != m_colour) {
+        m_colour = colour;
+        // A style sheet rather than the palette: a dock re-polished when it rearranges its
+        // row would put the palette's first colour back.
+        m_text->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    }
     m_fullText = text;
     setAccessibleName(text);
     fit();

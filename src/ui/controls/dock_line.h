@@ -34,6 +34,7 @@ private:
 
     QLabel* m_icon;
     QLabel* m_text;
+    QColor m_colour;
     QString m_fullText;
 };
 
