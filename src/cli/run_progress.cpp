@@ -25,30 +25,6 @@ QString bar(std::optional<double> fraction)
     return QStringLiteral("[%1%2]").arg(QString(filled, u'#'), QString(barWidth - filled, u'-'));
 }
 
-std::optional<double> readingOf(MetricSeries series, const TelemetrySample& sample)
-{
-    const TelemetryData& data = sample.data;
-    switch (series) {
-    case MetricSeries::throttle:
-        return sample.throttle;
-    case MetricSeries::voltage:
-        return data.voltage;
-    case MetricSeries::current:
-        return data.current;
-    case MetricSeries::power:
-        return data.power;
-    case MetricSeries::rpm:
-        return data.rpm ? std::optional<double>(double(*data.rpm)) : std::nullopt;
-    case MetricSeries::thrust:
-        return data.thrust;
-    case MetricSeries::escTemp:
-        return data.escTemp;
-    case MetricSeries::motorTemp:
-        return data.motorTemp;
-    }
-    Q_UNREACHABLE();
-}
-
 QString readings(const S& s, const TelemetrySample& sample)
 {
     static constexpr std::array<MetricSeries, 6> shown{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metric_series.h"
 #include "telemetry_data.h"
 
 #include <deque>
@@ -16,6 +17,10 @@ struct TelemetrySample {
     TelemetryData data;
     double throttle; // commanded percent when it arrived
 };
+
+// A series' reading in a live sample: the commanded throttle or the bench's own figure; none
+// when the bench did not report it.
+std::optional<double> readingOf(MetricSeries series, const TelemetrySample& sample);
 
 // The rolling window of live samples behind the live charts: at most `capacity` samples,
 // whatever the sample rate and however long the bench stays connected.

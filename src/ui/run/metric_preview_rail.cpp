@@ -21,34 +21,6 @@
 
 namespace corvane {
 
-namespace {
-
-std::optional<double> valueOf(MetricSeries series, const TelemetrySample& sample)
-{
-    const TelemetryData& data = sample.data;
-    switch (series) {
-    case MetricSeries::throttle:
-        return sample.throttle;
-    case MetricSeries::voltage:
-        return data.voltage;
-    case MetricSeries::current:
-        return data.current;
-    case MetricSeries::power:
-        return data.power;
-    case MetricSeries::rpm:
-        return data.rpm ? std::optional<double>(double(*data.rpm)) : std::nullopt;
-    case MetricSeries::thrust:
-        return data.thrust;
-    case MetricSeries::escTemp:
-        return data.escTemp;
-    case MetricSeries::motorTemp:
-        return data.motorTemp;
-    }
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 MetricPreviewRail::MetricPreviewRail(WindowContext& context, AnalyzeMode mode, Text title,
                                      Text subtitle, Text resetTooltip, QWidget* parent)
     : SectionCard(parent), m_context(context), m_mode(mode),
@@ -124,7 +96,7 @@ void MetricPreviewRail::refresh()
         std::vector<std::optional<double>> values;
         values.reserve(window.size());
         for (const auto& sample : window)
-            values.push_back(valueOf(tile->series(), sample));
+            values.push_back(readingOf(tile->series(), sample));
         if (m_smoothing)
             values = KalmanFilter::smooth(values, times, attributesOf(tile->series()).noise);
         tile->setValues(std::move(values));
