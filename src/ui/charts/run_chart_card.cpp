@@ -189,7 +189,8 @@ void RunChartCard::updateChip()
     m_chip->setToolTip(
         chartViewText(s, m_smooth ? ChartViewText::smoothedTip : ChartViewText::rawTip));
     m_chip->setIcon(IconProvider::icon(m_smooth ? IconGlyph::waves : IconGlyph::showChart, colour));
-    const QColor ground = m_smooth ? ThemeColors::wash(ThemeColors::accent()) : QColor(0, 0, 0, 0);
+    const QColor ground = m_smooth ? ThemeColors::wash(ThemeColors::accent())
+                                   : ThemeColors::withAlpha(ThemeColors::surface(), 0);
     const QColor edge =
         m_smooth ? ThemeColors::washBorder(ThemeColors::accent()) : ThemeColors::border();
     m_chip->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: 1px "

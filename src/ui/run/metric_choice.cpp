@@ -1,6 +1,7 @@
 #include "metric_choice.h"
 
 #include "metric_choice_grid.h"
+#include "series_check_ground.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -12,8 +13,8 @@ namespace corvane {
 
 namespace {
 
-constexpr int padding = 10;
-constexpr int checkSize = 18;
+constexpr int padding = seriesCheckPadding;
+constexpr int checkSize = seriesCheckSize;
 
 } // namespace
 
@@ -42,19 +43,7 @@ QSize MetricChoice::sizeHint() const
 void MetricChoice::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = QColor::fromRgb(attributesOf(m_series).color);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(box, 8, 8);
-    painter.fillPath(outline, isChecked() ? ThemeColors::wash(colour) : ThemeColors::field());
-    painter.setPen(QPen(isChecked() ? ThemeColors::washBorder(colour) : ThemeColors::border(),
-                        hasFocus() ? 2 : 1));
-    painter.drawPath(outline);
-    IconProvider::paint(painter,
-                        QRectF(padding, (height() - checkSize) / 2.0, checkSize, checkSize),
-                        isChecked() ? IconGlyph::checkBox : IconGlyph::checkBoxOutlineBlank,
-                        isChecked() ? colour : ThemeColors::textMuted());
+    paintSeriesCheckGround(painter, rect(), m_series, isChecked(), hasFocus());
     const double left = padding + checkSize + 8;
     const QFont font = ThemeFonts::text(13, QFont::Medium);
     const QFont small = ThemeFonts::text(12);

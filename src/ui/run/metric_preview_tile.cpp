@@ -2,6 +2,7 @@
 
 #include "l10n/chart_texts.h"
 #include "l10n/run_texts.h"
+#include "series_check_ground.h"
 #include "sparkline.h"
 #include "ui/controls/painted_text.h"
 #include "ui/theme/icon_provider.h"
@@ -15,8 +16,8 @@ namespace corvane {
 
 namespace {
 
-constexpr int padding = 10;
-constexpr int checkSize = 18;
+constexpr int padding = seriesCheckPadding;
+constexpr int checkSize = seriesCheckSize;
 constexpr int sparkWidth = 72;
 // Where the label, the reading and its unit start, right of the check box.
 constexpr double valuesLeft = padding + checkSize + 8;
@@ -94,20 +95,7 @@ QPixmap MetricPreviewTile::paintedGround() const
     ground.setDevicePixelRatio(ratio);
     ground.fill(Qt::transparent);
     QPainter painter(&ground);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour = colourOf(m_series);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(box, 8, 8);
-    painter.fillPath(outline, isChecked() ? ThemeColors::wash(colour) : ThemeColors::field());
-    painter.setPen(QPen(isChecked() ? ThemeColors::washBorder(colour) : ThemeColors::border(),
-                        hasFocus() ? 2 : 1));
-    painter.drawPath(outline);
-
-    IconProvider::paint(painter,
-                        QRectF(padding, (height() - checkSize) / 2.0, checkSize, checkSize),
-                        isChecked() ? IconGlyph::checkBox : IconGlyph::checkBoxOutlineBlank,
-                        isChecked() ? colour : ThemeColors::textMuted());
+    paintSeriesCheckGround(painter, rect(), m_series, isChecked(), hasFocus());
     const QFont small = ThemeFonts::text(11, QFont::Medium);
     painter.setFont(small);
     painter.setPen(ThemeColors::textMuted());
