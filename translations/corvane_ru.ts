@@ -3553,5 +3553,10 @@
         <comment>link to the program tab</comment>
         <translation>Программа</translation>
     </message>
+    <message>
+        <source>unchanged</source>
+        <comment>a figure that did not move between two runs</comment>
+        <translation>без изменений</translation>
+    </message>
 </context>
 </TS>

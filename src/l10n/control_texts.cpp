@@ -17,4 +17,10 @@ QString completedMarkTooltip(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "The program ran to the end of its schedule"));
 }
 
+QString deltaUnchangedText(const S& s)
+{
+    return s.text(
+        QT_TRANSLATE_NOOP3("S", "unchanged", "a figure that did not move between two runs"));
+}
+
 } // namespace corvane

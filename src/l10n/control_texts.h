@@ -10,5 +10,7 @@ namespace corvane {
 QString dismissText(const S& s);
 QString completedMarkText(const S& s);
 QString completedMarkTooltip(const S& s);
+// A delta badge's own label when the two readings agree.
+QString deltaUnchangedText(const S& s);
 
 } // namespace corvane

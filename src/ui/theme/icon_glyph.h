@@ -88,6 +88,15 @@ enum class IconGlyph : char16_t {
     panTool = 0xE925,
     tune = 0xE429,
     schedule = 0xE8B5,
+    trendingUp = 0xE8E5,
+    trendingDown = 0xE8E3,
+    unfoldMore = 0xE5D7, // up-and-down arrows
+    dragHandle = 0xE25D, // two bars: an equals sign
+    swapVert = 0xE8D5,
+    compareArrows = 0xE915,
+    memory = 0xE322, // a chip
+    barChart = 0xE26B,
+    arrowDropDown = 0xE5C5,
 };
 
 inline QChar glyphChar(IconGlyph glyph)
