@@ -7,7 +7,7 @@ namespace corvane {
 
 class WindowLanguage;
 
-// Puts a question of this tab over the window `from` is in and hands it back; the dialog
+// Puts a question of a screen over the window `from` is in and hands it back; the dialog
 // deletes itself once answered, and goes (answered no) when `from` does. The button that goes
 // ahead takes `goAhead`'s colour.
 QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
