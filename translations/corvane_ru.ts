@@ -3558,5 +3558,21 @@
         <comment>a figure that did not move between two runs</comment>
         <translation>без изменений</translation>
     </message>
+    <message>
+        <source>Save the report as a PDF, charts and all</source>
+        <translation>Сохранить отчёт в PDF вместе с графиками</translation>
+    </message>
+    <message>
+        <source>Save the telemetry as a spreadsheet</source>
+        <translation>Сохранить телеметрию таблицей</translation>
+    </message>
+    <message>
+        <source>No storage on this platform — reports last for the session only.</source>
+        <translation>На этой платформе нет хранилища — отчёты живут только до конца сеанса.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
 </context>
 </TS>
