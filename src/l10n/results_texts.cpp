@@ -75,9 +75,9 @@ QString resultsHistoryTitle(const S& s)
 
 QString resultsDeviceCount(const S& s, qint64 count)
 {
-    return s.counted(
-        count, "%n device",
-        {QT_TRANSLATE_N_NOOP3("S", "%n devices", "results: the devices a history spans")});
+    static constexpr S::Entry other =
+        QT_TRANSLATE_N_NOOP3("S", "%n devices", "results: the devices a history spans");
+    return s.counted(count, "%n device", other);
 }
 
 QString resultsDifferentDevices(const S& s, qint64 count)

@@ -33,7 +33,7 @@ ArchiveSummaryCard::ArchiveSummaryCard(QWidget* parent)
         value->setWordWrap(true);
         m_facts->addWidget(label, i, 0);
         m_facts->addWidget(value, i, 1);
-        m_lines.append({label, value});
+        m_lines.append(qMakePair(label, value));
     }
     m_kept->setFont(ThemeFonts::text(12));
     setTextColour(*m_kept, ThemeColors::textMuted());

@@ -8,7 +8,7 @@
 namespace corvane {
 
 DayCard::DayCard(const QString& heading, const QString& subtitle, QWidget* parent)
-    : SectionCard(parent)
+    : SectionCard(parent), m_subtitle(subtitle)
 {
     setTitle(heading);
     setSubtitle(subtitle);

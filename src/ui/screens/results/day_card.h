@@ -18,8 +18,10 @@ public:
     // The card takes the row over.
     void addRow(ReportRow* row);
     const QList<ReportRow*>& rows() const { return m_rows; }
+    QString subtitle() const { return m_subtitle; }
 
 private:
+    QString m_subtitle;
     QList<ReportRow*> m_rows;
 };
 

@@ -64,8 +64,9 @@ void FilterCard::setContent(const S& s, const Content& content)
         parts.append(modeLabel(s, *content.mode));
     if (content.device)
         parts.append(resultsOnDevice(s, *content.device));
-    setSubtitle(parts.isEmpty() ? resultsFilterHint(s)
-                                : resultsFilterOnly(s, parts.join(QLatin1Char(' '))));
+    m_subtitle =
+        parts.isEmpty() ? resultsFilterHint(s) : resultsFilterOnly(s, parts.join(QLatin1Char(' ')));
+    setSubtitle(m_subtitle);
     m_compare->setText(resultsCompare(s));
     m_compare->setVisible(!content.comparing);
     m_compare->setEnabled(!content.modes.empty());

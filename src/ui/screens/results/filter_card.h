@@ -2,6 +2,7 @@
 
 #include "domain/analyze_mode.h"
 #include "ui/controls/section_card.h"
+#include "ui/theme/icon_glyph.h"
 
 #include <optional>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     const QList<FilterChip*>& deviceChips() const { return m_deviceChips; }
     bool deviceRowShown() const;
     QPushButton* compareButton() const { return m_compare; }
+    QString subtitle() const { return m_subtitle; }
 
 signals:
     void modeChosen(std::optional<AnalyzeMode> mode);
@@ -52,6 +54,7 @@ private:
                         std::optional<IconGlyph> glyph, bool chosen);
     static void clearChips(ChipFlow& flow, QList<FilterChip*>& chips);
 
+    QString m_subtitle;
     QLabel* m_testLabel;
     QLabel* m_deviceLabel;
     QWidget* m_testRow;

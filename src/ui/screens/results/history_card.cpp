@@ -72,7 +72,8 @@ void HistoryCard::setContent(const S& s, const Summary& summary,
         device = devices.front();
     else
         device = resultsDeviceCount(s, devices.size());
-    setSubtitle(s.reportsHistorySubtitle(summary.runs, span, device));
+    m_subtitle = s.reportsHistorySubtitle(summary.runs, span, device);
+    setSubtitle(m_subtitle);
 
     const bool mixed = !deviceFilter && devices.size() > 1;
     m_devicesNote->setVisible(mixed);

@@ -39,8 +39,10 @@ public:
 
     const ActionNote& devicesNote() const { return *m_devicesNote; }
     const TraceTable& table() const { return *m_table; }
+    QString subtitle() const { return m_subtitle; }
 
 private:
+    QString m_subtitle;
     ActionNote* m_devicesNote;
     TraceTable* m_table;
 };
