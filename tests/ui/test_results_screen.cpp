@@ -316,14 +316,14 @@ void TestResultsScreen::groupsByLocalDay_data()
                          {AnalyzeMode::sweep, at(2025, 3, 8, 0, 10), "Motor A"}}
         << QStringList{"1 report · 8 Mar 2025", "1 report · 7 Mar 2025"}
         << QStringList{"00:10", "23:50"};
-    // 23:30 UTC is already the 30th here; 01:30 and 03:30 local are one hour apart.
+    // 00:30 here is still the 29th in UTC; 01:30 and 03:30 are an hour apart that day.
     QTest::newRow("clocks go forward")
         << QList<Stored>{{AnalyzeMode::sweep, at(2025, 3, 29, 23, 30), "Motor A"},
-                         {AnalyzeMode::sweep, at(2025, 3, 30, 1, 30), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 3, 30, 0, 30), "Motor A"},
                          {AnalyzeMode::sweep, at(2025, 3, 30, 3, 30), "Motor A"},
                          {AnalyzeMode::sweep, at(2025, 3, 30, 23, 45), "Motor A"}}
         << QStringList{"3 reports · 30 Mar 2025", "1 report · 29 Mar 2025"}
-        << QStringList{"23:45", "03:30", "01:30", "23:30"};
+        << QStringList{"23:45", "03:30", "00:30", "23:30"};
     // A 25-hour day: its first and last minutes are still one day.
     QTest::newRow("clocks go back")
         << QList<Stored>{{AnalyzeMode::sweep, at(2025, 10, 26, 0, 5), "Motor A"},

@@ -49,9 +49,14 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_pages(new QStackedWidget(this)),
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
       m_history(new HistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
-      m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar),
-      m_panes(new TwoPane({m_filter, m_history, m_days}, {m_summary}, m_compareBar))
+      m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar), m_dock(new QWidget),
+      m_panes(new TwoPane({m_filter, m_history, m_days}, {m_summary}, m_dock))
 {
+    // The panes show their dock whenever they rearrange; the bar inside it keeps its own
+    // visibility, and the empty holder takes no height.
+    auto* dockColumn = new QVBoxLayout(m_dock);
+    dockColumn->setContentsMargins(0, 0, 0, 0);
+    dockColumn->addWidget(m_compareBar);
     m_reports->setCatalogue(*m_s);
     m_dayColumn->setContentsMargins(0, 0, 0, 0);
     m_dayColumn->setSpacing(12);
@@ -317,7 +322,8 @@ void ResultsScreen::onRowClicked(ReportRow& row)
 
 void ResultsScreen::askToDeleteAll()
 {
-    if (m_question || m_context.state.runs().empty())
+    // An answered question lingers until the event loop deletes it.
+    if ((m_question && !m_question->outcome().isSettled()) || m_context.state.runs().empty())
         return;
     m_deleting.emplace(deleteAll());
 }

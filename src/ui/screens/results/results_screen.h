@@ -101,6 +101,7 @@ private:
     QList<ReportRow*> m_rows;
     ArchiveSummaryCard* m_summary;
     CompareBar* m_compareBar;
+    QWidget* m_dock;
     TwoPane* m_panes;
 
     // The history of the last listed set, kept while the same runs stay listed.
