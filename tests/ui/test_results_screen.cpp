@@ -8,9 +8,9 @@
 #include "ui/screens/results/archive_summary_card.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/day_card.h"
+#include "ui/screens/results/figure_history_card.h"
 #include "ui/screens/results/filter_card.h"
 #include "ui/screens/results/filter_chip.h"
-#include "ui/screens/results/history_card.h"
 #include "ui/screens/results/report_row.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/shell/page_stack.h"
@@ -239,7 +239,7 @@ void TestResultsScreen::chipsSetFilters()
     screen.filterCard().testChips().at(1)->click();
     QCOMPARE(screen.modeFilter(), AnalyzeMode::sweep);
     QCOMPARE(chipTexts(screen.filterCard().testChips()).at(1), QStringLiteral("Sweep*"));
-    const HistoryCard* history = screen.historyCard();
+    const FigureHistoryCard* history = screen.historyCard();
     QVERIFY(history);
     // Two sweeps of two devices, a day apart; the second ran 20 % harder.
     QVERIFY(history->subtitle().startsWith(QStringLiteral("2 runs, 7 Mar 2025 — 8 Mar 2025")));

@@ -48,7 +48,7 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_folderNote(new ActionNote(NoteTone::warning, QString(), this)),
       m_pages(new QStackedWidget(this)),
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
-      m_history(new HistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
+      m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
       m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar), m_dock(new QWidget),
       m_panes(new TwoPane({m_filter, m_history, m_days}, {m_summary}, m_dock))
 {
@@ -151,7 +151,7 @@ bool ResultsScreen::isEmptyShown() const
     return m_pages->currentWidget() == m_empty;
 }
 
-const HistoryCard* ResultsScreen::historyCard() const
+const FigureHistoryCard* ResultsScreen::historyCard() const
 {
     return m_history->isHidden() ? nullptr : m_history;
 }
@@ -238,7 +238,7 @@ void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStr
     }
     const QStringList ids = idsOf(listed);
     if (m_historyMode != mode || m_historyIds != ids) {
-        m_historySummary = HistoryCard::summarise(*mode, listed);
+        m_historySummary = FigureHistoryCard::summarise(*mode, listed);
         m_historyMode = mode;
         m_historyIds = ids;
     }

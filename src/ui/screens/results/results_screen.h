@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
-#include "history_card.h"
+#include "figure_history_card.h"
 #include "report_picks.h"
 #include "state/report_list.h"
 #include "ui/shell/question_dialog.h"
@@ -56,7 +56,7 @@ public:
     const EmptyState& emptyState() const { return *m_empty; }
     const FilterCard& filterCard() const { return *m_filter; }
     // Null while hidden.
-    const HistoryCard* historyCard() const;
+    const FigureHistoryCard* historyCard() const;
     const QList<DayCard*>& dayCards() const { return m_dayCards; }
     const CompareBar& compareBar() const { return *m_compareBar; }
     const ArchiveSummaryCard& summaryCard() const { return *m_summary; }
@@ -94,7 +94,7 @@ private:
     QStackedWidget* m_pages;
     EmptyState* m_empty;
     FilterCard* m_filter;
-    HistoryCard* m_history;
+    FigureHistoryCard* m_history;
     QWidget* m_days;
     QVBoxLayout* m_dayColumn;
     QList<DayCard*> m_dayCards;
@@ -107,7 +107,7 @@ private:
     // The history of the last listed set, kept while the same runs stay listed.
     std::optional<AnalyzeMode> m_historyMode;
     QStringList m_historyIds;
-    HistoryCard::Summary m_historySummary;
+    FigureHistoryCard::Summary m_historySummary;
 
     QPointer<QuestionDialog> m_question;
     std::optional<QCoro::Task<void>> m_deleting;

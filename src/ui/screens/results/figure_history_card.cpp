@@ -1,4 +1,4 @@
-#include "history_card.h"
+#include "figure_history_card.h"
 
 #include "domain/run_analysis.h"
 #include "domain/test_history.h"
@@ -12,7 +12,8 @@
 
 namespace corvane {
 
-HistoryCard::Summary HistoryCard::summarise(AnalyzeMode mode, const std::vector<StoredRun>& listed)
+FigureHistoryCard::Summary FigureHistoryCard::summarise(AnalyzeMode mode,
+                                                        const std::vector<StoredRun>& listed)
 {
     std::vector<AnalysisRun> runs;
     for (const StoredRun& run : listed) {
@@ -44,7 +45,7 @@ HistoryCard::Summary HistoryCard::summarise(AnalyzeMode mode, const std::vector<
     return summary;
 }
 
-HistoryCard::HistoryCard(QWidget* parent)
+FigureHistoryCard::FigureHistoryCard(QWidget* parent)
     : SectionCard(parent), m_devicesNote(new ActionNote(NoteTone::info, QString(), this)),
       m_table(new TraceTable(this))
 {
@@ -53,8 +54,9 @@ HistoryCard::HistoryCard(QWidget* parent)
     body()->addWidget(m_table);
 }
 
-void HistoryCard::setContent(const S& s, const Summary& summary,
-                             const std::optional<QString>& deviceFilter, const QStringList& devices)
+void FigureHistoryCard::setContent(const S& s, const Summary& summary,
+                                   const std::optional<QString>& deviceFilter,
+                                   const QStringList& devices)
 {
     setTitle(resultsHistoryTitle(s));
     QString span;

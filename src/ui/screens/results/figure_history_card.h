@@ -17,7 +17,7 @@ class ActionNote;
 class S;
 
 // How every figure of one test moved across the listed runs, oldest first.
-class HistoryCard : public SectionCard {
+class FigureHistoryCard : public SectionCard {
     Q_OBJECT
 
 public:
@@ -31,7 +31,7 @@ public:
     };
     static Summary summarise(AnalyzeMode mode, const std::vector<StoredRun>& listed);
 
-    explicit HistoryCard(QWidget* parent = nullptr);
+    explicit FigureHistoryCard(QWidget* parent = nullptr);
 
     // `devices`: the distinct device names of the listed runs.
     void setContent(const S& s, const Summary& summary, const std::optional<QString>& deviceFilter,
