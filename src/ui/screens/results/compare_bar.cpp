@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -24,22 +25,25 @@ CompareBar::CompareBar(QWidget* parent)
     m_picks->setWordWrap(true);
     m_issue->setFont(ThemeFonts::text(12));
     m_issue->setWordWrap(true);
-    m_compare->setProperty("accent", true);
     m_compare->setIcon(IconProvider::icon(IconGlyph::compareArrows, ThemeColors::page(),
                                           ThemeColors::textDimmed()));
 
-    auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
+    // The texts get the full width, so a long issue wraps instead of hiding under the buttons.
+    auto* texts = new QWidget;
+    auto* lines = new QVBoxLayout(texts);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    lines->addWidget(m_picks);
+    lines->addWidget(m_issue);
+    addRow(texts);
+    auto* buttons = new QWidget;
+    auto* line = new QHBoxLayout(buttons);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(m_picks);
-    texts->addWidget(m_issue);
-    line->addLayout(texts, 1);
-    line->addWidget(m_cancel, 0, Qt::AlignVCenter);
-    line->addWidget(m_compare, 0, Qt::AlignVCenter);
-    addRow(row);
+    line->addStretch(1);
+    line->addWidget(m_cancel);
+    line->addWidget(m_compare);
+    addRow(buttons);
 
     connect(m_cancel, &QPushButton::clicked, this, &CompareBar::cancelAsked);
     connect(m_compare, &QPushButton::clicked, this, &CompareBar::compareAsked);
@@ -69,7 +73,14 @@ void CompareBar::setContent(const S& s, const ReportPicks& picks)
                                                                         : ThemeColors::textMuted());
     m_cancel->setText(resultsCancel(s));
     m_compare->setText(resultsCompare(s));
-    m_compare->setEnabled(issue == ReportPicks::Issue::none);
+    // A disabled button in the accent colour would still look like the way on.
+    const bool ready = issue == ReportPicks::Issue::none;
+    m_compare->setEnabled(ready);
+    if (m_compare->property("accent").toBool() != ready) {
+        m_compare->setProperty("accent", ready);
+        m_compare->style()->unpolish(m_compare);
+        m_compare->style()->polish(m_compare);
+    }
 }
 
 QString CompareBar::picksText() const

@@ -59,8 +59,9 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
 
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    titleLine->addWidget(m_title, 1);
+    titleLine->addWidget(m_title);
     titleLine->addWidget(m_completed, 0, Qt::AlignTop);
+    titleLine->addStretch(1);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     text->addLayout(titleLine);

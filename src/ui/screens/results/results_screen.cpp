@@ -50,7 +50,7 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
       m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
       m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar), m_dock(new QWidget),
-      m_panes(new TwoPane({m_filter, m_history, m_days}, {m_summary}, m_dock))
+      m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock))
 {
     // The panes show their dock whenever they rearrange; the bar inside it keeps its own
     // visibility, and the empty holder takes no height.
@@ -60,6 +60,9 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     m_reports->setCatalogue(*m_s);
     m_dayColumn->setContentsMargins(0, 0, 0, 0);
     m_dayColumn->setSpacing(12);
+    // The panes show every child they place; the history card comes and goes inside the
+    // list's own column instead.
+    m_dayColumn->addWidget(m_history);
     m_history->hide();
     m_compareBar->hide();
     m_folderNote->hide();
