@@ -96,8 +96,14 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
 
     // Rows come and go one report at a time; each rebuild is a handful of widgets per run.
     connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::rebuild);
-    connect(m_reports, &QAbstractItemModel::rowsRemoved, this, &ResultsScreen::rebuild);
-    connect(m_reports, &QAbstractItemModel::modelReset, this, &ResultsScreen::rebuild);
+    connect(m_reports, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_histories.clear();
+        rebuild();
+    });
+    connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
+        m_histories.clear();
+        rebuild();
+    });
     connect(&m_context.language, &WindowLanguage::changed, this, &ResultsScreen::onLanguageChanged);
     connect(m_folderWatch, &FolderWatch::changed, this, &ResultsScreen::showFolderState);
 
@@ -239,13 +245,12 @@ void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStr
         m_history->hide();
         return;
     }
-    const QStringList ids = idsOf(listed);
-    if (m_historyMode != mode || m_historyIds != ids) {
-        m_historySummary = FigureHistoryCard::summarise(*mode, listed);
-        m_historyMode = mode;
-        m_historyIds = ids;
-    }
-    m_history->setContent(*m_s, m_historySummary, m_listed->deviceFilter(), devices);
+    const QString key =
+        QString::number(int(*mode)) + QLatin1Char(':') + idsOf(listed).join(QLatin1Char(','));
+    auto known = m_histories.constFind(key);
+    if (known == m_histories.constEnd())
+        known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
+    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices);
     m_history->show();
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -104,10 +105,9 @@ private:
     QWidget* m_dock;
     TwoPane* m_panes;
 
-    // The history of the last listed set, kept while the same runs stay listed.
-    std::optional<AnalyzeMode> m_historyMode;
-    QStringList m_historyIds;
-    FigureHistoryCard::Summary m_historySummary;
+    // Histories worked out so far, by test and listed runs: going back to a test seen before
+    // costs nothing. Only a few texts each; emptied when runs go.
+    QHash<QString, FigureHistoryCard::Summary> m_histories;
 
     QPointer<QuestionDialog> m_question;
     std::optional<QCoro::Task<void>> m_deleting;
