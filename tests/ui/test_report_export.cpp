@@ -158,43 +158,37 @@ private slots:
         }
     }
 
-    void aFailedWriteLeavesTheTargetAsItWas_data()
+    void aFailedWriteLeavesNothingBehind_data()
     {
         QTest::addColumn<ReportFormat>("format");
         QTest::newRow("csv") << ReportFormat::csv;
         QTest::newRow("pdf") << ReportFormat::pdf;
     }
 
-    void aFailedWriteLeavesTheTargetAsItWas()
+    void aFailedWriteLeavesNothingBehind()
     {
         QFETCH(ReportFormat, format);
         QTemporaryDir dir;
-        // A folder nobody may write into, holding the file the operator chose to replace.
-        const QString locked = dir.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        const QString target = QDir(locked).filePath(QStringLiteral("old.file"));
+        // The chosen folder is a file: nothing can be written under it, whoever runs the test.
+        const QString notAFolder = dir.filePath(QStringLiteral("notes"));
         {
-            QFile old(target);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("earlier export");
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier notes");
         }
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QFileInfo(locked).isWritable())
-            QSKIP("running with rights that ignore folder permissions");
         FakeDialogs dialogs;
         FakeShare share(dir.filePath(QStringLiteral("share")));
-        dialogs.answer = target;
+        dialogs.answer = QDir(notAFolder).filePath(QStringLiteral("X.out"));
         ReportExport exporter(dialogs, share);
 
         const ExportOutcome outcome = QCoro::waitFor(exporter.save(
             nullptr, sweepRun(), QStringLiteral("X"), dir.path(), format, S::english()));
 
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
         QCOMPARE(outcome.kind, ExportOutcome::Kind::failed);
         QVERIFY(!outcome.message.isEmpty());
-        QCOMPARE(contentsOf(target), QByteArray("earlier export"));
-        QCOMPARE(QDir(locked).entryList(QDir::Files), QStringList{QStringLiteral("old.file")});
+        QCOMPARE(contentsOf(notAFolder), QByteArray("earlier notes"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes")});
     }
 
     void pdfReadsBackAsTheReport()
