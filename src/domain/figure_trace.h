@@ -22,7 +22,8 @@ struct FigureReading {
 // One figure followed across runs of the same program, oldest first.
 struct FigureTrace {
     QString key;
-    QString label; // English, from the oldest run that produced the figure
+    QString label;                 // English, from the oldest run that produced the figure
+    std::vector<double> labelArgs; // what that label was built from, for other languages
     QString unit;
     FigureTrend trend;
     std::vector<FigureReading> readings; // never empty

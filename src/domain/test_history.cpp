@@ -16,26 +16,37 @@ TestHistory TestHistory::of(AnalyzeMode mode, const std::vector<AnalysisRun>& ru
                          return a.startMicros() < b.startMicros();
                      });
 
+    std::vector<FiguresOfRun> figures;
+    figures.reserve(history.runs.size());
+    for (const AnalysisRun& run : history.runs)
+        figures.push_back({run.startTime(), RunAnalysis::of(run).allFigures()});
+    history.traces = tracesOf(figures);
+    return history;
+}
+
+std::vector<FigureTrace> TestHistory::tracesOf(const std::vector<FiguresOfRun>& runs)
+{
     // Every key met, in first-met order; a trace's description comes from its first figure
     // even when that figure had no value.
     std::vector<FigureTrace> met;
-    for (const AnalysisRun& run : history.runs) {
-        const QDateTime start = run.startTime();
-        for (const RunFigure& figure : RunAnalysis::of(run).allFigures()) {
+    for (const FiguresOfRun& run : runs) {
+        for (const RunFigure& figure : run.figures) {
             auto trace = std::find_if(met.begin(), met.end(), [&](const FigureTrace& candidate) {
                 return candidate.key == figure.key;
             });
             if (trace == met.end()) {
-                met.push_back(FigureTrace{figure.key, figure.label, figure.unit, figure.trend, {}});
+                met.push_back(FigureTrace{
+                    figure.key, figure.label, figure.labelArgs, figure.unit, figure.trend, {}});
                 trace = met.end() - 1;
             }
             if (figure.value)
-                trace->readings.push_back(FigureReading{start, *figure.value, figure.display});
+                trace->readings.push_back(FigureReading{run.start, *figure.value, figure.display});
         }
     }
-    std::copy_if(met.begin(), met.end(), std::back_inserter(history.traces),
+    std::vector<FigureTrace> traces;
+    std::copy_if(met.begin(), met.end(), std::back_inserter(traces),
                  [](const FigureTrace& trace) { return !trace.readings.empty(); });
-    return history;
+    return traces;
 }
 
 std::optional<QDateTime> TestHistory::firstRun() const

@@ -18,6 +18,14 @@ struct TestHistory {
     // Runs of other kinds are left out; a figure that never had a value gets no trace.
     static TestHistory of(AnalyzeMode mode, const std::vector<AnalysisRun>& runs);
 
+    // One run's start and figures, for a caller that has the figures already.
+    struct FiguresOfRun {
+        QDateTime start;
+        std::vector<RunFigure> figures;
+    };
+    // The traces of runs given oldest first.
+    static std::vector<FigureTrace> tracesOf(const std::vector<FiguresOfRun>& runs);
+
     // None without runs.
     std::optional<QDateTime> firstRun() const;
     std::optional<QDateTime> lastRun() const;

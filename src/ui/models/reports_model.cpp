@@ -1,11 +1,12 @@
 #include "reports_model.h"
 
-#include "domain/run_analysis.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
 #include "l10n/s.h"
 #include "state/app_state.h"
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -24,11 +25,24 @@ int ReportsModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+const RunAnalysis& ReportsModel::analysisOf(const Row& row) const
+{
+    if (!row.analysis)
+        row.analysis = RunAnalysis::of(*row.run);
+    return *row.analysis;
+}
+
 const std::optional<RunFigure>& ReportsModel::headlineOf(const Row& row) const
 {
-    if (!row.headline)
-        row.headline = RunAnalysis::of(*row.run).headline;
-    return *row.headline;
+    return analysisOf(row).headline;
+}
+
+RunAnalysis ReportsModel::analysisOf(const AnalysisRun& run) const
+{
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [&run](const Row& candidate) {
+        return candidate.run.get() == &run;
+    });
+    return row == m_rows.end() ? RunAnalysis::of(run) : analysisOf(*row);
 }
 
 QString ReportsModel::deviceOf(const AnalysisRun& run) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/run_analysis.h"
 #include "domain/run_figure.h"
 #include "state/report_list.h"
 
@@ -14,8 +15,8 @@ class AppState;
 class S;
 
 // The stored runs, one row each in the state's order (oldest first). A run filed or deleted
-// is a row in or out; a reload of the folder resets the model. A run's headline figure is
-// computed the first time it is asked for and kept with the row.
+// is a row in or out; a reload of the folder resets the model. A run's figures are
+// computed the first time they are asked for and kept with the row.
 class ReportsModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -48,6 +49,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const StoredRun& runAt(int row) const { return m_rows[size_t(row)].run; }
+    // The figures of a listed run, computed once and kept with its row; a run not listed
+    // (deleted meanwhile) is computed afresh.
+    RunAnalysis analysisOf(const AnalysisRun& run) const;
     // The distinct device names, in order of first appearance from the newest run back.
     QStringList deviceNames() const;
     // Texts follow this catalogue from now on.
@@ -56,11 +60,12 @@ public:
 private:
     struct Row {
         StoredRun run;
-        // Computed on first use: the outer optional says whether it was.
-        mutable std::optional<std::optional<RunFigure>> headline;
+        // Computed on first use.
+        mutable std::optional<RunAnalysis> analysis;
     };
 
     const std::optional<RunFigure>& headlineOf(const Row& row) const;
+    const RunAnalysis& analysisOf(const Row& row) const;
     QString deviceOf(const AnalysisRun& run) const;
     void onInserted(int first, int count);
     void onRemoved(int first, int count);

@@ -1,47 +1,38 @@
 #include "figure_history_card.h"
 
-#include "domain/run_analysis.h"
 #include "domain/test_history.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "ui/controls/action_note.h"
 
-#include <map>
+#include <algorithm>
 
 #include <QVBoxLayout>
 
 namespace corvane {
 
 FigureHistoryCard::Summary FigureHistoryCard::summarise(AnalyzeMode mode,
-                                                        const std::vector<StoredRun>& listed)
+                                                        const std::vector<StoredRun>& listed,
+                                                        const FiguresOf& figuresOf)
 {
-    std::vector<AnalysisRun> runs;
-    for (const StoredRun& run : listed) {
-        if (run->mode() == mode)
-            runs.push_back(*run);
-    }
-    TestHistory history = TestHistory::of(mode, runs);
-    runs.clear();
+    std::vector<StoredRun> runs;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(runs),
+                 [mode](const StoredRun& run) { return run->mode() == mode; });
+    std::stable_sort(runs.begin(), runs.end(), [](const StoredRun& a, const StoredRun& b) {
+        return a->startMicros() < b->startMicros();
+    });
+    std::vector<TestHistory::FiguresOfRun> figures;
+    figures.reserve(runs.size());
+    for (const StoredRun& run : runs)
+        figures.push_back({run->startTime(), figuresOf(*run)});
 
     Summary summary;
-    summary.runs = int(history.runs.size());
-    summary.first = history.firstRun().value_or(QDateTime());
-    summary.last = history.lastRun().value_or(QDateTime());
-
-    // A trace keeps its English label only; the arguments that label was built from come from
-    // the oldest run that produced the key, which is nearly always the oldest run of all.
-    std::map<QString, std::vector<double>> labelArgs;
-    for (const AnalysisRun& run : history.runs) {
-        if (labelArgs.size() == history.traces.size())
-            break;
-        for (const RunFigure& figure : RunAnalysis::of(run).allFigures())
-            labelArgs.try_emplace(figure.key, figure.labelArgs);
+    summary.runs = int(runs.size());
+    if (!runs.empty()) {
+        summary.first = runs.front()->startTime();
+        summary.last = runs.back()->startTime();
     }
-    for (FigureTrace& trace : history.traces) {
-        const auto args = labelArgs.find(trace.key);
-        summary.lines.push_back(TraceTable::Line{
-            std::move(trace), args == labelArgs.end() ? std::vector<double>() : args->second});
-    }
+    summary.traces = TestHistory::tracesOf(figures);
     return summary;
 }
 
@@ -81,7 +72,7 @@ void FigureHistoryCard::setContent(const S& s, const Summary& summary,
     m_devicesNote->setVisible(mixed);
     if (mixed)
         m_devicesNote->setText(resultsDifferentDevices(s, devices.size()));
-    m_table->setLines(s, summary.lines);
+    m_table->setTraces(s, summary.traces);
 }
 
 } // namespace corvane

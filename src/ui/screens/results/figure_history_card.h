@@ -5,6 +5,7 @@
 #include "trace_table.h"
 #include "ui/controls/section_card.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,9 +28,12 @@ public:
         int runs = 0;
         QDateTime first;
         QDateTime last;
-        std::vector<TraceTable::Line> lines;
+        std::vector<FigureTrace> traces;
     };
-    static Summary summarise(AnalyzeMode mode, const std::vector<StoredRun>& listed);
+    // `figuresOf` gives a run's figures, from a cache: computing them is what takes time.
+    using FiguresOf = std::function<std::vector<RunFigure>(const AnalysisRun&)>;
+    static Summary summarise(AnalyzeMode mode, const std::vector<StoredRun>& listed,
+                             const FiguresOf& figuresOf);
 
     explicit FigureHistoryCard(QWidget* parent = nullptr);
 

@@ -249,7 +249,10 @@ void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStr
         QString::number(int(*mode)) + QLatin1Char(':') + idsOf(listed).join(QLatin1Char(','));
     auto known = m_histories.constFind(key);
     if (known == m_histories.constEnd())
-        known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
+        known = m_histories.insert(
+            key, FigureHistoryCard::summarise(*mode, listed, [this](const AnalysisRun& run) {
+                return m_reports->analysisOf(run).allFigures();
+            }));
     m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices);
     m_history->show();
 }

@@ -106,7 +106,7 @@ QString TraceTable::driftLabel(const FigureTrace& trace)
         .value_or(QStringLiteral("—"));
 }
 
-void TraceTable::setLines(const S& s, const std::vector<Line>& lines)
+void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
 {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
         delete item->widget();
@@ -114,14 +114,13 @@ void TraceTable::setLines(const S& s, const std::vector<Line>& lines)
     }
     m_rows.clear();
     m_empty->setText(resultsNoFigureYet(s));
-    m_empty->setVisible(lines.empty());
+    m_empty->setVisible(traces.empty());
 
     int gridRow = 0;
-    for (const Line& line : lines) {
-        const FigureTrace& trace = line.trace;
+    for (const FigureTrace& trace : traces) {
         Row row;
         row.label = textLabel(13, QFont::DemiBold, ThemeColors::textBright());
-        row.label->setText(figureLabelOf(s, trace.key, line.labelArgs, trace.label));
+        row.label->setText(figureLabelOf(s, trace.key, trace.labelArgs, trace.label));
         row.label->setWordWrap(true);
         row.note = textLabel(11.5, QFont::Normal, ThemeColors::textMuted());
         row.note->setText(noteOf(s, trace));

@@ -22,15 +22,9 @@ class TraceTable : public QWidget {
     Q_OBJECT
 
 public:
-    // A trace and the arguments its label is built from in the catalogue's language.
-    struct Line {
-        FigureTrace trace;
-        std::vector<double> labelArgs;
-    };
-
     explicit TraceTable(QWidget* parent = nullptr);
 
-    void setLines(const S& s, const std::vector<Line>& lines);
+    void setTraces(const S& s, const std::vector<FigureTrace>& traces);
 
     int rowCount() const { return int(m_rows.size()); }
     // The texts of a row: label, note, latest display; the pill's text when it has one.
