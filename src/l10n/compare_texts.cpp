@@ -1,6 +1,8 @@
 #include "compare_texts.h"
 
+#include "domain/procedure_spec.h"
 #include "formats.h"
+#include "report_texts.h"
 
 #include <QStringList>
 
@@ -29,8 +31,9 @@ QString compareTwoDevices(const S& s)
 
 QString compareApart(const S& s, std::chrono::milliseconds gap)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 apart",
-                                     "time between the starts of two runs; %1 is \"1 hour\""))
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1 apart",
+                                 "time between the starts of two runs; %1 is \"1 hour\""))
         .arg(formatGap(s, gap));
 }
 
@@ -42,8 +45,9 @@ QString compareNothingMoved(const S& s)
 
 QString compareBetterWorse(const S& s, int better, int worse)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 better, %2 worse",
-                                     "two runs compared: counts of figures"))
+    return s
+        .text(
+            QT_TRANSLATE_NOOP3("S", "%1 better, %2 worse", "two runs compared: counts of figures"))
         .arg(better)
         .arg(worse);
 }
@@ -65,8 +69,9 @@ QString compareCompared(const S& s)
 
 QString compareRunFacts(const S& s, const QString& stamp, qint64 samples, const QString& span)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 · Samples: %2 · %3",
-                                     "a run's start, its sample count and its length"))
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1 · Samples: %2 · %3",
+                                 "a run's start, its sample count and its length"))
         .arg(stamp, QString::number(samples), span);
 }
 
@@ -85,11 +90,22 @@ QString compareProfileSummary(const S& s, const MotorProfile& profile)
     return pieces.join(QStringLiteral(" · "));
 }
 
+QString compareSettingValue(const S& s, AnalyzeMode mode, const QString& key, const QString& value)
+{
+    for (const ProcedureParam& param : ProcedureSpec::of(mode).params) {
+        const QString suffix = QLatin1Char(' ') + param.unit;
+        if (param.key == key && !param.unit.isEmpty() && value.endsWith(suffix))
+            return value.chopped(suffix.size()) + QLatin1Char(' ') + paramUnit(s, param.unit);
+    }
+    return value;
+}
+
 QString compareSettingsDiffer(const S& s, const QString& changed)
 {
-    return s.text(QT_TRANSLATE_NOOP3(
-                      "S", "Settings differ: %1. The figures answer slightly different questions.",
-                      "%1 lists the changed settings"))
+    return s
+        .text(QT_TRANSLATE_NOOP3(
+            "S", "Settings differ: %1. The figures answer slightly different questions.",
+            "%1 lists the changed settings"))
         .arg(changed);
 }
 
@@ -101,18 +117,20 @@ QString compareSameDeviceNote(const S& s)
 
 QString compareTwoDevicesNote(const S& s, const QString& baseline, const QString& compared)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 against %2 on the same test",
-                                     "%1 and %2 are the devices of two runs"))
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1 against %2 on the same test",
+                                 "%1 and %2 are the devices of two runs"))
         .arg(baseline, compared);
 }
 
 QString compareTwoBenches(const S& s, const QString& baseline, const QString& compared)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S",
-                                     "Two different benches took these readings, so part of any "
-                                     "difference is the instruments — two load cells rarely "
-                                     "agree on a gram. (%1 and %2)",
-                                     "%1 and %2 are the names of the two benches"))
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "Two different benches took these readings, so part of any "
+                                 "difference is the instruments — two load cells rarely "
+                                 "agree on a gram. (%1 and %2)",
+                                 "%1 and %2 are the names of the two benches"))
         .arg(baseline, compared);
 }
 
@@ -123,7 +141,8 @@ QString compareFiguresTitle(const S& s)
 
 QString compareFiguresSubtitle(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Every number both reports produced, the baseline first."));
+    return s.text(
+        QT_TRANSLATE_NOOP("S", "Every number both reports produced, the baseline first."));
 }
 
 QString compareNoFigures(const S& s)

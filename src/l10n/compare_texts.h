@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/analyze_mode.h"
 #include "domain/motor_profile.h"
 #include "s.h"
 
@@ -32,6 +33,10 @@ QString compareCompared(const S& s);
 QString compareRunFacts(const S& s, const QString& stamp, qint64 samples, const QString& span);
 // "2300 KV · 5×4.5 3-blade · 6S", its words in the catalogue's language.
 QString compareProfileSummary(const S& s, const MotorProfile& profile);
+
+// A program setting's value as a comparison writes it ("2 s"), its unit in the catalogue's
+// language; "—" and values without a unit stay as they are.
+QString compareSettingValue(const S& s, AnalyzeMode mode, const QString& key, const QString& value);
 
 // The notes under the two sides. `changed` is the changed settings already joined.
 QString compareSettingsDiffer(const S& s, const QString& changed);

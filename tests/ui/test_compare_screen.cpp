@@ -65,14 +65,14 @@ AnalysisRun restaged(const AnalysisRun& run, qint64 start, std::optional<QString
 // step: every note of the pair card shows, and figures go both ways.
 std::pair<StoredRun, StoredRun> twoDevices()
 {
-    const AnalysisRun a = restaged(testruns::richRun(AnalyzeMode::sweep, 1.0),
-                                   testruns::startMicros, QStringLiteral("B1"),
-                                   profileNamed(QStringLiteral("Motor A")),
-                                   valuesOf({{"step", WireNumber(10.0)}}));
-    const AnalysisRun b = restaged(testruns::richRun(AnalyzeMode::sweep, 1.3),
-                                   testruns::startMicros + 95 * minuteMicros,
-                                   QStringLiteral("B2"), profileNamed(QStringLiteral("Motor B")),
-                                   valuesOf({{"step", WireNumber(5.0)}}));
+    const AnalysisRun a =
+        restaged(testruns::richRun(AnalyzeMode::sweep, 1.0), testruns::startMicros,
+                 QStringLiteral("B1"), profileNamed(QStringLiteral("Motor A")),
+                 valuesOf({{"step", WireNumber(10.0)}, {"dwellTime", WireNumber(1.0)}}));
+    const AnalysisRun b = restaged(
+        testruns::richRun(AnalyzeMode::sweep, 1.3), testruns::startMicros + 95 * minuteMicros,
+        QStringLiteral("B2"), profileNamed(QStringLiteral("Motor B")),
+        valuesOf({{"step", WireNumber(5.0)}, {"dwellTime", WireNumber(2.0)}}));
     return {stored(a), stored(b)};
 }
 
@@ -232,10 +232,15 @@ void TestCompareScreen::sameDeviceTwiceOnTheVirtualBench()
         QStringLiteral("Samples: %1").arg(first->samples().count())));
     QCOMPARE(card->baselineSide()->headlineValue(), RunAnalysis::of(*first).headline->display);
 
-    // Every figure of the sweep is listed, each with its badge and both values.
+    // Every figure of the sweep is listed; nothing moved, so no row adds a change of nothing.
     QCOMPARE(page->deltaTable()->rows().size(), RunAnalysis::of(*first).allFigures().size());
+    for (const DeltaRow* row : page->deltaTable()->rows()) {
+        QCOMPARE(row->pill()->text(), QStringLiteral("unchanged"));
+        QVERIFY2(!row->values().contains(QLatin1Char('(')), qPrintable(row->values()));
+    }
     QVERIFY(page->deltaTable()->emptyText().isEmpty());
-    QCOMPARE(page->chartCards()->cards().size(), comparisonTracesFor(S::english(), AnalyzeMode::sweep).size());
+    QCOMPARE(page->chartCards()->cards().size(),
+             comparisonTracesFor(S::english(), AnalyzeMode::sweep).size());
 
     page->header()->backButton()->click();
     QTRY_COMPARE(rig.pages.depth(), 1);
@@ -252,8 +257,9 @@ void TestCompareScreen::twoDevicesNameWhatDiffers()
              QStringList{QStringLiteral("Motor A against Motor B on the same test")});
     const QStringList warnings = noteTexts(page, NoteTone::warning);
     QCOMPARE(warnings.size(), 2);
-    QCOMPARE(warnings.at(0), QStringLiteral("Settings differ: Step 10 % → 5 %. The figures answer "
-                                            "slightly different questions."));
+    QCOMPARE(warnings.at(0), QStringLiteral("Settings differ: Step 10 % → 5 %, Dwell time 1 s → "
+                                            "2 s. The figures answer slightly different "
+                                            "questions."));
     QVERIFY(warnings.at(1).endsWith(QStringLiteral("(B1 and B2)")));
     QVERIFY(shownTexts(*page.settingsCard())
                 .contains(QStringLiteral("The two runs were not asked to do the same thing.")));
@@ -270,7 +276,8 @@ void TestCompareScreen::twoDevicesNameWhatDiffers()
     QCOMPARE(row->pill()->text(), *thrust->relativeText());
     QCOMPARE(row->values(), thrust->displayA + QStringLiteral(" → ") + thrust->displayB +
                                 QStringLiteral(" (") + *thrust->changeText() + QLatin1Char(')'));
-    QCOMPARE(page.pairCard()->baselineSide()->profile(), QStringLiteral("2300 KV · 5×4.5 3-blade · 6S"));
+    QCOMPARE(page.pairCard()->baselineSide()->profile(),
+             QStringLiteral("2300 KV · 5×4.5 3-blade · 6S"));
 }
 
 void TestCompareScreen::swapTwiceRestoresAndFlipsEveryVerdict()
@@ -310,8 +317,8 @@ void TestCompareScreen::gapReadsInItsLargestUnit_data()
                                 << QStringLiteral("1 hour apart · nothing moved much");
     QTest::newRow("30 seconds") << false << qint64(30'000'000)
                                 << QStringLiteral("30 seconds apart · nothing moved much");
-    QTest::newRow("a day and more") << false << 1441 * minuteMicros
-                                    << QStringLiteral("1 day apart · nothing moved much");
+    QTest::newRow("a day and more")
+        << false << 1441 * minuteMicros << QStringLiteral("1 day apart · nothing moved much");
     QTest::newRow("Russian") << true << 150 * minuteMicros
                              << QStringLiteral("Между прогонами 2 часа · заметных изменений нет");
 }
@@ -326,10 +333,10 @@ void TestCompareScreen::gapReadsInItsLargestUnit()
     if (russian)
         rig.language.set(S::russian());
     // The later run as the baseline: the gap never reads negative.
-    CompareScreen page(rig.context,
-                       stored(restaged(run, run.startMicros() + gapMicros, std::nullopt,
-                                       std::nullopt)),
-                       stored(run));
+    CompareScreen page(
+        rig.context,
+        stored(restaged(run, run.startMicros() + gapMicros, std::nullopt, std::nullopt)),
+        stored(run));
     QVERIFY(shownTexts(*page.pairCard()).contains(subtitle));
 }
 
@@ -385,9 +392,9 @@ void TestCompareScreen::settingTheBaselineLacksIsNotColoured()
     const AnalysisRun run = testruns::richRun(AnalyzeMode::sweep);
     const StoredRun a = stored(restaged(run, run.startMicros(), std::nullopt, std::nullopt,
                                         valuesOf({{"maxThrottle", WireNumber(80.0)}})));
-    const StoredRun b = stored(restaged(
-        run, run.startMicros(), std::nullopt, std::nullopt,
-        valuesOf({{"maxThrottle", WireNumber(90.0)}, {"step", WireNumber(5.0)}})));
+    const StoredRun b =
+        stored(restaged(run, run.startMicros(), std::nullopt, std::nullopt,
+                        valuesOf({{"maxThrottle", WireNumber(90.0)}, {"step", WireNumber(5.0)}})));
     WindowRig rig;
     CompareScreen page(rig.context, a, b);
     const SettingsDeltas& settings = *page.settingsDeltas();
@@ -421,10 +428,10 @@ void TestCompareScreen::benchWarningNamesBothBenches_data()
     QTest::addColumn<std::optional<QString>>("benchB");
     QTest::addColumn<QString>("ending"); // empty: no warning
     using Name = std::optional<QString>;
-    QTest::newRow("unnamed and B2") << Name() << Name(QStringLiteral("B2"))
-                                    << QStringLiteral("on a gram. (— and B2)");
-    QTest::newRow("B2 and unnamed") << Name(QStringLiteral("B2")) << Name()
-                                    << QStringLiteral("on a gram. (B2 and —)");
+    QTest::newRow("unnamed and B2")
+        << Name() << Name(QStringLiteral("B2")) << QStringLiteral("on a gram. (— and B2)");
+    QTest::newRow("B2 and unnamed")
+        << Name(QStringLiteral("B2")) << Name() << QStringLiteral("on a gram. (B2 and —)");
     QTest::newRow("B1 and B2") << Name(QStringLiteral("B1")) << Name(QStringLiteral("B2"))
                                << QStringLiteral("on a gram. (B1 and B2)");
     QTest::newRow("one bench") << Name(QStringLiteral("B2")) << Name(QStringLiteral("B2"))
@@ -465,9 +472,9 @@ void TestCompareScreen::rebuildingDropsOldRows()
     QCOMPARE(table.emptyText(), QStringLiteral("Neither run produced a figure to compare."));
 
     SettingsDeltas settings;
-    settings.setSettings(s, pair.settings(), {});
+    settings.setSettings(s, AnalyzeMode::sweep, pair.settings(), {});
     QVERIFY(settings.rowCount() > 0);
-    settings.setSettings(s, {}, {});
+    settings.setSettings(s, AnalyzeMode::sweep, {}, {});
     QCOMPARE(settings.rowCount(), 0);
     QCOMPARE(settings.findChildren<QLabel*>().size(), 1); // the empty text alone
     QCOMPARE(settings.emptyText(), QStringLiteral("This test has no settings of its own."));
@@ -482,12 +489,17 @@ void TestCompareScreen::speaksRussianWithoutRestart()
 
     rig.language.set(S::russian());
     const S& ru = S::russian();
-    QCOMPARE(page.header()->title(), QStringLiteral("Сравнение · ") + modeLabel(ru, AnalyzeMode::sweep));
+    QCOMPARE(page.header()->title(),
+             QStringLiteral("Сравнение · ") + modeLabel(ru, AnalyzeMode::sweep));
     QCOMPARE(page.pairCard()->title(), QStringLiteral("Два устройства"));
     QCOMPARE(page.figuresCard()->title(), QStringLiteral("Показатель за показателем"));
     QCOMPARE(page.pairCard()->baselineSide()->caption(), QStringLiteral("БАЗОВЫЙ"));
     QVERIFY(page.pairCard()->baselineSide()->facts().contains(QStringLiteral("Замеров: 40")));
     QVERIFY(page.pairCard()->baselineSide()->profile().contains(QStringLiteral("3-лопастной")));
+    QVERIFY(noteTexts(page, NoteTone::warning)
+                .at(0)
+                .startsWith(QStringLiteral("Параметры различаются: Шаг 10 % → 5 %, Время выдержки "
+                                           "1 с → 2 с.")));
     QCOMPARE(page.deltaTable()->rows().front()->label(),
              figureLabelOf(ru, page.facts().figures.front().key,
                            page.facts().figures.front().labelArgs,

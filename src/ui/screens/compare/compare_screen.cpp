@@ -45,14 +45,14 @@ void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
 
 CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredRun compared,
                              QWidget* parent)
-    : QWidget(parent), m_context(context), m_pair(*baseline, *compared),
-      m_headlines{RunAnalysis::of(*baseline).headline, RunAnalysis::of(*compared).headline},
+    : QWidget(parent), m_context(context),
+      m_pair(*baseline, *compared), m_headlines{RunAnalysis::of(*baseline).headline,
+                                                RunAnalysis::of(*compared).headline},
       m_facts(ComparisonFacts::of(m_pair)),
       m_charts(comparisonChartsFor(context.language.s(), m_pair.a(), m_pair.b())),
       m_header(new PageHeader(this)), m_pairCard(new PairCard),
       m_chartCards(new ComparisonCharts(context)), m_figuresCard(new SectionCard),
-      m_deltaTable(new DeltaTable), m_settingsCard(new SectionCard),
-      m_settings(new SettingsDeltas)
+      m_deltaTable(new DeltaTable), m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
 {
     m_figuresCard->body()->addWidget(m_deltaTable);
     m_settingsCard->body()->addWidget(m_settings);
@@ -70,8 +70,7 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     retranslate();
 }
 
-CompareScreen* CompareScreen::open(WindowContext& context, StoredRun baseline,
-                                   StoredRun compared)
+CompareScreen* CompareScreen::open(WindowContext& context, StoredRun baseline, StoredRun compared)
 {
     auto* page = new CompareScreen(context, std::move(baseline), std::move(compared));
     context.pages.push(page);
@@ -116,7 +115,7 @@ void CompareScreen::retranslate()
     m_settingsCard->setTitle(compareSettingsTitle(s));
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
                                                        : compareDifferentSettings(s));
-    m_settings->setSettings(s, m_facts.settings, m_facts.changedSettings);
+    m_settings->setSettings(s, m_pair.a().mode(), m_facts.settings, m_facts.changedSettings);
 }
 
 } // namespace corvane

@@ -11,8 +11,9 @@ ComparisonFacts ComparisonFacts::of(const RunComparison& pair)
     facts.settings = pair.settings();
     facts.changedSettings = pair.changedSettings();
     const auto count = [&facts](DeltaVerdict verdict) {
-        return int(std::count_if(facts.figures.begin(), facts.figures.end(),
-                                 [verdict](const FigureDelta& d) { return d.verdict() == verdict; }));
+        return int(
+            std::count_if(facts.figures.begin(), facts.figures.end(),
+                          [verdict](const FigureDelta& d) { return d.verdict() == verdict; }));
     };
     facts.better = count(DeltaVerdict::better);
     facts.worse = count(DeltaVerdict::worse);

@@ -30,9 +30,8 @@ QLabel* text(QWidget* parent, const QString& content, double size, const QColor&
 } // namespace
 
 DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
-    : QWidget(parent),
-      m_label(text(this, figureLabelOf(s, delta.key, delta.labelArgs, delta.label), 13,
-                   ThemeColors::textBright())),
+    : QWidget(parent), m_label(text(this, figureLabelOf(s, delta.key, delta.labelArgs, delta.label),
+                                    13, ThemeColors::textBright())),
       m_pill(new DeltaPill(s, delta.verdict(), pillLabel(s, delta), this)),
       m_valueA(text(this, delta.displayA, 12.5, ThemeColors::textMuted())),
       m_arrow(text(this, QStringLiteral("→"), 12.5, ThemeColors::textDimmed())),
@@ -40,7 +39,8 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
       m_change(text(this, {}, 12, ThemeColors::textDimmed()))
 {
     m_label->setWordWrap(true);
-    if (const std::optional<QString> change = delta.changeText())
+    // A change of exactly nothing says no more than the two equal values before it.
+    if (const std::optional<QString> change = delta.changeText(); change && delta.change() != 0.0)
         m_change->setText(QLatin1Char('(') + *change + QLatin1Char(')'));
     m_change->setVisible(!m_change->text().isEmpty());
 
@@ -80,8 +80,8 @@ QString DeltaRow::label() const
 
 QString DeltaRow::values() const
 {
-    QString line = m_valueA->text() + QLatin1Char(' ') + m_arrow->text() + QLatin1Char(' ') +
-                   m_valueB->text();
+    QString line =
+        m_valueA->text() + QLatin1Char(' ') + m_arrow->text() + QLatin1Char(' ') + m_valueB->text();
     if (!m_change->text().isEmpty())
         line += QLatin1Char(' ') + m_change->text();
     return line;

@@ -24,10 +24,11 @@ QString benchName(const AnalysisRun& run)
 }
 
 // "Step 5 % → 10 %"
-QString changedSetting(const S& s, const SettingDelta& setting)
+QString changedSetting(const S& s, AnalyzeMode mode, const SettingDelta& setting)
 {
-    return settingLabel(s, setting.key, setting.label) + QLatin1Char(' ') + setting.valueA +
-           QStringLiteral(" → ") + setting.valueB;
+    return settingLabel(s, setting.key, setting.label) + QLatin1Char(' ') +
+           compareSettingValue(s, mode, setting.key, setting.valueA) + QStringLiteral(" → ") +
+           compareSettingValue(s, mode, setting.key, setting.valueB);
 }
 
 QString verdict(const S& s, const ComparisonFacts& facts)
@@ -80,7 +81,7 @@ void PairCard::setPair(const S& s, const RunComparison& pair, const ComparisonFa
 
     QStringList changed;
     for (const SettingDelta& setting : facts.changedSettings)
-        changed.append(changedSetting(s, setting));
+        changed.append(changedSetting(s, pair.a().mode(), setting));
     m_settingsNote->setText(compareSettingsDiffer(s, changed.join(QStringLiteral(", "))));
     m_settingsNote->setVisible(!facts.changedSettings.empty());
 

@@ -77,8 +77,7 @@ void RunSide::setRun(const S& s, const QString& caption, const QColor& stripe,
     m_profile->setText(run.profile() ? compareProfileSummary(s, *run.profile())
                                      : s.reportNoDevice());
     m_facts->setText(compareRunFacts(s, formatStamp(s, run.startTime()),
-                                     qint64(run.samples().count()),
-                                     formatSpan(s, run.duration())));
+                                     qint64(run.samples().count()), formatSpan(s, run.duration())));
     m_headline->setVisible(headline.has_value());
     if (headline) {
         m_headlineLabel->setText(figureLabel(s, *headline));

@@ -47,7 +47,8 @@ SettingsDeltas::SettingsDeltas(QWidget* parent)
     column->addWidget(m_empty);
 }
 
-void SettingsDeltas::setSettings(const S& s, const std::vector<SettingDelta>& settings,
+void SettingsDeltas::setSettings(const S& s, AnalyzeMode mode,
+                                 const std::vector<SettingDelta>& settings,
                                  const std::vector<SettingDelta>& changed)
 {
     for (QLabel* label : m_labels)
@@ -58,18 +59,22 @@ void SettingsDeltas::setSettings(const S& s, const std::vector<SettingDelta>& se
     m_values.clear();
 
     for (const SettingDelta& setting : settings) {
-        const bool differs = std::any_of(changed.begin(), changed.end(),
-                                         [&](const SettingDelta& c) { return c.key == setting.key; });
+        const bool differs =
+            std::any_of(changed.begin(), changed.end(),
+                        [&](const SettingDelta& c) { return c.key == setting.key; });
         const QString label = settingLabel(s, setting.key, setting.label);
+        const QString valueA = compareSettingValue(s, mode, setting.key, setting.valueA);
         QLabel* name = nullptr;
         QLabel* value = nullptr;
         if (differs) {
             name = cell(this, label, ThemeColors::warning(), QFont::Normal);
-            value = cell(this, setting.valueA + QStringLiteral(" → ") + setting.valueB,
+            value = cell(this,
+                         valueA + QStringLiteral(" → ") +
+                             compareSettingValue(s, mode, setting.key, setting.valueB),
                          ThemeColors::warning(), QFont::DemiBold);
         } else {
             name = cell(this, label, ThemeColors::textMuted(), QFont::Normal);
-            value = cell(this, setting.valueA, ThemeColors::textBright(), QFont::DemiBold);
+            value = cell(this, valueA, ThemeColors::textBright(), QFont::DemiBold);
         }
         value->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const int row = int(m_labels.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/analyze_mode.h"
 #include "domain/setting_delta.h"
 #include "l10n/s.h"
 
@@ -21,8 +22,9 @@ class SettingsDeltas : public QWidget {
 public:
     explicit SettingsDeltas(QWidget* parent = nullptr);
 
-    // `changed`: the settings of `settings` that count as changed.
-    void setSettings(const S& s, const std::vector<SettingDelta>& settings,
+    // `mode`: the program whose settings these are. `changed`: the settings of `settings`
+    // that count as changed.
+    void setSettings(const S& s, AnalyzeMode mode, const std::vector<SettingDelta>& settings,
                      const std::vector<SettingDelta>& changed);
 
     int rowCount() const { return int(m_labels.size()); }
