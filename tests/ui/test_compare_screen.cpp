@@ -156,20 +156,6 @@ std::vector<std::vector<DrawnLine>> drawnLines(const CompareScreen& page)
     return charts;
 }
 
-std::vector<std::vector<DrawnLine>> linesOf(const std::vector<ReportChart>& charts)
-{
-    XyChart chart;
-    std::vector<std::vector<DrawnLine>> all;
-    for (const ReportChart& data : charts) {
-        chart.setChart(data);
-        std::vector<DrawnLine> lines;
-        for (const XyChart::Line& line : chart.lines())
-            lines.emplace_back(line.name, line.color, line.points);
-        all.push_back(std::move(lines));
-    }
-    return all;
-}
-
 QStringList noteTexts(const CompareScreen& page, NoteTone tone)
 {
     QStringList texts;
@@ -298,9 +284,12 @@ void TestCompareScreen::swapTwiceRestoresAndFlipsEveryVerdict()
     QCOMPARE(swappedVerdicts.size(), verdicts.size());
     for (const auto& [key, verdict] : verdicts)
         QCOMPARE(swappedVerdicts.at(key), flipped(verdict));
-    QCOMPARE(page.facts().worse, RunComparison(*b, *a).worseCount());
-    // The charts drawn after the swap are those of the swapped pair drawn afresh.
-    QCOMPARE(drawnLines(page), linesOf(comparisonChartsFor(S::english(), *b, *a)));
+    // The swapped page reads and draws as the pair opened the other way round.
+    const CompareScreen reversed(rig.context, b, a);
+    QCOMPARE(shownTexts(page), shownTexts(reversed));
+    QCOMPARE(drawnLines(page), drawnLines(reversed));
+    QCOMPARE(page.pairCard()->baselineSide()->headlineValue(),
+             RunAnalysis::of(*b).headline->display);
 
     page.pairCard()->swapButton()->click();
     QCOMPARE(shownTexts(page), before);
@@ -347,8 +336,8 @@ void TestCompareScreen::verdictSummary_data()
     const auto [same, moved] = nothingBetterOrWorse();
     QTest::newRow("moved and unknown") << same << moved;
     const auto [weaker, stronger] = twoDevices();
-    QTest::newRow("better and worse") << weaker << stronger;
-    QTest::newRow("worse and better") << stronger << weaker;
+    QTest::newRow("stronger compared") << weaker << stronger;
+    QTest::newRow("weaker compared") << stronger << weaker;
 }
 
 void TestCompareScreen::verdictSummary()
