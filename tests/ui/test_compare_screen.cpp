@@ -175,6 +175,7 @@ private slots:
     void sameDeviceTwiceOnTheVirtualBench();
     void twoDevicesNameWhatDiffers();
     void swapTwiceRestoresAndFlipsEveryVerdict();
+    void swapAcrossProgramsTakesTheNewBaselinesCharts();
     void gapReadsInItsLargestUnit_data();
     void gapReadsInItsLargestUnit();
     void verdictSummary_data();
@@ -295,6 +296,19 @@ void TestCompareScreen::swapTwiceRestoresAndFlipsEveryVerdict()
     QCOMPARE(shownTexts(page), before);
     QCOMPARE(pillVerdicts(page), verdicts);
     QCOMPARE(drawnLines(page), lines);
+}
+
+void TestCompareScreen::swapAcrossProgramsTakesTheNewBaselinesCharts()
+{
+    const StoredRun sweep = stored(testruns::richRun(AnalyzeMode::sweep));
+    const StoredRun kv = stored(testruns::richRun(AnalyzeMode::kv, 1.2));
+    WindowRig rig;
+    CompareScreen page(rig.context, sweep, kv);
+    page.swap();
+    QCOMPARE(page.header()->title(), QStringLiteral("Compare · KV Estimation"));
+    const CompareScreen reversed(rig.context, kv, sweep);
+    QCOMPARE(shownTexts(page), shownTexts(reversed));
+    QCOMPARE(drawnLines(page), drawnLines(reversed));
 }
 
 void TestCompareScreen::gapReadsInItsLargestUnit_data()
