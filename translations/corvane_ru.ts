@@ -3736,5 +3736,118 @@
         <comment>%1 is a folder&apos;s path</comment>
         <translation>Не удаётся прочитать папку отчётов %1. Проверьте, что она существует и что у вашей учётной записи есть к ней доступ; до тех пор показанные здесь отчёты остаются в списке.</translation>
     </message>
+    <message>
+        <source>Compare · %1</source>
+        <comment>page title; %1 is the program name</comment>
+        <translation>Сравнение · %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>leaves the compare page</comment>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>The same device, twice</source>
+        <comment>two runs compared</comment>
+        <translation>Одно устройство, дважды</translation>
+    </message>
+    <message>
+        <source>Two devices</source>
+        <comment>two runs compared</comment>
+        <translation>Два устройства</translation>
+    </message>
+    <message>
+        <source>%1 apart</source>
+        <comment>time between the starts of two runs; %1 is &quot;1 hour&quot;</comment>
+        <translation>Между прогонами %1</translation>
+    </message>
+    <message>
+        <source>nothing moved much</source>
+        <comment>two runs compared: no figure better or worse</comment>
+        <translation>заметных изменений нет</translation>
+    </message>
+    <message>
+        <source>%1 better, %2 worse</source>
+        <comment>two runs compared: counts of figures</comment>
+        <translation>лучше: %1, хуже: %2</translation>
+    </message>
+    <message>
+        <source>Swap which run is the baseline</source>
+        <translation>Поменять местами базовый и сравниваемый прогоны</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <comment>the run compared against</comment>
+        <translation>Базовый</translation>
+    </message>
+    <message>
+        <source>Compared</source>
+        <comment>the run set against the baseline</comment>
+        <translation>Сравниваемый</translation>
+    </message>
+    <message>
+        <source>%1 · Samples: %2 · %3</source>
+        <comment>a run&apos;s start, its sample count and its length</comment>
+        <translation>%1 · Замеров: %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1-blade</source>
+        <comment>propeller; %1 is the number of blades</comment>
+        <translation>%1-лопастной</translation>
+    </message>
+    <message>
+        <source>Settings differ: %1. The figures answer slightly different questions.</source>
+        <comment>%1 lists the changed settings</comment>
+        <translation>Параметры различаются: %1. Показатели отвечают на немного разные вопросы.</translation>
+    </message>
+    <message>
+        <source>One device measured twice: what changed is the hardware itself, or the day.</source>
+        <translation>Одно устройство измерено дважды: разница — в самом оборудовании или в условиях дня.</translation>
+    </message>
+    <message>
+        <source>%1 against %2 on the same test</source>
+        <comment>%1 and %2 are the devices of two runs</comment>
+        <translation>%1 против %2 в одном и том же испытании</translation>
+    </message>
+    <message>
+        <source>Two different benches took these readings, so part of any difference is the instruments — two load cells rarely agree on a gram. (%1 and %2)</source>
+        <comment>%1 and %2 are the names of the two benches</comment>
+        <translation>Показания сняты на двух разных стендах, поэтому часть любой разницы — от самих приборов: два тензодатчика редко сходятся до грамма. (%1 и %2)</translation>
+    </message>
+    <message>
+        <source>Figure by figure</source>
+        <comment>card title on the compare page</comment>
+        <translation>Показатель за показателем</translation>
+    </message>
+    <message>
+        <source>Every number both reports produced, the baseline first.</source>
+        <translation>Все показатели обоих отчётов, базовый — первым.</translation>
+    </message>
+    <message>
+        <source>Neither run produced a figure to compare.</source>
+        <translation>Ни один прогон не дал показателей для сравнения.</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <comment>delta badge: one of the runs lacks the figure</comment>
+        <translation>нет данных</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>a program&apos;s settings on the compare page</comment>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Both runs were asked to do the same thing.</source>
+        <translation>Оба прогона выполнялись с одинаковыми параметрами.</translation>
+    </message>
+    <message>
+        <source>The two runs were not asked to do the same thing.</source>
+        <translation>Прогоны выполнялись с разными параметрами.</translation>
+    </message>
+    <message>
+        <source>This test has no settings of its own.</source>
+        <translation>У этого испытания нет собственных параметров.</translation>
+    </message>
 </context>
 </TS>

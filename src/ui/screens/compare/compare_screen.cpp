@@ -1,0 +1,121 @@
+#include "compare_screen.h"
+
+#include "comparison_charts.h"
+#include "delta_table.h"
+#include "domain/run_analysis.h"
+#include "l10n/compare_texts.h"
+#include "l10n/program_texts.h"
+#include "pair_card.h"
+#include "settings_deltas.h"
+#include "ui/controls/page_header.h"
+#include "ui/controls/section_card.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/two_pane.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+// The charts' texts in `s`, their points kept: the titles, axes and notes of `a`'s program and
+// the two legend entries, `a` first, as comparisonChartsFor lays them out.
+void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
+             const AnalysisRun& b)
+{
+    const std::vector<ReportTrace> traces = comparisonTracesFor(s, a.mode());
+    const QString nameA = comparisonLabelOf(s, a, b);
+    const QString nameB = comparisonLabelOf(s, b, a);
+    for (size_t i = 0; i < charts.size() && i < traces.size(); ++i) {
+        ReportChart& chart = charts[i];
+        chart.title = traces[i].title;
+        chart.note = traces[i].note;
+        chart.xAxis = traces[i].xAxis;
+        chart.yAxis = traces[i].yAxis;
+        if (chart.series.size() == 2) {
+            chart.series[0].name = nameA;
+            chart.series[1].name = nameB;
+        }
+    }
+}
+
+} // namespace
+
+CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredRun compared,
+                             QWidget* parent)
+    : QWidget(parent), m_context(context),
+      m_pair(*baseline, *compared), m_headlines{RunAnalysis::of(*baseline).headline,
+                                                RunAnalysis::of(*compared).headline},
+      m_facts(ComparisonFacts::of(m_pair)),
+      m_charts(comparisonChartsFor(context.language.s(), m_pair.a(), m_pair.b())),
+      m_header(new PageHeader(this)), m_pairCard(new PairCard),
+      m_chartCards(new ComparisonCharts(context)), m_figuresCard(new SectionCard),
+      m_deltaTable(new DeltaTable), m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
+{
+    m_figuresCard->body()->addWidget(m_deltaTable);
+    m_settingsCard->body()->addWidget(m_settings);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(
+        new TwoPane({m_pairCard, m_chartCards}, {m_figuresCard, m_settingsCard}, nullptr, this), 1);
+
+    connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
+    connect(m_pairCard, &PairCard::swapRequested, this, &CompareScreen::swap);
+    connect(&m_context.language, &WindowLanguage::changed, this, &CompareScreen::retranslate);
+    retranslate();
+}
+
+CompareScreen* CompareScreen::open(WindowContext& context, StoredRun baseline, StoredRun compared)
+{
+    auto* page = new CompareScreen(context, std::move(baseline), std::move(compared));
+    context.pages.push(page);
+    return page;
+}
+
+void CompareScreen::swap()
+{
+    const bool sameProgram = m_pair.a().mode() == m_pair.b().mode();
+    m_pair = m_pair.swapped();
+    std::swap(m_headlines[0], m_headlines[1]);
+    m_facts = ComparisonFacts::of(m_pair);
+    if (sameProgram) {
+        // Both runs' points are already drawn: only the roles move, and with them the colours.
+        for (ReportChart& chart : m_charts) {
+            if (chart.series.size() == 2) {
+                std::swap(chart.series[0].points, chart.series[1].points);
+                std::swap(chart.series[0].decimals, chart.series[1].decimals);
+            }
+        }
+    } else {
+        // The baseline's program chooses the charts.
+        m_charts = comparisonChartsFor(m_context.language.s(), m_pair.a(), m_pair.b());
+    }
+    retranslate();
+}
+
+void CompareScreen::retranslate()
+{
+    const S& s = m_context.language.s();
+    m_header->setTitle(compareTitle(s, modeLabel(s, m_pair.a().mode())));
+    m_header->setBackText(compareBack(s));
+
+    m_pairCard->setPair(s, m_pair, m_facts, m_headlines[0], m_headlines[1]);
+    relabel(m_charts, s, m_pair.a(), m_pair.b());
+    m_chartCards->setCharts(m_charts);
+
+    m_figuresCard->setTitle(compareFiguresTitle(s));
+    m_figuresCard->setSubtitle(compareFiguresSubtitle(s));
+    m_deltaTable->setDeltas(s, m_facts.figures);
+
+    m_settingsCard->setTitle(compareSettingsTitle(s));
+    m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
+                                                       : compareDifferentSettings(s));
+    m_settings->setSettings(s, m_pair.a().mode(), m_facts.settings, m_facts.changedSettings);
+}
+
+} // namespace corvane
