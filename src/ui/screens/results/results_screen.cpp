@@ -14,6 +14,7 @@
 #include "ui/controls/empty_state.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
+#include "ui/screens/compare/compare_screen.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/two_pane.h"
@@ -93,6 +94,10 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
             emit comparisonChosen(pair->first, pair->second);
     });
     connect(m_summary, &ArchiveSummaryCard::deleteAllAsked, this, &ResultsScreen::askToDeleteAll);
+    connect(this, &ResultsScreen::comparisonChosen, this,
+            [&context](const StoredRun& older, const StoredRun& newer) {
+                CompareScreen::open(context, older, newer);
+            });
 
     // Rows come and go one report at a time; each rebuild is a handful of widgets per run.
     connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::rebuild);

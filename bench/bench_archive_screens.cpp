@@ -1,0 +1,145 @@
+// The archive offscreen with 60 one-hour reports (72,000 samples each) in the folder: the
+// Results tab's first paint after switching to it (goal: under 100 ms), the list built when the
+// folder has been read (paid once, before the tab is first shown), and one run exported as a
+// PDF (goal: under 500 ms) with the longest the event loop went unserved meanwhile (the window
+// must not freeze).
+
+#include "bench_runs.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_preferences.h"
+#include "sim/sim_radio.h"
+#include "sim/virtual_air.h"
+#include "state/app_composition.h"
+#include "state/app_state.h"
+#include "ui/export/desktop_share.h"
+#include "ui/export/file_dialogs.h"
+#include "ui/export/report_export.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/theme/theme_style.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <qcoro/qcorotask.h>
+
+using namespace corvane;
+
+namespace {
+
+// The application on the virtual bench with the full folder, read at once.
+struct FullArchive {
+    ManualClock clock;
+    SimRadio radio{clock};
+    MemoryPreferences preferences;
+    std::unique_ptr<AppComposition> app;
+
+    FullArchive()
+    {
+        putVirtualBenchOnAir(radio, clock);
+        app = std::make_unique<AppComposition>(clock, radio, preferences,
+                                               benchdata::fullFolder().dir.path());
+    }
+};
+
+void BM_ResultsTabFirstPaint(benchmark::State& bench)
+{
+    FullArchive archive;
+    CorvaneApp window(*archive.app, archive.preferences, archive.clock);
+    window.resize(1280, 800);
+    window.show();
+    window.repaint();
+    for (auto _ : bench) {
+        window.context().navigator.go(AppTab::results);
+        window.repaint();
+        bench.PauseTiming();
+        window.context().navigator.go(AppTab::device);
+        window.repaint();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ResultsTabFirstPaint)->Unit(benchmark::kMillisecond);
+
+// The window built over a folder already read: every screen, the Results tab's list of 60
+// runs with each run's figures among them.
+void BM_WindowOverAFullFolder(benchmark::State& bench)
+{
+    FullArchive archive;
+    for (auto _ : bench) {
+        CorvaneApp window(*archive.app, archive.preferences, archive.clock);
+        window.resize(1280, 800);
+        window.show();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_WindowOverAFullFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class ChosenPath final : public FileDialogs {
+public:
+    explicit ChosenPath(QString path) : m_path(std::move(path)) {}
+
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,
+                                        const QString&) override
+    {
+        return m_path;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+
+private:
+    QString m_path;
+};
+
+class NoDesktop final : public DesktopShare {
+public:
+    bool hand(const QString&) override { return true; }
+    QString folder() const override { return QDir::tempPath(); }
+};
+
+void BM_ExportOneHourPdf(benchmark::State& bench)
+{
+    const StoredRun run = std::make_shared<const AnalysisRun>(benchdata::hourLongRun());
+    QTemporaryDir dir;
+    ChosenPath dialogs(dir.filePath(QStringLiteral("hour.pdf")));
+    NoDesktop share;
+    ReportExport exporter(dialogs, share);
+    // A tick every millisecond while the export runs: the widest gap between two is how long
+    // the window could not have answered.
+    QTimer ticker;
+    ticker.setInterval(1);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    for (auto _ : bench) {
+        longestGap = 0;
+        sinceTick.start();
+        ticker.start();
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, run, QStringLiteral("hour"), std::nullopt, ReportFormat::pdf, S::english()));
+        ticker.stop();
+        if (outcome.kind != ExportOutcome::Kind::saved)
+            bench.SkipWithError("the export failed");
+    }
+    bench.counters["longest_stall_ms"] = double(longestGap);
+}
+BENCHMARK(BM_ExportOneHourPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ThemeStyle::apply(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
