@@ -4,6 +4,7 @@
 // The application runs on the virtual bench in a manual clock's time, offscreen.
 
 #include "domain/motor_profile.h"
+#include "domain/procedure_spec.h"
 #include "l10n/control_texts.h"
 #include "protocol/analizer_status.h"
 #include "sim/sim_radio.h"
@@ -11,6 +12,7 @@
 #include "state/bench_scan.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
+#include "support/run_builder.h"
 #include "transport/nordic_uart.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
@@ -21,6 +23,9 @@
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
+#include "ui/screens/results/compare_bar.h"
+#include "ui/screens/results/report_row.h"
+#include "ui/screens/results/results_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -35,7 +40,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace corvane;
@@ -59,6 +66,8 @@ struct Scene {
     // The window marks the session as on the virtual bench, as it is; a scene that offers
     // the virtual bench must not have it in use already.
     bool onVirtualBench = true;
+    // Fills the reports folder before the application reads it.
+    std::function<void(const QString&)> fillFolder = {};
 };
 
 VirtualBenchConfig benchWithCurrentLimit(double maxCurrent)
@@ -131,6 +140,68 @@ void writeFirmware(AppOnVirtualBench& app, CorvaneApp& window, bool stop)
             scroll->ensureWidgetVisible(card, 0, 16);
             break;
         }
+}
+
+// A workshop's archive: a week of runs of every kind on two motors, one run untitled, one
+// stopped early.
+void fillArchive(const QString& folder)
+{
+    struct Entry {
+        AnalyzeMode mode;
+        int daysAgo;
+        QTime at;
+        QString motor;
+        QString name;
+        double scale;
+    };
+    const QString a = QStringLiteral("2207 1750KV");
+    const QString b = QStringLiteral("2806.5 1300KV");
+    const QList<Entry> entries = {
+        {AnalyzeMode::sweep, 6, {9, 12}, a, QStringLiteral("HQ 5x4.3x3"), 1.0},
+        {AnalyzeMode::kv, 6, {10, 40}, a, {}, 1.0},
+        {AnalyzeMode::ir, 5, {16, 5}, b, QStringLiteral("6S 1300 mAh pack 3"), 1.0},
+        {AnalyzeMode::thermal, 3, {11, 30}, b, {}, 1.0},
+        {AnalyzeMode::step, 3, {14, 2}, a, {}, 1.0},
+        {AnalyzeMode::endurance, 2, {8, 45}, b, QStringLiteral("Hover soak"), 1.0},
+        {AnalyzeMode::mapping, 1, {13, 20}, a, {}, 1.0},
+        {AnalyzeMode::efficiency, 1, {15, 55}, b, {}, 1.0},
+        {AnalyzeMode::manual, 0, {9, 3}, a, {}, 1.0},
+        {AnalyzeMode::sweep, 0, {10, 17}, a, QStringLiteral("HQ 5x4.3x3 new blades"), 1.06},
+    };
+    const QDate today = QDate::currentDate();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        const qint64 micros =
+            QDateTime(today.addDays(-entry.daysAgo), entry.at).toMSecsSinceEpoch() * 1000;
+        const AnalysisRun rich = testruns::richRun(entry.mode, entry.scale, micros);
+        MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+        profile.id = entry.motor;
+        profile.name = entry.motor;
+        AnalysisRun run(entry.mode, micros, QStringLiteral("Corvane Bench #1"), entry.name,
+                        ProcedureSpec::of(entry.mode).defaults(), profile, rich.samples());
+        run.setCompleted(entry.mode != AnalyzeMode::thermal);
+        QFile file(QDir(folder).filePath(QStringLiteral("archive-%1.json").arg(i)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot fill the archive");
+        file.write(QByteArray::fromStdString(run.toJsonText()));
+    }
+}
+
+ResultsScreen& resultsScreen(CorvaneApp& window)
+{
+    return *window.findChild<ResultsScreen*>();
+}
+
+// The listed row that starts at `clock` ("10:17").
+void clickRowAt(CorvaneApp& window, const QString& clock)
+{
+    for (ReportRow* row : window.findChildren<ReportRow*>()) {
+        if (row->lines().front() == clock) {
+            row->click();
+            return;
+        }
+    }
+    qFatal("no listed run at %s", qPrintable(clock));
 }
 
 QList<Scene> scenes()
@@ -354,6 +425,50 @@ QList<Scene> scenes()
                      DiagnosticsScreen::open(window.context());
                  },
                  loadCellFailed});
+    list.append({QStringLiteral("results-empty"),
+                 QStringLiteral("Results: nothing recorded yet"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::results); },
+                 {},
+                 true,
+                 [](const QString&) {}});
+    list.append({QStringLiteral("results-full"),
+                 QStringLiteral("Results: a week of runs of every kind on two motors"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::results); },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("results-history"),
+                 QStringLiteral("Results: the sweeps of one motor and their history"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     resultsScreen(window).setModeFilter(AnalyzeMode::sweep);
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("results-picking"),
+                 QStringLiteral("Results: two sweeps picked to compare"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     resultsScreen(window).setComparing(true);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                     clickRowAt(window, QStringLiteral("09:12"));
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("compare-sweeps"),
+                 QStringLiteral("Compare: a sweep against the same motor's a week before"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     resultsScreen(window).setComparing(true);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                     clickRowAt(window, QStringLiteral("09:12"));
+                     window.findChild<CompareBar*>()->compareButton()->click();
+                 },
+                 {},
+                 true,
+                 fillArchive});
     return list;
 }
 
@@ -364,7 +479,11 @@ QString fileName(const Scene& scene, const QString& language, int width)
 
 void render(const Scene& scene, const QString& language, const Width& size, const QString& folder)
 {
-    AppOnVirtualBench app(scene.bench);
+    QTemporaryDir reports;
+    if (scene.fillFolder)
+        scene.fillFolder(reports.path());
+    AppOnVirtualBench app(scene.bench,
+                          scene.fillFolder ? std::optional(reports.path()) : std::nullopt);
     app.composition().localeProvider().setLocale(QLocale(language));
     CorvaneApp window(app.composition(), app.preferences(), app.clock);
     if (scene.onVirtualBench)
