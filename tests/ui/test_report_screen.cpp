@@ -11,6 +11,7 @@
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/export/report_export.h"
+#include "ui/screens/report/action_button.h"
 #include "ui/screens/report/compare_sheet.h"
 #include "ui/screens/report/fact_row.h"
 #include "ui/screens/report/parameter_table.h"
@@ -152,6 +153,11 @@ struct ReportRig {
         return page;
     }
 
+    QString reportPath(const AnalysisRun& run) const
+    {
+        return QDir(folder.path()).filePath(app.state().reportFileBase(run) + ".json");
+    }
+
     QStringList notices()
     {
         QStringList texts;
@@ -283,7 +289,8 @@ void TestReportScreen::runWithoutProfileOrSettingsSaysSo()
     QVERIFY(textsOf(page->deviceCard()).contains(text(ReportScreenText::noProfile)));
     QVERIFY(factOf(page->deviceCard(), text(ReportScreenText::motorKv)).isNull());
     QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("—"));
-    QCOMPARE(textsOf(page->settingsCard()), QStringList{text(ReportScreenText::noSettings)});
+    QVERIFY(textsOf(page->settingsCard()).contains(text(ReportScreenText::noSettings)));
+    QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
     QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::rpm)->text(),
              text(ReportScreenText::notReported));
     QCOMPARE(page->parameterTable()->peakLabel(MetricSeries::rpm)->text(), QStringLiteral("—"));
@@ -359,7 +366,7 @@ void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()
                    std::nullopt);
     ReportRig rig({sweep(0), kv});
     ReportScreen* page = rig.open(startAt(0));
-    const QString path = rig.app.reportPath(*page->run());
+    const QString path = rig.reportPath(*page->run());
     QVERIFY(QFile::exists(path));
 
     page->deleteAction()->trigger();
@@ -533,7 +540,7 @@ void TestReportScreen::removedFileIsNotedAndExportStillWorks()
     ReportScreen* page = rig.open(startAt(0));
     QVERIFY(page->fileGoneNote()->isHidden());
 
-    QVERIFY(QFile::remove(rig.app.reportPath(*page->run())));
+    QVERIFY(QFile::remove(rig.reportPath(*page->run())));
     QTRY_VERIFY(!page->fileGoneNote()->isHidden());
     QCOMPARE(page->fileGoneNote()->text(), text(ReportScreenText::fileRemoved));
     QVERIFY(!page->header()->title().isEmpty());

@@ -24,6 +24,7 @@
 #include "ui/export/file_dialogs.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/question_dialog.h"
 #include "ui/shell/two_pane.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
@@ -139,13 +140,18 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     if (auto* row = qobject_cast<QBoxLayout*>(m_header->layout()))
         row->addWidget(m_more, 0, Qt::AlignVCenter);
 
-    m_interrupted->setVisible(m_run->interrupted());
+    if (!m_run->interrupted())
+        m_interrupted->hide();
     m_fileGone->setGlyph(IconGlyph::inbox);
     m_fileGone->hide();
 
     auto* charts = new QVBoxLayout(m_chartBox);
     charts->setContentsMargins(0, 0, 0, 0);
     charts->setSpacing(12);
+    // The notes live in the charts' column rather than in the page's: the page's columns
+    // show every child they are given, and a note is shown only when it applies.
+    charts->addWidget(m_interrupted);
+    charts->addWidget(m_fileGone);
     for (const ReportChart& chart : reportChartsFor(s, *m_run, m_analysis)) {
         auto* card = new XyCard(m_context, chart);
         charts->addWidget(card);
@@ -165,7 +171,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(
-        new TwoPane({m_interrupted, m_fileGone, m_chartBox},
+        new TwoPane({m_chartBox},
                     {m_device, m_findings, m_settings, m_recorded, m_runCard, m_files}, m_dock,
                     this),
         1);
@@ -205,6 +211,16 @@ ReportScreen* ReportScreen::open(WindowContext& context, StoredRun run)
     page->m_ownedExport = std::move(exporter);
     context.pages.push(page);
     return page;
+}
+
+QuestionDialog* ReportScreen::question() const
+{
+    return m_question;
+}
+
+CompareSheet* ReportScreen::compareSheet() const
+{
+    return m_sheet;
 }
 
 void ReportScreen::showEvent(QShowEvent* event)
@@ -409,7 +425,7 @@ void ReportScreen::updateComparable()
 
 void ReportScreen::askDelete()
 {
-    if (m_question)
+    if (m_question && m_question->isVisible())
         return;
     const StoredRun run = m_run;
     m_question = openQuestion(
@@ -455,27 +471,28 @@ void ReportScreen::request(std::optional<ReportFormat> format)
         m_tasks.push_back(std::move(task));
 }
 
+QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat> format)
+{
+    const S& s = m_context.language.s();
+    QString base = m_context.state.reportFileBase(*m_run);
+    if (format)
+        return m_export->save(this, m_run, std::move(base), m_context.state.reportsFolder(),
+                              *format, s);
+    return m_export->share(m_run, std::move(base), s);
+}
+
 QCoro::Task<void> ReportScreen::exporting(std::optional<ReportFormat> format)
 {
-    // The page may be closed while the file is built; what the task needs is its own.
+    // The page may be closed while the file is built: the task holds the run and (when the
+    // page built it) the exporter itself, and checks the page again after the wait.
     const QPointer<ReportScreen> self(this);
     const std::shared_ptr<ReportExport> keepExporter = m_ownedExport;
-    ReportExport& exporter = *m_export;
-    const StoredRun run = m_run;
-    const S& s = m_context.language.s();
-    const QString base = m_context.state.reportFileBase(*run);
-    const std::optional<QString> folder = m_context.state.reportsFolder();
+    const StoredRun keepRun = m_run;
     setBusy(true);
-
-    ExportOutcome outcome;
-    try {
-        if (format)
-            outcome = co_await exporter.save(this, run, base, folder, *format, s);
-        else
-            outcome = co_await exporter.share(run, base, s);
-    } catch (const std::exception& error) {
-        outcome = ExportOutcome::failure(QString::fromUtf8(error.what()));
-    }
+    // The task is named before it is awaited: a temporary in a co_await expression is not
+    // kept alive reliably by every compiler we build with.
+    QCoro::Task<ExportOutcome> task = startExport(format);
+    const ExportOutcome outcome = co_await task;
     if (!self)
         co_return;
     setBusy(false);

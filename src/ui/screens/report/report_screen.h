@@ -51,8 +51,9 @@ public:
 
     PageHeader* header() const { return m_header; }
     QAction* deleteAction() const { return m_deleteAction; }
-    QuestionDialog* question() const { return m_question; }
-    CompareSheet* compareSheet() const { return m_sheet; }
+    // The open delete question and compare sheet, while open.
+    QuestionDialog* question() const;
+    CompareSheet* compareSheet() const;
     ActionNote* interruptedNote() const { return m_interrupted; }
     ActionNote* fileGoneNote() const { return m_fileGone; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
@@ -86,6 +87,8 @@ private:
     void askDelete();
     void openCompare();
     void request(std::optional<ReportFormat> format);
+    // Starts the export or (without a format) the share of the run.
+    QCoro::Task<ExportOutcome> startExport(std::optional<ReportFormat> format);
     QCoro::Task<void> exporting(std::optional<ReportFormat> format);
     void setBusy(bool busy);
     std::optional<QString> filePath() const;
