@@ -3559,6 +3559,184 @@
         <translation>без изменений</translation>
     </message>
     <message>
+        <source>Save the report as a PDF, charts and all</source>
+        <translation>Сохранить отчёт в PDF вместе с графиками</translation>
+    </message>
+    <message>
+        <source>Save the telemetry as a spreadsheet</source>
+        <translation>Сохранить телеметрию таблицей</translation>
+    </message>
+    <message>
+        <source>No storage on this platform — reports last for the session only.</source>
+        <translation>На этой платформе нет хранилища — отчёты живут только до конца сеанса.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>No reports yet</source>
+        <translation>Отчётов пока нет</translation>
+    </message>
+    <message>
+        <source>Every finished run is filed here with its date, and any two runs of one test can be compared.</source>
+        <translation>Каждый завершённый прогон сохраняется здесь с датой, и любые два прогона одного теста можно сравнить.</translation>
+    </message>
+    <message>
+        <source>Pick a test</source>
+        <translation>Выбрать тест</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <comment>results: the archive list&apos;s title</comment>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>Newest first. Narrow to one test and one device to read its history.</source>
+        <translation>Сначала новые. Выберите один тест и одно устройство, чтобы увидеть его историю.</translation>
+    </message>
+    <message>
+        <source>Only %1.</source>
+        <comment>results filter; %1 is a test&apos;s name and/or &quot;on&quot; a device</comment>
+        <translation>Только %1.</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <comment>results filter; %1 is a device&apos;s name</comment>
+        <translation>на %1</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <comment>results: compare two reports</comment>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>results: the row of test filter chips</comment>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <comment>results: the row of device filter chips</comment>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation>Все тесты</translation>
+    </message>
+    <message>
+        <source>All devices</source>
+        <translation>Все устройства</translation>
+    </message>
+    <message>
+        <source>History across every parameter</source>
+        <translation>История по всем показателям</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n devices</source>
+        <comment>results: the devices a history spans</comment>
+        <translation>
+            <numerusform>%n устройство</numerusform>
+            <numerusform>%n устройства</numerusform>
+            <numerusform>%n устройств</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These runs are of %1 different devices, so this is a comparison and not a trend. Pick one device to follow it over time.</source>
+        <comment>%1 is a number of devices, at least 2</comment>
+        <translation>Эти прогоны сделаны на разных устройствах (%1), поэтому это сравнение, а не тенденция. Выберите одно устройство, чтобы проследить его во времени.</translation>
+    </message>
+    <message>
+        <source>No run of this test has produced a figure yet.</source>
+        <translation>Ни один прогон этого теста пока не дал показателей.</translation>
+    </message>
+    <message>
+        <source>best %1 on %2</source>
+        <comment>figure history; %1 is a figure&apos;s value, %2 a date</comment>
+        <translation>лучшее %1 от %2</translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <comment>figure history; %1 is a date</comment>
+        <translation>с %1</translation>
+    </message>
+    <message>
+        <source>Samples: %1</source>
+        <comment>a report&apos;s number of samples</comment>
+        <translation>Отсчётов: %1</translation>
+    </message>
+    <message>
+        <source>Comparing</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Ready to compare.</source>
+        <translation>Можно сравнивать.</translation>
+    </message>
+    <message>
+        <source>Two runs of different tests measure different things. Pick two of the same test.</source>
+        <translation>Прогоны разных тестов измеряют разное. Выберите два прогона одного теста.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>results: leave picking reports to compare</comment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The log</source>
+        <comment>results: the card summing up the archive</comment>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Devices measured</source>
+        <translation>Испытано устройств</translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <comment>results: the newest report&apos;s start</comment>
+        <translation>Самый новый</translation>
+    </message>
+    <message>
+        <source>Oldest</source>
+        <comment>results: the oldest report&apos;s start</comment>
+        <translation>Самый старый</translation>
+    </message>
+    <message>
+        <source>Reports are kept on this computer, so a run recorded today can be read against one from last month — or against another device.</source>
+        <translation>Отчёты хранятся на этом компьютере, поэтому сегодняшний прогон можно сравнить с прогоном месячной давности или с другим устройством.</translation>
+    </message>
+    <message>
+        <source>Delete all reports</source>
+        <translation>Удалить все отчёты</translation>
+    </message>
+    <message>
+        <source>Delete every report?</source>
+        <translation>Удалить все отчёты?</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n reports go, on this device as well as here. Runs already exported as CSV are not touched.</source>
+        <translation>
+            <numerusform>Будет удалён %n отчёт — и на этом устройстве, и здесь. Прогоны, уже выгруженные в CSV, останутся.</numerusform>
+            <numerusform>Будут удалены все %n отчёта — и на этом устройстве, и здесь. Прогоны, уже выгруженные в CSV, останутся.</numerusform>
+            <numerusform>Будут удалены все %n отчётов — и на этом устройстве, и здесь. Прогоны, уже выгруженные в CSV, останутся.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <comment>answer: keep every report</comment>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <comment>answer: delete every report</comment>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>The reports folder %1 cannot be read. Check that it still exists and that your account may open it; the reports listed here stay until then.</source>
+        <comment>%1 is a folder&apos;s path</comment>
+        <translation>Не удаётся прочитать папку отчётов %1. Проверьте, что она существует и что у вашей учётной записи есть к ней доступ; до тех пор показанные здесь отчёты остаются в списке.</translation>
+    </message>
+    <message>
         <source>More</source>
         <comment>menu of further actions</comment>
         <translation>Ещё</translation>
@@ -3689,10 +3867,6 @@
         <source>Folder</source>
         <comment>fact: the reports folder</comment>
         <translation>Папка</translation>
-    </message>
-    <message>
-        <source>No storage on this platform — reports last for the session only.</source>
-        <translation>На этой платформе нет хранилища — отчёты живут только до конца сеанса.</translation>
     </message>
     <message>
         <source>The first report of this test has nothing to be compared against. Run it again and both will be here.</source>

@@ -14,6 +14,7 @@
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/manual/manual_mode_screen.h"
 #include "ui/screens/program/program_screen.h"
+#include "ui/screens/results/results_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
 #include "window_language.h"
@@ -38,6 +39,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new ProgramScreen(context);
     if (tab == AppTab::automatic)
         return new AutoModeScreen(context);
+    if (tab == AppTab::results)
+        return new ResultsScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

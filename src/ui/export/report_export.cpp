@@ -1,0 +1,107 @@
+#include "report_export.h"
+
+#include "desktop_share.h"
+#include "domain/run_analysis.h"
+#include "file_dialogs.h"
+#include "l10n/export_texts.h"
+#include "report_pdf.h"
+#include "report_pdf_exception.h"
+#include "ui/charts/report_charts.h"
+#include "utf8_bytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+namespace corvane {
+
+namespace {
+
+QString extensionOf(ReportFormat format)
+{
+    return format == ReportFormat::pdf ? QStringLiteral("pdf") : QStringLiteral("csv");
+}
+
+QString fileTypeOf(ReportFormat format, const S& s)
+{
+    const QString label = format == ReportFormat::pdf ? exportPdfFileType(s) : exportCsvFileType(s);
+    return QStringLiteral("%1 (*.%2)").arg(label, extensionOf(format));
+}
+
+// The file's bytes go to `path` whole or not at all. An empty result means written; otherwise
+// it is why not. Runs on a worker thread: it touches nothing but its arguments.
+QString write(const AnalysisRun& run, ReportFormat format, const QString& path, const S& s)
+{
+    if (format == ReportFormat::pdf) {
+        try {
+            const RunAnalysis analysis = RunAnalysis::of(run);
+            ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
+            return {};
+        } catch (const ReportPdfException& error) {
+            return error.message();
+        }
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = utf8Bytes(run.toCsv());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    return {};
+}
+
+QCoro::Task<QString> writeAway(StoredRun run, ReportFormat format, QString path, const S& s)
+{
+    QFuture<QString> writing =
+        QtConcurrent::run([run = std::move(run), format, path = std::move(path), &s] {
+            return write(*run, format, path, s);
+        });
+    const QString error = co_await writing;
+    co_return error;
+}
+
+} // namespace
+
+QCoro::Task<ExportOutcome> ReportExport::save(QWidget* parent, StoredRun run, QString baseName,
+                                              std::optional<QString> reportsFolder,
+                                              ReportFormat format, const S& s)
+{
+    const QString name = baseName + QLatin1Char('.') + extensionOf(format);
+    const QString fileType = fileTypeOf(format, s);
+    const std::optional<QString> chosen = m_dialogs.saveFileName(
+        parent, format == ReportFormat::pdf ? exportPdfFileType(s) : exportCsvFileType(s), name,
+        fileType);
+    if (!chosen)
+        co_return ExportOutcome::cancelledByOperator();
+
+    QString path = *chosen;
+    // A bare name means the dialog knew no folder: the reports folder is the one we have.
+    if (QFileInfo(path).isRelative()) {
+        if (!reportsFolder)
+            co_return ExportOutcome::failure(noStorageText(s));
+        path = QDir(*reportsFolder).filePath(path);
+    }
+    const QString error = co_await writeAway(std::move(run), format, path, s);
+    if (!error.isEmpty())
+        co_return ExportOutcome::failure(error);
+    co_return ExportOutcome::savedTo(path);
+}
+
+QCoro::Task<ExportOutcome> ReportExport::share(StoredRun run, QString baseName, const S& s)
+{
+    const QString folder = m_share.folder();
+    if (!QDir().mkpath(folder))
+        co_return ExportOutcome::failure(folderNotCreatedText(s, folder));
+    const QString path = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
+    const QString error = co_await writeAway(std::move(run), ReportFormat::pdf, path, s);
+    if (!error.isEmpty())
+        co_return ExportOutcome::failure(error);
+    if (!m_share.hand(path))
+        co_return ExportOutcome::notHandedOver(path);
+    co_return ExportOutcome::savedTo(path);
+}
+
+} // namespace corvane

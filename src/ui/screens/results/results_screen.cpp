@@ -1,0 +1,359 @@
+#include "results_screen.h"
+
+#include "archive_summary_card.h"
+#include "compare_bar.h"
+#include "day_card.h"
+#include "filter_card.h"
+#include "folder_watch.h"
+#include "l10n/formats.h"
+#include "l10n/results_texts.h"
+#include "platform/clock.h"
+#include "report_row.h"
+#include "state/app_state.h"
+#include "ui/controls/action_note.h"
+#include "ui/controls/empty_state.h"
+#include "ui/models/report_filter_model.h"
+#include "ui/models/reports_model.h"
+#include "ui/shell/open_question.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/shell/two_pane.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <algorithm>
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QStringList idsOf(const std::vector<StoredRun>& runs)
+{
+    QStringList ids;
+    ids.reserve(qsizetype(runs.size()));
+    for (const StoredRun& run : runs)
+        ids.append(run->id());
+    return ids;
+}
+
+} // namespace
+
+ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_s(&context.language.s()),
+      m_reports(new ReportsModel(context.state, this)),
+      m_listed(new ReportFilterModel(*m_reports, this)), m_folderWatch(new FolderWatch(this)),
+      m_folderNote(new ActionNote(NoteTone::warning, QString(), this)),
+      m_pages(new QStackedWidget(this)),
+      m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
+      m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
+      m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar), m_dock(new QWidget),
+      m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock))
+{
+    // The panes show their dock whenever they rearrange; the bar inside it keeps its own
+    // visibility, and the empty holder takes no height.
+    auto* dockColumn = new QVBoxLayout(m_dock);
+    dockColumn->setContentsMargins(0, 0, 0, 0);
+    dockColumn->addWidget(m_compareBar);
+    m_reports->setCatalogue(*m_s);
+    m_dayColumn->setContentsMargins(0, 0, 0, 0);
+    m_dayColumn->setSpacing(12);
+    // The panes show every child they place; the history card comes and goes inside the
+    // list's own column instead.
+    m_dayColumn->addWidget(m_history);
+    m_history->hide();
+    m_compareBar->hide();
+    m_folderNote->hide();
+
+    auto* pickTest = new QPushButton;
+    pickTest->setProperty("accent", true);
+    m_empty->setButton(pickTest);
+    connect(pickTest, &QPushButton::clicked, this,
+            [this] { m_context.navigator.go(AppTab::program); });
+
+    m_pages->addWidget(m_empty);
+    m_pages->addWidget(m_panes);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* noteBox = new QVBoxLayout;
+    noteBox->setContentsMargins(16, 12, 16, 0);
+    noteBox->addWidget(m_folderNote);
+    column->addLayout(noteBox);
+    column->addWidget(m_pages, 1);
+
+    connect(m_filter, &FilterCard::modeChosen, this, &ResultsScreen::setModeFilter);
+    connect(m_filter, &FilterCard::deviceChosen, this, &ResultsScreen::setDeviceFilter);
+    connect(m_filter, &FilterCard::compareAsked, this, [this] { setComparing(true); });
+    connect(m_compareBar, &CompareBar::cancelAsked, this, [this] { setComparing(false); });
+    connect(m_compareBar, &CompareBar::compareAsked, this, [this] {
+        if (const auto pair = m_picks.olderFirst())
+            emit comparisonChosen(pair->first, pair->second);
+    });
+    connect(m_summary, &ArchiveSummaryCard::deleteAllAsked, this, &ResultsScreen::askToDeleteAll);
+
+    // Rows come and go one report at a time; each rebuild is a handful of widgets per run.
+    connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::rebuild);
+    connect(m_reports, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_histories.clear();
+        rebuild();
+    });
+    connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
+        m_histories.clear();
+        rebuild();
+    });
+    connect(&m_context.language, &WindowLanguage::changed, this, &ResultsScreen::onLanguageChanged);
+    connect(m_folderWatch, &FolderWatch::changed, this, &ResultsScreen::showFolderState);
+
+    m_folderWatch->setFolder(m_context.state.reportsFolder());
+    showFolderState(m_folderWatch->readable());
+    rebuild();
+}
+
+ResultsScreen::~ResultsScreen()
+{
+    // An open question is answered no while everything it could touch still stands.
+    delete m_question;
+}
+
+const std::optional<AnalyzeMode>& ResultsScreen::modeFilter() const
+{
+    return m_listed->modeFilter();
+}
+
+const std::optional<QString>& ResultsScreen::deviceFilter() const
+{
+    return m_listed->deviceFilter();
+}
+
+void ResultsScreen::setModeFilter(std::optional<AnalyzeMode> mode)
+{
+    if (mode == m_listed->modeFilter())
+        return;
+    m_listed->setModeFilter(mode);
+    m_picks.clear();
+    rebuild();
+}
+
+void ResultsScreen::setDeviceFilter(std::optional<QString> device)
+{
+    if (device == m_listed->deviceFilter())
+        return;
+    m_listed->setDeviceFilter(std::move(device));
+    m_picks.clear();
+    rebuild();
+}
+
+void ResultsScreen::setComparing(bool comparing)
+{
+    if (comparing == m_comparing)
+        return;
+    m_comparing = comparing;
+    m_picks.clear();
+    rebuild();
+}
+
+bool ResultsScreen::isEmptyShown() const
+{
+    return m_pages->currentWidget() == m_empty;
+}
+
+const FigureHistoryCard* ResultsScreen::historyCard() const
+{
+    return m_history->isHidden() ? nullptr : m_history;
+}
+
+void ResultsScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_folderWatch->setFolder(m_context.state.reportsFolder());
+    m_folderWatch->check();
+}
+
+void ResultsScreen::showFolderState(bool readable)
+{
+    const std::optional<QString>& folder = m_folderWatch->folder();
+    m_folderNote->setVisible(!readable && folder);
+    if (folder)
+        m_folderNote->setText(resultsFolderUnreadable(*m_s, *folder));
+}
+
+void ResultsScreen::onLanguageChanged()
+{
+    const S& old = *m_s;
+    m_s = &m_context.language.s();
+    // A run without a profile is listed under the catalogue's own name for that.
+    if (m_listed->deviceFilter() == old.reportNoDevice())
+        m_listed->setDeviceFilter(m_s->reportNoDevice());
+    m_reports->setCatalogue(*m_s);
+    showFolderState(m_folderWatch->readable());
+    rebuild();
+}
+
+void ResultsScreen::rebuild()
+{
+    const S& s = *m_s;
+    m_empty->setTitle(resultsEmptyTitle(s));
+    m_empty->setMessage(resultsEmptyText(s));
+    m_empty->button()->setText(resultsPickTest(s));
+
+    const std::vector<StoredRun>& stored = m_context.state.runs();
+    if (stored.empty()) {
+        m_comparing = false;
+        m_picks.clear();
+        m_pages->setCurrentWidget(m_empty);
+    } else {
+        m_pages->setCurrentWidget(m_panes);
+    }
+
+    std::vector<StoredRun> listed;
+    listed.reserve(size_t(m_listed->rowCount()));
+    for (int row = 0; row < m_listed->rowCount(); ++row)
+        listed.push_back(m_reports->runAt(m_listed->mapToSource(m_listed->index(row, 0)).row()));
+    // A pick whose report went leaves the picks.
+    const QStringList listedIds = idsOf(listed);
+    m_picks.keepOnly([&](const QString& id) { return listedIds.contains(id); });
+
+    const QStringList devices = m_reports->deviceNames();
+    const std::vector<AnalyzeMode> modes = m_context.state.testedModes();
+    m_filter->setContent(
+        s, {modes, devices, m_listed->modeFilter(), m_listed->deviceFilter(), m_comparing});
+
+    QStringList listedDevices;
+    for (int row = 0; row < m_listed->rowCount(); ++row) {
+        const QString device = m_listed->index(row, 0).data(ReportsModel::DeviceRole).toString();
+        if (!listedDevices.contains(device))
+            listedDevices.append(device);
+    }
+    showHistory(listed, listedDevices);
+    rebuildList(listed);
+
+    if (!stored.empty()) {
+        m_summary->setContent(s, {int(stored.size()), int(modes.size()), devices,
+                                  stored.back()->startTime(), stored.front()->startTime()});
+    }
+    m_compareBar->setVisible(m_comparing);
+    showPicks();
+}
+
+void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStringList& devices)
+{
+    const std::optional<AnalyzeMode>& mode = m_listed->modeFilter();
+    if (!mode || listed.empty()) {
+        m_history->hide();
+        return;
+    }
+    const QString key =
+        QString::number(int(*mode)) + QLatin1Char(':') + idsOf(listed).join(QLatin1Char(','));
+    auto known = m_histories.constFind(key);
+    if (known == m_histories.constEnd())
+        known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
+    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices);
+    m_history->show();
+}
+
+void ResultsScreen::rebuildList(const std::vector<StoredRun>& listed)
+{
+    const S& s = *m_s;
+    for (DayCard* card : std::as_const(m_dayCards)) {
+        m_dayColumn->removeWidget(card);
+        // A row of it may be the one whose click got here.
+        card->hide();
+        card->deleteLater();
+    }
+    m_dayCards.clear();
+    m_rows.clear();
+
+    const bool filtered = m_listed->modeFilter() || m_listed->deviceFilter();
+    const QDateTime now = m_context.clock.now();
+    for (const ReportFilterModel::DayGroup& group : m_listed->dayGroups()) {
+        const QDateTime firstStart =
+            m_listed->index(group.firstRow, 0).data(ReportsModel::StartRole).toDateTime();
+        auto* card = new DayCard(formatDayHeading(s, firstStart, now),
+                                 s.reportsLogReports(group.count) + QStringLiteral(" · ") +
+                                     formatDate(s, firstStart));
+        for (int row = group.firstRow; row < group.firstRow + group.count; ++row) {
+            const QModelIndex index = m_listed->index(row, 0);
+            ReportRow::Lines lines;
+            lines.time = index.data(ReportsModel::ClockRole).toString();
+            const QString name = index.data(ReportsModel::NameRole).toString();
+            const QString kind = index.data(ReportsModel::KindLabelRole).toString();
+            if (!name.isEmpty())
+                lines.title = name;
+            else
+                lines.title = m_listed->deviceFilter()
+                                  ? kind
+                                  : index.data(ReportsModel::DeviceRole).toString();
+            if (!filtered)
+                lines.second = kind;
+            QStringList third;
+            const QVariant headline = index.data(ReportsModel::HeadlineLabelRole);
+            if (headline.isValid()) {
+                third.append(headline.toString() + QLatin1Char(' ') +
+                             index.data(ReportsModel::HeadlineDisplayRole).toString());
+            }
+            third.append(resultsSamples(s, index.data(ReportsModel::SamplesRole).toLongLong()));
+            third.append(index.data(ReportsModel::DurationTextRole).toString());
+            lines.third = third.join(QStringLiteral(" · "));
+            lines.completed = index.data(ReportsModel::CompletedRole).toBool();
+
+            auto* reportRow = new ReportRow(s, listed[size_t(row)], lines, card);
+            connect(reportRow, &ReportRow::clicked, this,
+                    [this, reportRow] { onRowClicked(*reportRow); });
+            card->addRow(reportRow);
+            m_rows.append(reportRow);
+        }
+        m_dayColumn->addWidget(card);
+        m_dayCards.append(card);
+    }
+}
+
+void ResultsScreen::showPicks()
+{
+    for (ReportRow* row : std::as_const(m_rows))
+        row->setPicking(m_comparing, m_picks.positionOf(row->run()->id()));
+    if (m_comparing)
+        m_compareBar->setContent(*m_s, m_picks);
+}
+
+void ResultsScreen::onRowClicked(ReportRow& row)
+{
+    if (!m_comparing) {
+        emit reportChosen(row.run());
+        return;
+    }
+    m_picks.toggle(row.run());
+    showPicks();
+}
+
+void ResultsScreen::askToDeleteAll()
+{
+    // An answered question lingers until the event loop deletes it.
+    if ((m_question && !m_question->outcome().isSettled()) || m_context.state.runs().empty())
+        return;
+    m_deleting.emplace(deleteAll());
+}
+
+QCoro::Task<void> ResultsScreen::deleteAll()
+{
+    const QPointer<ResultsScreen> self(this);
+    const qint64 count = qint64(m_context.state.runs().size());
+    m_question = openQuestion(
+        m_context.language,
+        [count](const S& s) {
+            return QuestionTexts{resultsDeleteAllQuestion(s),
+                                 {resultsDeleteAllText(s, count)},
+                                 resultsKeepThem(s),
+                                 resultsDeleteAllAnswer(s)};
+        },
+        *this, NoteTone::danger);
+    const QuestionOutcome outcome = m_question->outcome();
+    const bool confirmed = co_await outcome;
+    if (!self || !confirmed)
+        co_return;
+    m_context.state.clearReports();
+}
+
+} // namespace corvane

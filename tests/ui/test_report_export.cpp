@@ -1,0 +1,256 @@
+#include "domain/procedure_spec.h"
+#include "support/poppler.h"
+#include "ui/export/desktop_share.h"
+#include "ui/export/file_dialogs.h"
+#include "ui/export/report_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <qcoro/qcorotask.h>
+
+using namespace corvane;
+using namespace corvane::testing;
+
+namespace {
+
+// Answers the save dialog with a set path (or none) and remembers what it was offered.
+class FakeDialogs final : public FileDialogs {
+public:
+    std::optional<QString> answer;
+    QString offeredName;
+    QString offeredFilter;
+    int asked = 0;
+
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString& suggestedName,
+                                        const QString& filter) override
+    {
+        ++asked;
+        offeredName = suggestedName;
+        offeredFilter = filter;
+        return answer;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+};
+
+class FakeShare final : public DesktopShare {
+public:
+    explicit FakeShare(QString folder) : m_folder(std::move(folder)) {}
+
+    bool takes = true;
+    QStringList handed;
+
+    bool hand(const QString& path) override
+    {
+        handed << path;
+        return takes;
+    }
+    QString folder() const override { return m_folder; }
+
+private:
+    QString m_folder;
+};
+
+StoredRun sweepRun()
+{
+    const ProcedureSpec& spec = ProcedureSpec::of(AnalyzeMode::sweep);
+    MotorProfile profile;
+    profile.name = QStringLiteral("2207 Тест");
+    auto run = std::make_shared<AnalysisRun>(
+        AnalysisRun(AnalyzeMode::sweep, AnalysisRun::microsOf(QDateTime(QDate(2025, 3, 7), {9, 5})),
+                    QStringLiteral("Bench-1"), QStringLiteral("prop A"), spec.defaults(), profile));
+    for (int i = 0; i <= 20; ++i) {
+        const double throttle = 5.0 * i;
+        run->addSample({.voltage = 16.5,
+                        .current = 0.5 + throttle * 0.3,
+                        .power = 16.5 * (0.5 + throttle * 0.3),
+                        .rpm = qint64(200 * throttle),
+                        .thrust = 12 * throttle},
+                       i * 0.05, throttle);
+    }
+    return run;
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void csvStartsWithTheByteOrderMarkAndTheHeader()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = dir.filePath(QStringLiteral("chosen.csv"));
+        ReportExport exporter(dialogs, share);
+        const StoredRun run = sweepRun();
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, run, QStringLiteral("X"), dir.path(), ReportFormat::csv, S::english()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+        QCOMPARE(outcome.path, *dialogs.answer);
+        QCOMPARE(dialogs.offeredName, QStringLiteral("X.csv"));
+        QVERIFY(dialogs.offeredFilter.endsWith(QStringLiteral("(*.csv)")));
+        const QByteArray bytes = contentsOf(outcome.path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QByteArray header = run->toCsv().section(QLatin1Char('\n'), 0, 0).toUtf8();
+        QVERIFY(!header.isEmpty());
+        QCOMPARE(bytes.mid(3, header.size()), header);
+    }
+
+    void closingTheDialogWritesNothing()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        ReportExport exporter(dialogs, share);
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, sweepRun(), QStringLiteral("X"), dir.path(), ReportFormat::pdf, S::english()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::cancelled);
+        QCOMPARE(dialogs.asked, 1);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void aBareNameGoesToTheReportsFolder_data()
+    {
+        QTest::addColumn<bool>("hasFolder");
+        QTest::newRow("with a reports folder") << true;
+        QTest::newRow("without one") << false;
+    }
+
+    void aBareNameGoesToTheReportsFolder()
+    {
+        QFETCH(bool, hasFolder);
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = QStringLiteral("X.csv");
+        ReportExport exporter(dialogs, share);
+        const std::optional<QString> folder = hasFolder ? std::optional(dir.path()) : std::nullopt;
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, sweepRun(), QStringLiteral("X"), folder, ReportFormat::csv, S::english()));
+
+        if (hasFolder) {
+            QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+            QCOMPARE(outcome.path, dir.filePath(QStringLiteral("X.csv")));
+            QVERIFY(QFileInfo::exists(outcome.path));
+        } else {
+            QCOMPARE(outcome.kind, ExportOutcome::Kind::failed);
+            QCOMPARE(
+                outcome.message,
+                QStringLiteral("No storage on this platform — reports last for the session only."));
+        }
+    }
+
+    void aFailedWriteLeavesNothingBehind_data()
+    {
+        QTest::addColumn<ReportFormat>("format");
+        QTest::newRow("csv") << ReportFormat::csv;
+        QTest::newRow("pdf") << ReportFormat::pdf;
+    }
+
+    void aFailedWriteLeavesNothingBehind()
+    {
+        QFETCH(ReportFormat, format);
+        QTemporaryDir dir;
+        // The chosen folder is a file: nothing can be written under it, whoever runs the test.
+        const QString notAFolder = dir.filePath(QStringLiteral("notes"));
+        {
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier notes");
+        }
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = QDir(notAFolder).filePath(QStringLiteral("X.out"));
+        ReportExport exporter(dialogs, share);
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, sweepRun(), QStringLiteral("X"), dir.path(), format, S::english()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::failed);
+        QVERIFY(!outcome.message.isEmpty());
+        QCOMPARE(contentsOf(notAFolder), QByteArray("earlier notes"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes")});
+    }
+
+    void pdfReadsBackAsTheReport()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = dir.filePath(QStringLiteral("report.pdf"));
+        ReportExport exporter(dialogs, share);
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, sweepRun(), QStringLiteral("X"), dir.path(), ReportFormat::pdf, S::russian()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+        QVERIFY(dialogs.offeredFilter.endsWith(QStringLiteral("(*.pdf)")));
+        POPPLER(text, QStringLiteral("pdftotext"), outcome.path, QStringLiteral("-"));
+        const QString flat = flatText(text);
+        QVERIFY2(flat.contains(QStringLiteral("2207 Тест")), qPrintable(flat.left(300)));
+        QVERIFY2(flat.contains(QStringLiteral("prop A")), qPrintable(flat.left(300)));
+    }
+
+    void shareHandsTheSameFileOverEachTime()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("not yet made/share")));
+        ReportExport exporter(dialogs, share);
+        const StoredRun run = sweepRun();
+
+        const ExportOutcome first =
+            QCoro::waitFor(exporter.share(run, QStringLiteral("X"), S::english()));
+        const QDateTime firstWritten = QFileInfo(first.path).lastModified();
+        const ExportOutcome second =
+            QCoro::waitFor(exporter.share(run, QStringLiteral("X"), S::english()));
+
+        QCOMPARE(first.kind, ExportOutcome::Kind::saved);
+        QCOMPARE(second.kind, ExportOutcome::Kind::saved);
+        const QString expected = QDir(share.folder()).filePath(QStringLiteral("X.pdf"));
+        QCOMPARE(first.path, expected);
+        QCOMPARE(second.path, expected);
+        QCOMPARE(share.handed, (QStringList{expected, expected}));
+        QVERIFY(firstWritten.isValid());
+        QCOMPARE(QDir(share.folder()).entryList(QDir::Files), QStringList{QStringLiteral("X.pdf")});
+        QCOMPARE(dialogs.asked, 0);
+    }
+
+    void aRefusedHandOverKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        share.takes = false;
+        ReportExport exporter(dialogs, share);
+
+        const ExportOutcome outcome =
+            QCoro::waitFor(exporter.share(sweepRun(), QStringLiteral("X"), S::english()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::handoffFailed);
+        QVERIFY(QFileInfo(outcome.path).size() > 0);
+        QVERIFY(contentsOf(outcome.path).startsWith("%PDF"));
+    }
+};
+
+QTEST_MAIN(TestReportExport)
+#include "test_report_export.moc"

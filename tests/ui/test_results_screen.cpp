@@ -1,0 +1,542 @@
+#include "l10n/formats.h"
+#include "l10n/s.h"
+#include "state/app_on_virtual_bench.h"
+#include "support/run_builder.h"
+#include "support/task_probe.h"
+#include "ui/controls/action_note.h"
+#include "ui/controls/empty_state.h"
+#include "ui/screens/results/archive_summary_card.h"
+#include "ui/screens/results/compare_bar.h"
+#include "ui/screens/results/day_card.h"
+#include "ui/screens/results/figure_history_card.h"
+#include "ui/screens/results/filter_card.h"
+#include "ui/screens/results/filter_chip.h"
+#include "ui/screens/results/report_row.h"
+#include "ui/screens/results/results_screen.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <ctime>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::AppOnVirtualBench;
+using corvane::testing::TaskProbe;
+
+namespace {
+
+// One stored run as the archive lists it; an empty device means no profile was active.
+struct Stored {
+    AnalyzeMode mode;
+    QDateTime start; // local time
+    QString device;
+    QString name{};
+    double scale = 1.0;
+};
+
+AnalysisRun runOf(const Stored& stored)
+{
+    const qint64 micros = stored.start.toMSecsSinceEpoch() * 1000;
+    const AnalysisRun rich = testruns::richRun(stored.mode, stored.scale, micros);
+    std::optional<MotorProfile> profile;
+    if (!stored.device.isEmpty()) {
+        profile.emplace();
+        profile->id = stored.device;
+        profile->name = stored.device;
+    }
+    AnalysisRun run(stored.mode, micros, QStringLiteral("Bench 1"), stored.name, ParamValues(),
+                    profile, rich.samples());
+    run.setCompleted(true);
+    return run;
+}
+
+// The files named r0.json, r1.json, … in the order given.
+void writeReports(const QString& folder, const QList<Stored>& runs)
+{
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("r%1.json").arg(i)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(runOf(runs[i]).toJsonText()));
+    }
+}
+
+QDateTime at(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute));
+}
+
+// Two days, three devices and a run without a profile, one run named.
+QList<Stored> fourRuns()
+{
+    return {{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), QStringLiteral("Motor A")},
+            {AnalyzeMode::kv, at(2025, 3, 7, 14, 30), QStringLiteral("Motor B"),
+             QStringLiteral("Spare motor")},
+            {AnalyzeMode::sweep, at(2025, 3, 8, 8, 0), QStringLiteral("Motor B"), {}, 1.2},
+            {AnalyzeMode::endurance, at(2025, 3, 8, 10, 0), QString()}};
+}
+
+// The window's context around an application whose reports folder the test filled.
+struct ArchiveRig {
+    explicit ArchiveRig(const QString& folder) : app({}, folder) {}
+
+    AppOnVirtualBench app;
+    TabNavigator navigator;
+    WindowLanguage language{S::english()};
+    PageStack pages;
+    WindowContext context{app.state(),
+                          app.composition().scan(),
+                          app.composition().localeProvider(),
+                          app.composition().exportSettings(),
+                          app.preferences(),
+                          app.clock,
+                          navigator,
+                          language,
+                          pages,
+                          app.composition().virtualBench(),
+                          app.composition().seriesSelection()};
+};
+
+QList<ReportRow*> rowsOf(const ResultsScreen& screen)
+{
+    QList<ReportRow*> rows;
+    for (const DayCard* card : screen.dayCards())
+        rows.append(card->rows());
+    return rows;
+}
+
+QStringList timesOf(const ResultsScreen& screen)
+{
+    QStringList times;
+    for (const ReportRow* row : rowsOf(screen))
+        times.append(row->lines().front());
+    return times;
+}
+
+ReportRow* rowAt(const ResultsScreen& screen, const QString& time)
+{
+    for (ReportRow* row : rowsOf(screen)) {
+        if (row->lines().front() == time)
+            return row;
+    }
+    return nullptr;
+}
+
+QStringList chipTexts(const QList<FilterChip*>& chips)
+{
+    QStringList texts;
+    for (const FilterChip* chip : chips)
+        texts.append(chip->text() + (chip->isChecked() ? QStringLiteral("*") : QString()));
+    return texts;
+}
+
+} // namespace
+
+class TestResultsScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsEmptyArchive();
+    void filters_data();
+    void filters();
+    void chipsSetFilters();
+    void listsUntitledRun();
+    void groupsByLocalDay_data();
+    void groupsByLocalDay();
+    void picksTwoToCompare_data();
+    void picksTwoToCompare();
+    void refusesPicksOfDifferentTests();
+    void deletesAllAfterAsking();
+    void warnsWhenFolderCannotBeRead();
+    void speaksRussian();
+};
+
+void TestResultsScreen::showsEmptyArchive()
+{
+    QTemporaryDir folder;
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    QVERIFY(screen.isEmptyShown());
+    QCOMPARE(screen.emptyState().title(), QStringLiteral("No reports yet"));
+
+    screen.emptyState().button()->click();
+    QCOMPARE(rig.navigator.current(), AppTab::program);
+}
+
+void TestResultsScreen::filters_data()
+{
+    QTest::addColumn<int>("mode"); // -1: none
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QStringList>("times");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<bool>("devicesNote");
+
+    QTest::newRow("none") << -1 << QString() << QStringList{"10:00", "08:00", "14:30", "09:05"}
+                          << "Newest first. Narrow to one test and one device to read its history."
+                          << false << false;
+    QTest::newRow("sweeps of two devices")
+        << int(AnalyzeMode::sweep) << QString() << QStringList{"08:00", "09:05"}
+        << "Only Static Throttle Sweep." << true << true;
+    QTest::newRow("sweeps on one device")
+        << int(AnalyzeMode::sweep) << QStringLiteral("Motor A") << QStringList{"09:05"}
+        << "Only Static Throttle Sweep on Motor A." << true << false;
+    QTest::newRow("one device") << -1 << QStringLiteral("Motor B") << QStringList{"08:00", "14:30"}
+                                << "Only on Motor B." << false << false;
+    QTest::newRow("a device with no runs left")
+        << int(AnalyzeMode::sweep) << QStringLiteral("Gone") << QStringList{}
+        << "Only Static Throttle Sweep on Gone." << false << false;
+}
+
+void TestResultsScreen::filters()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, device);
+    QFETCH(QStringList, times);
+    QFETCH(QString, subtitle);
+    QFETCH(bool, history);
+    QFETCH(bool, devicesNote);
+
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    QVERIFY(!screen.isEmptyShown());
+    QVERIFY(screen.filterCard().deviceRowShown());
+
+    if (mode >= 0)
+        screen.setModeFilter(AnalyzeMode(mode));
+    if (!device.isNull())
+        screen.setDeviceFilter(device);
+    QCOMPARE(timesOf(screen), times);
+    QCOMPARE(screen.historyCard() != nullptr, history);
+    if (history)
+        QCOMPARE(screen.historyCard()->devicesNote().isVisibleTo(screen.historyCard()),
+                 devicesNote);
+    QCOMPARE(screen.filterCard().subtitle(), subtitle);
+}
+
+void TestResultsScreen::chipsSetFilters()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+
+    // Tested kinds in catalogue order; devices as the model lists them.
+    QCOMPARE(chipTexts(screen.filterCard().testChips()),
+             (QStringList{"All tests*", "Sweep", "Endurance", "KV"}));
+    QCOMPARE(screen.filterCard().deviceChips().size(), 4);
+
+    screen.filterCard().testChips().at(1)->click();
+    QCOMPARE(screen.modeFilter(), AnalyzeMode::sweep);
+    QCOMPARE(chipTexts(screen.filterCard().testChips()).at(1), QStringLiteral("Sweep*"));
+    const FigureHistoryCard* history = screen.historyCard();
+    QVERIFY(history);
+    // Two sweeps of two devices, a day apart; the second ran 20 % harder.
+    QVERIFY(history->subtitle().startsWith(QStringLiteral("2 runs, 7 Mar 2025 — 8 Mar 2025")));
+    QVERIFY(history->subtitle().endsWith(QStringLiteral(" · 2 devices")));
+    QVERIFY(history->table().rowCount() > 0);
+    const QStringList headline = history->table().rowTexts(0);
+    QCOMPARE(headline.size(), 4);
+    QVERIFY2(headline.at(3).startsWith(QStringLiteral("+20.")), qPrintable(headline.join('|')));
+
+    FilterChip* motorA = nullptr;
+    for (FilterChip* chip : screen.filterCard().deviceChips()) {
+        if (chip->text() == QStringLiteral("Motor A"))
+            motorA = chip;
+    }
+    QVERIFY(motorA);
+    motorA->click();
+    QCOMPARE(screen.deviceFilter(), QStringLiteral("Motor A"));
+    QCOMPARE(screen.historyCard()->subtitle(), QStringLiteral("1 run, 7 Mar 2025 · Motor A"));
+    // One reading: its date, no line and no pill.
+    QVERIFY(screen.historyCard()->table().rowTexts(0).at(1).endsWith(QStringLiteral("7 Mar 2025")));
+    QVERIFY(!screen.historyCard()->table().sparkline(0));
+
+    screen.filterCard().testChips().front()->click();
+    screen.filterCard().deviceChips().front()->click();
+    QCOMPARE(screen.modeFilter(), std::nullopt);
+    QCOMPARE(screen.deviceFilter(), std::nullopt);
+    QCOMPARE(timesOf(screen).size(), 4);
+}
+
+void TestResultsScreen::listsUntitledRun()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), {{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A"},
+                                 {AnalyzeMode::kv, at(2025, 3, 7, 11, 0), "Motor A", "Spare"}});
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    // One device: no device row.
+    QVERIFY(!screen.filterCard().deviceRowShown());
+
+    const ReportRow* untitled = rowAt(screen, QStringLiteral("09:05"));
+    QVERIFY(untitled);
+    const QStringList lines = untitled->lines();
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(1), QStringLiteral("Motor A"));
+    QCOMPARE(lines.at(2), QStringLiteral("Static Throttle Sweep"));
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9 s")),
+             qPrintable(lines.at(3)));
+    QVERIFY(untitled->completedShown());
+    QVERIFY(untitled->chevronShown());
+    QCOMPARE(rowAt(screen, QStringLiteral("11:00"))->lines().at(1), QStringLiteral("Spare"));
+
+    // With a device filter the title names the test instead, and the second line goes.
+    screen.setDeviceFilter(QStringLiteral("Motor A"));
+    const QStringList filtered = rowAt(screen, QStringLiteral("09:05"))->lines();
+    QCOMPARE(filtered.size(), 3);
+    QCOMPARE(filtered.at(1), QStringLiteral("Static Throttle Sweep"));
+
+    QSignalSpy chosen(&screen, &ResultsScreen::reportChosen);
+    rowAt(screen, QStringLiteral("09:05"))->click();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.front().front().value<StoredRun>()->mode(), AnalyzeMode::sweep);
+}
+
+void TestResultsScreen::groupsByLocalDay_data()
+{
+    QTest::addColumn<QList<Stored>>("runs");
+    QTest::addColumn<QStringList>("subtitles");
+    QTest::addColumn<QStringList>("times");
+
+    // The test runs in Berlin's time: CET, CEST from 30 Mar 2025 02:00, CET again from
+    // 26 Oct 2025 03:00.
+    QTest::newRow("across midnight")
+        << QList<Stored>{{AnalyzeMode::sweep, at(2025, 3, 7, 23, 50), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 3, 8, 0, 10), "Motor A"}}
+        << QStringList{"1 report · 8 Mar 2025", "1 report · 7 Mar 2025"}
+        << QStringList{"00:10", "23:50"};
+    // 00:30 here is still the 29th in UTC; 01:30 and 03:30 are an hour apart that day.
+    QTest::newRow("clocks go forward")
+        << QList<Stored>{{AnalyzeMode::sweep, at(2025, 3, 29, 23, 30), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 3, 30, 0, 30), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 3, 30, 3, 30), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 3, 30, 23, 45), "Motor A"}}
+        << QStringList{"3 reports · 30 Mar 2025", "1 report · 29 Mar 2025"}
+        << QStringList{"23:45", "03:30", "00:30", "23:30"};
+    // A 25-hour day: its first and last minutes are still one day.
+    QTest::newRow("clocks go back")
+        << QList<Stored>{{AnalyzeMode::sweep, at(2025, 10, 26, 0, 5), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 10, 26, 23, 55), "Motor A"},
+                         {AnalyzeMode::sweep, at(2025, 10, 27, 0, 5), "Motor A"}}
+        << QStringList{"1 report · 27 Oct 2025", "2 reports · 26 Oct 2025"}
+        << QStringList{"00:05", "23:55", "00:05"};
+}
+
+void TestResultsScreen::groupsByLocalDay()
+{
+    QFETCH(QList<Stored>, runs);
+    QFETCH(QStringList, subtitles);
+    QFETCH(QStringList, times);
+
+    QTemporaryDir folder;
+    writeReports(folder.path(), runs);
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+
+    QStringList shown;
+    for (const DayCard* card : screen.dayCards())
+        shown.append(card->subtitle());
+    QCOMPARE(shown, subtitles);
+    QCOMPARE(timesOf(screen), times);
+}
+
+void TestResultsScreen::picksTwoToCompare_data()
+{
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("older picked first") << QStringList{"09:05", "08:00"};
+    QTest::newRow("newer picked first") << QStringList{"08:00", "09:05"};
+}
+
+void TestResultsScreen::picksTwoToCompare()
+{
+    QFETCH(QStringList, order);
+
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    QSignalSpy compared(&screen, &ResultsScreen::comparisonChosen);
+    QSignalSpy opened(&screen, &ResultsScreen::reportChosen);
+
+    screen.filterCard().compareButton()->click();
+    QVERIFY(screen.isComparing());
+    QVERIFY(screen.compareBar().isVisibleTo(&screen));
+    QVERIFY(!screen.filterCard().compareButton()->isVisibleTo(&screen));
+    QCOMPARE(screen.compareBar().picksText(), QStringLiteral("Comparing"));
+    QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 2 more reports to compare."));
+
+    // A third pick pushes out the first; the two left are A and B in the order picked.
+    rowAt(screen, QStringLiteral("14:30"))->click();
+    rowAt(screen, order.at(0))->click();
+    QCOMPARE(screen.compareBar().issueText(),
+             QStringLiteral("Two runs of different tests measure different things. Pick two of "
+                            "the same test."));
+    QVERIFY(!screen.compareBar().compareButton()->isEnabled());
+    rowAt(screen, order.at(1))->click();
+    QCOMPARE(rowAt(screen, QStringLiteral("14:30"))->pickText(), QString());
+    QCOMPARE(rowAt(screen, order.at(0))->pickText(), QStringLiteral("A"));
+    QCOMPARE(rowAt(screen, order.at(1))->pickText(), QStringLiteral("B"));
+    QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Ready to compare."));
+    QVERIFY(!rowAt(screen, order.at(0))->chevronShown());
+    QCOMPARE(opened.size(), 0);
+
+    screen.compareBar().compareButton()->click();
+    QCOMPARE(compared.size(), 1);
+    const StoredRun older = compared.front().at(0).value<StoredRun>();
+    const StoredRun newer = compared.front().at(1).value<StoredRun>();
+    QCOMPARE(older->startTime(), at(2025, 3, 7, 9, 5));
+    QCOMPARE(newer->startTime(), at(2025, 3, 8, 8, 0));
+
+    // Unpicking B leaves A waiting for one more; a filter change empties the picks.
+    rowAt(screen, order.at(1))->click();
+    QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 1 more report to compare."));
+    screen.setModeFilter(AnalyzeMode::sweep);
+    QVERIFY(screen.picks().isEmpty());
+    screen.compareBar().cancelButton()->click();
+    QVERIFY(!screen.isComparing());
+    QVERIFY(rowAt(screen, QStringLiteral("08:00"))->chevronShown());
+}
+
+void TestResultsScreen::refusesPicksOfDifferentTests()
+{
+    ReportPicks picks;
+    const auto sweep = std::make_shared<const AnalysisRun>(
+        runOf({AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A"}));
+    const auto kv = std::make_shared<const AnalysisRun>(
+        runOf({AnalyzeMode::kv, at(2025, 3, 6, 9, 5), "Motor A"}));
+    picks.toggle(sweep);
+    picks.toggle(kv);
+    QCOMPARE(picks.issue(), ReportPicks::Issue::differentTests);
+    QVERIFY(!picks.olderFirst());
+    picks.toggle(kv);
+    QCOMPARE(picks.issue(), ReportPicks::Issue::pickMore);
+    QCOMPARE(picks.missing(), 1);
+}
+
+void TestResultsScreen::deletesAllAfterAsking()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    // A table the operator exported sits beside the report it came from.
+    QFile table(QDir(folder.path()).filePath(QStringLiteral("r0.csv")));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write("time,thrust\n");
+    table.close();
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+
+    // A run being recorded keeps its journal through it all.
+    QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
+    rig.app.state().startManualRun();
+    rig.app.run(300);
+    const auto journals = [&] {
+        return QDir(folder.path()).entryList({QStringLiteral("*.jsonl")}, QDir::Files);
+    };
+    QCOMPARE(journals().size(), 1);
+
+    screen.summaryCard().deleteAllButton()->click();
+    QVERIFY(screen.question());
+    QCOMPARE(screen.question()->title(), QStringLiteral("Delete every report?"));
+    QVERIFY(screen.question()->text().startsWith(QStringLiteral("All 4 reports go")));
+    screen.question()->safeButton().click();
+    QCOMPARE(rig.app.state().runs().size(), size_t(4));
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 4);
+
+    screen.summaryCard().deleteAllButton()->click();
+    QVERIFY(screen.question());
+    screen.question()->dangerButton().click();
+    QVERIFY(rig.app.state().runs().empty());
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.json")}, QDir::Files), QStringList());
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.csv")}, QDir::Files),
+             QStringList{QStringLiteral("r0.csv")});
+    QCOMPARE(journals().size(), 1);
+    QVERIFY(screen.isEmptyShown());
+
+    TaskProbe<void> disarming(rig.app.state().disarm());
+    rig.app.run(500);
+}
+
+void TestResultsScreen::warnsWhenFolderCannotBeRead()
+{
+    QTemporaryDir parent;
+    const QString path = QDir(parent.path()).filePath(QStringLiteral("reports"));
+    QVERIFY(QDir().mkpath(path));
+    writeReports(path, fourRuns());
+    ArchiveRig rig(path);
+    ResultsScreen screen(rig.context);
+    screen.show();
+    QVERIFY(!screen.folderNote().isVisibleTo(&screen));
+
+    // Gone while the window was on another tab: coming back says so and keeps the list.
+    screen.hide();
+    QVERIFY(QDir(path).removeRecursively());
+    screen.show();
+    QVERIFY(screen.folderNote().isVisibleTo(&screen));
+    QCOMPARE(screen.folderNote().tone(), NoteTone::warning);
+    QVERIFY(screen.folderNote().text().contains(path));
+    QCOMPARE(timesOf(screen).size(), 4);
+
+    screen.hide();
+    QVERIFY(QDir().mkpath(path));
+    screen.show();
+    QVERIFY(!screen.folderNote().isVisibleTo(&screen));
+}
+
+void TestResultsScreen::speaksRussian()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    screen.setDeviceFilter(S::english().reportNoDevice());
+    QCOMPARE(timesOf(screen), QStringList{QStringLiteral("10:00")});
+
+    rig.language.set(S::russian());
+    const S& ru = S::russian();
+    // The run without a profile stays listed under the Russian name for that.
+    QCOMPARE(screen.deviceFilter(), ru.reportNoDevice());
+    QCOMPARE(timesOf(screen), QStringList{QStringLiteral("10:00")});
+    screen.setDeviceFilter(std::nullopt);
+
+    QCOMPARE(screen.filterCard().title(), QStringLiteral("Отчёты"));
+    QCOMPARE(chipTexts(screen.filterCard().testChips()).front(), QStringLiteral("Все тесты*"));
+    QCOMPARE(screen.summaryCard().title(), QStringLiteral("Журнал"));
+    const auto facts = screen.summaryCard().facts();
+    QCOMPARE(facts.at(0), (QPair<QString, QString>{"4 отчёта", "3 теста"}));
+    QCOMPARE(facts.at(1).first, QStringLiteral("Испытано устройств"));
+    QCOMPARE(screen.dayCards().front()->subtitle(),
+             QStringLiteral("2 отчёта · ") + formatDate(ru, at(2025, 3, 8, 8, 0)));
+    QVERIFY(rowAt(screen, QStringLiteral("09:05"))
+                ->lines()
+                .back()
+                .contains(QStringLiteral("Отсчётов: 40")));
+
+    screen.setComparing(true);
+    QCOMPARE(screen.compareBar().issueText(), ru.reportsPickMore(2));
+    QVERIFY(screen.compareBar().issueText().startsWith(QStringLiteral("Выберите")));
+}
+
+int main(int argc, char** argv)
+{
+    // Day groups are local calendar days; Berlin changes its clocks twice a year.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QApplication app(argc, argv);
+    TestResultsScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_results_screen.moc"
