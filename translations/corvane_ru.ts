@@ -3849,5 +3849,241 @@
         <source>This test has no settings of its own.</source>
         <translation>У этого испытания нет собственных параметров.</translation>
     </message>
+    <message>
+        <source>More</source>
+        <comment>menu of further actions</comment>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Delete report</source>
+        <translation>Удалить отчёт</translation>
+    </message>
+    <message>
+        <source>Delete this report?</source>
+        <translation>Удалить этот отчёт?</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <comment>answer: keeps one report</comment>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>answer: deletes one report</comment>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Recovered after an interruption — the bench stopped reporting before this run reached its end, so it is shorter than the settings below ask for.</source>
+        <translation>Восстановлен после сбоя — стенд перестал присылать данные раньше, чем прогон дошёл до конца, поэтому он короче, чем требуют настройки ниже.</translation>
+    </message>
+    <message>
+        <source>This report&apos;s file has gone from the reports folder — another program moved or deleted it. The page still shows the run and can export it; it will not be in the list next time.</source>
+        <translation>Файл этого отчёта исчез из папки отчётов — его переместила или удалила другая программа. Страница по-прежнему показывает прогон и может его экспортировать, но в следующий раз его не будет в списке.</translation>
+    </message>
+    <message>
+        <source>Device under test</source>
+        <translation>Испытуемое устройство</translation>
+    </message>
+    <message>
+        <source>The profile this run was recorded against, as it stood at the time.</source>
+        <translation>Профиль, с которым записан этот прогон, в том виде, каким он был тогда.</translation>
+    </message>
+    <message>
+        <source>No profile was active, so this run names no device.</source>
+        <translation>Профиль не был выбран, поэтому устройство в этом прогоне не указано.</translation>
+    </message>
+    <message>
+        <source>Motor KV</source>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>Propeller</source>
+        <translation>Винт</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Motor poles</source>
+        <translation>Полюсов мотора</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <comment>fact: the bench a run was recorded on</comment>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>What the run was asked to do</source>
+        <translation>Что должен был сделать прогон</translation>
+    </message>
+    <message>
+        <source>The settings this report was recorded under.</source>
+        <translation>Настройки, с которыми записан этот отчёт.</translation>
+    </message>
+    <message>
+        <source>This report was recorded before the app kept a run&apos;s settings, so what it was asked to do is not part of it.</source>
+        <translation>Этот отчёт записан до того, как приложение стало сохранять настройки прогона, поэтому задание прогона в нём не сохранилось.</translation>
+    </message>
+    <message>
+        <source>Recorded parameters</source>
+        <translation>Записанные параметры</translation>
+    </message>
+    <message>
+        <source>Every column the bench sent, whether or not this test was run for it.</source>
+        <translation>Все столбцы, которые прислал стенд, — и те, ради которых проводилось испытание, и остальные.</translation>
+    </message>
+    <message>
+        <source>Not reported by the bench in this run</source>
+        <translation>Стенд не передавал этот параметр в этом прогоне</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <comment>card: facts of one recorded run</comment>
+        <translation>Прогон</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <comment>fact: the program a run ran</comment>
+        <translation>Испытание</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>fact: the day a run started</comment>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <comment>fact: the time a run started</comment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <comment>fact: how long a run lasted</comment>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <comment>fact: how many samples a run holds</comment>
+        <translation>Замеров</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Report file</source>
+        <comment>fact: the stored report&apos;s name</comment>
+        <translation>Файл отчёта</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>fact: the reports folder</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>The first report of this test has nothing to be compared against. Run it again and both will be here.</source>
+        <translation>Первый отчёт этого испытания не с чем сравнить. Запустите испытание ещё раз — и здесь будут оба.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <comment>hands a report&apos;s PDF on</comment>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Send the report (PDF) somewhere else</source>
+        <translation>Отправить отчёт (PDF) в другое место</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>saves a report to a file</comment>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Save the report to a file you choose</source>
+        <translation>Сохранить отчёт в выбранный файл</translation>
+    </message>
+    <message>
+        <source>CSV — the readings, for a spreadsheet</source>
+        <translation>CSV — показания для электронной таблицы</translation>
+    </message>
+    <message>
+        <source>PDF — the report, charts and all</source>
+        <translation>PDF — отчёт целиком, с графиками</translation>
+    </message>
+    <message>
+        <source>Building the report…</source>
+        <translation>Отчёт формируется…</translation>
+    </message>
+    <message>
+        <source>Compare with…</source>
+        <translation>Сравнить с…</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <comment>compares two reports</comment>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Compare against</source>
+        <translation>Сравнить с отчётом</translation>
+    </message>
+    <message>
+        <source>This run yielded no figures.</source>
+        <translation>Этот прогон не дал ни одного показателя.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 run of %2 goes, with the %n samples behind it.</source>
+        <comment>program name, start stamp</comment>
+        <translation>
+            <numerusform>Прогон «%1» от %2 будет удалён вместе с %n замером.</numerusform>
+            <numerusform>Прогон «%1» от %2 будет удалён вместе с %n замерами.</numerusform>
+            <numerusform>Прогон «%1» от %2 будет удалён вместе с %n замерами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1×%2 %3-blade</source>
+        <comment>propeller: diameter, pitch, blade count</comment>
+        <translation>%1×%2, лопастей: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1×%2, %n blades</source>
+        <comment>propeller fact: diameter, pitch, blade count</comment>
+        <translation>
+            <numerusform>%1×%2, %n лопасть</numerusform>
+            <numerusform>%1×%2, %n лопасти</numerusform>
+            <numerusform>%1×%2, %n лопастей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <comment>battery: cells in series</comment>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>peak %1 · low %2 · avg %3 · ended %4</source>
+        <comment>statistics of a recorded parameter</comment>
+        <translation>пик %1 · мин. %2 · сред. %3 · в конце %4</translation>
+    </message>
+    <message>
+        <source>Another %1 report — the same device to see it drift, a different one for a benchmark.</source>
+        <comment>program name</comment>
+        <translation>Другой отчёт «%1»: то же устройство — чтобы увидеть дрейф, другое — чтобы сравнить их между собой.</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <comment>file path</comment>
+        <translation>Сохранено в %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>reason</comment>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Nothing here would take the file. It is at %1</source>
+        <comment>file path</comment>
+        <translation>Файл нечем открыть. Он лежит в %1</translation>
+    </message>
 </context>
 </TS>

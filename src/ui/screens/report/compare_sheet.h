@@ -1,0 +1,55 @@
+#pragma once
+
+#include "domain/run_figure.h"
+#include "state/report_list.h"
+
+#include <optional>
+#include <vector>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace corvane {
+
+class WindowLanguage;
+
+// The other stored runs of one program, newest first, to compare a report against: each with
+// its device and its start (and headline, when it has one). Choosing one closes the sheet;
+// closing it any other way chooses nothing. It deletes itself once closed.
+class CompareSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    // `others` newest first, without the report itself.
+    CompareSheet(WindowLanguage& language, AnalyzeMode mode, std::vector<StoredRun> others,
+                 QWidget* parent);
+
+    // The rows' buttons, in the order shown.
+    const std::vector<QPushButton*>& rows() const { return m_buttons; }
+    QString title() const;
+    QString text() const;
+
+signals:
+    void chosen(StoredRun run);
+
+private:
+    struct Row {
+        StoredRun run;
+        std::optional<RunFigure> headline;
+    };
+
+    void retranslate();
+
+    WindowLanguage& m_language;
+    AnalyzeMode m_mode;
+    std::vector<Row> m_rows;
+    QLabel* m_title;
+    QLabel* m_text;
+    std::vector<QPushButton*> m_buttons;
+    std::vector<std::pair<QLabel*, QLabel*>> m_lines;
+};
+
+} // namespace corvane

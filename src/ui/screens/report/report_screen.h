@@ -1,0 +1,129 @@
+#pragma once
+
+#include "domain/run_analysis.h"
+#include "state/report_list.h"
+#include "ui/export/report_export.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+#include <qcoro/qcorotask.h>
+
+class QAction;
+class QFileSystemWatcher;
+class QToolButton;
+class QVBoxLayout;
+
+namespace corvane {
+
+class ActionNote;
+class CompareSheet;
+class PageHeader;
+class ParameterTable;
+class QuestionDialog;
+class ReportDock;
+class RunFigures;
+class SectionCard;
+class XyCard;
+struct WindowContext;
+
+// One stored run in full, as a page over the shell: its charts, the device, what it found,
+// what it was asked to do, every recorded column, facts of the run and its file; and the
+// actions to share, export, compare and delete it. The run is shared with the list, so the
+// page keeps showing it even when its file or its entry goes away meanwhile.
+class ReportScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    ReportScreen(WindowContext& context, StoredRun run, ReportExport& exporter,
+                 QWidget* parent = nullptr);
+    ~ReportScreen() override;
+
+    // Pushes a new page onto the window's page stack, exporting through the desktop's own
+    // dialogs and share, and hands it back.
+    static ReportScreen* open(WindowContext& context, StoredRun run);
+
+    const StoredRun& run() const { return m_run; }
+    bool isBusy() const { return m_busy; }
+
+    PageHeader* header() const { return m_header; }
+    QAction* deleteAction() const { return m_deleteAction; }
+    // The open delete question and compare sheet, while open.
+    QuestionDialog* question() const;
+    CompareSheet* compareSheet() const;
+    ActionNote* interruptedNote() const { return m_interrupted; }
+    ActionNote* fileGoneNote() const { return m_fileGone; }
+    const std::vector<XyCard*>& chartCards() const { return m_charts; }
+    SectionCard* deviceCard() const { return m_device; }
+    SectionCard* findingsCard() const { return m_findings; }
+    SectionCard* settingsCard() const { return m_settings; }
+    SectionCard* recordedCard() const { return m_recorded; }
+    SectionCard* runCard() const { return m_runCard; }
+    SectionCard* filesCard() const { return m_files; }
+    ParameterTable* parameterTable() const { return m_table; }
+    ReportDock* dock() const { return m_dock; }
+
+    // Looks again for the report's file; the page says so once it has gone.
+    void checkFile();
+
+signals:
+    // The operator chose a run to compare this one with; the older of the two comes first.
+    void comparisonChosen(StoredRun older, StoredRun newer);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void retranslate();
+    void fillDevice();
+    void fillSettings();
+    void fillRun();
+    void fillFiles();
+    void updateComparable();
+    std::vector<StoredRun> otherRuns() const;
+    void askDelete();
+    void openCompare();
+    void request(std::optional<ReportFormat> format);
+    // Starts the export or (without a format) the share of the run.
+    QCoro::Task<ExportOutcome> startExport(std::optional<ReportFormat> format);
+    QCoro::Task<void> exporting(std::optional<ReportFormat> format);
+    void setBusy(bool busy);
+    std::optional<QString> filePath() const;
+
+    WindowContext& m_context;
+    StoredRun m_run;
+    ReportExport* m_export;
+    // Set when the page built its own exporter: a task still running after the page has gone
+    // keeps it alive through a copy.
+    std::shared_ptr<ReportExport> m_ownedExport;
+    RunAnalysis m_analysis;
+    const S* m_chartsCatalogue = nullptr;
+    bool m_busy = false;
+    bool m_fileIsGone = false;
+
+    PageHeader* m_header;
+    QToolButton* m_more;
+    QAction* m_deleteAction;
+    ActionNote* m_interrupted;
+    ActionNote* m_fileGone;
+    QWidget* m_chartBox;
+    std::vector<XyCard*> m_charts;
+    SectionCard* m_device;
+    RunFigures* m_figures;
+    SectionCard* m_findings;
+    SectionCard* m_settings;
+    ParameterTable* m_table;
+    SectionCard* m_recorded;
+    SectionCard* m_runCard;
+    SectionCard* m_files;
+    ReportDock* m_dock;
+    QFileSystemWatcher* m_watcher;
+    QPointer<QuestionDialog> m_question;
+    QPointer<CompareSheet> m_sheet;
+    std::vector<QCoro::Task<void>> m_tasks;
+};
+
+} // namespace corvane

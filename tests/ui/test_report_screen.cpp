@@ -1,0 +1,586 @@
+#include "domain/procedure_spec.h"
+#include "l10n/program_texts.h"
+#include "l10n/report_screen_texts.h"
+#include "state/app_on_virtual_bench.h"
+#include "ui/charts/xy_card.h"
+#include "ui/controls/action_note.h"
+#include "ui/controls/completed_mark.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/controls/page_header.h"
+#include "ui/controls/section_card.h"
+#include "ui/export/desktop_share.h"
+#include "ui/export/file_dialogs.h"
+#include "ui/export/report_export.h"
+#include "ui/screens/report/action_button.h"
+#include "ui/screens/report/compare_sheet.h"
+#include "ui/screens/report/fact_row.h"
+#include "ui/screens/report/parameter_table.h"
+#include "ui/screens/report/report_dock.h"
+#include "ui/screens/report/report_screen.h"
+#include "ui/shell/page_stack.h"
+#include "ui/shell/question_dialog.h"
+#include "ui/shell/tab_navigator.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using namespace corvane::testing;
+
+namespace {
+
+qint64 startAt(int minutes)
+{
+    return AnalysisRun::microsOf(QDateTime(QDate(2025, 3, 7), QTime(9, 0)).addSecs(minutes * 60));
+}
+
+MotorProfile profileNamed(const QString& name)
+{
+    MotorProfile profile;
+    profile.name = name;
+    profile.kv = QStringLiteral("2300");
+    profile.diameter = 5;
+    profile.pitch = 4.5;
+    profile.blades = 3;
+    profile.cells = 6;
+    profile.poles = 14;
+    return profile;
+}
+
+// A short sweep on a 2300 KV motor; the ESC runs hot (75 °C past a 70 °C warning level), the
+// motor stays under it, and the motor probe misses its first two readings.
+AnalysisRun sweep(int minutes, std::optional<MotorProfile> profile = profileNamed("2207"),
+                  ParamValues params = ProcedureSpec::of(AnalyzeMode::sweep).defaults())
+{
+    AnalysisRun run(AnalyzeMode::sweep, startAt(minutes), QStringLiteral("Bench-1"), QString(),
+                    std::move(params), std::move(profile));
+    for (int i = 0; i <= 10; ++i) {
+        const double throttle = i * 10.0;
+        run.addSample(
+            {.voltage = 16.0,
+             .current = 0.5 + throttle * 0.3,
+             .power = 16.0 * (0.5 + throttle * 0.3),
+             .rpm = qint64(200 * throttle),
+             .thrust = 12 * throttle,
+             .escTemp = 30 + throttle * 0.45,
+             .motorTemp = i < 2 ? std::nullopt : std::optional<double>(40 + throttle / 4)},
+            i * 0.5, throttle);
+    }
+    run.setCompleted(true);
+    return run;
+}
+
+class FakeDialogs : public FileDialogs {
+public:
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString& suggested,
+                                        const QString&) override
+    {
+        ++asked;
+        suggestions.append(suggested);
+        return answer;
+    }
+    std::optional<QString> openFileName(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
+
+    std::optional<QString> answer;
+    int asked = 0;
+    QStringList suggestions;
+};
+
+class FakeShare : public DesktopShare {
+public:
+    explicit FakeShare(QString folder) : m_folder(std::move(folder)) {}
+    bool hand(const QString& path) override
+    {
+        handed.append(path);
+        return takes;
+    }
+    QString folder() const override { return m_folder; }
+
+    bool takes = true;
+    QStringList handed;
+
+private:
+    QString m_folder;
+};
+
+// The application on the virtual bench over a reports folder holding `runs`, a window's page
+// stack under a notice layer, and a page to go back to.
+struct ReportRig {
+    explicit ReportRig(const std::vector<AnalysisRun>& runs)
+        : app({}, writeFolder(runs)), share(shareFolder.path())
+    {
+        pages.push(new QWidget);
+        messenger.resize(1000, 800);
+    }
+
+    QString writeFolder(const std::vector<AnalysisRun>& runs)
+    {
+        for (const AnalysisRun& run : runs) {
+            QFile file(QDir(folder.path()).filePath(run.id().replace('@', '_') + ".json"));
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray::fromStdString(run.toJsonText()));
+        }
+        return folder.path();
+    }
+
+    StoredRun stored(qint64 startMicros) const
+    {
+        for (const StoredRun& run : app.state().runs()) {
+            if (run->startMicros() == startMicros)
+                return run;
+        }
+        return nullptr;
+    }
+
+    ReportScreen* open(qint64 startMicros)
+    {
+        auto* page = new ReportScreen(context, stored(startMicros), exporter);
+        pages.push(page);
+        messenger.show();
+        return page;
+    }
+
+    QString reportPath(const AnalysisRun& run) const
+    {
+        return QDir(folder.path()).filePath(app.state().reportFileBase(run) + ".json");
+    }
+
+    QStringList notices()
+    {
+        QStringList texts;
+        for (const Notice& notice : messenger.controller().notices())
+            texts.append(notice.message);
+        return texts;
+    }
+
+    NoteTone lastTone() { return messenger.controller().notices().constLast().tone; }
+
+    QTemporaryDir folder;
+    QTemporaryDir shareFolder;
+    AppOnVirtualBench app;
+    TabNavigator navigator;
+    WindowLanguage language{S::english()};
+    PageStack* pagesOwned = new PageStack;
+    PageStack& pages = *pagesOwned;
+    NoticeMessenger messenger{app.clock, S::english(), pagesOwned};
+    WindowContext context{app.state(),
+                          app.composition().scan(),
+                          app.composition().localeProvider(),
+                          app.composition().exportSettings(),
+                          app.preferences(),
+                          app.clock,
+                          navigator,
+                          language,
+                          pages,
+                          app.composition().virtualBench(),
+                          app.composition().seriesSelection()};
+    FakeDialogs dialogs;
+    FakeShare share;
+    ReportExport exporter{dialogs, share};
+};
+
+// The value of the fact labelled `label` on `card`, or a null string when there is none.
+QString factOf(const QWidget* card, const QString& label)
+{
+    for (const FactRow* row : card->findChildren<FactRow*>()) {
+        if (row->label() == label)
+            return row->value();
+    }
+    for (const QLineEdit* field : card->findChildren<QLineEdit*>()) {
+        const auto* box = field->parentWidget();
+        for (const QLabel* text : box->findChildren<QLabel*>()) {
+            if (text->text() == label)
+                return field->text();
+        }
+    }
+    return {};
+}
+
+QStringList textsOf(const QWidget* widget)
+{
+    QStringList texts;
+    for (const QLabel* label : widget->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+QString text(ReportScreenText which)
+{
+    return reportScreenText(S::english(), which);
+}
+
+} // namespace
+
+class TestReportScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sweepWithProfileFillsTheCards();
+    void runWithoutProfileOrSettingsSaysSo();
+    void settingValuesPrintAsStored_data();
+    void settingValuesPrintAsStored();
+    void recordedParametersFlagHeatAndGaps();
+    void interruptedRunCarriesTheNote();
+    void deleteAsksFirstAndDropsTheLastOfItsKind();
+    void firstReportCannotBeCompared();
+    void compareSheetHandsOverTheOlderRunFirst_data();
+    void compareSheetHandsOverTheOlderRunFirst();
+    void exportOutcomesBecomeNotices_data();
+    void exportOutcomesBecomeNotices();
+    void busyPageTakesNoSecondRequest();
+    void closedPageShowsNoNotice();
+    void removedFileIsNotedAndExportStillWorks();
+    void russianReachesEveryText();
+};
+
+void TestReportScreen::sweepWithProfileFillsTheCards()
+{
+    ReportRig rig({sweep(0)});
+    ReportScreen* page = rig.open(startAt(0));
+    const S& s = S::english();
+
+    QCOMPARE(page->header()->title(), modeLabel(s, AnalyzeMode::sweep));
+    QCOMPARE(page->header()->subtitle(), QStringLiteral("2207 · 7 Mar 2025, 09:00"));
+    QVERIFY(textsOf(page->deviceCard()).contains(QStringLiteral("2300 KV · 5×4.5 3-blade · 6S")));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::motorKv)), QStringLiteral("2300"));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::propeller)),
+             QStringLiteral("5×4.5, 3 blades"));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::battery)), QStringLiteral("6S"));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::motorPoles)), QStringLiteral("14"));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("Bench-1"));
+
+    QCOMPARE(page->findingsCard()->title(), QStringLiteral("Findings"));
+    QVERIFY(!textsOf(page->findingsCard()).isEmpty());
+    QCOMPARE(factOf(page->runCard(), text(ReportScreenText::samples)), QStringLiteral("11"));
+    QCOMPARE(factOf(page->runCard(), text(ReportScreenText::started)), QStringLiteral("09:00:00"));
+    QCOMPARE(factOf(page->filesCard(), text(ReportScreenText::fileName)),
+             rig.app.state().reportFileBase(*page->run()) + ".json");
+    QCOMPARE(factOf(page->filesCard(), text(ReportScreenText::folder)),
+             QDir::toNativeSeparators(rig.folder.path()));
+    QVERIFY(!page->chartCards().empty());
+    QVERIFY(page->interruptedNote()->isHidden());
+}
+
+void TestReportScreen::runWithoutProfileOrSettingsSaysSo()
+{
+    AnalysisRun bare(AnalyzeMode::manual, startAt(0), std::nullopt, QStringLiteral("hover check"),
+                     {}, std::nullopt);
+    bare.addSample({.thrust = 100.0}, 0, 20);
+    ReportRig rig({bare});
+    ReportScreen* page = rig.open(startAt(0));
+
+    QCOMPARE(page->header()->title(), QStringLiteral("hover check"));
+    QVERIFY(page->header()->subtitle().startsWith(modeLabel(S::english(), AnalyzeMode::manual)));
+    QVERIFY(textsOf(page->deviceCard()).contains(text(ReportScreenText::noProfile)));
+    QVERIFY(factOf(page->deviceCard(), text(ReportScreenText::motorKv)).isNull());
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("—"));
+    QVERIFY(textsOf(page->settingsCard()).contains(text(ReportScreenText::noSettings)));
+    QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
+    QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::rpm)->text(),
+             text(ReportScreenText::notReported));
+    QCOMPARE(page->parameterTable()->peakLabel(MetricSeries::rpm)->text(), QStringLiteral("—"));
+}
+
+void TestReportScreen::settingValuesPrintAsStored_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole real") << true << false << 3.0 << QStringLiteral("3 %");
+    QTest::newRow("fraction") << true << false << 2.5 << QStringLiteral("2.50 %");
+    QTest::newRow("rounds to two") << true << false << 0.125 << QStringLiteral("0.13 %");
+    QTest::newRow("integer") << true << true << 7.0 << QStringLiteral("7 %");
+    QTest::newRow("missing") << false << false << 0.0 << QStringLiteral("—");
+}
+
+void TestReportScreen::settingValuesPrintAsStored()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, integer);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    ParamValues params;
+    params.set(QStringLiteral("maxThrottle"), WireNumber(80.0));
+    if (stored)
+        params.set(QStringLiteral("step"), integer ? WireNumber(qint64(value)) : WireNumber(value));
+    ReportRig rig({sweep(0, profileNamed("2207"), params)});
+    ReportScreen* page = rig.open(startAt(0));
+
+    const ProcedureSpec& spec = ProcedureSpec::of(AnalyzeMode::sweep);
+    const auto step = std::find_if(spec.params.begin(), spec.params.end(),
+                                   [](const ProcedureParam& p) { return p.key == "step"; });
+    QCOMPARE(factOf(page->settingsCard(), paramLabel(S::english(), *step)), shown);
+    // Every parameter of the program is listed, in its order, whether stored or not.
+    QCOMPARE(page->settingsCard()->findChildren<FactRow*>().size(), qsizetype(spec.params.size()));
+}
+
+void TestReportScreen::recordedParametersFlagHeatAndGaps()
+{
+    ReportRig rig({sweep(0)});
+    ReportScreen* page = rig.open(startAt(0));
+    const ParameterTable* table = page->parameterTable();
+
+    QCOMPARE(table->peakLabel(MetricSeries::escTemp)->text(), QStringLiteral("75.0 °C"));
+    QCOMPARE(table->peakLabel(MetricSeries::escTemp)->palette().color(QPalette::WindowText),
+             ThemeColors::warning());
+    QVERIFY(table->peakLabel(MetricSeries::motorTemp)->palette().color(QPalette::WindowText) !=
+            ThemeColors::warning());
+    QCOMPARE(table->statsLabel(MetricSeries::motorTemp)->text(),
+             QStringLiteral("peak 65.0 · low 45.0 · avg 55.0 · ended 65.0 · 2 samples without a "
+                            "reading"));
+    QCOMPARE(table->statsLabel(MetricSeries::thrust)->text(),
+             QStringLiteral("peak 1200 · low 0.0 · avg 600.0 · ended 1200"));
+}
+
+void TestReportScreen::interruptedRunCarriesTheNote()
+{
+    AnalysisRun cut = sweep(0);
+    cut.setCompleted(false);
+    cut.setInterrupted(true);
+    ReportRig rig({cut, sweep(10)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(!page->interruptedNote()->isHidden());
+    QCOMPARE(page->interruptedNote()->text(), text(ReportScreenText::interrupted));
+    QVERIFY(!page->runCard()->findChild<CompletedMark*>());
+}
+
+void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()
+{
+    AnalysisRun kv(AnalyzeMode::kv, startAt(30), QStringLiteral("Bench-1"), QString(), {},
+                   std::nullopt);
+    ReportRig rig({sweep(0), kv});
+    ReportScreen* page = rig.open(startAt(0));
+    const QString path = rig.reportPath(*page->run());
+    QVERIFY(QFile::exists(path));
+
+    page->deleteAction()->trigger();
+    QPointer<QuestionDialog> question = page->question();
+    QVERIFY(question);
+    QCOMPARE(question->title(), text(ReportScreenText::deleteTitle));
+    QCOMPARE(question->text(), QStringLiteral("The %1 run of 7 Mar 2025, 09:00 goes, with the 11 "
+                                              "samples behind it.")
+                                   .arg(modeLabel(S::english(), AnalyzeMode::sweep)));
+    QCOMPARE(question->safeButton().text(), QStringLiteral("Keep it"));
+    question->safeButton().click();
+    QCOMPARE(rig.app.state().runs().size(), size_t(2));
+    QCOMPARE(rig.pages.top(), page);
+
+    page->deleteAction()->trigger();
+    page->question()->dangerButton().click();
+    QCOMPARE(rig.app.state().testedModes(), std::vector<AnalyzeMode>{AnalyzeMode::kv});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(rig.pages.top() != page);
+}
+
+void TestReportScreen::firstReportCannotBeCompared()
+{
+    ReportRig rig({sweep(0)});
+    ReportScreen* page = rig.open(startAt(0));
+    ReportDock* dock = page->dock();
+    QVERIFY(!dock->firstReportText()->isHidden());
+    QCOMPARE(dock->firstReportText()->text(), text(ReportScreenText::firstReport));
+    QCOMPARE(dock->compareButton()->text(), text(ReportScreenText::compare));
+    QVERIFY(!dock->compareButton()->isEnabled());
+    dock->compareButton()->click();
+    QVERIFY(!page->compareSheet());
+}
+
+void TestReportScreen::compareSheetHandsOverTheOlderRunFirst_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("olderAt");
+    QTest::addColumn<int>("newerAt");
+    // The rows are the other sweeps, newest first: 20, then 0. The page shows the one at 10.
+    QTest::newRow("newer chosen") << 0 << 10 << 20;
+    QTest::newRow("older chosen") << 1 << 0 << 10;
+}
+
+void TestReportScreen::compareSheetHandsOverTheOlderRunFirst()
+{
+    QFETCH(int, row);
+    QFETCH(int, olderAt);
+    QFETCH(int, newerAt);
+    AnalysisRun kv(AnalyzeMode::kv, startAt(5), QStringLiteral("Bench-1"), QString(), {},
+                   std::nullopt);
+    ReportRig rig({sweep(0, profileNamed("old")), sweep(10), kv, sweep(20, std::nullopt)});
+    ReportScreen* page = rig.open(startAt(10));
+    QSignalSpy chosen(page, &ReportScreen::comparisonChosen);
+    QVERIFY(page->dock()->firstReportText()->isHidden());
+    QCOMPARE(page->dock()->compareButton()->text(), text(ReportScreenText::compareWith));
+
+    page->dock()->compareButton()->click();
+    QPointer<CompareSheet> sheet = page->compareSheet();
+    QVERIFY(sheet);
+    QCOMPARE(sheet->title(), text(ReportScreenText::compareAgainst));
+    QCOMPARE(sheet->rows().size(), size_t(2));
+    QVERIFY(textsOf(sheet->rows()[0]).contains(S::english().reportNoDevice()));
+    QVERIFY(textsOf(sheet->rows()[1]).contains(QStringLiteral("old")));
+
+    sheet->rows()[size_t(row)]->click();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(qvariant_cast<StoredRun>(chosen[0][0])->startMicros(), startAt(olderAt));
+    QCOMPARE(qvariant_cast<StoredRun>(chosen[0][1])->startMicros(), startAt(newerAt));
+    QTRY_VERIFY(!sheet);
+}
+
+void TestReportScreen::exportOutcomesBecomeNotices_data()
+{
+    QTest::addColumn<bool>("share");
+    QTest::addColumn<int>("answer"); // 0: cancelled, 1: a writable path, 2: an unwritable one
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<QString>("notice"); // start of the notice; empty for none
+    QTest::addColumn<NoteTone>("tone");
+    QTest::newRow("saved") << false << 1 << true << "Saved to " << NoteTone::success;
+    QTest::newRow("cancelled") << false << 0 << true << "" << NoteTone::info;
+    QTest::newRow("write failed") << false << 2 << true
+                                  << "The file could not be written: " << NoteTone::danger;
+    QTest::newRow("shared") << true << 0 << true << "Saved to " << NoteTone::success;
+    QTest::newRow("nothing took it")
+        << true << 0 << false << "Nothing here would take the file. It is at " << NoteTone::warning;
+}
+
+void TestReportScreen::exportOutcomesBecomeNotices()
+{
+    QFETCH(bool, share);
+    QFETCH(int, answer);
+    QFETCH(bool, handedOver);
+    QFETCH(QString, notice);
+    QFETCH(NoteTone, tone);
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    const QString written = QDir(target.path()).filePath("out.csv");
+    if (answer == 1)
+        rig.dialogs.answer = written;
+    if (answer == 2)
+        rig.dialogs.answer = QDir(target.path()).filePath("no-such-folder/out.csv");
+    rig.share.takes = handedOver;
+    ReportScreen* page = rig.open(startAt(0));
+
+    if (share)
+        page->dock()->shareButton()->click();
+    else
+        page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+
+    if (notice.isEmpty()) {
+        QVERIFY(rig.notices().isEmpty());
+        QCOMPARE(rig.dialogs.asked, 1);
+        return;
+    }
+    QCOMPARE(rig.notices().size(), 1);
+    QVERIFY2(rig.notices().first().startsWith(notice), qPrintable(rig.notices().first()));
+    QCOMPARE(rig.lastTone(), tone);
+    if (answer == 1) {
+        QCOMPARE(rig.notices().first(), "Saved to " + QDir::toNativeSeparators(written));
+        QVERIFY(QFile::exists(written));
+    }
+    if (share)
+        QCOMPARE(rig.share.handed.size(), 1);
+}
+
+void TestReportScreen::busyPageTakesNoSecondRequest()
+{
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.pdf");
+    ReportScreen* page = rig.open(startAt(0));
+    ReportDock* dock = page->dock();
+
+    dock->pdfAction()->trigger();
+    QVERIFY(page->isBusy());
+    QCOMPARE(dock->shareButton()->toolTip(), text(ReportScreenText::building));
+    QVERIFY(!dock->exportButton()->isEnabled());
+    dock->csvAction()->trigger();
+    dock->shareButton()->click();
+    QCOMPARE(rig.dialogs.asked, 1);
+
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(rig.share.handed.size(), 0);
+    QCOMPARE(rig.notices().size(), 1);
+    QCOMPARE(dock->shareButton()->toolTip(), text(ReportScreenText::shareTip));
+    QVERIFY(dock->exportButton()->isEnabled());
+}
+
+void TestReportScreen::closedPageShowsNoNotice()
+{
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.pdf");
+    QPointer<ReportScreen> page = rig.open(startAt(0));
+
+    page->dock()->pdfAction()->trigger();
+    emit page->header()->backRequested();
+    QTRY_VERIFY(!page);
+    // The file is still written: the run and the exporter outlive the page.
+    QTRY_VERIFY(QFile::exists(*rig.dialogs.answer));
+    // The page has gone, so the task ends without a word once the file is written.
+    QTest::qWait(100);
+    QVERIFY(rig.notices().isEmpty());
+}
+
+void TestReportScreen::removedFileIsNotedAndExportStillWorks()
+{
+    ReportRig rig({sweep(0), sweep(10)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(page->fileGoneNote()->isHidden());
+
+    QVERIFY(QFile::remove(rig.reportPath(*page->run())));
+    QTRY_VERIFY(!page->fileGoneNote()->isHidden());
+    QCOMPARE(page->fileGoneNote()->text(), text(ReportScreenText::fileRemoved));
+    QVERIFY(!page->header()->title().isEmpty());
+
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.csv");
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(QFile::exists(*rig.dialogs.answer));
+
+    page->deleteAction()->trigger();
+    page->question()->dangerButton().click();
+    QCOMPARE(rig.app.state().runs().size(), size_t(1));
+}
+
+void TestReportScreen::russianReachesEveryText()
+{
+    ReportRig rig({sweep(0)});
+    ReportScreen* page = rig.open(startAt(0));
+    rig.language.set(S::russian());
+    const S& ru = S::russian();
+
+    QCOMPARE(page->deviceCard()->title(), reportScreenText(ru, ReportScreenText::deviceTitle));
+    QVERIFY(page->deviceCard()->title() != text(ReportScreenText::deviceTitle));
+    QCOMPARE(page->header()->title(), modeLabel(ru, AnalyzeMode::sweep));
+    QCOMPARE(page->dock()->shareButton()->toolTip(),
+             reportScreenText(ru, ReportScreenText::shareTip));
+    QCOMPARE(page->dock()->compareButton()->text(),
+             reportScreenText(ru, ReportScreenText::compare));
+    QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::motorTemp)->text(),
+             reportSeriesStats(ru, "65.0", "45.0", "55.0", "65.0") + " · " +
+                 reportMissingReadings(ru, 2));
+
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.csv");
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(rig.notices(),
+             QStringList{reportSavedTo(ru, QDir::toNativeSeparators(*rig.dialogs.answer))});
+}
+
+QTEST_MAIN(TestReportScreen)
+#include "test_report_screen.moc"
