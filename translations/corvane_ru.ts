@@ -4056,11 +4056,6 @@
         </translation>
     </message>
     <message>
-        <source>%1S</source>
-        <comment>battery: cells in series</comment>
-        <translation>%1S</translation>
-    </message>
-    <message>
         <source>peak %1 · low %2 · avg %3 · ended %4</source>
         <comment>statistics of a recorded parameter</comment>
         <translation>пик %1 · мин. %2 · сред. %3 · в конце %4</translation>

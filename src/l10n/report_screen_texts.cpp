@@ -69,10 +69,6 @@ QString reportScreenText(const S& s, ReportScreenText text)
         {T::filesTitle, {QT_TRANSLATE_NOOP("S", "Files"), nullptr}},
         {T::fileName, QT_TRANSLATE_NOOP3("S", "Report file", "fact: the stored report's name")},
         {T::folder, QT_TRANSLATE_NOOP3("S", "Folder", "fact: the reports folder")},
-        {T::noStorage,
-         {QT_TRANSLATE_NOOP("S", "No storage on this platform — reports last for the session "
-                                 "only."),
-          nullptr}},
         {T::firstReport,
          {QT_TRANSLATE_NOOP("S", "The first report of this test has nothing to be compared "
                                  "against. Run it again and both will be here."),
@@ -115,7 +111,7 @@ QString reportProfileSummary(const S& s, const MotorProfile& profile)
             .arg(shortest(profile.diameter), shortest(profile.pitch),
                  QString::number(profile.blades)));
     if (profile.cells > 0)
-        pieces.append(reportBattery(s, profile.cells));
+        pieces.append(reportBattery(profile.cells));
     return pieces.join(QStringLiteral(" · "));
 }
 
@@ -128,11 +124,12 @@ QString reportPropeller(const S& s, const MotorProfile& profile)
         .arg(shortest(profile.diameter), shortest(profile.pitch));
 }
 
-QString reportBattery(const S& s, int cells)
+QString reportBattery(int cells)
 {
+    // "6S" reads the same in every language the product speaks.
     if (cells < 1)
         return QStringLiteral("—");
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1S", "battery: cells in series")).arg(cells);
+    return QStringLiteral("%1S").arg(cells);
 }
 
 QString reportSeriesStats(const S& s, const QString& peak, const QString& low, const QString& mean,

@@ -41,7 +41,6 @@ enum class ReportScreenText {
     filesTitle,
     fileName,
     folder,
-    noStorage,
     firstReport,
     share,
     shareTip,
@@ -65,7 +64,7 @@ QString reportProfileSummary(const S& s, const MotorProfile& profile);
 // "5×4.5, 3 blades"
 QString reportPropeller(const S& s, const MotorProfile& profile);
 // "4S", or "—" below one cell.
-QString reportBattery(const S& s, int cells);
+QString reportBattery(int cells);
 // A statistics line under a recorded parameter: "peak 12.5 · low 0.0 · avg 6.1 · ended 0.2".
 QString reportSeriesStats(const S& s, const QString& peak, const QString& low, const QString& mean,
                           const QString& last);

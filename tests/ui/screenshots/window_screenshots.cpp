@@ -469,6 +469,27 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    // Every kind of program's report, opened from the archive's row of that kind.
+    const QList<std::pair<QString, QString>> reports = {
+        {QStringLiteral("sweep"), QStringLiteral("10:17")},
+        {QStringLiteral("kv"), QStringLiteral("10:40")},
+        {QStringLiteral("ir"), QStringLiteral("16:05")},
+        {QStringLiteral("thermal"), QStringLiteral("11:30")},
+        {QStringLiteral("step"), QStringLiteral("14:02")},
+        {QStringLiteral("endurance"), QStringLiteral("08:45")},
+        {QStringLiteral("mapping"), QStringLiteral("13:20")},
+        {QStringLiteral("efficiency"), QStringLiteral("15:55")},
+        {QStringLiteral("manual"), QStringLiteral("09:03")}};
+    for (const auto& [kind, clock] : reports)
+        list.append({QStringLiteral("report-") + kind,
+                     QStringLiteral("Report: the %1 run of the archive").arg(kind),
+                     [clock](AppOnVirtualBench&, CorvaneApp& window) {
+                         go(window, AppTab::results);
+                         clickRowAt(window, clock);
+                     },
+                     {},
+                     true,
+                     fillArchive});
     return list;
 }
 

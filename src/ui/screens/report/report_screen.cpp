@@ -4,6 +4,7 @@
 #include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "fact_row.h"
+#include "l10n/export_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/section_card.h"
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
+#include "ui/screens/compare/compare_screen.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/question_dialog.h"
@@ -209,6 +211,10 @@ ReportScreen* ReportScreen::open(WindowContext& context, StoredRun run)
     auto exporter = std::make_shared<ReportExport>(FileDialogs::system(), DesktopShare::system());
     auto* page = new ReportScreen(context, std::move(run), *exporter);
     page->m_ownedExport = std::move(exporter);
+    connect(page, &ReportScreen::comparisonChosen, page,
+            [&context](const StoredRun& older, const StoredRun& newer) {
+                CompareScreen::open(context, older, newer);
+            });
     context.pages.push(page);
     return page;
 }
@@ -343,7 +349,7 @@ void ReportScreen::fillDevice()
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::propeller),
                                     reportPropeller(s, *profile)));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::battery),
-                                    reportBattery(s, profile->cells)));
+                                    reportBattery(profile->cells)));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::motorPoles),
                                     QString::number(profile->poles)));
     }
@@ -401,8 +407,7 @@ void ReportScreen::fillFiles()
         body->addWidget(pathFact(reportScreenText(s, ReportScreenText::folder),
                                  QDir::toNativeSeparators(*folder)));
     } else {
-        body->addWidget(textLabel(reportScreenText(s, ReportScreenText::noStorage), 12.5,
-                                  ThemeColors::textMuted()));
+        body->addWidget(textLabel(noStorageText(s), 12.5, ThemeColors::textMuted()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
 #include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/report/report_screen.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/two_pane.h"
@@ -94,6 +95,8 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
             emit comparisonChosen(pair->first, pair->second);
     });
     connect(m_summary, &ArchiveSummaryCard::deleteAllAsked, this, &ResultsScreen::askToDeleteAll);
+    connect(this, &ResultsScreen::reportChosen, this,
+            [&context](const StoredRun& run) { ReportScreen::open(context, run); });
     connect(this, &ResultsScreen::comparisonChosen, this,
             [&context](const StoredRun& older, const StoredRun& newer) {
                 CompareScreen::open(context, older, newer);
