@@ -1,6 +1,7 @@
 // The archive offscreen with 60 one-hour reports (72,000 samples each) in the folder: the
 // Results tab's first paint after switching to it (goal: under 100 ms), the list built when the
-// folder has been read (paid once, before the tab is first shown), and one run exported as a
+// folder has been read (paid once, before the tab is first shown), the report page of one such
+// run (goal: under 300 ms; the compare page has bench_compare_screen), and one run exported as a
 // PDF (goal: under 500 ms) with the longest the event loop went unserved meanwhile (the window
 // must not freeze).
 
@@ -14,15 +15,19 @@
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/export/report_export.h"
+#include "ui/screens/report/report_screen.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_navigator.h"
+#include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_style.h"
+#include "ui/window_rig.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <qcoro/qcorotask.h>
@@ -101,6 +106,25 @@ public:
     bool hand(const QString&) override { return true; }
     QString folder() const override { return QDir::tempPath(); }
 };
+
+// A report page of a one-hour run, built, laid out and drawn at 1280x900 (goal: under 300 ms).
+void BM_OpenOneHourReport(benchmark::State& bench)
+{
+    const StoredRun run = std::make_shared<const AnalysisRun>(benchdata::hourLongRun());
+    testing::WindowRig rig;
+    ChosenPath dialogs(QDir::tempPath());
+    NoDesktop share;
+    ReportExport exporter(dialogs, share);
+    QImage image(1280, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        ReportScreen page(rig.context, run, exporter);
+        page.resize(1280, 900);
+        image.fill(ThemeColors::page());
+        page.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_OpenOneHourReport)->Unit(benchmark::kMillisecond);
 
 void BM_ExportOneHourPdf(benchmark::State& bench)
 {
