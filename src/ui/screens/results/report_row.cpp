@@ -2,6 +2,7 @@
 
 #include "pick_mark.h"
 #include "ui/controls/completed_mark.h"
+#include "ui/controls/elided_label.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -30,8 +31,7 @@ QLabel* lineLabel(QWidget* parent, double size, QFont::Weight weight, const QCol
 ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* parent)
     : QAbstractButton(parent), m_run(std::move(run)),
       m_time(lineLabel(this, 13, QFont::DemiBold, ThemeColors::textMuted())),
-      m_title(lineLabel(this, 13.5, QFont::DemiBold, ThemeColors::textBright())),
-      m_completed(new CompletedMark(s, this)),
+      m_title(new ElidedLabel(this)), m_completed(new CompletedMark(s, this)),
       m_second(lineLabel(this, 12, QFont::Normal, ThemeColors::textMuted())),
       m_third(lineLabel(this, 12, QFont::Normal, ThemeColors::textMuted())),
       m_chevron(new QLabel(this)), m_pick(new PickMark(this))
@@ -42,8 +42,10 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
     m_time->setText(lines.time);
     m_time->setFont(ThemeFonts::mono(12.5));
     m_time->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_title->setFont(ThemeFonts::text(13.5, QFont::DemiBold));
+    setTextColour(*m_title, ThemeColors::textBright());
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_title->setText(lines.title);
-    m_title->setWordWrap(true);
     m_completed->setVisible(lines.completed);
     m_completed->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_second->setText(lines.second.value_or(QString()));
@@ -51,6 +53,9 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
     m_second->setWordWrap(true);
     m_third->setText(lines.third);
     m_third->setWordWrap(true);
+    // A wrapped label asks for room for a good many words; a narrow window wraps it sooner.
+    for (QLabel* wrapped : {m_second, m_third})
+        wrapped->setMinimumWidth(60);
     m_chevron->setPixmap(IconProvider::pixmap(IconGlyph::chevronRight, 20,
                                               ThemeColors::textDimmed(), devicePixelRatioF()));
     m_chevron->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -59,7 +64,10 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
 
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    titleLine->addWidget(m_title);
+    // The title takes the room it needs and no more, so the mark stays beside it; short of
+    // room, the title gives way first.
+    m_title->setMaximumWidth(m_title->fontMetrics().horizontalAdvance(lines.title) + 1);
+    titleLine->addWidget(m_title, 1000);
     titleLine->addWidget(m_completed, 0, Qt::AlignTop);
     titleLine->addStretch(1);
     auto* text = new QVBoxLayout;

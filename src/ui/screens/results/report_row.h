@@ -11,6 +11,8 @@ class QLabel;
 
 namespace corvane {
 
+class ElidedLabel;
+
 class CompletedMark;
 class PickMark;
 class S;
@@ -48,7 +50,7 @@ protected:
 private:
     StoredRun m_run;
     QLabel* m_time;
-    QLabel* m_title;
+    ElidedLabel* m_title;
     CompletedMark* m_completed;
     QLabel* m_second;
     QLabel* m_third;
