@@ -17,6 +17,7 @@
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
+#include "ui/window_rig.h"
 
 #include <ctime>
 
@@ -85,24 +86,8 @@ QList<Stored> fourRuns()
 }
 
 // The window's context around an application whose reports folder the test filled.
-struct ArchiveRig {
-    explicit ArchiveRig(const QString& folder) : app({}, folder) {}
-
-    AppOnVirtualBench app;
-    TabNavigator navigator;
-    WindowLanguage language{S::english()};
-    PageStack pages;
-    WindowContext context{app.state(),
-                          app.composition().scan(),
-                          app.composition().localeProvider(),
-                          app.composition().exportSettings(),
-                          app.preferences(),
-                          app.clock,
-                          navigator,
-                          language,
-                          pages,
-                          app.composition().virtualBench(),
-                          app.composition().seriesSelection()};
+struct ArchiveRig : corvane::testing::WindowRig {
+    explicit ArchiveRig(const QString& folder) : WindowRig({}, folder) {}
 };
 
 QList<ReportRow*> rowsOf(const ResultsScreen& screen)

@@ -11,9 +11,13 @@ namespace corvane::testing {
 
 // The application on the virtual bench with what the window adds around it: the tab
 // navigator, the window's language and its page stack, and the context every screen is built
-// with. Needs a QApplication.
+// with. Needs a QApplication. `reportsFolder` replaces the application's own folder.
 struct WindowRig {
-    explicit WindowRig(VirtualBenchConfig config = {}) : app(std::move(config)) {}
+    explicit WindowRig(VirtualBenchConfig config = {},
+                       std::optional<QString> reportsFolder = std::nullopt)
+        : app(std::move(config), std::move(reportsFolder))
+    {
+    }
 
     AppOnVirtualBench app;
     TabNavigator navigator;
