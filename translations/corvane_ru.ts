@@ -3663,7 +3663,7 @@
     <message>
         <source>Samples: %1</source>
         <comment>a report&apos;s number of samples</comment>
-        <translation>Отсчётов: %1</translation>
+        <translation>Замеров: %1</translation>
     </message>
     <message>
         <source>Comparing</source>
@@ -3685,7 +3685,7 @@
     <message>
         <source>The log</source>
         <comment>results: the card summing up the archive</comment>
-        <translation>Журнал</translation>
+        <translation>Архив</translation>
     </message>
     <message>
         <source>Devices measured</source>

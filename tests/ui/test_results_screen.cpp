@@ -498,7 +498,7 @@ void TestResultsScreen::speaksRussian()
 
     QCOMPARE(screen.filterCard().title(), QStringLiteral("Отчёты"));
     QCOMPARE(chipTexts(screen.filterCard().testChips()).front(), QStringLiteral("Все тесты*"));
-    QCOMPARE(screen.summaryCard().title(), QStringLiteral("Журнал"));
+    QCOMPARE(screen.summaryCard().title(), QStringLiteral("Архив"));
     const auto facts = screen.summaryCard().facts();
     QCOMPARE(facts.at(0), (QPair<QString, QString>{"4 отчёта", "3 теста"}));
     QCOMPARE(facts.at(1).first, QStringLiteral("Испытано устройств"));
@@ -507,7 +507,7 @@ void TestResultsScreen::speaksRussian()
     QVERIFY(rowAt(screen, QStringLiteral("09:05"))
                 ->lines()
                 .back()
-                .contains(QStringLiteral("Отсчётов: 40")));
+                .contains(QStringLiteral("Замеров: 40")));
 
     screen.setComparing(true);
     QCOMPARE(screen.compareBar().issueText(), ru.reportsPickMore(2));
