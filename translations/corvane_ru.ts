@@ -3791,11 +3791,6 @@
         <translation>%1 · Замеров: %2 · %3</translation>
     </message>
     <message>
-        <source>%1-blade</source>
-        <comment>propeller; %1 is the number of blades</comment>
-        <translation>%1-лопастной</translation>
-    </message>
-    <message>
         <source>Settings differ: %1. The figures answer slightly different questions.</source>
         <comment>%1 lists the changed settings</comment>
         <translation>Параметры различаются: %1. Показатели отвечают на немного разные вопросы.</translation>

@@ -75,21 +75,6 @@ QString compareRunFacts(const S& s, const QString& stamp, qint64 samples, const 
         .arg(stamp, QString::number(samples), span);
 }
 
-QString compareProfileSummary(const S& s, const MotorProfile& profile)
-{
-    QStringList pieces;
-    if (const auto kv = profile.kvValue())
-        pieces.append(QString::number(*kv) + QStringLiteral(" KV"));
-    pieces.append(
-        QString::number(profile.diameter) + QChar(0x00D7) + QString::number(profile.pitch) +
-        QLatin1Char(' ') +
-        s.text(QT_TRANSLATE_NOOP3("S", "%1-blade", "propeller; %1 is the number of blades"))
-            .arg(profile.blades));
-    if (profile.cells > 0)
-        pieces.append(QString::number(profile.cells) + QLatin1Char('S'));
-    return pieces.join(QStringLiteral(" · "));
-}
-
 QString compareSettingValue(const S& s, AnalyzeMode mode, const QString& key, const QString& value)
 {
     for (const ProcedureParam& param : ProcedureSpec::of(mode).params) {

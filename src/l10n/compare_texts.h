@@ -1,7 +1,6 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
-#include "domain/motor_profile.h"
 #include "s.h"
 
 #include <chrono>
@@ -31,8 +30,6 @@ QString compareBaseline(const S& s);
 QString compareCompared(const S& s);
 // "7 Mar 2025, 09:05 · Samples: 1200 · 2 m 05 s"
 QString compareRunFacts(const S& s, const QString& stamp, qint64 samples, const QString& span);
-// "2300 KV · 5×4.5 3-blade · 6S", its words in the catalogue's language.
-QString compareProfileSummary(const S& s, const MotorProfile& profile);
 
 // A program setting's value as a comparison writes it ("2 s"), its unit in the catalogue's
 // language; "—" and values without a unit stay as they are.

@@ -101,20 +101,6 @@ QString reportDeleteText(const S& s, const QString& program, const QString& stam
         .arg(program, stamp);
 }
 
-QString reportProfileSummary(const S& s, const MotorProfile& profile)
-{
-    QStringList pieces;
-    if (const auto kv = profile.kvValue())
-        pieces.append(QString::number(*kv) + QStringLiteral(" KV"));
-    pieces.append(
-        s.text(QT_TRANSLATE_NOOP3("S", "%1×%2 %3-blade", "propeller: diameter, pitch, blade count"))
-            .arg(shortest(profile.diameter), shortest(profile.pitch),
-                 QString::number(profile.blades)));
-    if (profile.cells > 0)
-        pieces.append(reportBattery(profile.cells));
-    return pieces.join(QStringLiteral(" · "));
-}
-
 QString reportPropeller(const S& s, const MotorProfile& profile)
 {
     return s

@@ -59,8 +59,6 @@ QString reportScreenText(const S& s, ReportScreenText text);
 
 // "The Thrust sweep run of 7 Mar 2025, 09:05 goes, with the 412 samples behind it."
 QString reportDeleteText(const S& s, const QString& program, const QString& stamp, qint64 samples);
-// The profile's one-line summary in the catalogue's language: "2300 KV · 5×4.5 3-blade · 6S".
-QString reportProfileSummary(const S& s, const MotorProfile& profile);
 // "5×4.5, 3 blades"
 QString reportPropeller(const S& s, const MotorProfile& profile);
 // "4S", or "—" below one cell.

@@ -2,12 +2,33 @@
 
 #include <array>
 
+#include <QLocale>
+#include <QStringList>
+
 namespace corvane {
 
 QString deviceLabel(const S& s, const AnalysisRun& run)
 {
     const QString label = run.deviceLabel();
     return label == AnalysisRun::noProfile ? s.reportNoDevice() : label;
+}
+
+QString profileSummary(const S& s, const MotorProfile& profile)
+{
+    const auto shortest = [](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    };
+    QStringList pieces;
+    if (const auto kv = profile.kvValue())
+        pieces.append(QString::number(*kv) + QStringLiteral(" KV"));
+    pieces.append(
+        s.text(QT_TRANSLATE_NOOP3("S", "%1×%2 %3-blade", "propeller: diameter, pitch, blade count"))
+            .arg(shortest(profile.diameter), shortest(profile.pitch),
+                 QString::number(profile.blades)));
+    // "6S" reads the same in every language the product speaks.
+    if (profile.cells > 0)
+        pieces.append(QString::number(profile.cells) + QLatin1Char('S'));
+    return pieces.join(QStringLiteral(" · "));
 }
 
 QString seriesLabel(const S& s, MetricSeries series)

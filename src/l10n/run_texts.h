@@ -2,6 +2,7 @@
 
 #include "domain/analysis_run.h"
 #include "domain/metric_series.h"
+#include "domain/motor_profile.h"
 #include "s.h"
 
 #include <QString>
@@ -12,5 +13,8 @@ namespace corvane {
 QString deviceLabel(const S& s, const AnalysisRun& run);
 
 QString seriesLabel(const S& s, MetricSeries series);
+
+// A profile in one line, its words in the catalogue's language: "2300 KV · 5×4.5 3-blade · 6S".
+QString profileSummary(const S& s, const MotorProfile& profile);
 
 } // namespace corvane

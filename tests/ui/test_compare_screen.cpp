@@ -498,7 +498,7 @@ void TestCompareScreen::speaksRussianWithoutRestart()
     QCOMPARE(page.figuresCard()->title(), QStringLiteral("Показатель за показателем"));
     QCOMPARE(page.pairCard()->baselineSide()->caption(), QStringLiteral("БАЗОВЫЙ"));
     QVERIFY(page.pairCard()->baselineSide()->facts().contains(QStringLiteral("Замеров: 40")));
-    QVERIFY(page.pairCard()->baselineSide()->profile().contains(QStringLiteral("3-лопастной")));
+    QVERIFY(page.pairCard()->baselineSide()->profile().contains(QStringLiteral("лопастей: 3")));
     QVERIFY(noteTexts(page, NoteTone::warning)
                 .at(0)
                 .startsWith(QStringLiteral("Параметры различаются: Шаг 10 % → 5 %, Время выдержки "

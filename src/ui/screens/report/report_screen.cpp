@@ -335,7 +335,7 @@ void ReportScreen::fillDevice()
     names->setSpacing(2);
     names->addWidget(
         textLabel(deviceLabel(s, run), 15, ThemeColors::textBright(), QFont::DemiBold));
-    names->addWidget(textLabel(profile ? reportProfileSummary(s, *profile)
+    names->addWidget(textLabel(profile ? profileSummary(s, *profile)
                                        : reportScreenText(s, ReportScreenText::noProfile),
                                12.5, ThemeColors::textMuted()));
     identity->addLayout(names, 1);
