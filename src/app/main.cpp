@@ -56,6 +56,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("MotorTestBench"));
+    // Lets the desktop match the window to its menu entry and icon (Wayland has no window class).
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.corvane.MotorTestBench"));
     ThemeStyle::apply(application);
 
     QtClock clock;
