@@ -92,6 +92,8 @@ FilesCard::FilesCard(ExportSettings& settings, QWidget* parent)
     prefixRow->addStretch(0);
 
     m_useEveryPart->setProperty("flat", true);
+    // A little padding only, so its words end where the card's other content does.
+    m_useEveryPart->setStyleSheet(QStringLiteral("padding: 0 4px;"));
     m_useEveryPart->setIcon(IconProvider::icon(IconGlyph::restartAlt, ThemeColors::accentText()));
     m_useEveryPart->setIconSize(QSize(18, 18));
     m_useEveryPart->setCursor(Qt::PointingHandCursor);
