@@ -70,7 +70,8 @@ QSize NameExample::sizeHint() const
 
 QSize NameExample::minimumSizeHint() const
 {
-    return {2 * padding + 60, layOut(2 * padding + 60, nullptr)};
+    // Narrow is fine; the height for the width it gets comes from heightForWidth().
+    return {2 * padding + 60, sizeHint().height()};
 }
 
 void NameExample::paintEvent(QPaintEvent*)
