@@ -27,6 +27,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -47,7 +48,12 @@ struct Window {
     AppOnVirtualBench app;
     std::optional<CorvaneApp> window;
 
-    Window() { open(); }
+    // An empty `reportsFolder`: no storage at all.
+    explicit Window(std::optional<QString> reportsFolder = std::nullopt)
+        : app({}, std::move(reportsFolder))
+    {
+        open();
+    }
 
     void open()
     {
@@ -100,6 +106,7 @@ private slots:
     void exampleNamesTheNextReport();
     void russianExampleHasItsOwnTestName();
     void firmwareRowFollowsTheBench();
+    void folderRowNamesTheReportsFolder();
     void view_data();
     void view();
 };
@@ -345,6 +352,22 @@ void TestSettingsScreen::firmwareRowFollowsTheBench()
     QVERIFY(leaving.succeeded());
     QVERIFY(!w.app.state().isConnected());
     QCOMPARE(w.firmwareRow(), QStringLiteral("No bench connected"));
+}
+
+void TestSettingsScreen::folderRowNamesTheReportsFolder()
+{
+    {
+        Window w;
+        w.choose(LanguageChoice::english);
+        QCOMPARE(w.files().folder().label(), QStringLiteral("Folder"));
+        QCOMPARE(w.files().folder().value(), *w.app.state().reportsFolder());
+        QVERIFY(w.files().folder().value().endsWith(QDir(w.app.folder()).dirName()));
+    }
+    Window w(QString{});
+    w.choose(LanguageChoice::english);
+    QVERIFY(!w.app.state().reportsFolder());
+    QCOMPARE(w.files().folder().value(),
+             QStringLiteral("No storage on this platform — reports last for the session only."));
 }
 
 void TestSettingsScreen::view_data()
