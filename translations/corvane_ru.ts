@@ -4075,5 +4075,125 @@
         <comment>file path</comment>
         <translation>Файл нечем открыть. Он лежит в %1</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <comment>settings card title</comment>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>What the interface is written in. The change is immediate and is remembered.</source>
+        <translation>На каком языке написан интерфейс. Переключение мгновенное и запоминается.</translation>
+    </message>
+    <message>
+        <source>Match the system</source>
+        <comment>language option</comment>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Currently %1</source>
+        <comment>the language the system gives, by its own name</comment>
+        <translation>Сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Report files</source>
+        <comment>settings card title</comment>
+        <translation>Файлы отчётов</translation>
+    </message>
+    <message>
+        <source>What every finished run is saved as, and where it lands</source>
+        <translation>Под каким именем сохраняется каждый завершённый прогон и куда он попадает</translation>
+    </message>
+    <message>
+        <source>A run is written to disk while it is still running, so nothing is lost if the app or the machine stops. The finished report is one file (.json); the spreadsheet (.csv) and the PDF are made from it on request, from the report itself.</source>
+        <translation>Прогон пишется на диск, пока он ещё идёт, поэтому ничего не теряется, если приложение или компьютер остановятся. Готовый отчёт — один файл (.json); таблица (.csv) и PDF делаются из него по запросу, из самого отчёта.</translation>
+    </message>
+    <message>
+        <source>Build the name from</source>
+        <comment>report file name parts</comment>
+        <translation>Из чего составить имя</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <comment>report file name part</comment>
+        <translation>Префикс</translation>
+    </message>
+    <message>
+        <source>Test name</source>
+        <comment>report file name part</comment>
+        <translation>Название испытания</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <comment>report file name part: manual or auto</comment>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>report file name part</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>report file name part</comment>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>report file name part</comment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <comment>field: the report file name&apos;s prefix</comment>
+        <translation>Префикс</translation>
+    </message>
+    <message>
+        <source>Nothing is switched on, so every run would be saved under the same name. A number is added to keep them apart.</source>
+        <translation>Ничего не выбрано, и все прогоны сохранялись бы под одним именем. Чтобы их различать, к имени добавляется номер.</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <comment>report file name example</comment>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Prop A vs B</source>
+        <comment>example test name</comment>
+        <translation>Винт A против B</translation>
+    </message>
+    <message>
+        <source>Use every part</source>
+        <comment>resets the report file naming</comment>
+        <translation>Использовать все части</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>settings card title</comment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>This build, and the bench it is talking to</source>
+        <translation>Эта сборка и стенд, с которым она работает</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <comment>about fact</comment>
+        <translation>Разработчик</translation>
+    </message>
+    <message>
+        <source>App version</source>
+        <comment>about fact</comment>
+        <translation>Версия приложения</translation>
+    </message>
+    <message>
+        <source>Bench firmware</source>
+        <comment>about fact</comment>
+        <translation>Прошивка стенда</translation>
+    </message>
+    <message>
+        <source>Not reported</source>
+        <comment>about fact without a value</comment>
+        <translation>Не сообщается</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,11 @@ QLocale LocaleProvider::resolve(const QLocale& system) const
 {
     if (m_locale)
         return *m_locale;
+    return systemMatch(system);
+}
+
+QLocale LocaleProvider::systemMatch(const QLocale& system)
+{
     return bestMatch(system).value_or(supportedLocales().constFirst());
 }
 

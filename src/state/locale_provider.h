@@ -28,6 +28,9 @@ public:
     void setLocale(const std::optional<QLocale>& locale);
     // The language in use on a system with the given locale.
     QLocale resolve(const QLocale& system) const;
+    // The language following the system gives there, whatever is chosen now: what choosing
+    // to follow it would switch to.
+    static QLocale systemMatch(const QLocale& system);
 
 signals:
     void changed();

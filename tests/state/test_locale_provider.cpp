@@ -124,6 +124,13 @@ void TestLocaleProvider::resolve()
     MemoryPreferences preferences;
     LocaleProvider provider(preferences);
     QCOMPARE(provider.resolve(QLocale(system)).language(), expected);
+    // What following the system gives does not depend on a choice being made.
+    QCOMPARE(LocaleProvider::systemMatch(QLocale(system)).language(), expected);
+    for (const QLocale& chosen : LocaleProvider::supportedLocales()) {
+        provider.setLocale(chosen);
+        QCOMPARE(provider.resolve(QLocale(system)), chosen);
+        QCOMPARE(LocaleProvider::systemMatch(QLocale(system)).language(), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLocaleProvider)

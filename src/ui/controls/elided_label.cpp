@@ -27,6 +27,12 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+    update();
+}
+
 bool ElidedLabel::isElided() const
 {
     return fontMetrics().horizontalAdvance(m_text) > contentsRect().width();
@@ -64,7 +70,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(box, int(m_alignment),
-                     fontMetrics().elidedText(m_text, Qt::ElideRight, box.width()));
+                     fontMetrics().elidedText(m_text, m_elideMode, box.width()));
 }
 
 void ElidedLabel::updateTooltip()

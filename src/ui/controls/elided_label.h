@@ -16,6 +16,8 @@ public:
     void setText(const QString& text);
     const QString& text() const { return m_text; }
     void setAlignment(Qt::Alignment alignment);
+    // Where the text gives way; at the right unless told otherwise.
+    void setElideMode(Qt::TextElideMode mode);
     // Whether the text is cut short at the present width.
     bool isElided() const;
 
@@ -32,6 +34,7 @@ private:
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::TextElideMode m_elideMode = Qt::ElideRight;
 };
 
 } // namespace corvane

@@ -15,6 +15,7 @@
 #include "ui/screens/manual/manual_mode_screen.h"
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/results_screen.h"
+#include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
 #include "window_language.h"
@@ -41,6 +42,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new AutoModeScreen(context);
     if (tab == AppTab::results)
         return new ResultsScreen(context);
+    if (tab == AppTab::settings)
+        return new SettingsScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

@@ -71,9 +71,11 @@ enum class IconGlyph : char16_t {
     touchApp = 0xE913,
     fiberManualRecord = 0xE061,
     radioButtonUnchecked = 0xE836,
+    radioButtonChecked = 0xE837,
     moreVert = 0xE5D4,
     flashOn = 0xE3E7,
     replay = 0xE042,
+    restartAlt = 0xF053, // a circular arrow: back to the start
     checkBox = 0xE834,
     checkBoxOutlineBlank = 0xE835,
     // The kinds of program, and the program and run tabs.

@@ -10,10 +10,12 @@
 #include "sim/sim_radio.h"
 #include "state/app_on_virtual_bench.h"
 #include "state/bench_scan.h"
+#include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
 #include "support/run_builder.h"
 #include "transport/nordic_uart.h"
+#include "ui/controls/filter_chip.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/connection/connection_screen.h"
@@ -26,6 +28,9 @@
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/report_row.h"
 #include "ui/screens/results/results_screen.h"
+#include "ui/screens/settings/about_card.h"
+#include "ui/screens/settings/files_card.h"
+#include "ui/screens/settings/settings_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -40,6 +45,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -202,6 +208,20 @@ void clickRowAt(CorvaneApp& window, const QString& clock)
         }
     }
     qFatal("no listed run at %s", qPrintable(clock));
+}
+
+// The settings tab scrolled until `card` of it is in view, its foot included.
+void showSettingsCard(CorvaneApp& window, QWidget* (*card)(SettingsScreen&))
+{
+    go(window, AppTab::settings);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QWidget* shown = card(*window.findChild<SettingsScreen*>());
+    for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(shown, 0, 16);
+            break;
+        }
 }
 
 QList<Scene> scenes()
@@ -490,6 +510,42 @@ QList<Scene> scenes()
                      {},
                      true,
                      fillArchive});
+    list.append({QStringLiteral("settings-top"),
+                 QStringLiteral("Settings: the language, nothing connected"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::settings); }});
+    list.append({QStringLiteral("settings-naming"),
+                 QStringLiteral("Settings: report files named by a prefix of its own and the date"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     ExportSettings& naming = app.composition().exportSettings();
+                     naming.togglePart(ReportNamePart::time, false);
+                     naming.togglePart(ReportNamePart::mode, false);
+                     // As if typed: the field and the naming both hold it.
+                     naming.setPrefix(QStringLiteral("Rig 7"));
+                     showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
+                         return &screen.filesCard();
+                     });
+                     FilesCard& files = window.findChild<SettingsScreen*>()->filesCard();
+                     files.prefixField()->setText(QStringLiteral("Rig 7"));
+                     // Where Tab has brought the operator, to see that it shows.
+                     files.chip(ReportNamePart::mode)->setFocus();
+                 }});
+    list.append({QStringLiteral("settings-nothing-on"),
+                 QStringLiteral("Settings: every part of the name switched off"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     for (const ReportNamePart part : allReportNameParts)
+                         app.composition().exportSettings().togglePart(part, false);
+                     showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
+                         return &screen.filesCard();
+                     });
+                 }});
+    list.append({QStringLiteral("settings-about"),
+                 QStringLiteral("Settings: about this build and the connected bench"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
+                         return &screen.aboutCard();
+                     });
+                 }});
     return list;
 }
 

@@ -1,9 +1,9 @@
 #include "filter_card.h"
 
-#include "chip_flow.h"
-#include "filter_chip.h"
 #include "l10n/program_texts.h"
 #include "l10n/results_texts.h"
+#include "ui/controls/chip_flow.h"
+#include "ui/controls/filter_chip.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/mode_glyph.h"
 #include "ui/theme/theme_colors.h"

@@ -1,0 +1,101 @@
+#include "settings_screen.h"
+
+#include "about_card.h"
+#include "files_card.h"
+#include "l10n/s.h"
+#include "language_card.h"
+#include "language_option.h"
+#include "platform/clock.h"
+#include "state/app_build.h"
+#include "state/app_state.h"
+#include "state/export_settings.h"
+#include "state/locale_provider.h"
+#include "ui/controls/filter_chip.h"
+#include "ui/shell/content_pane.h"
+#include "ui/shell/window_context.h"
+#include "ui/shell/window_language.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QLocale localeOf(Language language)
+{
+    return QLocale(languageCode(language));
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_language(new LanguageCard),
+      m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ContentPane({m_language, m_files, m_about}, this));
+
+    // Top to bottom, as the cards read: the languages, the name's parts, the prefix, the reset.
+    QWidget* previous = m_language->option(LanguageChoice::matchSystem);
+    const auto next = [&previous](QWidget* widget) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    };
+    next(m_language->option(LanguageChoice::english));
+    next(m_language->option(LanguageChoice::russian));
+    for (const ReportNamePart part : allReportNameParts)
+        next(m_files->chip(part));
+    next(m_files->prefixField());
+    next(m_files->useEveryPart());
+
+    connect(m_language, &LanguageCard::chosen, this, &SettingsScreen::choose);
+    connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
+    connect(&m_context.language, &WindowLanguage::changed, this, &SettingsScreen::refresh);
+    connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
+    connect(&m_context.state, &AppState::sessionChanged, this, &SettingsScreen::refresh);
+    // The folder is known once the reports have been read.
+    connect(&m_context.state, &AppState::reportsReset, this, &SettingsScreen::refresh);
+    refresh();
+}
+
+SettingsFacts SettingsScreen::facts() const
+{
+    const AppState& state = m_context.state;
+    SettingsFacts facts;
+    if (const std::optional<QLocale> chosen = m_context.locale.locale())
+        facts.chosen = lookupS(*chosen).language();
+    facts.systemLanguage = lookupS(LocaleProvider::systemMatch(QLocale::system())).language();
+    facts.naming = m_context.exportSettings.naming();
+    facts.now = m_context.clock.now();
+    facts.reportsFolder = state.reportsFolder();
+    facts.connected = state.isConnected();
+    facts.firmwareVersion = state.firmwareVersion();
+    facts.versionLabel = AppBuild::versionLabel();
+    return facts;
+}
+
+void SettingsScreen::refresh()
+{
+    const S& s = m_context.language.s();
+    const SettingsView view = settingsViewOf(s, facts());
+    m_language->present(s, view);
+    m_files->present(s, view);
+    m_about->present(s, view);
+}
+
+void SettingsScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+void SettingsScreen::choose(LanguageChoice choice)
+{
+    const std::optional<Language> language = languageOf(choice);
+    m_context.locale.setLocale(language ? std::optional(localeOf(*language)) : std::nullopt);
+}
+
+} // namespace corvane

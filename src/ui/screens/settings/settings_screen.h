@@ -1,0 +1,45 @@
+#pragma once
+
+#include "settings_view.h"
+
+#include <QWidget>
+
+namespace corvane {
+
+class AboutCard;
+class FilesCard;
+class LanguageCard;
+struct WindowContext;
+
+// The settings tab: the interface language, the naming of report files and what this build
+// and the connected bench are, one card under the other. Everything but the prefix field is
+// rebuilt from the language choice, the naming, the state and the build whenever one of them
+// moves.
+class SettingsScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsScreen(WindowContext& context, QWidget* parent = nullptr);
+
+    LanguageCard& languageCard() const { return *m_language; }
+    FilesCard& filesCard() const { return *m_files; }
+    AboutCard& aboutCard() const { return *m_about; }
+
+    SettingsFacts facts() const;
+    // Shows the facts as they are now.
+    void refresh();
+
+protected:
+    // The example name carries the time; it is made anew each time the tab comes up.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void choose(LanguageChoice choice);
+
+    WindowContext& m_context;
+    LanguageCard* m_language;
+    FilesCard* m_files;
+    AboutCard* m_about;
+};
+
+} // namespace corvane
