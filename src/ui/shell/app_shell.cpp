@@ -13,6 +13,7 @@
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/screens/profiles/profiles_screen.h"
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/unbuilt/unbuilt_screen.h"
@@ -41,6 +42,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new AutoModeScreen(context);
     if (tab == AppTab::results)
         return new ResultsScreen(context);
+    if (tab == AppTab::profile)
+        return new ProfilesScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 

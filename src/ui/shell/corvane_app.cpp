@@ -118,6 +118,10 @@ void CorvaneApp::closeEvent(QCloseEvent* event)
 {
     if (!m_mayClose) {
         event->ignore();
+        // Unsaved work on a tab is asked about first; once the operator lets it go the
+        // window is closed again. A second close while the bench is put down goes ahead.
+        if (!m_safeExit->isStandingDown() && !m_navigator.releaseAll([this] { close(); }))
+            return;
         m_safeExit->request();
         return;
     }
