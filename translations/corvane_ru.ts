@@ -4513,5 +4513,70 @@
         <comment>profiles tab: %1 is the draft&apos;s name in quotes</comment>
         <translation>В %1 есть изменения, которых нет на стенде. Если их отбросить, они пропадут; продолжите правку, чтобы сначала их сохранить.</translation>
     </message>
+    <message>
+        <source>Motor KV</source>
+        <comment>profile editor field</comment>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>Motor poles</source>
+        <comment>profile editor field</comment>
+        <translation>Число полюсов</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <comment>profile editor field</comment>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <comment>profile editor field</comment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <comment>profile editor field</comment>
+        <translation>Число лопастей</translation>
+    </message>
+    <message>
+        <source>Cells in series</source>
+        <comment>profile editor field</comment>
+        <translation>Банок последовательно</translation>
+    </message>
+    <message>
+        <source>Arm throttle</source>
+        <comment>profile editor field</comment>
+        <translation>Газ при взведении</translation>
+    </message>
+    <message>
+        <source>Max RPM</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. обороты</translation>
+    </message>
+    <message>
+        <source>Max current</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. ток</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. тяга</translation>
+    </message>
+    <message>
+        <source>Max ESC temp</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. темп. регулятора</translation>
+    </message>
+    <message>
+        <source>Max motor temp</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. темп. мотора</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <comment>profile editor field</comment>
+        <translation>Период замеров</translation>
+    </message>
 </context>
 </TS>

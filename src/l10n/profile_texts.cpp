@@ -35,19 +35,19 @@ QString rangeText(const S& s, const QString& message)
 QString fieldLabel(const S& s, const ProfileField& field)
 {
     static constexpr std::array<S::Entry, 13> entries{{
-        QT_TRANSLATE_NOOP3("S", "Motor KV", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Motor poles", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Diameter", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Pitch", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Blades", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Cells in series", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Arm throttle", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Max RPM", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Max current", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Max thrust", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Max ESC temp", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Max motor temp", "profile field"),
-        QT_TRANSLATE_NOOP3("S", "Sampling period", "profile field"),
+        QT_TRANSLATE_NOOP3("S", "Motor KV", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Motor poles", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Diameter", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Pitch", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Blades", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Cells in series", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Arm throttle", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Max RPM", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Max current", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Max thrust", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Max ESC temp", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Max motor temp", "profile editor field"),
+        QT_TRANSLATE_NOOP3("S", "Sampling period", "profile editor field"),
     }};
     return s.text(entries.at(size_t(field.index)));
 }

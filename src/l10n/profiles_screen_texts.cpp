@@ -164,12 +164,22 @@ QString profileArmHelper(const S& s, double idlePercent, int min, int max)
         .arg(max);
 }
 
+QString profileLabelInText(const S& s, const QString& label)
+{
+    // English lowers the whole label ("Check max rpm"); Russian keeps its abbreviations (KV,
+    // ESC) as they are and lowers only the first letter.
+    if (s.language() == Language::english)
+        return label.toLower();
+    return label.left(1).toLower() + label.mid(1);
+}
+
 QString profileCheckField(const S& s, const QString& label)
 {
+    const QString lowered = profileLabelInText(s, label);
     return s
         .text(QT_TRANSLATE_NOOP3("S", "Check %1",
                                  "profiles tab: %1 is a field's label in lower case"))
-        .arg(label.toLower());
+        .arg(lowered);
 }
 
 QString profileNameTooLong(const S& s, qsizetype bytes, int limit)

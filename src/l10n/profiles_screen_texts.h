@@ -79,6 +79,8 @@ QString profileNameCounter(const S& s, qsizetype bytes, int limit);
 QString profileCellsHelper(const S& s, int min, int max);
 // "idle at 0.0 % · raw 48 – 2047"
 QString profileArmHelper(const S& s, double idlePercent, int min, int max);
+// A field's label inside a sentence: "max rpm".
+QString profileLabelInText(const S& s, const QString& label);
 // "Check max rpm"
 QString profileCheckField(const S& s, const QString& label);
 // The name is 14 characters and the bench stores 12.

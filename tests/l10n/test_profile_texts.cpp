@@ -65,6 +65,7 @@ void TestProfileTexts::labelsAndUnits()
         QVERIFY2(fieldLabel(S::russian(), *field) != fieldLabel(S::english(), *field), field->name);
     }
     QCOMPARE(fieldLabel(S::russian(), ProfileField::maxRpm), QStringLiteral("Макс. обороты"));
+    QCOMPARE(fieldLabel(S::russian(), ProfileField::blades), QStringLiteral("Число лопастей"));
     QCOMPARE(fieldUnit(S::russian(), ProfileField::kv), QStringLiteral("об/мин/В"));
     QCOMPARE(fieldUnit(S::russian(), ProfileField::maxCurrent), QStringLiteral("А"));
     // Symbols stay as they are.

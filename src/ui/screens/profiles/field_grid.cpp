@@ -6,11 +6,10 @@
 namespace corvane {
 
 FieldGrid::FieldGrid(const QList<QWidget*>& fields, QWidget* parent)
-    : QWidget(parent), m_fields(fields), m_grid(new QGridLayout(this))
+    : QWidget(parent), m_fields(fields)
 {
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setHorizontalSpacing(gap);
-    m_grid->setVerticalSpacing(gap);
+    for (QWidget* field : std::as_const(m_fields))
+        field->setParent(this);
     // The columns follow the width the grid is given; its minimum at two columns must not
     // hold the window wide.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -27,11 +26,16 @@ void FieldGrid::resizeEvent(QResizeEvent* event)
 
 void FieldGrid::arrange(int columns)
 {
+    // A grid layout never gives back a row it once had, so the layout is made afresh: the
+    // fields stay, the rows around them go.
+    delete m_grid;
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(gap);
+    m_grid->setVerticalSpacing(gap);
     m_columns = columns;
-    for (QWidget* field : std::as_const(m_fields))
-        m_grid->removeWidget(field);
-    for (int column = 0; column < 2; ++column)
-        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
+    for (int column = 0; column < columns; ++column)
+        m_grid->setColumnStretch(column, 1);
     for (qsizetype i = 0; i < m_fields.size(); ++i)
         m_grid->addWidget(m_fields[i], int(i / columns), int(i % columns));
 }

@@ -28,7 +28,7 @@ private:
     void arrange(int columns);
 
     QList<QWidget*> m_fields;
-    QGridLayout* m_grid;
+    QGridLayout* m_grid = nullptr;
     int m_columns = 0;
 };
 

@@ -4,11 +4,12 @@
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/dock_line.h"
-#include "ui/controls/dock_row.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 
+#include <QBoxLayout>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QToolButton>
 
 namespace corvane {
@@ -51,8 +52,11 @@ ProfileDock::ProfileDock(QWidget* parent)
       m_secondary(new DockButton(IconGlyph::replay, QString(), ThemeColors::textBright())),
       m_primary(new DockButton(IconGlyph::check, QString(), ThemeColors::accentText(),
                                DockButton::Look::filled)),
-      m_row(new DockRow(breakpoint, m_line, {m_more, m_secondary, m_primary}))
+      m_row(new QWidget)
 {
+    for (QWidget* child : {static_cast<QWidget*>(m_line), static_cast<QWidget*>(m_more),
+                           static_cast<QWidget*>(m_secondary), static_cast<QWidget*>(m_primary)})
+        child->setParent(m_row);
     m_more->setIcon(IconProvider::icon(IconGlyph::moreVert, ThemeColors::textBright()));
     m_more->setIconSize(QSize(20, 20));
     m_more->setFixedSize(36, 36);
@@ -62,6 +66,7 @@ ProfileDock::ProfileDock(QWidget* parent)
     m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     m_remove->setIcon(IconProvider::icon(IconGlyph::delete_, ThemeColors::danger()));
     addRow(m_row);
+    arrange(false);
 
     connect(m_duplicate, &QAction::triggered, this, &ProfileDock::duplicateRequested);
     connect(m_export, &QAction::triggered, this, &ProfileDock::exportRequested);
@@ -71,6 +76,53 @@ ProfileDock::ProfileDock(QWidget* parent)
             [this] { emit secondaryClicked(m_actions.secondary); });
     connect(m_primary, &QAbstractButton::clicked, this,
             [this] { emit primaryClicked(m_actions.primary); });
+}
+
+void ProfileDock::resizeEvent(QResizeEvent* event)
+{
+    ActionDock::resizeEvent(event);
+    const bool stacked = needsOwnRow(event->size().width());
+    if (stacked != m_stacked || !m_arranged)
+        arrange(stacked);
+}
+
+bool ProfileDock::needsOwnRow(int width) const
+{
+    if (width < breakpoint)
+        return true;
+    const QMargins margins = contentsMargins() + rows()->contentsMargins();
+    int actions = 0;
+    for (const QWidget* action :
+         {static_cast<const QWidget*>(m_more), static_cast<const QWidget*>(m_secondary),
+          static_cast<const QWidget*>(m_primary)}) {
+        if (!action->isHidden())
+            actions += action->sizeHint().width() + gap;
+    }
+    const int line = DockLine::iconSize + 8 +
+                     m_line->fontMetrics().horizontalAdvance(m_line->text()) +
+                     (m_jump->isHidden() ? 0 : m_jump->sizeHint().width() + 8);
+    return line + actions > width - margins.left() - margins.right();
+}
+
+void ProfileDock::arrange(bool stacked)
+{
+    // The widgets stay; only the layout around them is made again.
+    delete m_row->layout();
+    m_stacked = stacked;
+    m_arranged = true;
+    auto* actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(gap);
+    for (QWidget* action : {static_cast<QWidget*>(m_more), static_cast<QWidget*>(m_secondary),
+                            static_cast<QWidget*>(m_primary)})
+        actions->addWidget(action, stacked && action != m_more ? 1 : 0);
+    auto* layout =
+        new QBoxLayout(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(stacked ? 8 : gap);
+    m_line->setFixedHeight(stacked ? 28 : 36);
+    layout->addWidget(m_line, 1);
+    layout->addLayout(actions);
 }
 
 void ProfileDock::set(const S& s, const ProfileStatus& status, const ProfileActions& actions)
@@ -125,6 +177,8 @@ void ProfileDock::set(const S& s, const ProfileStatus& status, const ProfileActi
         m_primary->setCaption(profilesText(s, ProfilesText::close));
         break;
     }
+    if (m_arranged && needsOwnRow(width()) != m_stacked)
+        arrange(!m_stacked);
 }
 
 } // namespace corvane

@@ -12,17 +12,18 @@ namespace corvane {
 class DockButton;
 class DockJump;
 class DockLine;
-class DockRow;
 class S;
 
 // Under an open draft: where it stands against the bench on the left, and what can be done
 // with it on the right — the More menu, then Discard, Revert or Set active, then the primary
-// action. Below 620 px the actions go under the status line.
+// action. Below 620 px, or whenever the status would not fit beside them, the actions go under
+// the status line.
 class ProfileDock : public ActionDock {
     Q_OBJECT
 
 public:
     static constexpr int breakpoint = 620;
+    static constexpr int gap = 12;
 
     explicit ProfileDock(QWidget* parent = nullptr);
 
@@ -38,7 +39,10 @@ public:
     DockButton* secondaryButton() const { return m_secondary; }
     DockButton* primaryButton() const { return m_primary; }
     const ProfileActions& actions() const { return m_actions; }
-    DockRow* row() const { return m_row; }
+    bool isStacked() const { return m_stacked; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     void duplicateRequested();
@@ -49,6 +53,10 @@ signals:
     void primaryClicked(corvane::ProfileActions::Primary action);
 
 private:
+    // Whether the status line needs a row of its own at this width.
+    bool needsOwnRow(int width) const;
+    void arrange(bool stacked);
+
     DockJump* m_jump;
     DockLine* m_line;
     QToolButton* m_more;
@@ -58,7 +66,9 @@ private:
     QAction* m_remove;
     DockButton* m_secondary;
     DockButton* m_primary;
-    DockRow* m_row;
+    QWidget* m_row;
+    bool m_stacked = false;
+    bool m_arranged = false;
     ProfileActions m_actions;
 };
 

@@ -24,7 +24,7 @@ QString wireLabel(const S& s, const QString& key)
     if (key == QLatin1String("mRev"))
         return profilesText(s, ProfilesText::nameDirection);
     if (const ProfileField* field = ProfileField::byWireKey(key))
-        return fieldLabel(s, *field).toLower();
+        return profileLabelInText(s, fieldLabel(s, *field));
     return key;
 }
 

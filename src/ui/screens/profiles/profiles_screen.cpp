@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -95,6 +96,7 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
     connect(m_dock, &ProfileDock::duplicateRequested, this, [this] {
         m_presenter.duplicate(m_context.state.profiles());
         refresh();
+        revealDraft();
     });
     connect(m_dock, &ProfileDock::exportRequested, this, &ProfilesScreen::exportDraft);
     connect(m_dock, &ProfileDock::removeRequested, this, &ProfilesScreen::askToRemove);
@@ -230,6 +232,23 @@ void ProfilesScreen::fixTabOrder()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+void ProfilesScreen::revealDraft()
+{
+    // In one column the draft sits under the list, out of sight; it is brought up once the
+    // cards it just showed have been laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QWidget* up = m_identity->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                    scroll->ensureWidgetVisible(m_identity, 0, 16);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 bool ProfilesScreen::mayLeave(std::function<void()> proceed)
 {
     if (!m_presenter.isDirty(m_context.state.profiles()))
@@ -243,6 +262,7 @@ void ProfilesScreen::choose(const MotorProfile& profile)
     const auto open = [this, profile] {
         m_presenter.open(profile);
         refresh();
+        revealDraft();
     };
     if (mayLeave(open))
         open();
@@ -254,6 +274,7 @@ void ProfilesScreen::startNew()
         m_presenter.startNew(m_context.state.profiles(),
                              profilesText(m_context.language.s(), ProfilesText::newName));
         refresh();
+        revealDraft();
     };
     if (mayLeave(begin))
         begin();

@@ -58,6 +58,7 @@ private:
     void refresh();
     void refreshDraft(const ProfilesFacts& facts);
     void fixTabOrder();
+    void revealDraft();
 
     void choose(const MotorProfile& profile);
     void startNew();
