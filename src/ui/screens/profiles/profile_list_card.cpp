@@ -72,8 +72,9 @@ ProfileListCard::ProfileListCard(QWidget* parent)
 void ProfileListCard::set(const S& s, const ProfileListView& view)
 {
     setTitle(profilesText(s, ProfilesText::listTitle));
-    setSubtitle(view.connected ? profilesStoredCount(s, view.profiles.size())
-                               : profilesText(s, ProfilesText::listOffline));
+    m_subtitleText = view.connected ? profilesStoredCount(s, view.profiles.size())
+                                    : profilesText(s, ProfilesText::listOffline);
+    setSubtitle(m_subtitleText);
     const QString refreshTip = profilesText(s, ProfilesText::refreshTip);
     m_refresh->setToolTip(refreshTip);
     m_refresh->setAccessibleName(refreshTip);

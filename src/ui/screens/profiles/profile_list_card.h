@@ -47,6 +47,7 @@ public:
 
     void set(const S& s, const ProfileListView& view);
 
+    QString subtitleText() const { return m_subtitleText; }
     QToolButton* refreshButton() const { return m_refresh; }
     QPushButton* newButton() const { return m_new; }
     QLineEdit* search() const { return m_search; }
@@ -74,6 +75,7 @@ private:
     QVBoxLayout* m_tileColumn;
     QList<ProfileTile*> m_tiles;
     bool m_emptyConnects = false;
+    QString m_subtitleText;
 };
 
 } // namespace corvane
