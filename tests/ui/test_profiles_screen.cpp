@@ -236,6 +236,15 @@ void TestProfilesScreen::emptyBenchOffersToCreateOne()
     ProfilesRig rig(benchWith({}), false);
     EmptyState& empty = *rig.screen->list()->emptyState();
     QCOMPARE(empty.title(), QStringLiteral("No bench connected"));
+    // Without a draft there is nothing to edit, whatever the width does to the layout.
+    for (const int width : {600, 1280, 400}) {
+        rig.messenger.resize(width, 800);
+        rig.settle();
+        QVERIFY(!rig.screen->nothingOpen()->isHidden());
+        QVERIFY(rig.screen->identity()->isHidden());
+        QVERIFY(rig.screen->insight()->isHidden());
+        QVERIFY(rig.screen->dock()->isHidden());
+    }
     rig.screen->list()->emptyButton()->click();
     QCOMPARE(rig.navigator.current(), AppTab::device);
 

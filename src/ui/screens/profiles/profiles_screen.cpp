@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,7 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pane);
+    m_pane->installEventFilter(this);
 
     connect(m_list, &ProfileListCard::refreshRequested, this,
             [this] { start([this] { return reload(); }); });
@@ -176,12 +178,7 @@ void ProfilesScreen::refreshDraft(const ProfilesFacts& facts)
 {
     const S& s = m_context.language.s();
     const bool open = m_presenter.draft().has_value();
-    m_nothingOpen->setVisible(!open);
-    m_identity->setVisible(open);
-    for (SectionCard* card : std::as_const(m_groupCards))
-        card->setVisible(open);
-    m_insight->setVisible(open);
-    m_dock->setVisible(open);
+    showWhatIsOpen();
     if (!open) {
         m_nothingOpen->setTitle(profilesText(s, ProfilesText::nothingOpenTitle));
         m_nothingOpen->setMessage(profilesText(s, facts.profiles.isEmpty()
@@ -214,6 +211,26 @@ void ProfilesScreen::refreshDraft(const ProfilesFacts& facts)
         actions.removeOffered = false;
     }
     m_dock->set(s, m_presenter.status(s, facts), actions);
+}
+
+void ProfilesScreen::showWhatIsOpen()
+{
+    const bool open = m_presenter.draft().has_value();
+    m_nothingOpen->setVisible(!open);
+    m_identity->setVisible(open);
+    for (SectionCard* card : std::as_const(m_groupCards))
+        card->setVisible(open);
+    m_insight->setVisible(open);
+    m_dock->setVisible(open);
+}
+
+bool ProfilesScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pane shows every card and the dock again when it rearranges them for a new width;
+    // what belongs to no draft is hidden again once it has.
+    if (watched == m_pane && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &ProfilesScreen::showWhatIsOpen, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProfilesScreen::fixTabOrder()

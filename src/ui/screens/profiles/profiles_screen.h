@@ -53,8 +53,12 @@ public:
     // the draft and calls `proceed`.
     bool mayLeave(std::function<void()> proceed);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void retranslate();
+    void showWhatIsOpen();
     void refresh();
     void refreshDraft(const ProfilesFacts& facts);
     void fixTabOrder();
