@@ -562,6 +562,7 @@ QList<Scene> scenes()
                      profilesScreen(window).list()->newButton()->click();
                      typeInto(profilesScreen(window).field(ProfileField::blades)->edit(),
                               QStringLiteral("9"));
+                     scrollTo(profilesScreen(window).field(ProfileField::blades));
                  }});
     list.append({QStringLiteral("profiles-offline"),
                  QStringLiteral("Profiles: the list last seen, edited while disconnected"),

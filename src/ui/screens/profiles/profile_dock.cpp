@@ -1,9 +1,9 @@
 #include "profile_dock.h"
 
 #include "l10n/profiles_screen_texts.h"
+#include "status_line.h"
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_jump.h"
-#include "ui/controls/dock_line.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 
@@ -45,8 +45,7 @@ StatusLook lookOf(ProfileStatusKind kind)
 } // namespace
 
 ProfileDock::ProfileDock(QWidget* parent)
-    : ActionDock(parent), m_jump(new DockJump(QString())),
-      m_line(new DockLine(IconGlyph::checkCircle, ThemeColors::success(), QString(), m_jump)),
+    : ActionDock(parent), m_jump(new DockJump(QString())), m_line(new StatusLine(m_jump)),
       m_more(new QToolButton), m_menu(new QMenu(this)), m_duplicate(m_menu->addAction(QString())),
       m_export(m_menu->addAction(QString())), m_remove(m_menu->addAction(QString())),
       m_secondary(new DockButton(IconGlyph::replay, QString(), ThemeColors::textBright())),
@@ -98,10 +97,7 @@ bool ProfileDock::needsOwnRow(int width) const
         if (!action->isHidden())
             actions += action->sizeHint().width() + gap;
     }
-    const int line = DockLine::iconSize + 8 +
-                     m_line->fontMetrics().horizontalAdvance(m_line->text()) +
-                     (m_jump->isHidden() ? 0 : m_jump->sizeHint().width() + 8);
-    return line + actions > width - margins.left() - margins.right();
+    return m_line->oneLineWidth() + actions > width - margins.left() - margins.right();
 }
 
 void ProfileDock::arrange(bool stacked)
@@ -120,7 +116,8 @@ void ProfileDock::arrange(bool stacked)
         new QBoxLayout(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(stacked ? 8 : gap);
-    m_line->setFixedHeight(stacked ? 28 : 36);
+    // Stacked, a long status may take two lines rather than be cut.
+    m_line->setMinimumHeight(stacked ? 28 : 36);
     layout->addWidget(m_line, 1);
     layout->addLayout(actions);
 }

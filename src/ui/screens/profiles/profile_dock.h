@@ -11,8 +11,8 @@ namespace corvane {
 
 class DockButton;
 class DockJump;
-class DockLine;
 class S;
+class StatusLine;
 
 // Under an open draft: where it stands against the bench on the left, and what can be done
 // with it on the right — the More menu, then Discard, Revert or Set active, then the primary
@@ -29,7 +29,7 @@ public:
 
     void set(const S& s, const ProfileStatus& status, const ProfileActions& actions);
 
-    DockLine* statusLine() const { return m_line; }
+    StatusLine* statusLine() const { return m_line; }
     DockJump* connectionButton() const { return m_jump; }
     QToolButton* moreButton() const { return m_more; }
     QMenu* moreMenu() const { return m_menu; }
@@ -58,7 +58,7 @@ private:
     void arrange(bool stacked);
 
     DockJump* m_jump;
-    DockLine* m_line;
+    StatusLine* m_line;
     QToolButton* m_more;
     QMenu* m_menu;
     QAction* m_duplicate;

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -257,10 +258,13 @@ void ProfilesScreen::revealDraft()
         this,
         [this] {
             for (QWidget* up = m_identity->parentWidget(); up; up = up->parentWidget()) {
-                if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-                    scroll->ensureWidgetVisible(m_identity, 0, 16);
-                    return;
-                }
+                auto* scroll = qobject_cast<QScrollArea*>(up);
+                if (!scroll || !scroll->widget())
+                    continue;
+                // The draft's first card at the top of the view, not just inside it.
+                const int top = m_identity->mapTo(scroll->widget(), QPoint(0, 0)).y();
+                scroll->verticalScrollBar()->setValue(top - 16);
+                return;
             }
         },
         Qt::QueuedConnection);
