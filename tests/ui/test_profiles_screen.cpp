@@ -170,6 +170,7 @@ private slots:
     void armedBenchLocksTheDraft();
     void activatesAProfile();
     void exportsTheDraftAsJson();
+    void tabOrderReadsDownTheDraft();
     void dirtyDraftAsksBeforeLeavingTheTab();
     void dirtyDraftAsksBeforeOpeningAnother();
     void dirtyDraftAsksBeforeTheWindowCloses();
@@ -603,6 +604,30 @@ void TestProfilesScreen::exportsTheDraftAsJson()
     QCOMPARE(rig.lastTone(), NoteTone::success);
 }
 
+void TestProfilesScreen::tabOrderReadsDownTheDraft()
+{
+    ProfilesRig rig(
+        benchWith({profileNamed(QStringLiteral("Main")), profileNamed(QStringLiteral("Spare"))},
+                  QStringLiteral("Main")));
+    rig.open(QStringLiteral("Spare"));
+    const auto after = [](QWidget* widget) {
+        QWidget* next = widget->nextInFocusChain();
+        while (next && next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        return next;
+    };
+    ProfilesScreen& screen = *rig.screen;
+    QCOMPARE(after(screen.list()->tiles().back()), screen.identity()->nameEdit());
+    QCOMPARE(after(screen.identity()->nameEdit()), screen.identity()->reverseSwitch());
+    QCOMPARE(after(screen.identity()->reverseSwitch()), screen.field(ProfileField::kv)->edit());
+    QCOMPARE(after(screen.field(ProfileField::kv)->edit()),
+             screen.field(ProfileField::poles)->edit());
+    QCOMPARE(after(screen.field(ProfileField::samplingPeriod)->edit()),
+             screen.dock()->connectionButton());
+    QCOMPARE(after(screen.dock()->moreButton()), screen.dock()->secondaryButton());
+    QCOMPARE(after(screen.dock()->secondaryButton()), screen.dock()->primaryButton());
+}
+
 void TestProfilesScreen::dirtyDraftAsksBeforeLeavingTheTab()
 {
     ProfilesRig rig;
@@ -689,9 +714,16 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     QVERIFY(screen);
     screen->list()->newButton()->click();
     QCoreApplication::processEvents();
+    QVERIFY(app.arm());
 
-    QVERIFY(!window.close());
+    // The bench goes down first, whatever the draft: the question waits for it.
+    window.close();
     QCoreApplication::processEvents();
+    QVERIFY(!screen->question());
+    app.run(1'000);
+    QCoreApplication::processEvents();
+    QVERIFY(!app.state().armed());
+    QVERIFY(!app.firmware().motor().isArmed());
     QVERIFY(window.isVisible());
     QVERIFY(screen->question());
     screen->question()->safeButton().click();
@@ -700,12 +732,12 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     QVERIFY(screen->presenter().draft());
 
     window.close();
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(screen->question());
     screen->question()->dangerButton().click();
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
-    app.run(100);
-    QCoreApplication::processEvents();
     QVERIFY(!window.isVisible());
 }
 
