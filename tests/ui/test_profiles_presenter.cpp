@@ -77,7 +77,6 @@ private slots:
     void nameEditorLimit_data();
     void nameEditorLimit();
     void editorTexts();
-    void filterIgnoresCase();
 };
 
 void TestProfilesPresenter::statusFirstRuleWins_data()
@@ -404,19 +403,6 @@ void TestProfilesPresenter::editorTexts()
     profile.blades = 12;
     presenter.open(profile);
     QCOMPARE(presenter.fieldError(en(), ProfileField::blades), std::nullopt);
-}
-
-void TestProfilesPresenter::filterIgnoresCase()
-{
-    const QList<MotorProfile> profiles{named(QStringLiteral("Race quad")),
-                                       named(QStringLiteral("Cruiser")),
-                                       named(QStringLiteral("RACE 2"))};
-    QStringList names;
-    for (const MotorProfile& profile :
-         ProfilesPresenter::matching(profiles, QStringLiteral("race")))
-        names << profile.name;
-    QCOMPARE(names, QStringList({"Race quad", "RACE 2"}));
-    QCOMPARE(ProfilesPresenter::matching(profiles, QString()).size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestProfilesPresenter)

@@ -2,9 +2,9 @@
 
 #include "l10n/profiles_screen_texts.h"
 #include "profile_tile.h"
-#include "profiles_presenter.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
+#include "ui/models/profiles_model.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -14,17 +14,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace corvane {
 
-ProfileListCard::ProfileListCard(QWidget* parent)
-    : SectionCard(parent), m_refresh(new QToolButton), m_new(new QPushButton),
+ProfileListCard::ProfileListCard(AppState& state, QWidget* parent)
+    : SectionCard(parent), m_model(new ProfilesModel(state, this)),
+      m_shown(new QSortFilterProxyModel(this)), m_refresh(new QToolButton), m_new(new QPushButton),
       m_note(new ActionNote(NoteTone::warning, QString())), m_search(new QLineEdit),
       m_empty(new EmptyState(IconGlyph::tune, QString(), QString())),
       m_emptyButton(new QPushButton), m_noMatch(new QLabel), m_tileColumn(new QVBoxLayout)
 {
+    m_shown->setSourceModel(m_model);
+    m_shown->setFilterRole(ProfilesModel::NameRole);
+    m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
     m_refresh->setIcon(IconProvider::icon(IconGlyph::refresh, ThemeColors::textMuted(),
                                           ThemeColors::textDimmed()));
     m_refresh->setAutoRaise(true);
@@ -72,8 +78,9 @@ ProfileListCard::ProfileListCard(QWidget* parent)
 void ProfileListCard::set(const S& s, const ProfileListView& view)
 {
     setTitle(profilesText(s, ProfilesText::listTitle));
-    m_subtitleText = view.connected ? profilesStoredCount(s, view.profiles.size())
-                                    : profilesText(s, ProfilesText::listOffline);
+    const int count = m_model->rowCount();
+    m_subtitleText =
+        view.connected ? profilesStoredCount(s, count) : profilesText(s, ProfilesText::listOffline);
     setSubtitle(m_subtitleText);
     const QString refreshTip = profilesText(s, ProfilesText::refreshTip);
     m_refresh->setToolTip(refreshTip);
@@ -93,11 +100,11 @@ void ProfileListCard::set(const S& s, const ProfileListView& view)
 
     m_search->setPlaceholderText(profilesText(s, ProfilesText::searchHint));
     m_search->setAccessibleName(profilesText(s, ProfilesText::searchHint));
-    m_search->setVisible(view.profiles.size() >= searchFrom);
+    m_search->setVisible(count >= searchFrom);
     if (m_search->text() != view.filter)
         m_search->setText(view.filter);
 
-    const bool none = view.profiles.isEmpty();
+    const bool none = count == 0;
     m_empty->setVisible(none);
     if (none) {
         m_emptyConnects = !view.connected;
@@ -110,22 +117,25 @@ void ProfileListCard::set(const S& s, const ProfileListView& view)
     }
 
     // A filter left over from a longer list no longer hides anything once the field has gone.
-    const QString filter = view.profiles.size() >= searchFrom ? view.filter : QString();
-    const QList<MotorProfile> shown = ProfilesPresenter::matching(view.profiles, filter);
-    m_noMatch->setVisible(!none && shown.isEmpty());
+    const QString filter = count >= searchFrom ? view.filter : QString();
+    m_shown->setFilterFixedString(filter);
+    const int shown = m_shown->rowCount();
+    m_noMatch->setVisible(!none && shown == 0);
     m_noMatch->setText(profilesNoMatch(s, filter));
 
-    while (m_tiles.size() > shown.size())
+    while (m_tiles.size() > shown)
         delete m_tiles.takeLast();
-    while (m_tiles.size() < shown.size()) {
+    while (m_tiles.size() < shown) {
         auto* tile = new ProfileTile;
         connect(tile, &ProfileTile::clicked, this, [this, tile] { emit chosen(tile->profile()); });
         m_tileColumn->addWidget(tile);
         m_tiles.append(tile);
     }
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const MotorProfile& profile = shown[i];
-        m_tiles[i]->set(s, profile, view.activeName == profile.name, view.openName == profile.name);
+    for (int row = 0; row < shown; ++row) {
+        const QModelIndex index = m_shown->index(row, 0);
+        const MotorProfile& profile = m_model->profileAt(m_shown->mapToSource(index).row());
+        m_tiles[row]->set(s, profile, index.data(ProfilesModel::ActiveRole).toBool(),
+                          view.openName == profile.name);
     }
 }
 

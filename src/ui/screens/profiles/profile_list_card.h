@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSortFilterProxyModel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -16,8 +17,10 @@ class QVBoxLayout;
 namespace corvane {
 
 class ActionNote;
+class AppState;
 class EmptyState;
 class ProfileTile;
+class ProfilesModel;
 class S;
 
 // What the list shows, gathered by the screen.
@@ -27,23 +30,21 @@ struct ProfileListView {
     bool statusKnown = false;
     bool loadFailed = false;
     bool hasConfigProfile = true;
-    QList<MotorProfile> profiles;
-    std::optional<QString> activeName;
     // The bench profile whose draft is open.
     std::optional<QString> openName;
     QString filter;
 };
 
-// The profiles stored on the bench (or last seen on one): a tile for each, a search field once
-// there are enough of them to need one, and the buttons to read the list again and to start a
-// new profile.
+// The profiles stored on the bench (or last seen on one), read through the state's profile
+// model: a tile for each, a search field once there are enough of them to need one, and the
+// buttons to read the list again and to start a new profile.
 class ProfileListCard : public SectionCard {
     Q_OBJECT
 
 public:
     static constexpr int searchFrom = 6;
 
-    explicit ProfileListCard(QWidget* parent = nullptr);
+    explicit ProfileListCard(AppState& state, QWidget* parent = nullptr);
 
     void set(const S& s, const ProfileListView& view);
 
@@ -65,6 +66,8 @@ signals:
     void filterEdited(const QString& filter);
 
 private:
+    ProfilesModel* m_model;
+    QSortFilterProxyModel* m_shown;
     QToolButton* m_refresh;
     QPushButton* m_new;
     ActionNote* m_note;

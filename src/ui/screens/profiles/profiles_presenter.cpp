@@ -264,17 +264,6 @@ ProfileActions ProfilesPresenter::actions(const S& s, const ProfilesFacts& facts
     return actions;
 }
 
-QList<MotorProfile> ProfilesPresenter::matching(const QList<MotorProfile>& profiles,
-                                                const QString& filter)
-{
-    QList<MotorProfile> found;
-    for (const MotorProfile& profile : profiles) {
-        if (profile.name.contains(filter, Qt::CaseInsensitive))
-            found.append(profile);
-    }
-    return found;
-}
-
 QString ProfilesPresenter::freshName(const QList<MotorProfile>& profiles, const QString& start)
 {
     const QString candidate = MotorProfile::fitName(start);

@@ -94,8 +94,6 @@ public:
     ProfileStatus status(const S& s, const ProfilesFacts& facts) const;
     ProfileActions actions(const S& s, const ProfilesFacts& facts) const;
 
-    // The profiles whose names hold the filter, ignoring case.
-    static QList<MotorProfile> matching(const QList<MotorProfile>& profiles, const QString& filter);
     // `start` fitted to what the bench stores; when taken, with " 2", " 3", … after it.
     static QString freshName(const QList<MotorProfile>& profiles, const QString& start);
     // What the name editor lets through: printable ASCII, at most the bench's byte limit.

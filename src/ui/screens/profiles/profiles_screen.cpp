@@ -50,7 +50,7 @@ QString failureText(const S& s, const std::exception_ptr& failure)
 } // namespace
 
 ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_list(new ProfileListCard),
+    : QWidget(parent), m_context(context), m_list(new ProfileListCard(context.state)),
       m_nothingOpen(new EmptyState(IconGlyph::tune, QString(), QString())),
       m_identity(new IdentityCard), m_insight(new InsightCard), m_dock(new ProfileDock)
 {
@@ -164,8 +164,6 @@ void ProfilesScreen::refresh()
                        .statusKnown = state.statusSeen(),
                        .loadFailed = status.profileLoadFailed(),
                        .hasConfigProfile = status.hasConfigProfile(),
-                       .profiles = now.profiles,
-                       .activeName = now.activeName,
                        .openName = m_presenter.draft() && !m_presenter.isNew() && copy
                                        ? std::optional<QString>(copy->name)
                                        : std::nullopt,
