@@ -714,6 +714,12 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     QVERIFY(screen);
     screen->list()->newButton()->click();
     QCoreApplication::processEvents();
+    // The shell's own way to a tab hears that it did not go.
+    QVERIFY(!window.shell().tryGo(AppTab::logs));
+    QVERIFY(screen->question());
+    screen->question()->safeButton().click();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.context().navigator.current(), AppTab::profile);
     QVERIFY(app.arm());
 
     // The bench goes down first, whatever the draft: the question waits for it.

@@ -105,7 +105,8 @@ bool AppShell::tryGo(AppTab tab)
     if (m_facts->lockOf(tab, m_context.navigator.current()))
         return false;
     m_context.navigator.go(tab);
-    return true;
+    // The tab on show may have held on to ask the operator first.
+    return m_context.navigator.current() == tab;
 }
 
 void AppShell::resizeEvent(QResizeEvent* event)

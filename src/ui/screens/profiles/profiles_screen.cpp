@@ -135,6 +135,12 @@ ProfilesFacts ProfilesScreen::facts() const
                                          state.recording() || state.analyzing(), state.otaBusy())};
 }
 
+QuestionDialog* ProfilesScreen::question() const
+{
+    // An answered question lingers until the event loop deletes it.
+    return m_question && !m_question->outcome().isSettled() ? m_question.data() : nullptr;
+}
+
 NumberField* ProfilesScreen::field(const ProfileField& field) const
 {
     return m_fields.value(field.index);

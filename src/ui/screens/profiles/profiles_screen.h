@@ -45,7 +45,7 @@ public:
     InsightCard* insight() const { return m_insight; }
     ProfileDock* dock() const { return m_dock; }
     // The question on screen, until the operator answers it.
-    QuestionDialog* question() const { return m_question; }
+    QuestionDialog* question() const;
     // An operation of the bench is under way.
     bool isBusy() const { return m_busy; }
 
