@@ -472,7 +472,7 @@ BenchAnswer BenchFirmware::updateProfile(const Json& command)
 {
     if (const auto refusal = refusalWhileArmedOrBusy())
         return BenchAnswer::refused(*refusal);
-    if (const auto refusal = m_profiles.update(MotorProfile::fromJson(command)))
+    if (const auto refusal = m_profiles.update(asStored(MotorProfile::fromJson(command))))
         return BenchAnswer::refused(*refusal);
     restartSampling();
     return BenchAnswer::done();
@@ -482,13 +482,20 @@ BenchAnswer BenchFirmware::createProfile(const Json& command)
 {
     if (const auto refusal = refusalWhileArmedOrBusy())
         return BenchAnswer::refused(*refusal);
-    const MotorProfile profile = MotorProfile::fromJson(command);
+    const MotorProfile profile = asStored(MotorProfile::fromJson(command));
     const bool wasFull = m_profiles.full();
     if (const auto refusal = m_profiles.create(profile)) {
         m_slotsFullRefused = m_slotsFullRefused || wasFull;
         return BenchAnswer::refused(*refusal);
     }
     return BenchAnswer::done();
+}
+
+MotorProfile BenchFirmware::asStored(MotorProfile profile) const
+{
+    if (const std::optional<int> ceiling = m_config.faults.rpmLimitCeiling)
+        profile.maxRpm = std::min(profile.maxRpm, *ceiling);
+    return profile;
 }
 
 BenchAnswer BenchFirmware::getVersion(const Json&)

@@ -90,6 +90,8 @@ private:
     BenchAnswer deleteProfile(const Json& command);
     BenchAnswer updateProfile(const Json& command);
     BenchAnswer createProfile(const Json& command);
+    // The profile as this bench keeps it, which may not be quite as it was sent.
+    MotorProfile asStored(MotorProfile profile) const;
     BenchAnswer getVersion(const Json& command);
     BenchAnswer setDeviceId(const Json& command);
     BenchAnswer otaStart(const Json& command);

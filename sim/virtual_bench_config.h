@@ -54,6 +54,9 @@ struct BenchFaults {
     bool mtu23 = false;
     // Answers take a quarter of a second more and samples come at half the pace.
     bool slowBench = false;
+    // Stores no RPM limit above this and says nothing of it, as firmware with a narrower
+    // range than the application's does.
+    std::optional<int> rpmLimitCeiling;
 };
 
 // One virtual bench, described by value. The default bench needs no setting at all.

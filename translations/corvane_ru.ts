@@ -4195,5 +4195,508 @@
         <comment>about fact without a value</comment>
         <translation>Не сообщается</translation>
     </message>
+    <message>
+        <source>Motor</source>
+        <comment>profile group</comment>
+        <translation>Мотор</translation>
+    </message>
+    <message>
+        <source>Propeller</source>
+        <comment>profile group</comment>
+        <translation>Винт</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <comment>profile group</comment>
+        <translation>Аккумулятор</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <comment>profile group</comment>
+        <translation>Пределы</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <comment>profile group</comment>
+        <translation>Телеметрия</translation>
+    </message>
+    <message>
+        <source>What is bolted to the bench.</source>
+        <comment>profile group</comment>
+        <translation>Что закреплено на стенде.</translation>
+    </message>
+    <message>
+        <source>What it is swinging.</source>
+        <comment>profile group</comment>
+        <translation>Что он вращает.</translation>
+    </message>
+    <message>
+        <source>What is feeding it.</source>
+        <comment>profile group</comment>
+        <translation>Что его питает.</translation>
+    </message>
+    <message>
+        <source>Where the firmware cuts the run short.</source>
+        <comment>profile group</comment>
+        <translation>Где прошивка обрывает прогон.</translation>
+    </message>
+    <message>
+        <source>How often the bench reports.</source>
+        <comment>profile group</comment>
+        <translation>Как часто стенд присылает данные.</translation>
+    </message>
+    <message>
+        <source>No motor KV, so nothing here can be checked against the motor. Add it and the rest of the profile can be sanity-checked.</source>
+        <comment>profile warning</comment>
+        <translation>KV мотора не задан, поэтому с мотором здесь ничего не сверить. Добавьте его — и остальной профиль можно будет проверить на здравый смысл.</translation>
+    </message>
+    <message>
+        <source>The RPM limit (%1) sits below the ~%2 rpm this motor free-spins on %3S. Runs will be cut short before full throttle.</source>
+        <comment>profile warning: RPM limit, free speed, cell count</comment>
+        <translation>Предел оборотов (%1) ниже ~%2 об/мин, до которых этот мотор раскручивается без нагрузки на %3S. Прогоны будут обрываться раньше полного газа.</translation>
+    </message>
+    <message>
+        <source>The RPM limit (%1) is far above the ~%2 rpm this motor can reach on %3S, so it will never trip.</source>
+        <comment>profile warning: RPM limit, free speed, cell count</comment>
+        <translation>Предел оборотов (%1) намного выше ~%2 об/мин, которых этот мотор может достичь на %3S, так что он никогда не сработает.</translation>
+    </message>
+    <message>
+        <source>At the RPM limit the blade tips reach Mach %1. Past about %2 a prop trades thrust for noise.</source>
+        <comment>profile warning: tip Mach number, its sensible limit</comment>
+        <translation>На пределе оборотов концы лопастей достигают %1 Маха. Выше примерно %2 Маха винт меняет тягу на шум.</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <comment>profiles tab: list card title</comment>
+        <translation>Профили</translation>
+    </message>
+    <message>
+        <source>Last seen on a bench — connect to change them</source>
+        <comment>profiles tab</comment>
+        <translation>Такими их видели на стенде в последний раз — подключитесь, чтобы их менять</translation>
+    </message>
+    <message>
+        <source>Re-read the list from the bench</source>
+        <comment>profiles tab: button tooltip</comment>
+        <translation>Перечитать список со стенда</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <comment>profiles tab: button</comment>
+        <translation>Новый профиль</translation>
+    </message>
+    <message>
+        <source>The analyzer could not load the profile, so it will not start. Activate a profile again, or save this one to the bench.</source>
+        <comment>profiles tab</comment>
+        <translation>Анализатор не смог загрузить профиль и не запустится. Активируйте профиль ещё раз или сохраните этот на стенд.</translation>
+    </message>
+    <message>
+        <source>The bench reports no profile selected. Activate one from the list — the firmware works from it, and nothing can be armed until it has one.</source>
+        <comment>profiles tab</comment>
+        <translation>Стенд сообщает, что профиль не выбран. Активируйте один из списка — прошивка работает по нему, и без него мотор не взвести.</translation>
+    </message>
+    <message>
+        <source>Find a profile</source>
+        <comment>profiles tab: search hint</comment>
+        <translation>Найти профиль</translation>
+    </message>
+    <message>
+        <source>This bench has no profiles</source>
+        <comment>profiles tab</comment>
+        <translation>На этом стенде нет профилей</translation>
+    </message>
+    <message>
+        <source>A profile tells the firmware what is bolted to it and where to cut a run short. Nothing can be armed without one.</source>
+        <comment>profiles tab</comment>
+        <translation>Профиль сообщает прошивке, что закреплено на стенде и где обрывать прогон. Без профиля мотор не взвести.</translation>
+    </message>
+    <message>
+        <source>Create one</source>
+        <comment>profiles tab: button</comment>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>No bench connected</source>
+        <comment>profiles tab</comment>
+        <translation>Стенд не подключён</translation>
+    </message>
+    <message>
+        <source>Profiles live on the bench. Connect to one to read, edit and activate them.</source>
+        <comment>profiles tab</comment>
+        <translation>Профили хранятся на стенде. Подключитесь к нему, чтобы читать, править и активировать их.</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <comment>profiles tab: button to the connection tab</comment>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>KV not set</source>
+        <comment>profiles tab: tile</comment>
+        <translation>KV не задан</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <comment>profiles tab: pill of the bench&apos;s active profile</comment>
+        <translation>АКТИВЕН</translation>
+    </message>
+    <message>
+        <source>Nothing open</source>
+        <comment>profiles tab</comment>
+        <translation>Ничего не открыто</translation>
+    </message>
+    <message>
+        <source>Pick a profile to see what it holds — the motor, the prop, the pack and the limits the firmware enforces.</source>
+        <comment>profiles tab</comment>
+        <translation>Выберите профиль, чтобы увидеть, что в нём: мотор, винт, аккумулятор и пределы, которые соблюдает прошивка.</translation>
+    </message>
+    <message>
+        <source>A profile describes what is bolted to the bench and where to stop. Create one to get started.</source>
+        <comment>profiles tab</comment>
+        <translation>Профиль описывает, что закреплено на стенде и где остановиться. Создайте первый, чтобы начать.</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <comment>profiles tab: card title of a new draft</comment>
+        <translation>Новый профиль</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <comment>profiles tab: card title</comment>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>The name the bench and every saved run file it under.</source>
+        <comment>profiles tab</comment>
+        <translation>Имя, под которым его хранят стенд и каждый сохранённый прогон.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>profiles tab: field</comment>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Up to 12 characters, Latin letters and digits — the firmware&apos;s own limit.</source>
+        <comment>profiles tab</comment>
+        <translation>До 12 символов, латинские буквы и цифры — ограничение самой прошивки.</translation>
+    </message>
+    <message>
+        <source>Reverse rotation</source>
+        <comment>profiles tab: switch</comment>
+        <translation>Обратное вращение</translation>
+    </message>
+    <message>
+        <source>The ESC spins the motor counter to its default.</source>
+        <comment>profiles tab</comment>
+        <translation>Регулятор вращает мотор против своего направления по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The ESC spins the motor its default way.</source>
+        <comment>profiles tab</comment>
+        <translation>Регулятор вращает мотор в своём направлении по умолчанию.</translation>
+    </message>
+    <message>
+        <source>What this adds up to</source>
+        <comment>profiles tab: card title</comment>
+        <translation>Что из этого следует</translation>
+    </message>
+    <message>
+        <source>Worked out from the numbers above, not stored with them.</source>
+        <comment>profiles tab</comment>
+        <translation>Рассчитано по числам выше и вместе с ними не хранится.</translation>
+    </message>
+    <message>
+        <source>The limits and the motor agree with each other.</source>
+        <comment>profiles tab</comment>
+        <translation>Пределы и мотор согласуются друг с другом.</translation>
+    </message>
+    <message>
+        <source>Give the profile a name</source>
+        <comment>profiles tab</comment>
+        <translation>Дайте профилю имя</translation>
+    </message>
+    <message>
+        <source>Latin letters, digits and punctuation only — the bench stores the name one byte per character.</source>
+        <comment>profiles tab</comment>
+        <translation>Только латинские буквы, цифры и знаки препинания — стенд хранит имя по байту на символ.</translation>
+    </message>
+    <message>
+        <source>Profiles live on the bench — connect to save or activate.</source>
+        <comment>profiles tab</comment>
+        <translation>Профили хранятся на стенде — подключитесь, чтобы сохранить или активировать.</translation>
+    </message>
+    <message>
+        <source>Not on the bench yet.</source>
+        <comment>profiles tab</comment>
+        <translation>На стенде его пока нет.</translation>
+    </message>
+    <message>
+        <source>Edited — the bench still holds the old values.</source>
+        <comment>profiles tab</comment>
+        <translation>Изменён — на стенде пока прежние значения.</translation>
+    </message>
+    <message>
+        <source>Matches the bench.</source>
+        <comment>profiles tab</comment>
+        <translation>Совпадает со стендом.</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <comment>profiles tab: menu button</comment>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Duplicate as a new profile</source>
+        <comment>profiles tab: menu</comment>
+        <translation>Дублировать как новый профиль</translation>
+    </message>
+    <message>
+        <source>Export as JSON</source>
+        <comment>profiles tab: menu</comment>
+        <translation>Экспорт в JSON</translation>
+    </message>
+    <message>
+        <source>Remove from the bench</source>
+        <comment>profiles tab: menu</comment>
+        <translation>Удалить со стенда</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>profiles tab: button</comment>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <comment>profiles tab: button</comment>
+        <translation>Вернуть</translation>
+    </message>
+    <message>
+        <source>Set active</source>
+        <comment>profiles tab: button</comment>
+        <translation>Сделать активным</translation>
+    </message>
+    <message>
+        <source>Create on bench</source>
+        <comment>profiles tab: button</comment>
+        <translation>Создать на стенде</translation>
+    </message>
+    <message>
+        <source>Save to bench</source>
+        <comment>profiles tab: button</comment>
+        <translation>Сохранить на стенд</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>profiles tab: button</comment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Remove this profile?</source>
+        <comment>profiles tab: question</comment>
+        <translation>Удалить этот профиль?</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <comment>profiles tab: answer</comment>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>profiles tab: answer</comment>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Discard the changes?</source>
+        <comment>profiles tab: question</comment>
+        <translation>Отбросить изменения?</translation>
+    </message>
+    <message>
+        <source>Keep editing</source>
+        <comment>profiles tab: answer</comment>
+        <translation>Продолжить правку</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>profiles tab: answer</comment>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Reverse rotation</source>
+        <comment>profiles tab: a setting the bench answered</comment>
+        <translation>обратное вращение</translation>
+    </message>
+    <message>
+        <source>New motor</source>
+        <comment>profiles tab: name of a new profile; Latin letters, digits and blanks only, at most 12</comment>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Stored on the bench: %1</source>
+        <comment>profiles tab: %1 is the number of profiles</comment>
+        <translation>Хранится на стенде: %1</translation>
+    </message>
+    <message>
+        <source>No profile matches %1.</source>
+        <comment>profiles tab: %1 is the search text in quotes</comment>
+        <translation>Ни один профиль не подходит под %1.</translation>
+    </message>
+    <message>
+        <source>range %1 – %2 · 0 turns the voltage check off</source>
+        <comment>profiles tab: helper of the cell count</comment>
+        <translation>диапазон %1 – %2 · 0 отключает проверку напряжения</translation>
+    </message>
+    <message>
+        <source>idle at %1 % · raw %2 – %3</source>
+        <comment>profiles tab: helper of the arm throttle</comment>
+        <translation>холостой ход %1 % · сырое %2 – %3</translation>
+    </message>
+    <message>
+        <source>Check %1</source>
+        <comment>profiles tab: %1 is a field&apos;s label in lower case</comment>
+        <translation>Проверьте: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The name is %n characters and the bench stores %1.</source>
+        <comment>profiles tab: %1 is the most the bench stores</comment>
+        <translation>
+            <numerusform>В имени %n символ, а стенд хранит %1.</numerusform>
+            <numerusform>В имени %n символа, а стенд хранит %1.</numerusform>
+            <numerusform>В имени %n символов, а стенд хранит %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Another profile is already called %1</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>Профиль с именем %1 уже есть</translation>
+    </message>
+    <message>
+        <source>The bench took the write and answered with other values for: %1. The list shows its copy, so Save is still offered.</source>
+        <comment>profiles tab: %1 lists settings</comment>
+        <translation>Стенд принял запись, но вернул другие значения для: %1. В списке показана его копия, поэтому сохранение по-прежнему доступно.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to the bench.</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>%1 сохранён на стенд.</translation>
+    </message>
+    <message>
+        <source>Save failed: %1</source>
+        <comment>profiles tab: %1 is the error</comment>
+        <translation>Не удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>%1 goes from the bench. Reports recorded under it are kept.</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>%1 будет удалён со стенда. Отчёты, записанные с ним, останутся.</translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>%1 удалён.</translation>
+    </message>
+    <message>
+        <source>Could not remove: %1</source>
+        <comment>profiles tab: %1 is the error</comment>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>%1 is the bench&apos;s active profile.</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>%1 теперь активный профиль стенда.</translation>
+    </message>
+    <message>
+        <source>Could not activate: %1</source>
+        <comment>profiles tab: %1 is the error</comment>
+        <translation>Не удалось активировать: %1</translation>
+    </message>
+    <message>
+        <source>Copied %1 to the clipboard as JSON.</source>
+        <comment>profiles tab: %1 is the name in quotes</comment>
+        <translation>%1 скопирован в буфер обмена в виде JSON.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bench holds %n profiles.</source>
+        <comment>profiles tab: the list was read again</comment>
+        <translation>
+            <numerusform>На стенде %n профиль.</numerusform>
+            <numerusform>На стенде %n профиля.</numerusform>
+            <numerusform>На стенде %n профилей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not read the list: %1</source>
+        <comment>profiles tab: %1 is the error</comment>
+        <translation>Не удалось прочитать список: %1</translation>
+    </message>
+    <message>
+        <source>%1 has changes the bench does not hold. Discarding them loses them; keep editing to save them first.</source>
+        <comment>profiles tab: %1 is the draft&apos;s name in quotes</comment>
+        <translation>В %1 есть изменения, которых нет на стенде. Если их отбросить, они пропадут; продолжите правку, чтобы сначала их сохранить.</translation>
+    </message>
+    <message>
+        <source>Motor KV</source>
+        <comment>profile editor field</comment>
+        <translation>KV мотора</translation>
+    </message>
+    <message>
+        <source>Motor poles</source>
+        <comment>profile editor field</comment>
+        <translation>Число полюсов</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <comment>profile editor field</comment>
+        <translation>Диаметр</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <comment>profile editor field</comment>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Blades</source>
+        <comment>profile editor field</comment>
+        <translation>Число лопастей</translation>
+    </message>
+    <message>
+        <source>Cells in series</source>
+        <comment>profile editor field</comment>
+        <translation>Банок последовательно</translation>
+    </message>
+    <message>
+        <source>Arm throttle</source>
+        <comment>profile editor field</comment>
+        <translation>Газ при взведении</translation>
+    </message>
+    <message>
+        <source>Max RPM</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. обороты</translation>
+    </message>
+    <message>
+        <source>Max current</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. ток</translation>
+    </message>
+    <message>
+        <source>Max thrust</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. тяга</translation>
+    </message>
+    <message>
+        <source>Max ESC temp</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. темп. регулятора</translation>
+    </message>
+    <message>
+        <source>Max motor temp</source>
+        <comment>profile editor field</comment>
+        <translation>Макс. темп. мотора</translation>
+    </message>
+    <message>
+        <source>Sampling period</source>
+        <comment>profile editor field</comment>
+        <translation>Период замеров</translation>
+    </message>
 </context>
 </TS>

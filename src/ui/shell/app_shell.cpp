@@ -13,6 +13,7 @@
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/screens/profiles/profiles_screen.h"
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/settings/settings_screen.h"
@@ -44,6 +45,8 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
         return new ResultsScreen(context);
     if (tab == AppTab::settings)
         return new SettingsScreen(context);
+    if (tab == AppTab::profile)
+        return new ProfilesScreen(context);
     return new UnbuiltScreen(context, tab);
 }
 
@@ -105,7 +108,8 @@ bool AppShell::tryGo(AppTab tab)
     if (m_facts->lockOf(tab, m_context.navigator.current()))
         return false;
     m_context.navigator.go(tab);
-    return true;
+    // The tab on show may have held on to ask the operator first.
+    return m_context.navigator.current() == tab;
 }
 
 void AppShell::resizeEvent(QResizeEvent* event)

@@ -42,7 +42,7 @@ public:
     NoticeMessenger& messenger() const { return *m_messenger; }
     ShellFacts& facts() const { return *m_facts; }
 
-    // Goes to the tab unless a lock closes it; whether it went.
+    // Goes to the tab unless a lock closes it or the tab on show holds on; whether it went.
     bool tryGo(AppTab tab);
 
 protected:

@@ -57,11 +57,18 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
         showNotice(m_shell, stoppingBeforeClosing(m_language.s()), NoteTone::warning);
     });
     // Queued: a close from inside the close event that asked for it would be ignored.
+    // Unsaved work on a tab is asked about once the bench is down, never before: a close that
+    // a signal asked for must not leave the motor turning while a question waits. When the
+    // operator lets the work go the window closes.
     connect(
         m_safeExit, &SafeExit::mayExit, this,
         [this] {
-            m_mayClose = true;
-            close();
+            const auto closeNow = [this] {
+                m_mayClose = true;
+                close();
+            };
+            if (m_navigator.releaseAll(closeNow))
+                closeNow();
         },
         Qt::QueuedConnection);
     retranslate();

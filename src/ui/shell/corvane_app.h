@@ -23,7 +23,8 @@ class WindowQuestions;
 // had last time, the operator's questions as dialogs, and Escape, which disarms the motor
 // from anywhere in the window. Closing it puts the bench down first: a running program stops
 // and keeps its report, the motor is disarmed and the bench's answer awaited; a second close
-// while that happens closes at once.
+// while that happens closes at once. Then a tab holding unsaved work asks about it, and the
+// window stays when the operator keeps it.
 class CorvaneApp : public QWidget {
     Q_OBJECT
 

@@ -99,6 +99,11 @@ enum class IconGlyph : char16_t {
     memory = 0xE322, // a chip
     barChart = 0xE26B,
     arrowDropDown = 0xE5C5,
+    // The profiles tab.
+    add = 0xE145,
+    edit = 0xE3C9,
+    syncProblem = 0xE629,
+    fiberNew = 0xE05E,
 };
 
 inline QChar glyphChar(IconGlyph glyph)

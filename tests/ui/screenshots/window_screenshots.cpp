@@ -22,6 +22,11 @@
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/profiles/insight_card.h"
+#include "ui/screens/profiles/number_field.h"
+#include "ui/screens/profiles/profile_list_card.h"
+#include "ui/screens/profiles/profile_tile.h"
+#include "ui/screens/profiles/profiles_screen.h"
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
@@ -210,18 +215,69 @@ void clickRowAt(CorvaneApp& window, const QString& clock)
     qFatal("no listed run at %s", qPrintable(clock));
 }
 
+// A bench with seven profiles, among them the 2300 KV motor on 6S whose RPM limit it can
+// never reach.
+VirtualBenchConfig benchWithProfiles()
+{
+    VirtualBenchConfig config;
+    const MotorProfile base = VirtualBenchConfig::sensibleProfile();
+    const auto with = [&base](const char* name, const char* kv, int cells, double diameter,
+                              double pitch, int maxRpm) {
+        MotorProfile profile = base.copy(QLatin1String(name), QLatin1String(name));
+        profile.kv = QLatin1String(kv);
+        profile.cells = cells;
+        profile.diameter = diameter;
+        profile.pitch = pitch;
+        profile.maxRpm = maxRpm;
+        return profile;
+    };
+    config.profiles = {base,
+                       with("Race quad", "2300", 6, 5, 4.3, 90000),
+                       with("Cine 7in", "1300", 6, 7, 3.5, 30000),
+                       with("Whoop 65", "", 1, 1.2, 0.9, 60000),
+                       with("Long range", "1700", 4, 7.5, 3.7, 22000),
+                       with("Ducted 3in", "3800", 4, 3, 3, 60000),
+                       with("Test 0S", "2000", 0, 5, 4.5, 25000)};
+    return config;
+}
+
+ProfilesScreen& profilesScreen(CorvaneApp& window)
+{
+    return *window.findChild<ProfilesScreen*>();
+}
+
+// Brings a card of the draft into view, as the operator would scroll to it.
+void scrollTo(QWidget* card)
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(card, 0, 16);
+            return;
+        }
+}
+
+void openTile(CorvaneApp& window, const QString& name)
+{
+    for (ProfileTile* tile : profilesScreen(window).list()->tiles()) {
+        if (tile->profile().name == name)
+            tile->click();
+    }
+}
+
+// As if typed: the field's own edit signal carries it to the screen.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
 // The settings tab scrolled until `card` of it is in view, its foot included.
 void showSettingsCard(CorvaneApp& window, QWidget* (*card)(SettingsScreen&))
 {
     go(window, AppTab::settings);
-    for (int pass = 0; pass < 3; ++pass)
-        QCoreApplication::processEvents();
-    QWidget* shown = card(*window.findChild<SettingsScreen*>());
-    for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
-            scroll->ensureWidgetVisible(shown, 0, 16);
-            break;
-        }
+    scrollTo(card(*window.findChild<SettingsScreen*>()));
 }
 
 QList<Scene> scenes()
@@ -489,6 +545,50 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    list.append({QStringLiteral("profiles-empty"),
+                 QStringLiteral("Profiles: a bench that holds none"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::profile);
+                 },
+                 [] {
+                     VirtualBenchConfig config;
+                     config.profiles = {};
+                     config.activeProfile.clear();
+                     return config;
+                 }()});
+    list.append({QStringLiteral("profiles-draft"),
+                 QStringLiteral("Profiles: seven on the bench, one open with its warnings"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::profile);
+                     openTile(window, QStringLiteral("Race quad"));
+                     scrollTo(profilesScreen(window).insight());
+                 },
+                 benchWithProfiles()});
+    list.append({QStringLiteral("profiles-new-issue"),
+                 QStringLiteral("Profiles: a new draft with a blade count out of range"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::profile);
+                     profilesScreen(window).list()->newButton()->click();
+                     typeInto(profilesScreen(window).field(ProfileField::blades)->edit(),
+                              QStringLiteral("9"));
+                     scrollTo(profilesScreen(window).field(ProfileField::blades));
+                 }});
+    list.append({QStringLiteral("profiles-offline"),
+                 QStringLiteral("Profiles: the list last seen, edited while disconnected"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     static std::optional<TaskProbe<bool>> leaving;
+                     leaving.emplace(app.state().disconnect());
+                     app.run(1'000);
+                     go(window, AppTab::profile);
+                     openTile(window, VirtualBenchConfig::sensibleProfile().name);
+                     typeInto(profilesScreen(window).field(ProfileField::maxRpm)->edit(),
+                              QStringLiteral("32000"));
+                 },
+                 benchWithProfiles()});
     // Every kind of program's report, opened from the archive's row of that kind.
     const QList<std::pair<QString, QString>> reports = {
         {QStringLiteral("sweep"), QStringLiteral("10:17")},

@@ -1,0 +1,1 @@
+#include "insight_warning.h"
