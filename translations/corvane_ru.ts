@@ -2060,38 +2060,6 @@
         <translation>Corvane</translation>
     </message>
     <message>
-        <source>Not in this build yet</source>
-        <translation>В этой сборке пока нет</translation>
-    </message>
-    <message>
-        <source>Here you will find the benches around, connect to one, and see its link, self-test and firmware.</source>
-        <translation>Здесь можно будет найти стенды поблизости, подключиться к одному из них и посмотреть связь, самодиагностику и прошивку.</translation>
-    </message>
-    <message>
-        <source>Here you will edit the motor profiles stored on the bench and choose the active one.</source>
-        <translation>Здесь можно будет редактировать профили моторов, хранящиеся на стенде, и выбирать активный.</translation>
-    </message>
-    <message>
-        <source>Here you will arm the motor, drive the throttle by hand and watch the readings live.</source>
-        <translation>Здесь можно будет взвести мотор, управлять газом вручную и следить за показаниями в реальном времени.</translation>
-    </message>
-    <message>
-        <source>Here you will choose a test program and set its parameters.</source>
-        <translation>Здесь можно будет выбрать программу испытаний и задать её параметры.</translation>
-    </message>
-    <message>
-        <source>Here you will start, pause and stop a program and follow it on its chart.</source>
-        <translation>Здесь можно будет запускать, приостанавливать и останавливать программу и следить за ней на графике.</translation>
-    </message>
-    <message>
-        <source>Here you will browse the stored reports, open one, compare runs and export PDF and CSV.</source>
-        <translation>Здесь можно будет просматривать сохранённые отчёты, открывать их, сравнивать прогоны и выгружать PDF и CSV.</translation>
-    </message>
-    <message>
-        <source>Here you will choose the language and how reports are named.</source>
-        <translation>Здесь можно будет выбрать язык и правило именования отчётов.</translation>
-    </message>
-    <message>
         <source>The bench is working. Stop it before leaving for this.</source>
         <translation>Стенд в работе. Остановите его, прежде чем переходить сюда.</translation>
     </message>

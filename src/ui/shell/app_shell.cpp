@@ -17,7 +17,6 @@
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/settings/settings_screen.h"
-#include "ui/screens/unbuilt/unbuilt_screen.h"
 #include "window_context.h"
 #include "window_language.h"
 
@@ -31,23 +30,26 @@ namespace {
 
 QWidget* makeScreen(WindowContext& context, AppTab tab)
 {
-    if (tab == AppTab::device)
+    switch (tab) {
+    case AppTab::device:
         return new ConnectionScreen(context);
-    if (tab == AppTab::logs)
-        return new LogsScreen(context);
-    if (tab == AppTab::manual)
-        return new ManualModeScreen(context);
-    if (tab == AppTab::program)
-        return new ProgramScreen(context);
-    if (tab == AppTab::automatic)
-        return new AutoModeScreen(context);
-    if (tab == AppTab::results)
-        return new ResultsScreen(context);
-    if (tab == AppTab::settings)
-        return new SettingsScreen(context);
-    if (tab == AppTab::profile)
+    case AppTab::profile:
         return new ProfilesScreen(context);
-    return new UnbuiltScreen(context, tab);
+    case AppTab::manual:
+        return new ManualModeScreen(context);
+    case AppTab::program:
+        return new ProgramScreen(context);
+    case AppTab::automatic:
+        return new AutoModeScreen(context);
+    case AppTab::results:
+        return new ResultsScreen(context);
+    case AppTab::logs:
+        return new LogsScreen(context);
+    case AppTab::settings:
+        return new SettingsScreen(context);
+    }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 } // namespace
