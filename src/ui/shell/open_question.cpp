@@ -6,9 +6,9 @@
 namespace corvane {
 
 QuestionDialog* openQuestion(WindowLanguage& language, QuestionDialog::Texts texts, QWidget& from,
-                             NoteTone goAhead)
+                             NoteTone goAhead, std::optional<IconGlyph> icon)
 {
-    auto* dialog = new QuestionDialog(language, std::move(texts), std::nullopt, &from);
+    auto* dialog = new QuestionDialog(language, std::move(texts), icon, &from);
     if (goAhead == NoteTone::warning) {
         QPushButton& button = dialog->dangerButton();
         button.setProperty("tone", QStringLiteral("warning"));

@@ -19,7 +19,7 @@
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/notice_messenger.h"
-#include "ui/shell/question_dialog.h"
+#include "ui/shell/open_question.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/two_pane.h"
 #include "ui/shell/window_context.h"
@@ -356,7 +356,7 @@ QCoro::Task<void> ProfilesScreen::discardThen(std::function<void()> then)
 {
     const QPointer<ProfilesScreen> self(this);
     const QString name = m_presenter.draft() ? m_presenter.draft()->name : QString();
-    m_question = new QuestionDialog(
+    m_question = openQuestion(
         m_context.language,
         [name](const S& s) {
             return QuestionTexts{profilesText(s, ProfilesText::leaveTitle),
@@ -364,9 +364,7 @@ QCoro::Task<void> ProfilesScreen::discardThen(std::function<void()> then)
                                  profilesText(s, ProfilesText::keepEditing),
                                  profilesText(s, ProfilesText::discardConfirm)};
         },
-        IconGlyph::edit, this);
-    connect(m_question, &QDialog::finished, m_question, &QObject::deleteLater);
-    m_question->open();
+        *this, NoteTone::danger, IconGlyph::edit);
     const QuestionOutcome outcome = m_question->outcome();
     const bool discard = co_await outcome;
     if (!self || !discard)
@@ -391,7 +389,7 @@ QCoro::Task<void> ProfilesScreen::remove()
     if (!copy)
         co_return;
     const QString name = copy->name;
-    m_question = new QuestionDialog(
+    m_question = openQuestion(
         m_context.language,
         [name](const S& s) {
             return QuestionTexts{profilesText(s, ProfilesText::removeTitle),
@@ -399,9 +397,7 @@ QCoro::Task<void> ProfilesScreen::remove()
                                  profilesText(s, ProfilesText::keepIt),
                                  profilesText(s, ProfilesText::removeConfirm)};
         },
-        IconGlyph::delete_, this);
-    connect(m_question, &QDialog::finished, m_question, &QObject::deleteLater);
-    m_question->open();
+        *this, NoteTone::danger, IconGlyph::delete_);
     const QuestionOutcome outcome = m_question->outcome();
     const bool confirmed = co_await outcome;
     if (!self || !confirmed)
