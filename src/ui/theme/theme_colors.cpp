@@ -15,7 +15,7 @@ QColor ThemeColors::tone(NoteTone tone)
     case NoteTone::warning:
         return QColor(0xF3, 0x9C, 0x12);
     case NoteTone::danger:
-        return QColor(0xDC, 0x35, 0x45);
+        return QColor(0xE7, 0x72, 0x7D);
     }
     Q_UNREACHABLE();
 }
@@ -37,12 +37,12 @@ QColor ThemeColors::textBright()
 
 QColor ThemeColors::textMuted()
 {
-    return QColor(0x8B, 0x94, 0x9E);
+    return QColor(0x8E, 0x97, 0xA0);
 }
 
 QColor ThemeColors::textDimmed()
 {
-    return QColor(0x6E, 0x76, 0x81);
+    return QColor(0x80, 0x88, 0x93);
 }
 
 QColor ThemeColors::border()

@@ -33,6 +33,9 @@ public:
     static QColor wash(const QColor& colour) { return withAlpha(colour, 0.14); }
     // A colour at 45 %: the border around its wash.
     static QColor washBorder(const QColor& colour) { return withAlpha(colour, 0.45); }
+    // A note's fainter tint (10 %) and its border (40 %).
+    static QColor noteGround(const QColor& colour) { return withAlpha(colour, 0.10); }
+    static QColor noteBorder(const QColor& colour) { return withAlpha(colour, 0.40); }
     static QColor withAlpha(const QColor& colour, double alpha);
     // `over` laid on the opaque `base`, for surfaces that must not show what lies beneath.
     static QColor blend(const QColor& base, const QColor& over);

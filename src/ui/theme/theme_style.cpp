@@ -47,12 +47,12 @@ QString toneButtons()
                                                       {"danger", NoteTone::danger}};
     for (const auto& [name, tone] : tones) {
         const QColor colour = ThemeColors::tone(tone);
+        // Hovered, the border turns solid: a stronger tint would sink the caption.
         sheet += QStringLiteral("QPushButton[tone=\"%1\"] { color: %2; background: %3; "
                                 "border-color: %4; }\n"
-                                "QPushButton[tone=\"%1\"]:hover { background: %5; }\n")
+                                "QPushButton[tone=\"%1\"]:hover { border-color: %2; }\n")
                      .arg(QLatin1String(name), css(colour), css(ThemeColors::wash(colour)),
-                          css(ThemeColors::washBorder(colour)),
-                          css(ThemeColors::withAlpha(colour, 0.24)));
+                          css(ThemeColors::washBorder(colour)));
     }
     return sheet;
 }

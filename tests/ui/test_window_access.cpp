@@ -1,0 +1,305 @@
+// The whole window from the keyboard and for a screen reader: every tab's screen, in both
+// layouts, is walked with Tab; nothing it lands on is hidden or disabled, every control it
+// could land on is reached, in reading order; every icon-only button has a name, in both
+// languages; no text is smaller than the smallest size the theme allows; Escape disarms from
+// wherever the focus is.
+
+#include "l10n/s.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/corvane_app.h"
+#include "ui/shell/tab_bar.h"
+#include "ui/theme/theme_fonts.h"
+#include "ui/theme/theme_style.h"
+#include "window_rig.h"
+
+#include <set>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace corvane;
+using corvane::testing::AppOnVirtualBench;
+using corvane::testing::WindowRig;
+
+namespace {
+
+QString pathOf(const QObject* object, const QObject* root)
+{
+    QStringList parts;
+    for (; object && object != root; object = object->parent()) {
+        QString part = QString::fromLatin1(object->metaObject()->className())
+                           .remove(QStringLiteral("corvane::"));
+        if (!object->objectName().isEmpty())
+            part += QLatin1Char('#') + object->objectName();
+        parts.prepend(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString describe(const QWidget* widget, const QWidget* root)
+{
+    QString text = pathOf(widget, root);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    else if (!widget->accessibleName().isEmpty())
+        text += QStringLiteral(" [%1]").arg(widget->accessibleName());
+    return text;
+}
+
+// What Tab may land on: shown, enabled, taking focus from the keyboard, and not an exclusive
+// radio that is not the chosen one of its group (Tab skips those; the arrows move among them).
+bool tabStop(const QWidget* widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || widget->focusProxy() ||
+        !(widget->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && button->autoExclusive() && button->isCheckable() && !button->isChecked())
+        return false;
+    return true;
+}
+
+// A column that scrolls or a tab bar reads on its own, top to bottom; everything else reads
+// in the shell's coordinates.
+const QWidget* columnOf(const QWidget* widget, const QWidget* root)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget())
+        if (qobject_cast<const QScrollArea*>(up) || qobject_cast<const TabBar*>(up))
+            return up;
+    return nullptr;
+}
+
+QRect rectIn(const QWidget* widget, const QWidget* column, const QWidget* root)
+{
+    const QWidget* frame = root;
+    if (const auto* scroll = qobject_cast<const QScrollArea*>(column); scroll && scroll->widget())
+        frame = scroll->widget();
+    else if (column)
+        frame = column;
+    return QRect(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+}
+
+// B comes after A when it lies below A, or beside it on the same line further right.
+bool readsAfter(const QRect& a, const QRect& b)
+{
+    const int tolerance = 2;
+    const bool sameLine = b.top() < a.bottom() - tolerance && a.top() < b.bottom() - tolerance;
+    if (sameLine)
+        return b.left() >= a.left();
+    return b.top() >= a.bottom() - tolerance;
+}
+
+void settle(QWidget& window)
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    window.update();
+}
+
+QList<QWidget*> tabWalk(QWidget& window, int limit = 600)
+{
+    QList<QWidget*> visited;
+    window.activateWindow();
+    window.setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                    Qt::Key_Tab);
+    for (int step = 0; step < limit; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || visited.contains(focus))
+            break;
+        visited.append(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return visited;
+}
+
+} // namespace
+
+class TestWindowAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void iconOnlyButtonsHaveNames_data();
+    void iconOnlyButtonsHaveNames();
+    void tabWalksEveryScreenInReadingOrder_data();
+    void tabWalksEveryScreenInReadingOrder();
+    void escapeDisarmsWhereverTheFocusIs();
+};
+
+void TestWindowAccess::initTestCase()
+{
+    ThemeStyle::apply(*qApp);
+}
+
+void TestWindowAccess::iconOnlyButtonsHaveNames_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<int>("width");
+    for (const bool connected : {false, true})
+        for (const int width : {400, 1280})
+            QTest::addRow("%s, %d px", connected ? "connected" : "no bench", width)
+                << connected << width;
+}
+
+void TestWindowAccess::iconOnlyButtonsHaveNames()
+{
+    QFETCH(bool, connected);
+    QFETCH(int, width);
+    WindowRig rig;
+    AppShell shell(rig.context);
+    shell.resize(width, 760);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell));
+    if (connected)
+        QVERIFY(rig.app.connect());
+
+    QStringList unnamed;
+    QStringList untranslated;
+    QStringList tooSmall;
+    const int smallest = qCeil(ThemeFonts::smallestTextSize);
+    for (const AppTab tab : allAppTabs) {
+        rig.navigator.go(tab);
+        rig.language.set(S::english());
+        settle(shell);
+        std::map<const QWidget*, QString> english;
+        for (const QAbstractButton* button : shell.findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || !(button->focusPolicy() & Qt::TabFocus) ||
+                !button->text().trimmed().isEmpty())
+                continue;
+            if (button->accessibleName().trimmed().isEmpty())
+                unnamed.append(describe(button, &shell));
+            else
+                english[button] = button->accessibleName();
+        }
+        for (const QWidget* widget : shell.findChildren<QWidget*>())
+            if (widget->isVisible() && QFontInfo(widget->font()).pixelSize() < smallest)
+                tooSmall.append(QStringLiteral("%1 (%2 px)")
+                                    .arg(describe(widget, &shell))
+                                    .arg(QFontInfo(widget->font()).pixelSize()));
+
+        // The names follow the language like every other text: none is left in English.
+        rig.language.set(S::russian());
+        settle(shell);
+        for (const auto& [button, name] : english) {
+            if (!button->isVisible())
+                continue;
+            const QString russian = button->accessibleName();
+            if (russian.trimmed().isEmpty())
+                unnamed.append(describe(button, &shell) + QStringLiteral(" (Russian)"));
+            else if (russian == name &&
+                     name.contains(QRegularExpression(QStringLiteral("[a-z]{3}"))) &&
+                     name != rig.app.state().benchName())
+                untranslated.append(describe(button, &shell));
+        }
+    }
+    unnamed.removeDuplicates();
+    untranslated.removeDuplicates();
+    tooSmall.removeDuplicates();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("Icon-only buttons without a name:\n") +
+                                           unnamed.join(QLatin1Char('\n'))));
+    QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("Names left in English:\n") +
+                                                untranslated.join(QLatin1Char('\n'))));
+    QVERIFY2(tooSmall.isEmpty(), qPrintable(QStringLiteral("Text below the smallest size:\n") +
+                                            tooSmall.join(QLatin1Char('\n'))));
+}
+
+void TestWindowAccess::tabWalksEveryScreenInReadingOrder_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<AppTab>("tab");
+    for (const int width : {400, 1280})
+        for (const AppTab tab : allAppTabs)
+            QTest::addRow("%d px, %s", width, qPrintable(tabLabel(S::english(), tab)))
+                << width << tab;
+}
+
+void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
+{
+    QFETCH(int, width);
+    QFETCH(AppTab, tab);
+    WindowRig rig;
+    AppShell shell(rig.context);
+    shell.resize(width, 760);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shell));
+    QVERIFY(rig.app.connect());
+    rig.navigator.go(tab);
+    settle(shell);
+
+    const QList<QWidget*> walk = tabWalk(shell);
+    QVERIFY(!walk.isEmpty());
+    QStringList faults;
+    for (const QWidget* widget : walk)
+        if (!tabStop(widget) || widget->window() != &shell)
+            faults.append(QStringLiteral("lands on a hidden or disabled control: ") +
+                          describe(widget, &shell));
+
+    const std::set<const QWidget*> reached(walk.cbegin(), walk.cend());
+    for (const QWidget* widget : shell.findChildren<QWidget*>())
+        if (tabStop(widget) && !reached.count(widget))
+            faults.append(QStringLiteral("never reached: ") + describe(widget, &shell));
+
+    // Reading order within each column, and each column read in one go.
+    std::set<const QWidget*> leftColumns;
+    const QWidget* lastColumn = nullptr;
+    std::map<const QWidget*, const QWidget*> lastIn;
+    for (const QWidget* widget : walk) {
+        const QWidget* column = columnOf(widget, &shell);
+        if (column != lastColumn) {
+            if (lastColumn)
+                leftColumns.insert(lastColumn);
+            if (column && leftColumns.count(column))
+                faults.append(QStringLiteral("comes back to a column it had left: ") +
+                              describe(widget, &shell));
+            lastColumn = column;
+        }
+        if (const auto before = lastIn.find(column); before != lastIn.end()) {
+            const QRect a = rectIn(before->second, column, &shell);
+            const QRect b = rectIn(widget, column, &shell);
+            if (!readsAfter(a, b))
+                faults.append(QStringLiteral("out of reading order: %1 after %2")
+                                  .arg(describe(widget, &shell), describe(before->second, &shell)));
+        }
+        lastIn[column] = widget;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWindowAccess::escapeDisarmsWhereverTheFocusIs()
+{
+    AppOnVirtualBench app;
+    CorvaneApp window(app.composition(), app.preferences(), app.clock);
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(app.connect());
+    QStringList kept;
+    for (const AppTab tab : allAppTabs) {
+        window.context().navigator.go(tab);
+        settle(window);
+        std::set<QByteArray> tried;
+        for (QWidget* widget : window.shell().screen(tab)->findChildren<QWidget*>()) {
+            // One control of each kind on each screen: what matters is what the kind does
+            // with the key.
+            if (!tabStop(widget) || !tried.insert(widget->metaObject()->className()).second)
+                continue;
+            if (!app.state().armed())
+                QVERIFY(app.arm());
+            widget->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            app.run(500);
+            if (app.state().armed())
+                kept.append(describe(widget, &window));
+        }
+    }
+    QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("Escape did not disarm from:\n") +
+                                        kept.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestWindowAccess)
+#include "test_window_access.moc"
