@@ -4,7 +4,9 @@
 // languages; no text is smaller than the smallest size the theme allows; Escape disarms from
 // wherever the focus is.
 
+#include "domain/analyze_mode.h"
 #include "l10n/s.h"
+#include "ui/controls/focus_order.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_bar.h"
@@ -17,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 
@@ -93,6 +96,23 @@ bool readsAfter(const QRect& a, const QRect& b)
     return b.top() >= a.bottom() - tolerance;
 }
 
+// The children of the innermost widget holding both that hold one each.
+std::pair<const QWidget*, const QWidget*> outermostApart(const QWidget* a, const QWidget* b)
+{
+    QList<const QWidget*> upA;
+    for (const QWidget* up = a; up; up = up->parentWidget())
+        upA.prepend(up);
+    QList<const QWidget*> upB;
+    for (const QWidget* up = b; up; up = up->parentWidget())
+        upB.prepend(up);
+    qsizetype shared = 0;
+    while (shared < upA.size() && shared < upB.size() && upA[shared] == upB[shared])
+        ++shared;
+    if (shared == upA.size() || shared == upB.size())
+        return {a, b};
+    return {upA[shared], upB[shared]};
+}
+
 void settle(QWidget& window)
 {
     for (int i = 0; i < 3; ++i)
@@ -129,6 +149,7 @@ private slots:
     void tabWalksEveryScreenInReadingOrder_data();
     void tabWalksEveryScreenInReadingOrder();
     void escapeDisarmsWhereverTheFocusIs();
+    void readingOrderPutsLaterControlsInPlace();
 };
 
 void TestWindowAccess::initTestCase()
@@ -212,22 +233,37 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<AppTab>("tab");
-    for (const int width : {400, 1280})
-        for (const AppTab tab : allAppTabs)
-            QTest::addRow("%d px, %s", width, qPrintable(tabLabel(S::english(), tab)))
-                << width << tab;
+    QTest::addColumn<bool>("running");
+    for (const bool running : {false, true})
+        for (const int width : {400, 1280})
+            for (const AppTab tab : allAppTabs)
+                QTest::addRow("%s, %d px, %s", running ? "a program runs" : "connected", width,
+                              qPrintable(tabLabel(S::english(), tab)))
+                    << width << tab << running;
 }
 
 void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
 {
     QFETCH(int, width);
     QFETCH(AppTab, tab);
+    QFETCH(bool, running);
     WindowRig rig;
     AppShell shell(rig.context);
     shell.resize(width, 760);
     shell.show();
     QVERIFY(QTest::qWaitForWindowActive(&shell));
     QVERIFY(rig.app.connect());
+    // Controls made after the window was built (a program's own parameters and readings)
+    // must still read in their place.
+    rig.app.state().setMode(AnalyzeMode::kv);
+    rig.app.run(500);
+    if (running) {
+        // The run task bar comes up over every tab.
+        QVERIFY(rig.app.arm());
+        rig.app.state().startCurrentProcedure();
+        rig.app.run(2'000);
+        QVERIFY(rig.app.state().analyzing());
+    }
     rig.navigator.go(tab);
     settle(shell);
 
@@ -259,8 +295,11 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
             lastColumn = column;
         }
         if (const auto before = lastIn.find(column); before != lastIn.end()) {
-            const QRect a = rectIn(before->second, column, &shell);
-            const QRect b = rectIn(widget, column, &shell);
+            // Blocks side by side read one after the other: compare the two outermost
+            // blocks that hold one control each.
+            const auto [blockA, blockB] = outermostApart(before->second, widget);
+            const QRect a = rectIn(blockA, column, &shell);
+            const QRect b = rectIn(blockB, column, &shell);
             if (!readsAfter(a, b))
                 faults.append(QStringLiteral("out of reading order: %1 after %2")
                                   .arg(describe(widget, &shell), describe(before->second, &shell)));
@@ -299,6 +338,29 @@ void TestWindowAccess::escapeDisarmsWhereverTheFocusIs()
     }
     QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("Escape did not disarm from:\n") +
                                         kept.join(QLatin1Char('\n'))));
+}
+
+void TestWindowAccess::readingOrderPutsLaterControlsInPlace()
+{
+    // A caption button made first, then the options it reads after; then a block made last
+    // that reads between the options and the footer.
+    QWidget window;
+    auto* details = new QPushButton(QStringLiteral("details"), &window);
+    auto* options = new QWidget(&window);
+    QList<QWidget*> made;
+    for (int i = 0; i < 3; ++i)
+        made.append(new QPushButton(QString::number(i), options));
+    auto* footer = new QPushButton(QStringLiteral("footer"), &window);
+    auto* late = new QWidget(&window);
+    auto* lateButton = new QPushButton(QStringLiteral("late"), late);
+    setReadingOrder({options, details, late, footer});
+
+    QList<QWidget*> order;
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+         widget = widget->nextInFocusChain())
+        if (qobject_cast<QPushButton*>(widget))
+            order.append(widget);
+    QCOMPARE(order, (QList<QWidget*>{made[0], made[1], made[2], details, lateButton, footer}));
 }
 
 QTEST_MAIN(TestWindowAccess)

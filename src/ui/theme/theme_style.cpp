@@ -144,7 +144,8 @@ QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;
 QMenu { background: %6; color: %1; border: 1px solid %4; }
 QMenu::item:selected { background: %9; }
 QDialog { background: %5; }
-QScrollArea { background: transparent; border: none; }
+QScrollArea { background: transparent; border: 1px solid transparent; }
+QScrollArea:focus { border-color: %8; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
 QScrollBar::handle { background: %4; border-radius: 4px; min-height: 24px; min-width: 24px; }

@@ -121,6 +121,13 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
         chips->addWidget(chip);
     }
     chips->addStretch();
+    // The chips sit between the toolbar and the list, though they were made after the list.
+    QWidget* previous = m_clear;
+    for (LogLevel level : chipOrder) {
+        QWidget::setTabOrder(previous, m_chips[size_t(level)]);
+        previous = m_chips[size_t(level)];
+    }
+    QWidget::setTabOrder(previous, m_list);
 
     m_list->setModel(m_filtered);
     m_list->setItemDelegate(new LogLineDelegate(m_list));
