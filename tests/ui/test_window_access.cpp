@@ -148,6 +148,8 @@ private slots:
     void iconOnlyButtonsHaveNames();
     void tabWalksEveryScreenInReadingOrder_data();
     void tabWalksEveryScreenInReadingOrder();
+    void everyControlShowsItsFocus_data();
+    void everyControlShowsItsFocus();
     void escapeDisarmsWhereverTheFocusIs();
     void readingOrderPutsLaterControlsInPlace();
 };
@@ -307,6 +309,53 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
         lastIn[column] = widget;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWindowAccess::everyControlShowsItsFocus_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 1280})
+        QTest::addRow("%d px", width) << width;
+}
+
+void TestWindowAccess::everyControlShowsItsFocus()
+{
+    QFETCH(int, width);
+    WindowRig rig;
+    AppShell shell(rig.context);
+    shell.resize(width, 760);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowActive(&shell));
+    QVERIFY(rig.app.connect());
+    const QString dump = qEnvironmentVariable("FOCUS_DUMP");
+    QStringList unmarked;
+    for (const AppTab tab : allAppTabs) {
+        rig.navigator.go(tab);
+        settle(shell);
+        std::set<const QWidget*> tried;
+        for (QWidget* widget : tabWalk(shell)) {
+            if (!tried.insert(widget).second)
+                continue;
+            // The same control with the focus elsewhere and on it, pointer away: the two
+            // pictures must differ.
+            shell.setFocus();
+            settle(shell);
+            const QImage before = widget->grab().toImage();
+            widget->setFocus(Qt::TabFocusReason);
+            settle(shell);
+            const QImage after = widget->grab().toImage();
+            if (before == after)
+                unmarked.append(describe(widget, &shell));
+            if (!dump.isEmpty())
+                after.save(QStringLiteral("%1/%2-%3-%4.png")
+                               .arg(dump)
+                               .arg(width)
+                               .arg(tabIndex(tab))
+                               .arg(tried.size()));
+        }
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("No visible focus on:\n") +
+                                            unmarked.join(QLatin1Char('\n'))));
 }
 
 void TestWindowAccess::escapeDisarmsWhereverTheFocusIs()

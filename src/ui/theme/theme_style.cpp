@@ -120,7 +120,7 @@ QPushButton { background: %6; color: %1; border: 1px solid %4; border-radius: 6p
               padding: 0 14px; min-height: 34px; }
 QPushButton:hover { border-color: %2; }
 QPushButton:pressed { background: %5; }
-QPushButton:focus { border-color: %8; }
+QPushButton:focus { border: 2px solid %8; padding: 0 13px; outline: none; }
 QPushButton:disabled { color: %3; border-color: %4; background: %6; }
 QPushButton[accent="true"] { background: %7; border-color: %7; color: %1; }
 QPushButton[accent="true"]:hover { border-color: %8; }
@@ -131,12 +131,12 @@ QPushButton[flat="true"]:focus { border-color: %8; }
 QToolButton { background: transparent; color: %1; border: 1px solid transparent;
               border-radius: 6px; }
 QToolButton:hover { background: %9; }
-QToolButton:focus { border-color: %8; }
+QToolButton:focus { border: 2px solid %8; outline: none; }
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
     background: %6; color: %1; border: 1px solid %4; border-radius: 6px; padding: 4px 8px;
     selection-background-color: %7; selection-color: %1; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
-QDoubleSpinBox:focus, QComboBox:focus { border-color: %8; }
+QDoubleSpinBox:focus, QComboBox:focus { border: 2px solid %8; padding: 3px 7px; }
 QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QComboBox:disabled {
     color: %3; }
 QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;

@@ -117,6 +117,11 @@ void ProcedureOption::paintEvent(QPaintEvent*)
                         selected ? 1.5 : 1));
     painter.setBrush(ground);
     painter.drawRoundedRect(box, radius, radius);
+    if (hasFocus()) {
+        painter.setPen(QPen(ThemeColors::accentText(), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
+    }
 
     const QColor iconColour = selected ? accent : ThemeColors::textMuted();
     const double top = m_compact ? (height() - glyphSize) / 2.0 : padding;
