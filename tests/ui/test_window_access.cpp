@@ -6,7 +6,10 @@
 
 #include "domain/analyze_mode.h"
 #include "l10n/s.h"
+#include "support/run_builder.h"
 #include "ui/controls/focus_order.h"
+#include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/report/report_screen.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_bar.h"
@@ -70,7 +73,8 @@ bool tabStop(const QWidget* widget)
 // in the shell's coordinates.
 const QWidget* columnOf(const QWidget* widget, const QWidget* root)
 {
-    for (const QWidget* up = widget->parentWidget(); up && up != root; up = up->parentWidget())
+    // A scroll column that takes the focus itself is part of its own column.
+    for (const QWidget* up = widget; up && up != root; up = up->parentWidget())
         if (qobject_cast<const QScrollArea*>(up) || qobject_cast<const TabBar*>(up))
             return up;
     return nullptr;
@@ -78,6 +82,9 @@ const QWidget* columnOf(const QWidget* widget, const QWidget* root)
 
 QRect rectIn(const QWidget* widget, const QWidget* column, const QWidget* root)
 {
+    // The column itself reads before anything in it.
+    if (widget == column)
+        return QRect(0, -1, 0, 1);
     const QWidget* frame = root;
     if (const auto* scroll = qobject_cast<const QScrollArea*>(column); scroll && scroll->widget())
         frame = scroll->widget();
@@ -137,6 +144,92 @@ QList<QWidget*> tabWalk(QWidget& window, int limit = 600)
     return visited;
 }
 
+// What is wrong with the window's tab order: landing on hidden or disabled controls, missing
+// some, reading out of order.
+QStringList walkFaults(QWidget& shell)
+{
+    const QList<QWidget*> walk = tabWalk(shell);
+    QStringList faults;
+    if (walk.isEmpty())
+        faults.append(QStringLiteral("Tab reaches nothing"));
+    for (const QWidget* widget : walk)
+        if (!tabStop(widget) || widget->window() != &shell)
+            faults.append(QStringLiteral("lands on a hidden or disabled control: ") +
+                          describe(widget, &shell));
+
+    const std::set<const QWidget*> reached(walk.cbegin(), walk.cend());
+    for (const QWidget* widget : shell.findChildren<QWidget*>())
+        if (tabStop(widget) && !reached.count(widget))
+            faults.append(QStringLiteral("never reached: ") + describe(widget, &shell));
+
+    // Reading order within each column, and each column read in one go.
+    std::set<const QWidget*> leftColumns;
+    const QWidget* lastColumn = nullptr;
+    std::map<const QWidget*, const QWidget*> lastIn;
+    for (const QWidget* widget : walk) {
+        const QWidget* column = columnOf(widget, &shell);
+        if (column != lastColumn) {
+            if (lastColumn)
+                leftColumns.insert(lastColumn);
+            if (column && leftColumns.count(column))
+                faults.append(QStringLiteral("comes back to a column it had left: ") +
+                              describe(widget, &shell));
+            lastColumn = column;
+        }
+        if (const auto before = lastIn.find(column); before != lastIn.end()) {
+            // Blocks side by side read one after the other: compare the two outermost
+            // blocks that hold one control each.
+            const auto [blockA, blockB] = outermostApart(before->second, widget);
+            const QRect a = rectIn(blockA, column, &shell);
+            const QRect b = rectIn(blockB, column, &shell);
+            if (!readsAfter(a, b))
+                faults.append(QStringLiteral("out of reading order: %1 after %2")
+                                  .arg(describe(widget, &shell), describe(before->second, &shell)));
+        }
+        lastIn[column] = widget;
+    }
+    return faults;
+}
+
+// Icon-only buttons without a name, or whose name stays English in Russian, and widgets
+// whose font is below the smallest size; the window is in English when called.
+void nameFaults(QWidget& shell, WindowLanguage& language, const QString& benchName,
+                QStringList& unnamed, QStringList& untranslated, QStringList& tooSmall)
+{
+    const int smallest = qCeil(ThemeFonts::smallestTextSize);
+    std::map<const QWidget*, QString> english;
+    for (const QAbstractButton* button : shell.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !(button->focusPolicy() & Qt::TabFocus) ||
+            !button->text().trimmed().isEmpty())
+            continue;
+        if (button->accessibleName().trimmed().isEmpty())
+            unnamed.append(describe(button, &shell));
+        else
+            english[button] = button->accessibleName();
+    }
+    for (const QWidget* widget : shell.findChildren<QWidget*>())
+        if (widget->isVisible() && QFontInfo(widget->font()).pixelSize() < smallest)
+            tooSmall.append(QStringLiteral("%1 (%2 px)")
+                                .arg(describe(widget, &shell))
+                                .arg(QFontInfo(widget->font()).pixelSize()));
+
+    // The names follow the language like every other text: none is left in English.
+    language.set(S::russian());
+    settle(shell);
+    for (const auto& [button, name] : english) {
+        if (!button->isVisible())
+            continue;
+        const QString russian = button->accessibleName();
+        if (russian.trimmed().isEmpty())
+            unnamed.append(describe(button, &shell) + QStringLiteral(" (Russian)"));
+        else if (russian == name && name.contains(QRegularExpression(QStringLiteral("[a-z]{3}"))) &&
+                 name != benchName)
+            untranslated.append(describe(button, &shell));
+    }
+    language.set(S::english());
+    settle(shell);
+}
+
 } // namespace
 
 class TestWindowAccess : public QObject {
@@ -151,6 +244,8 @@ private slots:
     void everyControlShowsItsFocus_data();
     void everyControlShowsItsFocus();
     void escapeDisarmsWhereverTheFocusIs();
+    void pagesOverTheShellReadAndAreNamed_data();
+    void pagesOverTheShellReadAndAreNamed();
     void readingOrderPutsLaterControlsInPlace();
 };
 
@@ -184,41 +279,12 @@ void TestWindowAccess::iconOnlyButtonsHaveNames()
     QStringList unnamed;
     QStringList untranslated;
     QStringList tooSmall;
-    const int smallest = qCeil(ThemeFonts::smallestTextSize);
     for (const AppTab tab : allAppTabs) {
         rig.navigator.go(tab);
         rig.language.set(S::english());
         settle(shell);
-        std::map<const QWidget*, QString> english;
-        for (const QAbstractButton* button : shell.findChildren<QAbstractButton*>()) {
-            if (!button->isVisible() || !(button->focusPolicy() & Qt::TabFocus) ||
-                !button->text().trimmed().isEmpty())
-                continue;
-            if (button->accessibleName().trimmed().isEmpty())
-                unnamed.append(describe(button, &shell));
-            else
-                english[button] = button->accessibleName();
-        }
-        for (const QWidget* widget : shell.findChildren<QWidget*>())
-            if (widget->isVisible() && QFontInfo(widget->font()).pixelSize() < smallest)
-                tooSmall.append(QStringLiteral("%1 (%2 px)")
-                                    .arg(describe(widget, &shell))
-                                    .arg(QFontInfo(widget->font()).pixelSize()));
-
-        // The names follow the language like every other text: none is left in English.
-        rig.language.set(S::russian());
-        settle(shell);
-        for (const auto& [button, name] : english) {
-            if (!button->isVisible())
-                continue;
-            const QString russian = button->accessibleName();
-            if (russian.trimmed().isEmpty())
-                unnamed.append(describe(button, &shell) + QStringLiteral(" (Russian)"));
-            else if (russian == name &&
-                     name.contains(QRegularExpression(QStringLiteral("[a-z]{3}"))) &&
-                     name != rig.app.state().benchName())
-                untranslated.append(describe(button, &shell));
-        }
+        nameFaults(shell, rig.language, rig.app.state().benchName(), unnamed, untranslated,
+                   tooSmall);
     }
     unnamed.removeDuplicates();
     untranslated.removeDuplicates();
@@ -269,45 +335,7 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
     rig.navigator.go(tab);
     settle(shell);
 
-    const QList<QWidget*> walk = tabWalk(shell);
-    QVERIFY(!walk.isEmpty());
-    QStringList faults;
-    for (const QWidget* widget : walk)
-        if (!tabStop(widget) || widget->window() != &shell)
-            faults.append(QStringLiteral("lands on a hidden or disabled control: ") +
-                          describe(widget, &shell));
-
-    const std::set<const QWidget*> reached(walk.cbegin(), walk.cend());
-    for (const QWidget* widget : shell.findChildren<QWidget*>())
-        if (tabStop(widget) && !reached.count(widget))
-            faults.append(QStringLiteral("never reached: ") + describe(widget, &shell));
-
-    // Reading order within each column, and each column read in one go.
-    std::set<const QWidget*> leftColumns;
-    const QWidget* lastColumn = nullptr;
-    std::map<const QWidget*, const QWidget*> lastIn;
-    for (const QWidget* widget : walk) {
-        const QWidget* column = columnOf(widget, &shell);
-        if (column != lastColumn) {
-            if (lastColumn)
-                leftColumns.insert(lastColumn);
-            if (column && leftColumns.count(column))
-                faults.append(QStringLiteral("comes back to a column it had left: ") +
-                              describe(widget, &shell));
-            lastColumn = column;
-        }
-        if (const auto before = lastIn.find(column); before != lastIn.end()) {
-            // Blocks side by side read one after the other: compare the two outermost
-            // blocks that hold one control each.
-            const auto [blockA, blockB] = outermostApart(before->second, widget);
-            const QRect a = rectIn(blockA, column, &shell);
-            const QRect b = rectIn(blockB, column, &shell);
-            if (!readsAfter(a, b))
-                faults.append(QStringLiteral("out of reading order: %1 after %2")
-                                  .arg(describe(widget, &shell), describe(before->second, &shell)));
-        }
-        lastIn[column] = widget;
-    }
+    const QStringList faults = walkFaults(shell);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -387,6 +415,48 @@ void TestWindowAccess::escapeDisarmsWhereverTheFocusIs()
     }
     QVERIFY2(kept.isEmpty(), qPrintable(QStringLiteral("Escape did not disarm from:\n") +
                                         kept.join(QLatin1Char('\n'))));
+}
+
+void TestWindowAccess::pagesOverTheShellReadAndAreNamed_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("compare");
+    for (const bool compare : {false, true})
+        for (const int width : {400, 1280})
+            QTest::addRow("%s, %d px", compare ? "compare" : "report", width) << width << compare;
+}
+
+void TestWindowAccess::pagesOverTheShellReadAndAreNamed()
+{
+    QFETCH(int, width);
+    QFETCH(bool, compare);
+    WindowRig rig;
+    rig.pages.push(new QWidget);
+    rig.pages.resize(width, 760);
+    rig.pages.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.pages));
+    const auto older = std::make_shared<const AnalysisRun>(
+        testruns::richRun(AnalyzeMode::sweep, 1.0, testruns::startMicros));
+    const auto newer = std::make_shared<const AnalysisRun>(
+        testruns::richRun(AnalyzeMode::sweep, 1.1, testruns::startMicros + 3'600'000'000));
+    if (compare)
+        CompareScreen::open(rig.context, older, newer);
+    else
+        ReportScreen::open(rig.context, newer);
+    settle(rig.pages);
+
+    QStringList unnamed;
+    QStringList untranslated;
+    QStringList tooSmall;
+    nameFaults(rig.pages, rig.language, {}, unnamed, untranslated, tooSmall);
+    QStringList faults = walkFaults(rig.pages);
+    for (const QString& button : std::as_const(unnamed))
+        faults.append(QStringLiteral("icon-only button without a name: ") + button);
+    for (const QString& button : std::as_const(untranslated))
+        faults.append(QStringLiteral("name left in English: ") + button);
+    for (const QString& widget : std::as_const(tooSmall))
+        faults.append(QStringLiteral("text below the smallest size: ") + widget);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestWindowAccess::readingOrderPutsLaterControlsInPlace()

@@ -1,5 +1,6 @@
 #include "focus_order.h"
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 
 namespace corvane {
@@ -26,9 +27,18 @@ QList<QWidget*> focusableIn(QWidget* block)
 void setReadingOrder(const QList<QWidget*>& blocks)
 {
     QList<QWidget*> order;
-    for (QWidget* block : blocks)
-        if (block)
-            order += focusableIn(block);
+    for (QWidget* block : blocks) {
+        if (!block)
+            continue;
+        // A scrolling column that takes the focus reads just before the first block in it.
+        QList<QWidget*> columns;
+        for (QWidget* up = block->parentWidget(); up; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(up) && up->focusPolicy() != Qt::NoFocus &&
+                !order.contains(up))
+                columns.prepend(up);
+        order += columns;
+        order += focusableIn(block);
+    }
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
         // Qt 6.4 leaves the order as it was when the control to move is the first after its
