@@ -8,6 +8,7 @@
 #include "l10n/s.h"
 #include "support/run_builder.h"
 #include "ui/controls/focus_order.h"
+#include "ui/controls/notice_messenger.h"
 #include "ui/screens/compare/compare_screen.h"
 #include "ui/screens/report/report_screen.h"
 #include "ui/shell/app_shell.h"
@@ -20,8 +21,12 @@
 #include <set>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -207,6 +212,20 @@ void nameFaults(QWidget& shell, WindowLanguage& language, const QString& benchNa
         else
             english[button] = button->accessibleName();
     }
+    // A field is named by its own accessible name or by the label it is the buddy of.
+    std::set<const QWidget*> labelled;
+    for (const QLabel* label : shell.findChildren<QLabel*>())
+        if (label->buddy())
+            labelled.insert(label->buddy());
+    for (const QWidget* field : shell.findChildren<QWidget*>()) {
+        if (!field->isVisible() || !(field->focusPolicy() & Qt::TabFocus) ||
+            !(qobject_cast<const QLineEdit*>(field) ||
+              qobject_cast<const QAbstractSpinBox*>(field) ||
+              qobject_cast<const QComboBox*>(field)))
+            continue;
+        if (field->accessibleName().trimmed().isEmpty() && !labelled.count(field))
+            unnamed.append(describe(field, &shell) + QStringLiteral(" (field)"));
+    }
     for (const QWidget* widget : shell.findChildren<QWidget*>())
         if (widget->isVisible() && QFontInfo(widget->font()).pixelSize() < smallest)
             tooSmall.append(QStringLiteral("%1 (%2 px)")
@@ -237,8 +256,8 @@ class TestWindowAccess : public QObject {
 
 private slots:
     void initTestCase();
-    void iconOnlyButtonsHaveNames_data();
-    void iconOnlyButtonsHaveNames();
+    void unlabelledControlsHaveNames_data();
+    void unlabelledControlsHaveNames();
     void tabWalksEveryScreenInReadingOrder_data();
     void tabWalksEveryScreenInReadingOrder();
     void everyControlShowsItsFocus_data();
@@ -254,7 +273,7 @@ void TestWindowAccess::initTestCase()
     ThemeStyle::apply(*qApp);
 }
 
-void TestWindowAccess::iconOnlyButtonsHaveNames_data()
+void TestWindowAccess::unlabelledControlsHaveNames_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<int>("width");
@@ -264,7 +283,7 @@ void TestWindowAccess::iconOnlyButtonsHaveNames_data()
                 << connected << width;
 }
 
-void TestWindowAccess::iconOnlyButtonsHaveNames()
+void TestWindowAccess::unlabelledControlsHaveNames()
 {
     QFETCH(bool, connected);
     QFETCH(int, width);
@@ -275,6 +294,8 @@ void TestWindowAccess::iconOnlyButtonsHaveNames()
     QVERIFY(QTest::qWaitForWindowExposed(&shell));
     if (connected)
         QVERIFY(rig.app.connect());
+    // A notice's close button is as much a part of the window as any other.
+    QVERIFY(showNotice(shell.screen(AppTab::device), QStringLiteral("Probe"), NoteTone::info));
 
     QStringList unnamed;
     QStringList untranslated;
@@ -289,7 +310,7 @@ void TestWindowAccess::iconOnlyButtonsHaveNames()
     unnamed.removeDuplicates();
     untranslated.removeDuplicates();
     tooSmall.removeDuplicates();
-    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("Icon-only buttons without a name:\n") +
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("Controls without a name:\n") +
                                            unnamed.join(QLatin1Char('\n'))));
     QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("Names left in English:\n") +
                                                 untranslated.join(QLatin1Char('\n'))));
@@ -451,7 +472,7 @@ void TestWindowAccess::pagesOverTheShellReadAndAreNamed()
     nameFaults(rig.pages, rig.language, {}, unnamed, untranslated, tooSmall);
     QStringList faults = walkFaults(rig.pages);
     for (const QString& button : std::as_const(unnamed))
-        faults.append(QStringLiteral("icon-only button without a name: ") + button);
+        faults.append(QStringLiteral("control without a name: ") + button);
     for (const QString& button : std::as_const(untranslated))
         faults.append(QStringLiteral("name left in English: ") + button);
     for (const QString& widget : std::as_const(tooSmall))

@@ -105,6 +105,7 @@ QWidget* pathFact(const QString& label, const QString& path)
     field->setFrame(false);
     field->setFont(ThemeFonts::text(13));
     field->setToolTip(path);
+    field->setAccessibleName(label);
     field->setCursorPosition(0);
     // Selectable, not editable: no frame, but an underline while it has the focus.
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
