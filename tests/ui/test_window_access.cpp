@@ -321,61 +321,69 @@ void TestWindowAccess::unlabelledControlsHaveNames()
 void TestWindowAccess::tabWalksEveryScreenInReadingOrder_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<AppTab>("tab");
-    QTest::addColumn<bool>("running");
-    for (const bool running : {false, true})
+    QTest::addColumn<int>("stage");
+    const char* const stages[] = {"benches found", "connected", "a program runs"};
+    for (int stage = 0; stage < 3; ++stage)
         for (const int width : {400, 1280})
-            for (const AppTab tab : allAppTabs)
-                QTest::addRow("%s, %d px, %s", running ? "a program runs" : "connected", width,
-                              qPrintable(tabLabel(S::english(), tab)))
-                    << width << tab << running;
+            QTest::addRow("%s, %d px", stages[stage], width) << width << stage;
 }
 
 void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
 {
     QFETCH(int, width);
-    QFETCH(AppTab, tab);
-    QFETCH(bool, running);
+    QFETCH(int, stage);
     WindowRig rig;
     AppShell shell(rig.context);
     shell.resize(width, 760);
     shell.show();
     QVERIFY(QTest::qWaitForWindowActive(&shell));
-    QVERIFY(rig.app.connect());
-    // Controls made after the window was built (a program's own parameters and readings)
-    // must still read in their place.
+    // Controls made after the window was built (the benches found, a program's own
+    // parameters and readings) must still read in their place.
+    rig.app.run(3'000);
+    if (stage > 0)
+        QVERIFY(rig.app.connect());
     rig.app.state().setMode(AnalyzeMode::kv);
     rig.app.run(500);
-    if (running) {
+    if (stage > 1) {
         // The run task bar comes up over every tab.
         QVERIFY(rig.app.arm());
         rig.app.state().startCurrentProcedure();
         rig.app.run(2'000);
         QVERIFY(rig.app.state().analyzing());
     }
-    rig.navigator.go(tab);
-    settle(shell);
-
-    const QStringList faults = walkFaults(shell);
+    QStringList faults;
+    for (const AppTab tab : allAppTabs) {
+        rig.navigator.go(tab);
+        settle(shell);
+        for (const QString& fault : walkFaults(shell))
+            faults.append(tabLabel(S::english(), tab) + QStringLiteral(": ") + fault);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestWindowAccess::everyControlShowsItsFocus_data()
 {
     QTest::addColumn<int>("width");
-    for (const int width : {400, 1280})
-        QTest::addRow("%d px", width) << width;
+    QTest::addColumn<bool>("connected");
+    for (const bool connected : {false, true})
+        for (const int width : {400, 1280})
+            QTest::addRow("%s, %d px", connected ? "connected" : "no bench", width)
+                << width << connected;
 }
 
 void TestWindowAccess::everyControlShowsItsFocus()
 {
     QFETCH(int, width);
+    QFETCH(bool, connected);
     WindowRig rig;
     AppShell shell(rig.context);
     shell.resize(width, 760);
     shell.show();
     QVERIFY(QTest::qWaitForWindowActive(&shell));
-    QVERIFY(rig.app.connect());
+    if (connected)
+        QVERIFY(rig.app.connect());
+    else
+        rig.app.run(3'000); // what the scan finds meanwhile
     const QString dump = qEnvironmentVariable("FOCUS_DUMP");
     QStringList unmarked;
     for (const AppTab tab : allAppTabs) {
@@ -396,8 +404,8 @@ void TestWindowAccess::everyControlShowsItsFocus()
             if (before == after)
                 unmarked.append(describe(widget, &shell));
             if (!dump.isEmpty())
-                after.save(QStringLiteral("%1/%2-%3-%4.png")
-                               .arg(dump)
+                after.save(QStringLiteral("%1/%2%3-%4-%5.png")
+                               .arg(dump, connected ? QString() : QStringLiteral("idle-"))
                                .arg(width)
                                .arg(tabIndex(tab))
                                .arg(tried.size()));

@@ -1,5 +1,7 @@
 #include "focus_order.h"
 
+#include <map>
+
 #include <QAbstractScrollArea>
 #include <QWidget>
 
@@ -7,16 +9,24 @@ namespace corvane {
 
 namespace {
 
-// The block's controls in their present tab order.
-QList<QWidget*> focusableIn(QWidget* block)
+// The controls of each block in their present tab order, found in one pass over the window's
+// chain: a screen reorders its lists while the window lives, and the chain is long.
+std::map<const QWidget*, QList<QWidget*>> focusableIn(const QList<QWidget*>& blocks)
 {
-    QList<QWidget*> found;
-    QWidget* const start = block->window();
+    std::map<const QWidget*, QList<QWidget*>> found;
+    for (const QWidget* block : blocks)
+        found[block];
+    QWidget* const start = blocks.front()->window();
     QWidget* widget = start;
     do {
-        if ((widget == block || block->isAncestorOf(widget)) &&
-            widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy())
-            found.append(widget);
+        if (widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy()) {
+            for (const QWidget* up = widget; up; up = up->parentWidget()) {
+                if (const auto block = found.find(up); block != found.end()) {
+                    block->second.append(widget);
+                    break;
+                }
+            }
+        }
         widget = widget->nextInFocusChain();
     } while (widget && widget != start);
     return found;
@@ -26,10 +36,16 @@ QList<QWidget*> focusableIn(QWidget* block)
 
 void setReadingOrder(const QList<QWidget*>& blocks)
 {
+    QList<QWidget*> present;
+    for (QWidget* block : blocks)
+        if (block)
+            present.append(block);
+    if (present.isEmpty())
+        return;
+    const std::map<const QWidget*, QList<QWidget*>> controls = focusableIn(present);
+
     QList<QWidget*> order;
-    for (QWidget* block : blocks) {
-        if (!block)
-            continue;
+    for (QWidget* block : present) {
         // A scrolling column that takes the focus reads just before the first block in it.
         QList<QWidget*> columns;
         for (QWidget* up = block->parentWidget(); up; up = up->parentWidget())
@@ -37,7 +53,7 @@ void setReadingOrder(const QList<QWidget*>& blocks)
                 !order.contains(up))
                 columns.prepend(up);
         order += columns;
-        order += focusableIn(block);
+        order += controls.at(block);
     }
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
