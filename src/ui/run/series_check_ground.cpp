@@ -16,8 +16,11 @@ void paintSeriesCheckGround(QPainter& painter, const QRectF& area, MetricSeries 
     QPainterPath outline;
     outline.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.fillPath(outline, checked ? ThemeColors::wash(colour) : ThemeColors::field());
-    painter.setPen(
-        QPen(checked ? ThemeColors::washBorder(colour) : ThemeColors::border(), focused ? 2 : 1));
+    // Focused, the border is the accent's ring, as on every other control.
+    painter.setPen(QPen(focused   ? ThemeColors::accentText()
+                        : checked ? ThemeColors::washBorder(colour)
+                                  : ThemeColors::border(),
+                        focused ? 2 : 1));
     painter.drawPath(outline);
     IconProvider::paint(painter,
                         QRectF(area.left() + seriesCheckPadding,

@@ -1,5 +1,6 @@
 #include "theme_contrast.h"
 
+#include "domain/metric_series.h"
 #include "theme_colors.h"
 
 #include <algorithm>
@@ -134,6 +135,24 @@ std::vector<ColourPair> ThemeContrast::textPairs()
         ThemeColors::wash(ThemeColors::accent()), surface);
     add(QStringLiteral("accent text on a picked report or chosen program"), accentText,
         ThemeColors::wash(ThemeColors::accent()), surface);
+    // The throttle meter's texts where its fill (accent, amber while a command is out, dimmed
+    // while locked) runs under them.
+    for (const NamedColour& fill : std::vector<NamedColour>{{"accent", ThemeColors::accent()},
+                                                            {"warning", ThemeColors::warning()},
+                                                            {"dimmed", ThemeColors::textDimmed()}})
+        add(QStringLiteral("bright text on the throttle meter's %1 fill")
+                .arg(QLatin1String(fill.name)),
+            bright, ThemeColors::meterFill(fill.colour), field);
+    // A ticked reading's tile, tinted in its series' colour, under its caption, value, unit
+    // and a value past its warning level.
+    for (const MetricSeries series : allMetricSeries) {
+        const QColor tint = ThemeColors::wash(QColor::fromRgb(attributesOf(series).color));
+        const QString name = attributesOf(series).axisName;
+        add(QStringLiteral("muted text on a ticked %1 tile").arg(name), muted, tint, surface);
+        add(QStringLiteral("bright text on a ticked %1 tile").arg(name), bright, tint, surface);
+        add(QStringLiteral("warning on a ticked %1 tile").arg(name), ThemeColors::warning(), tint,
+            surface);
+    }
     // A tab under the pointer, the strongest of the hover tints under muted text.
     add(QStringLiteral("muted text on a hovered tab"), muted, ThemeColors::wash(muted), surface);
     return pairs;
