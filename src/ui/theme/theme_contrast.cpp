@@ -106,8 +106,8 @@ std::vector<ColourPair> ThemeContrast::textPairs()
         // A notice: bright text on the tone's wash over the notice base.
         add(QStringLiteral("bright text on a notice in ") + name, bright,
             ThemeColors::wash(tone.colour), field);
-        // A session log line in its level's colour, on the selected line's tint.
-        add(name + QStringLiteral(" on a selected log line"), tone.colour, ThemeColors::wash(muted),
+        // A session log line in its level's colour, on the tint of the line under the pointer.
+        add(name + QStringLiteral(" on a hovered log line"), tone.colour, ThemeColors::wash(muted),
             surface);
     }
     // The run bar's stop button, red on whatever tint the bar has; hovered, only its border
