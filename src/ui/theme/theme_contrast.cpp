@@ -131,6 +131,8 @@ std::vector<ColourPair> ThemeContrast::textPairs()
         surface);
     add(QStringLiteral("bright text on a picked report or chosen program"), bright,
         ThemeColors::wash(ThemeColors::accent()), surface);
+    add(QStringLiteral("muted text on a sighting under the pointer"), muted,
+        ThemeColors::wash(accentText), surface);
     add(QStringLiteral("muted text on a picked report or chosen program"), muted,
         ThemeColors::wash(ThemeColors::accent()), surface);
     add(QStringLiteral("accent text on a picked report or chosen program"), accentText,
