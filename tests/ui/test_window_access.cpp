@@ -14,6 +14,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_bar.h"
+#include "ui/theme/theme_contrast.h"
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/theme_style.h"
 #include "window_rig.h"
@@ -24,11 +25,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -123,6 +127,43 @@ std::pair<const QWidget*, const QWidget*> outermostApart(const QWidget* a, const
     if (shared == upA.size() || shared == upB.size())
         return {a, b};
     return {upA[shared], upB[shared]};
+}
+
+// A reports folder holding a few runs of two kinds, on two days, so the reports tab has rows.
+QString archiveIn(const QTemporaryDir& folder)
+{
+    const qint64 day = 24LL * 3600 * 1'000'000;
+    const std::pair<AnalyzeMode, qint64> runs[] = {
+        {AnalyzeMode::sweep, testruns::startMicros},
+        {AnalyzeMode::kv, testruns::startMicros + 3'600'000'000},
+        {AnalyzeMode::sweep, testruns::startMicros + day}};
+    for (const auto& [mode, start] : runs) {
+        const AnalysisRun run = testruns::richRun(mode, 1.0, start);
+        QFile file(QDir(folder.path()).filePath(run.id().replace('@', '_') + ".json"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray::fromStdString(run.toJsonText()));
+    }
+    return folder.path();
+}
+
+// How many pixels the focus changes by at least 3:1, the contrast a focus mark needs against
+// what was there before.
+qsizetype focusMarked(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return 0;
+    const QImage a = before.convertToFormat(QImage::Format_RGB32);
+    const QImage b = after.convertToFormat(QImage::Format_RGB32);
+    qsizetype marked = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowA[x] != rowB[x] && ThemeContrast::ratio(QColor(rowA[x]), QColor(rowB[x])) >= 3.0)
+                ++marked;
+        }
+    }
+    return marked;
 }
 
 void settle(QWidget& window)
@@ -332,7 +373,8 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
 {
     QFETCH(int, width);
     QFETCH(int, stage);
-    WindowRig rig;
+    QTemporaryDir folder;
+    WindowRig rig({}, archiveIn(folder));
     AppShell shell(rig.context);
     shell.resize(width, 760);
     shell.show();
@@ -375,7 +417,8 @@ void TestWindowAccess::everyControlShowsItsFocus()
 {
     QFETCH(int, width);
     QFETCH(bool, connected);
-    WindowRig rig;
+    QTemporaryDir folder;
+    WindowRig rig({}, archiveIn(folder));
     AppShell shell(rig.context);
     shell.resize(width, 760);
     shell.show();
@@ -395,14 +438,25 @@ void TestWindowAccess::everyControlShowsItsFocus()
                 continue;
             // The same control with the focus elsewhere and on it, pointer away: the two
             // pictures must differ.
+            // Grabbed from the window, so that translucent tints are seen on what lies under
+            // them, with its column scrolled to show it.
+            for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+                if (auto* scroll = qobject_cast<QScrollArea*>(up))
+                    scroll->ensureWidgetVisible(widget, 0, 0);
             shell.setFocus();
             settle(shell);
-            const QImage before = widget->grab().toImage();
+            const QRect area =
+                QRect(widget->mapTo(&shell, QPoint(0, 0)), widget->size()) & shell.rect();
+            const QImage before = shell.grab(area).toImage();
             widget->setFocus(Qt::TabFocusReason);
             settle(shell);
-            const QImage after = widget->grab().toImage();
-            if (before == after)
-                unmarked.append(describe(widget, &shell));
+            const QImage after = shell.grab(area).toImage();
+            // Most of a one-pixel line round the control: rounded corners and a ring that
+            // overlays a tinted border take a little off.
+            const qsizetype perimeter = 2 * (area.width() + area.height());
+            if (const qsizetype marked = focusMarked(before, after); marked * 5 < perimeter * 4)
+                unmarked.append(
+                    QStringLiteral("%1 (%2 px changed)").arg(describe(widget, &shell)).arg(marked));
             if (!dump.isEmpty())
                 after.save(QStringLiteral("%1/%2%3-%4-%5.png")
                                .arg(dump, connected ? QString() : QStringLiteral("idle-"))

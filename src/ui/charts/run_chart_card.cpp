@@ -198,7 +198,10 @@ void RunChartCard::updateChip()
                        "border-radius: 12px; padding: 3px 10px; }"
                        "QToolButton:focus { border: 2px solid %4; padding: 2px 9px; }")
             .arg(colour.name(QColor::HexArgb), ground.name(QColor::HexArgb),
-                 edge.name(QColor::HexArgb), ThemeColors::accentText().name(QColor::HexArgb)));
+                 edge.name(QColor::HexArgb),
+                 // On the accent's own tint the ring is bright, as on the accent button.
+                 (m_smooth ? ThemeColors::textBright() : ThemeColors::accentText())
+                     .name(QColor::HexArgb)));
 }
 
 void RunChartCard::retranslate()

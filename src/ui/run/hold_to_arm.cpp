@@ -1,6 +1,7 @@
 #include "hold_to_arm.h"
 
 #include "l10n/run_control_texts.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_glyph.h"
@@ -185,8 +186,10 @@ void HoldToArm::paintEvent(QPaintEvent*)
                          ThemeColors::withAlpha(red, 0.35));
         painter.restore();
     }
-    painter.setPen(QPen(hasFocus() ? red : ThemeColors::washBorder(red), hasFocus() ? 2 : 1));
+    painter.setPen(QPen(ThemeColors::washBorder(red), 1));
     painter.drawPath(outline);
+    if (hasFocus())
+        paintFocusRing(painter, box, 8);
 
     const QFont font = ThemeFonts::text(14, QFont::Medium);
     const QFontMetrics metrics(font);

@@ -47,12 +47,14 @@ QString toneButtons()
                                                       {"danger", NoteTone::danger}};
     for (const auto& [name, tone] : tones) {
         const QColor colour = ThemeColors::tone(tone);
-        // Hovered, the border turns solid: a stronger tint would sink the caption.
+        // Hovered, the border turns solid: a stronger tint would sink the caption. Focused,
+        // it takes the accent's ring like every other control.
         sheet += QStringLiteral("QPushButton[tone=\"%1\"] { color: %2; background: %3; "
                                 "border-color: %4; }\n"
-                                "QPushButton[tone=\"%1\"]:hover { border-color: %2; }\n")
+                                "QPushButton[tone=\"%1\"]:hover { border-color: %2; }\n"
+                                "QPushButton[tone=\"%1\"]:focus { border-color: %5; }\n")
                      .arg(QLatin1String(name), css(colour), css(ThemeColors::wash(colour)),
-                          css(ThemeColors::washBorder(colour)));
+                          css(ThemeColors::washBorder(colour)), css(ThemeColors::accentText()));
     }
     return sheet;
 }
@@ -144,7 +146,7 @@ QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;
 QMenu { background: %6; color: %1; border: 1px solid %4; }
 QMenu::item:selected { background: %9; }
 QDialog { background: %5; }
-QScrollArea { background: transparent; border: 1px solid transparent; }
+QScrollArea { background: transparent; border: 2px solid transparent; }
 QScrollArea:focus { border-color: %8; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
@@ -152,7 +154,9 @@ QScrollBar::handle { background: %4; border-radius: 4px; min-height: 24px; min-w
 QScrollBar::handle:hover { background: %3; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
-QCheckBox, QRadioButton { color: %1; spacing: 8px; }
+QCheckBox, QRadioButton { color: %1; spacing: 8px; border: 2px solid transparent;
+    border-radius: 4px; padding: 1px 3px; outline: none; }
+QCheckBox:focus, QRadioButton:focus { border-color: %8; }
 QCheckBox:disabled, QRadioButton:disabled { color: %3; }
 QLabel:disabled { color: %3; }
 QAbstractItemView { background: %5; alternate-background-color: %6; color: %1;
