@@ -183,7 +183,7 @@ void HoldToArm::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(outline);
         painter.fillRect(QRectF(box.left(), box.top(), box.width() * done, box.height()),
-                         ThemeColors::withAlpha(red, 0.35));
+                         ThemeColors::holdFill(red));
         painter.restore();
     }
     painter.setPen(QPen(ThemeColors::washBorder(red), 1));
@@ -196,13 +196,24 @@ void HoldToArm::paintEvent(QPaintEvent*)
     const int textWidth = metrics.horizontalAdvance(label());
     const int contentWidth = iconSize + 8 + textWidth;
     const double left = std::max<double>(padding, (width() - contentWidth) / 2.0);
-    IconProvider::paint(painter, QRectF(left, (height() - iconSize) / 2.0, iconSize, iconSize),
-                        IconGlyph::touchApp, red);
     painter.setFont(font);
-    painter.setPen(red);
     const QRectF textBox(left + iconSize + 8, 0, width() - left - iconSize - 8 - padding, height());
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(label(), Qt::ElideRight, int(textBox.width())));
+    const QString shown = metrics.elidedText(label(), Qt::ElideRight, int(textBox.width()));
+    // Red does not read on the red the hold fills the button with: where the fill has got to,
+    // the icon and the caption are bright.
+    const QRectF icon(left, (height() - iconSize) / 2.0, iconSize, iconSize);
+    const double filledTo = box.left() + box.width() * done;
+    const std::pair<QRectF, QColor> parts[] = {
+        {QRectF(filledTo, 0, width() - filledTo, height()), red},
+        {QRectF(0, 0, filledTo, height()), ThemeColors::textBright()}};
+    for (const auto& [clip, colour] : parts) {
+        painter.save();
+        painter.setClipRect(clip);
+        IconProvider::paint(painter, icon, IconGlyph::touchApp, colour);
+        painter.setPen(colour);
+        painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, shown);
+        painter.restore();
+    }
 }
 
 } // namespace corvane

@@ -38,6 +38,8 @@ public:
     static QColor noteBorder(const QColor& colour) { return withAlpha(colour, 0.40); }
     // A meter's filled part (55 %), under bright text.
     static QColor meterFill(const QColor& colour) { return withAlpha(colour, 0.55); }
+    // A hold-to-confirm control filling up (35 % over its wash), under bright text.
+    static QColor holdFill(const QColor& colour) { return withAlpha(colour, 0.35); }
     static QColor withAlpha(const QColor& colour, double alpha);
     // `over` laid on the opaque `base`, for surfaces that must not show what lies beneath.
     static QColor blend(const QColor& base, const QColor& over);

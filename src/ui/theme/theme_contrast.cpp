@@ -145,6 +145,10 @@ std::vector<ColourPair> ThemeContrast::textPairs()
         add(QStringLiteral("bright text on the throttle meter's %1 fill")
                 .arg(QLatin1String(fill.name)),
             bright, ThemeColors::meterFill(fill.colour), field);
+    // The hold-to-arm caption where the hold has filled the button.
+    add(QStringLiteral("bright text on the hold-to-arm fill"), bright,
+        ThemeColors::holdFill(ThemeColors::danger()),
+        ThemeColors::blend(surface, ThemeColors::wash(ThemeColors::danger())));
     // A ticked reading's tile, tinted in its series' colour, under its caption, value, unit
     // and a value past its warning level.
     for (const MetricSeries series : allMetricSeries) {
