@@ -193,10 +193,15 @@ void RunChartCard::updateChip()
                                    : ThemeColors::withAlpha(ThemeColors::surface(), 0);
     const QColor edge =
         m_smooth ? ThemeColors::washBorder(ThemeColors::accent()) : ThemeColors::border();
-    m_chip->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: 1px "
-                                         "solid %3; border-radius: 12px; padding: 3px 10px; }")
-                              .arg(colour.name(QColor::HexArgb), ground.name(QColor::HexArgb),
-                                   edge.name(QColor::HexArgb)));
+    m_chip->setStyleSheet(
+        QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %3; "
+                       "border-radius: 12px; padding: 3px 10px; }"
+                       "QToolButton:focus { border: 2px solid %4; padding: 2px 9px; }")
+            .arg(colour.name(QColor::HexArgb), ground.name(QColor::HexArgb),
+                 edge.name(QColor::HexArgb),
+                 // On the accent's own tint the ring is bright, as on the accent button.
+                 (m_smooth ? ThemeColors::textBright() : ThemeColors::accentText())
+                     .name(QColor::HexArgb)));
 }
 
 void RunChartCard::retranslate()

@@ -77,8 +77,8 @@ void ActionNote::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter.fillPath(path, ThemeColors::withAlpha(colour, 0.10));
-    painter.setPen(QPen(ThemeColors::withAlpha(colour, 0.40), 1.0));
+    painter.fillPath(path, ThemeColors::noteGround(colour));
+    painter.setPen(QPen(ThemeColors::noteBorder(colour), 1.0));
     painter.drawPath(path);
 }
 

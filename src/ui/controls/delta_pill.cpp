@@ -84,7 +84,9 @@ void DeltaPill::paintEvent(QPaintEvent*)
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    painter.fillPath(path, ThemeColors::wash(ink));
+    // A dimmed pill (nothing to compare) is only outlined: dimmed does not read on its tint.
+    if (ink != ThemeColors::textDimmed())
+        painter.fillPath(path, ThemeColors::wash(ink));
     painter.setPen(QPen(ThemeColors::washBorder(ink), 1.0));
     painter.drawPath(path);
 

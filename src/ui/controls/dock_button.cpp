@@ -72,13 +72,15 @@ void DockButton::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(frame, radius, radius);
     const bool lit = enabled && (underMouse() || isDown());
+    // Under the pointer the border turns solid; a filled button keeps its wash, as a stronger
+    // tint would sink the caption in its own colour.
     QColor fill = ThemeColors::withAlpha(colour, 0.0);
     if (m_look == Look::filled)
-        fill = ThemeColors::withAlpha(colour, lit ? 0.22 : 0.14);
+        fill = ThemeColors::wash(colour);
     else if (lit)
         fill = ThemeColors::withAlpha(colour, 0.08);
     painter.fillPath(path, fill);
-    painter.setPen(QPen(ThemeColors::washBorder(colour), 1.0));
+    painter.setPen(QPen(lit ? colour : ThemeColors::washBorder(colour), 1.0));
     painter.drawPath(path);
     if (hasFocus()) {
         QPainterPath ring;

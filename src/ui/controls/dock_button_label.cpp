@@ -1,6 +1,9 @@
 #include "dock_button_label.h"
 
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+
+#include <algorithm>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,12 +14,15 @@ DockButtonLabel::Fitted DockButtonLabel::fit(const QFont& font, const QString& t
 {
     QFont shrunk = font;
     const double full = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
-    for (double scale = 1.0; scale >= smallestScale - 1e-9; scale -= 0.05) {
-        shrunk.setPointSizeF(full * scale);
+    // Shrinking stops at the theme's smallest text as well; past it the caption is cut.
+    const double floor = ThemeFonts::text(ThemeFonts::smallestTextSize).pointSizeF();
+    const double smallest = std::max(full * smallestScale, std::min(full, floor));
+    for (double size = full; size >= smallest - 1e-9; size -= full * 0.05) {
+        shrunk.setPointSizeF(size);
         if (QFontMetricsF(shrunk).horizontalAdvance(text) <= width)
             return {shrunk, text};
     }
-    shrunk.setPointSizeF(full * smallestScale);
+    shrunk.setPointSizeF(smallest);
     return {shrunk, QFontMetrics(shrunk).elidedText(text, Qt::ElideRight, width)};
 }
 

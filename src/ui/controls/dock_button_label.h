@@ -7,7 +7,8 @@
 namespace corvane {
 
 // A button caption: one line, never wrapped; when it does not fit, the type shrinks (to 70 %
-// at least) and only then is the end cut with an ellipsis.
+// at least, and never below the theme's smallest text) and only then is the end cut with an
+// ellipsis.
 class DockButtonLabel : public QWidget {
     Q_OBJECT
 

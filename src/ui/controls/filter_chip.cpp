@@ -25,10 +25,11 @@ const QString& chipStyle()
                    "QPushButton { min-height: 28px; padding: 0 12px; border-radius: 14px;"
                    " color: %1; }"
                    "QPushButton:checked { background: %2; border-color: %3; color: %4; }"
-                   // Reached by Tab, a chip shows it whether it is on or not.
-                   "QPushButton:focus { border-color: %4; }")
+                   "QPushButton:checked:focus { border-color: %5; }")
             .arg(rgba(ThemeColors::textMuted()), rgba(ThemeColors::wash(accent)),
-                 rgba(ThemeColors::washBorder(accent)), rgba(accent));
+                 rgba(ThemeColors::washBorder(accent)), rgba(accent),
+                 // On the accent's tint the focus ring is bright, as on the accent button.
+                 rgba(ThemeColors::textBright()));
     }();
     return style;
 }

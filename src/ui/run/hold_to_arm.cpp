@@ -1,6 +1,7 @@
 #include "hold_to_arm.h"
 
 #include "l10n/run_control_texts.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_glyph.h"
@@ -182,24 +183,37 @@ void HoldToArm::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(outline);
         painter.fillRect(QRectF(box.left(), box.top(), box.width() * done, box.height()),
-                         ThemeColors::withAlpha(red, 0.35));
+                         ThemeColors::holdFill(red));
         painter.restore();
     }
-    painter.setPen(QPen(hasFocus() ? red : ThemeColors::washBorder(red), hasFocus() ? 2 : 1));
+    painter.setPen(QPen(ThemeColors::washBorder(red), 1));
     painter.drawPath(outline);
+    if (hasFocus())
+        paintFocusRing(painter, box, 8);
 
     const QFont font = ThemeFonts::text(14, QFont::Medium);
     const QFontMetrics metrics(font);
     const int textWidth = metrics.horizontalAdvance(label());
     const int contentWidth = iconSize + 8 + textWidth;
     const double left = std::max<double>(padding, (width() - contentWidth) / 2.0);
-    IconProvider::paint(painter, QRectF(left, (height() - iconSize) / 2.0, iconSize, iconSize),
-                        IconGlyph::touchApp, red);
     painter.setFont(font);
-    painter.setPen(red);
     const QRectF textBox(left + iconSize + 8, 0, width() - left - iconSize - 8 - padding, height());
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(label(), Qt::ElideRight, int(textBox.width())));
+    const QString shown = metrics.elidedText(label(), Qt::ElideRight, int(textBox.width()));
+    // Red does not read on the red the hold fills the button with: where the fill has got to,
+    // the icon and the caption are bright.
+    const QRectF icon(left, (height() - iconSize) / 2.0, iconSize, iconSize);
+    const double filledTo = box.left() + box.width() * done;
+    const std::pair<QRectF, QColor> parts[] = {
+        {QRectF(filledTo, 0, width() - filledTo, height()), red},
+        {QRectF(0, 0, filledTo, height()), ThemeColors::textBright()}};
+    for (const auto& [clip, colour] : parts) {
+        painter.save();
+        painter.setClipRect(clip);
+        IconProvider::paint(painter, icon, IconGlyph::touchApp, colour);
+        painter.setPen(colour);
+        painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, shown);
+        painter.restore();
+    }
 }
 
 } // namespace corvane

@@ -108,8 +108,10 @@ void MetricPreviewRail::retranslate()
     const S& s = m_context.language.s();
     setTitle(m_title(s));
     setSubtitle(m_subtitle ? m_subtitle(s) : QString());
-    if (m_reset)
+    if (m_reset) {
         m_reset->setToolTip(m_resetTooltip(s));
+        m_reset->setAccessibleName(m_resetTooltip(s));
+    }
     for (MetricPreviewTile* tile : m_tiles)
         tile->setCatalogue(s);
     followSelection();

@@ -129,7 +129,8 @@ void MetricPreviewTile::paintEvent(QPaintEvent*)
         return text.size().width();
     };
     const auto value = latest();
-    const QColor valueColour = !value    ? ThemeColors::textDimmed()
+    // "—" in muted rather than dimmed: dimmed does not read on a ticked tile's tint.
+    const QColor valueColour = !value    ? ThemeColors::textMuted()
                                : warns() ? ThemeColors::warning()
                                          : ThemeColors::textBright();
     painter.setFont(big);

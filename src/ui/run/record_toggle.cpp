@@ -2,6 +2,7 @@
 
 #include "l10n/run_control_texts.h"
 #include "state/app_state.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_provider.h"
@@ -71,8 +72,10 @@ void RecordToggle::paintEvent(QPaintEvent*)
     outline.addRoundedRect(box, 8, 8);
     if (m_on)
         painter.fillPath(outline, ThemeColors::wash(isEnabled() ? red : colour));
-    painter.setPen(QPen(hasFocus() ? colour : ThemeColors::washBorder(colour), hasFocus() ? 2 : 1));
+    painter.setPen(QPen(ThemeColors::washBorder(colour), 1));
     painter.drawPath(outline);
+    if (hasFocus())
+        paintFocusRing(painter, box, 8);
     IconProvider::paint(painter, QRectF(padding, (height() - dotSize) / 2.0, dotSize, dotSize),
                         m_on ? IconGlyph::fiberManualRecord : IconGlyph::radioButtonUnchecked,
                         colour);

@@ -1,5 +1,6 @@
 #include "series_check_ground.h"
 
+#include "ui/controls/focus_ring.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 
@@ -16,9 +17,10 @@ void paintSeriesCheckGround(QPainter& painter, const QRectF& area, MetricSeries 
     QPainterPath outline;
     outline.addRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.fillPath(outline, checked ? ThemeColors::wash(colour) : ThemeColors::field());
-    painter.setPen(
-        QPen(checked ? ThemeColors::washBorder(colour) : ThemeColors::border(), focused ? 2 : 1));
+    painter.setPen(QPen(checked ? ThemeColors::washBorder(colour) : ThemeColors::border(), 1));
     painter.drawPath(outline);
+    if (focused)
+        paintFocusRing(painter, area.adjusted(0.5, 0.5, -0.5, -0.5), 8);
     IconProvider::paint(painter,
                         QRectF(area.left() + seriesCheckPadding,
                                area.top() + (area.height() - seriesCheckSize) / 2.0,

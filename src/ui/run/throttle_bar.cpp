@@ -136,26 +136,40 @@ void ThrottleBar::paintEvent(QPaintEvent*)
     painter.save();
     painter.setClipPath(outline);
     painter.fillRect(QRectF(box.left(), box.top(), box.width() * m_fraction, box.height()),
-                     ThemeColors::withAlpha(m_fill, 0.55));
+                     ThemeColors::meterFill(m_fill));
     painter.setPen(QPen(ThemeColors::border(), 1));
     for (const double tick : m_ticks) {
         const double x = box.left() + box.width() * tick;
         painter.drawLine(QPointF(x, box.bottom() - 8), QPointF(x, box.bottom()));
     }
     painter.restore();
-    painter.setPen(QPen(hasFocus() ? ThemeColors::accent() : ThemeColors::border(), 1));
+    painter.setPen(
+        QPen(hasFocus() ? ThemeColors::accentText() : ThemeColors::border(), hasFocus() ? 2 : 1));
     painter.drawPath(outline);
 
     const QFont small = ThemeFonts::text(11, QFont::Medium);
     const QFont big = ThemeFonts::text(15, QFont::DemiBold);
     const QFontMetrics smallMetrics(small);
     const QFontMetrics bigMetrics(big);
+    // The small texts are muted on the empty track and bright where the fill runs under
+    // them: muted on the fill would not read.
+    const QRectF filled(box.left(), box.top(), box.width() * m_fraction, box.height());
+    const auto drawSmall = [&painter, &box, &filled](const QRectF& where, int flags,
+                                                     const QString& text) {
+        painter.save();
+        painter.setClipRect(
+            QRectF(filled.right(), box.top(), box.right() - filled.right(), box.height()));
+        painter.setPen(ThemeColors::textMuted());
+        painter.drawText(where, flags, text);
+        painter.setClipRect(filled);
+        painter.setPen(ThemeColors::textBright());
+        painter.drawText(where, flags, text);
+        painter.restore();
+    };
     double x = box.left() + 10;
     painter.setFont(small);
-    painter.setPen(ThemeColors::textMuted());
-    painter.drawText(
-        QRectF(x, box.top(), smallMetrics.horizontalAdvance(m_title) + 1, box.height()),
-        Qt::AlignVCenter | Qt::AlignLeft, m_title);
+    drawSmall(QRectF(x, box.top(), smallMetrics.horizontalAdvance(m_title) + 1, box.height()),
+              Qt::AlignVCenter | Qt::AlignLeft, m_title);
     x += smallMetrics.horizontalAdvance(m_title) + 8;
     const QString& value = m_value;
     painter.setFont(big);
@@ -169,7 +183,6 @@ void ThrottleBar::paintEvent(QPaintEvent*)
     if (right - x < 24)
         return;
     painter.setFont(small);
-    painter.setPen(ThemeColors::textMuted());
     double captionLeft = x;
     const int iconSize = 14;
     if (m_locked) {
@@ -180,13 +193,13 @@ void ThrottleBar::paintEvent(QPaintEvent*)
         IconProvider::paint(
             painter, QRectF(captionLeft, box.center().y() - iconSize / 2.0, iconSize, iconSize),
             IconGlyph::lock, ThemeColors::textMuted());
-        painter.drawText(QRectF(captionLeft + iconSize + 4, box.top(), textWidth + 1, box.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft, shown);
+        drawSmall(QRectF(captionLeft + iconSize + 4, box.top(), textWidth + 1, box.height()),
+                  Qt::AlignVCenter | Qt::AlignLeft, shown);
         return;
     }
     const QString shown = smallMetrics.elidedText(m_caption, Qt::ElideRight, int(right - x));
-    painter.drawText(QRectF(x, box.top(), right - x, box.height()),
-                     Qt::AlignVCenter | Qt::AlignRight, shown);
+    drawSmall(QRectF(x, box.top(), right - x, box.height()), Qt::AlignVCenter | Qt::AlignRight,
+              shown);
 }
 
 } // namespace corvane

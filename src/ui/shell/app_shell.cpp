@@ -7,6 +7,7 @@
 #include "status_bar.h"
 #include "tab_bar.h"
 #include "tab_navigator.h"
+#include "ui/controls/focus_order.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
@@ -85,6 +86,8 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
     row->addWidget(m_messenger, 1);
     column->addLayout(row, 1);
     column->addWidget(m_bottomBar);
+    // The run task bar is made last but reads under the status bar.
+    setReadingOrder({m_header, m_statusBar, m_runTaskBar, m_rail, m_messenger, m_bottomBar});
 
     for (const AppTab tab : allAppTabs) {
         auto* shortcut =

@@ -83,10 +83,9 @@ RunTaskBar::RunTaskBar(WindowContext& context, QWidget* parent)
     const QColor danger = ThemeColors::danger();
     m_stop->setStyleSheet(
         QStringLiteral("QToolButton { color: %1; border: 1px solid %2; padding: 0 6px; }"
-                       "QToolButton:hover { background: %3; }"
-                       "QToolButton:focus { border-color: %1; }")
-            .arg(cssColour(danger), cssColour(ThemeColors::washBorder(danger)),
-                 cssColour(ThemeColors::wash(danger))));
+                       "QToolButton:hover { border-color: %1; }"
+                       "QToolButton:focus { border: 2px solid %1; padding: 0 5px; }")
+            .arg(cssColour(danger), cssColour(ThemeColors::washBorder(danger))));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 0, 6, lineHeight);

@@ -132,9 +132,9 @@ void StatusItem::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(ground, 6, 6);
     }
     if (hasFocus() && m_keyboardFocus) {
-        painter.setPen(QPen(ThemeColors::accentText(), 1));
+        painter.setPen(QPen(ThemeColors::accentText(), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(ground, 6, 6);
+        painter.drawRoundedRect(ground.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
 }
 

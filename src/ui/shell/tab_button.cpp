@@ -83,7 +83,8 @@ void TabButton::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(ground, 10, 10);
     }
     if (hasFocus()) {
-        painter.setPen(QPen(accent, 1.5));
+        // On the selected tab's accent tint the ring is bright, as on the accent button.
+        painter.setPen(QPen(m_selected ? ThemeColors::textBright() : accent, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(ground.adjusted(1, 1, -1, -1), 9, 9);
     }

@@ -2,6 +2,7 @@
 
 #include "app_tab.h"
 #include "tab_lock.h"
+#include "ui/theme/theme_fonts.h"
 
 #include <optional>
 
@@ -26,12 +27,14 @@ public:
     bool selected() const { return m_selected; }
     std::optional<TabShut> lock() const { return m_lock; }
 
-    // The short label's size in the bottom bar, which sets one size for all its tabs.
-    static constexpr int largestLabelSize = 11;
-    static constexpr int smallestLabelSize = 9;
+    // The short label's size in the bottom bar, which sets one size for all its tabs. It
+    // shrinks no further than the theme's smallest text: past that the label is cut, and the
+    // tooltip and the accessible name still give the whole name.
+    static constexpr int largestLabelSize = 12;
+    static constexpr int smallestLabelSize = int(ThemeFonts::smallestTextSize);
     void setLabelPixelSize(int size);
     int labelWidth() const;
-    // The largest size from 11 down to 9 px at which `label` fits `width`.
+    // The largest size from the largest down to the smallest at which `label` fits `width`.
     static int fittingLabelSize(const QString& label, int width);
     const QString& shortLabel() const { return m_shortLabel; }
 

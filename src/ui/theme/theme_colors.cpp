@@ -15,7 +15,9 @@ QColor ThemeColors::tone(NoteTone tone)
     case NoteTone::warning:
         return QColor(0xF3, 0x9C, 0x12);
     case NoteTone::danger:
-        return QColor(0xDC, 0x35, 0x45);
+        // A red light enough to read at 4.5:1 as text on its own wash and on the run bar's
+        // tints; a deeper red sinks into the dark grounds.
+        return QColor(0xE7, 0x72, 0x7D);
     }
     Q_UNREACHABLE();
 }
@@ -35,14 +37,16 @@ QColor ThemeColors::textBright()
     return QColor(0xF0, 0xF6, 0xFC);
 }
 
+// Muted and dimmed text are as dark as they can be and still read at 4.5:1 on every ground
+// they are put on (ThemeContrast lists them); dimmed stays a step below muted.
 QColor ThemeColors::textMuted()
 {
-    return QColor(0x8B, 0x94, 0x9E);
+    return QColor(0x8E, 0x97, 0xA0);
 }
 
 QColor ThemeColors::textDimmed()
 {
-    return QColor(0x6E, 0x76, 0x81);
+    return QColor(0x80, 0x88, 0x93);
 }
 
 QColor ThemeColors::border()

@@ -33,6 +33,13 @@ public:
     static QColor wash(const QColor& colour) { return withAlpha(colour, 0.14); }
     // A colour at 45 %: the border around its wash.
     static QColor washBorder(const QColor& colour) { return withAlpha(colour, 0.45); }
+    // A note's fainter tint (10 %) and its border (40 %).
+    static QColor noteGround(const QColor& colour) { return withAlpha(colour, 0.10); }
+    static QColor noteBorder(const QColor& colour) { return withAlpha(colour, 0.40); }
+    // A meter's filled part (55 %), under bright text.
+    static QColor meterFill(const QColor& colour) { return withAlpha(colour, 0.55); }
+    // A hold-to-confirm control filling up (35 % over its wash), under bright text.
+    static QColor holdFill(const QColor& colour) { return withAlpha(colour, 0.35); }
     static QColor withAlpha(const QColor& colour, double alpha);
     // `over` laid on the opaque `base`, for surfaces that must not show what lies beneath.
     static QColor blend(const QColor& base, const QColor& over);

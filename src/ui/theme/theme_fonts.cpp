@@ -84,7 +84,7 @@ QString ThemeFonts::iconFamily()
 QFont ThemeFonts::text(double pixelSize, QFont::Weight weight)
 {
     QFont font(textFamily());
-    font.setPointSizeF(pixelSize * 72.0 / logicalDpi());
+    font.setPointSizeF(std::max(pixelSize, smallestTextSize) * 72.0 / logicalDpi());
     font.setWeight(weight);
     return font;
 }
@@ -93,7 +93,7 @@ QFont ThemeFonts::mono(double pixelSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(pixelSize * 72.0 / logicalDpi());
+    font.setPointSizeF(std::max(pixelSize, smallestTextSize) * 72.0 / logicalDpi());
     return font;
 }
 

@@ -18,6 +18,10 @@ public:
     static QString textFamily();
     static QString iconFamily();
 
+    // No text of the window is smaller than this at 100 %: below it the captions stop being
+    // readable at a glance. A smaller size asked for is raised to it.
+    static constexpr double smallestTextSize = 11.0;
+
     // Sizes are in logical pixels, as every size of the window is; the point size is derived
     // from the screen's logical resolution so that 13 stays 13 px on every desktop.
     static QFont text(double pixelSize, QFont::Weight weight = QFont::Normal);

@@ -47,12 +47,14 @@ QString toneButtons()
                                                       {"danger", NoteTone::danger}};
     for (const auto& [name, tone] : tones) {
         const QColor colour = ThemeColors::tone(tone);
+        // Hovered, the border turns solid: a stronger tint would sink the caption. Focused,
+        // it takes the accent's ring like every other control.
         sheet += QStringLiteral("QPushButton[tone=\"%1\"] { color: %2; background: %3; "
                                 "border-color: %4; }\n"
-                                "QPushButton[tone=\"%1\"]:hover { background: %5; }\n")
+                                "QPushButton[tone=\"%1\"]:hover { border-color: %2; }\n"
+                                "QPushButton[tone=\"%1\"]:focus { border-color: %5; }\n")
                      .arg(QLatin1String(name), css(colour), css(ThemeColors::wash(colour)),
-                          css(ThemeColors::washBorder(colour)),
-                          css(ThemeColors::withAlpha(colour, 0.24)));
+                          css(ThemeColors::washBorder(colour)), css(ThemeColors::accentText()));
     }
     return sheet;
 }
@@ -120,7 +122,7 @@ QPushButton { background: %6; color: %1; border: 1px solid %4; border-radius: 6p
               padding: 0 14px; min-height: 34px; }
 QPushButton:hover { border-color: %2; }
 QPushButton:pressed { background: %5; }
-QPushButton:focus { border-color: %8; }
+QPushButton:focus { border: 2px solid %8; padding: 0 13px; outline: none; }
 QPushButton:disabled { color: %3; border-color: %4; background: %6; }
 QPushButton[accent="true"] { background: %7; border-color: %7; color: %1; }
 QPushButton[accent="true"]:hover { border-color: %8; }
@@ -131,12 +133,12 @@ QPushButton[flat="true"]:focus { border-color: %8; }
 QToolButton { background: transparent; color: %1; border: 1px solid transparent;
               border-radius: 6px; }
 QToolButton:hover { background: %9; }
-QToolButton:focus { border-color: %8; }
+QToolButton:focus { border: 2px solid %8; outline: none; }
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
     background: %6; color: %1; border: 1px solid %4; border-radius: 6px; padding: 4px 8px;
     selection-background-color: %7; selection-color: %1; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus,
-QDoubleSpinBox:focus, QComboBox:focus { border-color: %8; }
+QDoubleSpinBox:focus, QComboBox:focus { border: 2px solid %8; padding: 3px 7px; }
 QLineEdit:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled, QComboBox:disabled {
     color: %3; }
 QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;
@@ -144,14 +146,17 @@ QComboBox QAbstractItemView { background: %6; color: %1; border: 1px solid %4;
 QMenu { background: %6; color: %1; border: 1px solid %4; }
 QMenu::item:selected { background: %9; }
 QDialog { background: %5; }
-QScrollArea { background: transparent; border: none; }
+QScrollArea { background: transparent; border: 2px solid transparent; }
+QScrollArea:focus { border-color: %8; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
 QScrollBar::handle { background: %4; border-radius: 4px; min-height: 24px; min-width: 24px; }
 QScrollBar::handle:hover { background: %3; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
-QCheckBox, QRadioButton { color: %1; spacing: 8px; }
+QCheckBox, QRadioButton { color: %1; spacing: 8px; border: 2px solid transparent;
+    border-radius: 4px; padding: 1px 3px; outline: none; }
+QCheckBox:focus, QRadioButton:focus { border-color: %8; }
 QCheckBox:disabled, QRadioButton:disabled { color: %3; }
 QLabel:disabled { color: %3; }
 QAbstractItemView { background: %5; alternate-background-color: %6; color: %1;

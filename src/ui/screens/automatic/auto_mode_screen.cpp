@@ -10,6 +10,7 @@
 #include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
+#include "ui/controls/focus_order.h"
 #include "ui/run/bench_options_menu.h"
 #include "ui/run/hold_to_arm.h"
 #include "ui/run/metric_preview_rail.h"
@@ -259,6 +260,8 @@ void AutoModeScreen::followMode()
     // last had must not hold the window wide.
     m_rail->setSizePolicy(QSizePolicy::Ignored, m_rail->sizePolicy().verticalPolicy());
     m_railSlot->addWidget(m_rail);
+    // A new rail joins the tab order at its end; it reads between the summary and the chart.
+    setReadingOrder({m_summary, m_rail, m_chart, m_dock});
 }
 
 void AutoModeScreen::retranslate()

@@ -5,6 +5,7 @@
 #include "sighting_tile.h"
 #include "state/bench_scan.h"
 #include "state/virtual_bench_choice.h"
+#include "ui/controls/focus_order.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/progress_ring.h"
@@ -276,6 +277,14 @@ void ScanCard::refreshTiles()
     place(m_benchTiles, m_otherTiles, benches);
     place(m_otherTiles, m_benchTiles, others);
     m_benches->setVisible(!benches.isEmpty());
+
+    // New tiles join the tab order at the window's end, and the list reorders itself: Tab
+    // follows the list as shown, after the header's restart button.
+    QList<QWidget*> order{m_restart, m_bluetoothOn, m_virtualBench};
+    order.append(QList<QWidget*>(benches.cbegin(), benches.cend()));
+    order.append(m_everyDevice);
+    order.append(QList<QWidget*>(others.cbegin(), others.cend()));
+    setReadingOrder(order);
 }
 
 QCoro::Task<void> ScanCard::turnBluetoothOn()

@@ -114,7 +114,12 @@ void SightingTile::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool lit = m_responsive && m_hovered;
     painter.setBrush(lit ? ThemeColors::wash(ThemeColors::accentText()) : ThemeColors::field());
-    painter.setPen(QPen(hasFocus() ? ThemeColors::accentText() : ThemeColors::border(), 1));
+    if (hasFocus()) {
+        painter.setPen(QPen(ThemeColors::accentText(), 2));
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 7.5, 7.5);
+        return;
+    }
+    painter.setPen(QPen(ThemeColors::border(), 1));
     painter.drawRoundedRect(box, 8, 8);
 }
 

@@ -63,7 +63,9 @@ void LogLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine;
 
     painter->setFont(m_font);
-    painter->setPen(ThemeColors::textDimmed());
+    // The line under the pointer is tinted, and dimmed would not read on the tint.
+    painter->setPen(option.state & QStyle::State_MouseOver ? ThemeColors::textMuted()
+                                                           : ThemeColors::textDimmed());
     painter->drawText(box, flags, time);
     box.setLeft(box.left() + QFontMetrics(m_font).horizontalAdvance(time));
 

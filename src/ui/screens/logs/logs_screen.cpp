@@ -48,9 +48,12 @@ QString chipStyle()
     const QColor accent = ThemeColors::accentText();
     return QStringLiteral("QPushButton { min-height: 26px; padding: 0 10px; border-radius: 13px;"
                           " color: %1; }"
-                          "QPushButton:checked { background: %2; border-color: %3; color: %4; }")
+                          "QPushButton:checked { background: %2; border-color: %3; color: %4; }"
+                          "QPushButton:checked:focus { border-color: %5; }")
         .arg(rgba(ThemeColors::textMuted()), rgba(ThemeColors::wash(accent)),
-             rgba(ThemeColors::washBorder(accent)), rgba(accent));
+             rgba(ThemeColors::washBorder(accent)), rgba(accent),
+             // On the accent's tint the focus ring is bright, as on the accent button.
+             rgba(ThemeColors::textBright()));
 }
 
 QToolButton* toolButton(QWidget* parent)
@@ -121,6 +124,13 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
         chips->addWidget(chip);
     }
     chips->addStretch();
+    // The chips sit between the toolbar and the list, though they were made after the list.
+    QWidget* previous = m_clear;
+    for (LogLevel level : chipOrder) {
+        QWidget::setTabOrder(previous, m_chips[size_t(level)]);
+        previous = m_chips[size_t(level)];
+    }
+    QWidget::setTabOrder(previous, m_list);
 
     m_list->setModel(m_filtered);
     m_list->setItemDelegate(new LogLineDelegate(m_list));

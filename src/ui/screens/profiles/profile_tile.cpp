@@ -1,6 +1,7 @@
 #include "profile_tile.h"
 
 #include "l10n/profiles_screen_texts.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 
@@ -87,11 +88,11 @@ void ProfileTile::paintEvent(QPaintEvent*)
         edge = ThemeColors::success();
     else if (m_open)
         edge = ThemeColors::washBorder(ThemeColors::accentText());
-    if (hasFocus())
-        edge = ThemeColors::accentText();
     painter.setBrush(ground);
-    painter.setPen(QPen(edge, m_active || hasFocus() ? 1.5 : 1));
+    painter.setPen(QPen(edge, m_active ? 1.5 : 1));
     painter.drawRoundedRect(box, 8, 8);
+    if (hasFocus())
+        paintFocusRing(painter, box, 8);
 
     int right = width() - padding;
     const QFontMetrics nameMetrics(nameFont());

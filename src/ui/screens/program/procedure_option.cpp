@@ -1,5 +1,6 @@
 #include "procedure_option.h"
 
+#include "ui/controls/focus_ring.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/mode_glyph.h"
 #include "ui/theme/theme_colors.h"
@@ -117,6 +118,8 @@ void ProcedureOption::paintEvent(QPaintEvent*)
                         selected ? 1.5 : 1));
     painter.setBrush(ground);
     painter.drawRoundedRect(box, radius, radius);
+    if (hasFocus())
+        paintFocusRing(painter, box, radius);
 
     const QColor iconColour = selected ? accent : ThemeColors::textMuted();
     const double top = m_compact ? (height() - glyphSize) / 2.0 : padding;

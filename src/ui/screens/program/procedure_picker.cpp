@@ -3,6 +3,7 @@
 #include "l10n/program_screen_texts.h"
 #include "l10n/program_texts.h"
 #include "procedure_option.h"
+#include "ui/controls/focus_order.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/widget_colours.h"
@@ -36,7 +37,12 @@ ProcedurePicker::ProcedurePicker(QWidget* parent)
     m_details->setFlat(true);
     m_details->setCursor(Qt::PointingHandCursor);
     m_details->setFont(ThemeFonts::text(12.5, QFont::DemiBold));
-    setTextColour(*m_details, ThemeColors::accent());
+    // The accent itself is too dark to read on a card; its text colour is not.
+    setTextColour(*m_details, ThemeColors::accentText());
+    // The options were made after the details button, which reads after them.
+    QList<QWidget*> order(m_options.cbegin(), m_options.cend());
+    order.append(m_details);
+    setReadingOrder(order);
     connect(m_details, &QPushButton::clicked, this, [this] {
         m_detailsShown = !m_detailsShown;
         updateDetails();

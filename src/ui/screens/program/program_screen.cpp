@@ -8,6 +8,7 @@
 #include "state/app_state.h"
 #include "state/series_selection.h"
 #include "to_run_dock.h"
+#include "ui/controls/focus_order.h"
 #include "ui/controls/section_card.h"
 #include "ui/run/metric_choice_grid.h"
 #include "ui/run/test_name_card.h"
@@ -123,6 +124,7 @@ void ProgramScreen::retranslate()
     m_readingsCard->setTitle(programReadingsTitle(s));
     m_readingsCard->setSubtitle(programReadingsSubtitle(s));
     m_readingsReset->setToolTip(programReadingsReset(s));
+    m_readingsReset->setAccessibleName(programReadingsReset(s));
     refresh();
 }
 
@@ -138,6 +140,9 @@ void ProgramScreen::refresh()
     m_plan->setPlan(s, spec, state.procedureParams());
     m_dock->setReady(s, state.procedureIssues().empty());
     refreshReadings();
+    // A program's own fields are made when it is chosen and join the tab order at its end;
+    // they read in their card.
+    setReadingOrder({m_testName, m_picker, m_params, m_defaults, m_readingsCard, m_dock});
 }
 
 void ProgramScreen::refreshReadings()

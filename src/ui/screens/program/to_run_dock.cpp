@@ -11,7 +11,7 @@ namespace corvane {
 ToRunDock::ToRunDock(QWidget* parent)
     : ActionDock(parent),
       m_line(new DockLine(IconGlyph::checkCircle, ThemeColors::success(), QString())),
-      m_button(new DockButton(IconGlyph::arrowForward, QString(), ThemeColors::accent(),
+      m_button(new DockButton(IconGlyph::arrowForward, QString(), ThemeColors::accentText(),
                               DockButton::Look::filled))
 {
     addRow(new DockRow(breakpoint, m_line, {m_button}));

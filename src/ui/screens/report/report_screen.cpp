@@ -18,6 +18,7 @@
 #include "ui/charts/xy_card.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
+#include "ui/controls/focus_order.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -104,9 +105,13 @@ QWidget* pathFact(const QString& label, const QString& path)
     field->setFrame(false);
     field->setFont(ThemeFonts::text(13));
     field->setToolTip(path);
+    field->setAccessibleName(label);
     field->setCursorPosition(0);
+    // Selectable, not editable: no frame, but an underline while it has the focus.
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
-                                        "padding: 0; }"));
+                                        "border-bottom: 2px solid transparent; padding: 0; }"
+                                        "QLineEdit:focus { border-bottom-color: %1; }")
+                             .arg(ThemeColors::accentText().name()));
     setTextColour(*field, ThemeColors::textBright());
     column->addWidget(field);
     return box;
@@ -409,6 +414,10 @@ void ReportScreen::fillFiles()
     } else {
         body->addWidget(textLabel(noStorageText(s), 12.5, ThemeColors::textMuted()));
     }
+    // The path fields are made anew with each language and would join the tab order after
+    // the dock; they read in their card, and the dock's actions last.
+    setReadingOrder({m_header, m_chartBox, m_device, m_findings, m_settings, m_recorded, m_runCard,
+                     m_files, m_dock});
 }
 
 std::vector<StoredRun> ReportScreen::otherRuns() const

@@ -125,10 +125,10 @@ void ReportRow::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor tint = picked ? ThemeColors::wash(ThemeColors::accent())
                                : ThemeColors::withAlpha(ThemeColors::textMuted(), 0.08);
-    painter.setPen(hasFocus() ? QPen(ThemeColors::washBorder(ThemeColors::accent()), 1.0)
-                              : Qt::NoPen);
+    // Focused, the row takes the accent's 2 px ring, as every control does.
+    painter.setPen(hasFocus() ? QPen(ThemeColors::accentText(), 2.0) : QPen(Qt::NoPen));
     painter.setBrush(tint);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
 }
 
 } // namespace corvane

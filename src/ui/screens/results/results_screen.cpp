@@ -12,6 +12,7 @@
 #include "state/app_state.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
+#include "ui/controls/focus_order.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
 #include "ui/screens/compare/compare_screen.h"
@@ -244,6 +245,9 @@ void ResultsScreen::rebuild()
     }
     m_compareBar->setVisible(m_comparing);
     showPicks();
+    // Chips and rows are made anew with the list and join the tab order at the window's end;
+    // they read in their place, the dock last.
+    setReadingOrder({m_folderNote, m_empty, m_filter, m_days, m_summary, m_dock});
 }
 
 void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStringList& devices)

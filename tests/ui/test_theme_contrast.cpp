@@ -1,0 +1,93 @@
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_contrast.h"
+
+#include <set>
+
+#include <QTest>
+
+using namespace corvane;
+
+Q_DECLARE_METATYPE(ColourPair)
+
+class TestThemeContrast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ratioOfKnownColours_data();
+    void ratioOfKnownColours();
+    void aTranslucentGroundIsLaidOverItsBase();
+    void everyPairHasItsOwnName();
+    void everyTextReadsOnItsGround_data();
+    void everyTextReadsOnItsGround();
+};
+
+void TestThemeContrast::ratioOfKnownColours_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, either way round")
+        << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself")
+        << QColor(0x4A, 0x9E, 0xFF) << QColor(0x4A, 0x9E, 0xFF) << 1.0;
+    // The usual reference points around the 4.5:1 line.
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure red on black") << QColor(Qt::red) << QColor(Qt::black) << 5.25;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+}
+
+void TestThemeContrast::ratioOfKnownColours()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(ThemeContrast::ratio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(ThemeContrast::ratio(a, b), 'f', 3)));
+}
+
+void TestThemeContrast::aTranslucentGroundIsLaidOverItsBase()
+{
+    // White at 50 % over black reads as mid grey, not as white.
+    const ColourPair pair{QStringLiteral("probe"), QColor(Qt::white),
+                          ThemeColors::withAlpha(Qt::white, 0.5), QColor(Qt::black)};
+    const QColor ground = ThemeContrast::composedGround(pair);
+    QVERIFY(qAbs(ground.redF() - 0.5) < 0.01);
+    QVERIFY(qAbs(ThemeContrast::ratio(pair) - ThemeContrast::ratio(Qt::white, ground)) < 1e-9);
+    QVERIFY(ThemeContrast::ratio(pair) < 5);
+    // A translucent text is laid over the ground as well: at 0 % it is not there at all.
+    const ColourPair ghost{QStringLiteral("ghost"), ThemeColors::withAlpha(Qt::white, 0.0),
+                           QColor(Qt::black), QColor(Qt::black)};
+    QCOMPARE(ThemeContrast::ratio(ghost), 1.0);
+}
+
+void TestThemeContrast::everyPairHasItsOwnName()
+{
+    std::set<QString> names;
+    for (const ColourPair& pair : ThemeContrast::textPairs()) {
+        QVERIFY2(pair.base.alpha() == 255, qPrintable(pair.name));
+        QVERIFY2(names.insert(pair.name).second, qPrintable(pair.name));
+    }
+}
+
+void TestThemeContrast::everyTextReadsOnItsGround_data()
+{
+    QTest::addColumn<ColourPair>("pair");
+    for (const ColourPair& pair : ThemeContrast::textPairs())
+        QTest::newRow(qPrintable(pair.name)) << pair;
+}
+
+void TestThemeContrast::everyTextReadsOnItsGround()
+{
+    QFETCH(ColourPair, pair);
+    const double ratio = ThemeContrast::ratio(pair);
+    QVERIFY2(ratio >= ThemeContrast::minimumRatio,
+             qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                            .arg(pair.name, pair.text.name(QColor::HexArgb),
+                                 ThemeContrast::composedGround(pair).name())
+                            .arg(ratio, 0, 'f', 2)));
+}
+
+QTEST_MAIN(TestThemeContrast)
+#include "test_theme_contrast.moc"
