@@ -80,17 +80,6 @@ QList<QWidget*> JourneyDriver::allShowing(const QString& text, const QWidget* wi
     return found;
 }
 
-QWidget& JourneyDriver::showing(const QString& text, const QWidget* within) const
-{
-    const QList<QWidget*> found = allShowing(text, within);
-    if (found.isEmpty())
-        throw JourneyProblem(QStringLiteral("nothing on screen reads %1").arg(quoted(text)));
-    if (found.size() > 1)
-        throw JourneyProblem(
-            QStringLiteral("%1 things on screen read %2").arg(found.size()).arg(quoted(text)));
-    return *found.first();
-}
-
 bool JourneyDriver::isShowing(const QString& text, const QWidget* within) const
 {
     return !allShowing(text, within).isEmpty();
@@ -241,14 +230,6 @@ void JourneyDriver::chooseFromMenu(const QString& text)
         }
     }
     throw JourneyProblem(QStringLiteral("no open menu offers %1").arg(quoted(text)));
-}
-
-void JourneyDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused && focused->window() == &m_window ? focused : &m_window, key,
-                    modifiers);
-    settle();
 }
 
 void JourneyDriver::closeWindow()

@@ -45,8 +45,6 @@ public:
     // window (the main one, its questions, menus); `within` narrows the search to one widget's
     // descendants.
     QList<QWidget*> allShowing(const QString& text, const QWidget* within = nullptr) const;
-    // The one shown widget that reads `text`: none is a problem, and so are several.
-    QWidget& showing(const QString& text, const QWidget* within = nullptr) const;
     bool isShowing(const QString& text, const QWidget* within = nullptr) const;
     // The text field whose label (its buddy) or accessible name is `label`.
     QLineEdit& field(const QString& label, const QWidget* within = nullptr) const;
@@ -60,7 +58,6 @@ public:
     void type(const QString& label, const QString& text, const QWidget* within = nullptr);
     // Chooses the entry of the open menu that reads `text`.
     void chooseFromMenu(const QString& text);
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Closes the window as its title bar's close button does.
     void closeWindow();
 

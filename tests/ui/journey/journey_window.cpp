@@ -27,8 +27,9 @@ bool KeepingDesktop::hand(const QString& path)
     return true;
 }
 
-JourneyWindow::JourneyWindow(std::optional<QString> reportsFolder)
-    : m_app({}, std::move(reportsFolder)), m_dialogs(m_files.path()), m_desktop(m_files.path())
+JourneyWindow::JourneyWindow(std::optional<QString> reportsFolder, ReportsReading reading)
+    : m_app({}, std::move(reportsFolder), reading), m_dialogs(m_files.path()),
+      m_desktop(m_files.path())
 {
     // The bench is on the radio from the start, but nothing is heard while the adapter is
     // unusable; taking the offer brings the radio, and so the bench, to life.

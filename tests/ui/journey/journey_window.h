@@ -55,8 +55,10 @@ private:
 // in a folder of the journey's own.
 class JourneyWindow {
 public:
-    // `reportsFolder` replaces the application's own empty one.
-    explicit JourneyWindow(std::optional<QString> reportsFolder = std::nullopt);
+    // `reportsFolder` replaces the application's own empty one; `reading` as the product's
+    // start-up has it (in the background) or at once.
+    explicit JourneyWindow(std::optional<QString> reportsFolder = std::nullopt,
+                           ReportsReading reading = ReportsReading::atOnce);
     ~JourneyWindow();
 
     AppOnVirtualBench& app() { return m_app; }

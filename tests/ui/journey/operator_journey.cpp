@@ -285,9 +285,9 @@ void flashFirmware(Journey& j)
     j.driver().click(QStringLiteral("Start the scan over"), connection);
     // The bench's name is in the history all along; it is the tile that has to come back.
     const QWidget* scan = connection->findChild<ScanCard*>();
-    Journey::expect(j.driver().waitUntil([&] { return j.driver().isShowing(benchName, scan); },
-                                         15'000),
-                    QStringLiteral("the bench did not come back on the air"));
+    Journey::expect(
+        j.driver().waitUntil([&] { return j.driver().isShowing(benchName, scan); }, 15'000),
+        QStringLiteral("the bench did not come back on the air"));
     j.driver().click(benchName, connection);
     j.driver().waitForText(QStringLiteral("Disconnect"), 5'000);
 }
