@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -56,8 +57,8 @@ void TestJourney::aStepThatCannotBeDoneFailsWithItsName_data()
                                << "Arm the bench"
                                << "step try: nothing on screen reads \"Arm the bench\"";
     QTest::newRow("on a tab not shown") << "Connection"
-                                        << "Hold to ARM"
-                                        << "step try: nothing on screen reads \"Hold to ARM\"";
+                                        << "Arm motor"
+                                        << "step try: nothing on screen reads \"Arm motor\"";
     QTest::newRow("not usable yet") << "Direct control"
                                     << "Arm motor"
                                     << "step try: \"Arm motor\" is shown but cannot be used";
@@ -69,13 +70,17 @@ void TestJourney::aStepThatCannotBeDoneFailsWithItsName()
     QFETCH(QString, control);
     QFETCH(QString, failure);
 
-    Journey journey;
+    QTemporaryDir pictures;
+    Journey journey(pictures.path());
     QCOMPARE(journey.take(operatorJourney().front(), 1), std::nullopt);
     const JourneyStep attempt{QStringLiteral("try"), [&](Journey& j) {
                                   j.driver().click(tab, &j.rig().window().shell().rail());
                                   j.driver().click(control);
                               }};
     QCOMPARE(journey.take(attempt, 2), std::optional<QString>(failure));
+    // The picture shows the window as the step left it.
+    QCOMPARE(QDir(pictures.path()).entryList({QStringLiteral("*.png")}, QDir::Files),
+             (QStringList{QStringLiteral("01-open.png"), QStringLiteral("02-try-failed.png")}));
 }
 
 QTEST_MAIN(TestJourney)
