@@ -299,6 +299,10 @@ void passthroughOnAndOff(Journey& j)
     j.driver().waitForText(QStringLiteral("Turn passthrough off"), 3'000);
     Journey::expect(bench(j).status().escPassthrough(),
                     QStringLiteral("the bench did not bridge the ESC"));
+    // The rest of the window is shut while the ESC is bridged.
+    goToTab(j, QStringLiteral("Reports"));
+    Journey::expect(connection->isVisible() && !screen(j, AppTab::results)->isVisible(),
+                    QStringLiteral("the Reports tab opened with the ESC bridged"));
     j.driver().click(QStringLiteral("Turn passthrough off"), connection);
     j.driver().waitForText(QStringLiteral("Turn passthrough on"), 3'000);
     Journey::expect(!bench(j).status().escPassthrough(),
@@ -312,6 +316,9 @@ void quitWhileArmed(Journey& j)
     waitForBenchArmed(j, true, QStringLiteral("the bench is not armed before quitting"));
     CorvaneApp& window = j.rig().window();
     j.driver().closeWindow();
+    // Still open, saying why, until the bench has answered the disarm.
+    Journey::expect(window.isVisible(), QStringLiteral("the window closed at once, armed"));
+    see(j, QStringLiteral("Stopping the motor before closing…"));
     // The window waits for the bench to stand down; it goes only once the bench has.
     bool armedWhenGone = true;
     Journey::expect(j.driver().waitUntil(
