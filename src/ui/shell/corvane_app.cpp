@@ -10,6 +10,8 @@
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/export/desktop_share.h"
+#include "ui/export/file_dialogs.h"
 #include "window_questions.h"
 
 #include <QCloseEvent>
@@ -32,12 +34,26 @@ const S& catalogueOf(const LocaleProvider& locale)
 } // namespace
 
 CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock, QWidget* parent)
+    : CorvaneApp(app, preferences, clock, FileDialogs::system(), DesktopShare::system(), parent)
+{
+}
+
+CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock,
+                       FileDialogs& dialogs, DesktopShare& share, QWidget* parent)
     : QWidget(parent), m_preferences(preferences), m_language(catalogueOf(app.localeProvider())),
-      m_pages(new PageStack),
-      m_context{app.appState(),       app.scan(),           app.localeProvider(),
-                app.exportSettings(), preferences,          clock,
-                m_navigator,          m_language,           *m_pages,
-                app.virtualBench(),   app.seriesSelection()},
+      m_pages(new PageStack), m_context{app.appState(),
+                                        app.scan(),
+                                        app.localeProvider(),
+                                        app.exportSettings(),
+                                        preferences,
+                                        clock,
+                                        m_navigator,
+                                        m_language,
+                                        *m_pages,
+                                        app.virtualBench(),
+                                        app.seriesSelection(),
+                                        dialogs,
+                                        share},
       m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
       m_shell(new AppShell(m_context)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),

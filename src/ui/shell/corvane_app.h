@@ -13,6 +13,8 @@ namespace corvane {
 
 class AppComposition;
 class AppShell;
+class DesktopShare;
+class FileDialogs;
 class NoticeMessenger;
 class PageStack;
 class SafeExit;
@@ -36,6 +38,10 @@ public:
 
     CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock,
                QWidget* parent = nullptr);
+    // Files are asked for through `dialogs` and written ones handed on through `share`
+    // rather than the desktop's own.
+    CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clock, FileDialogs& dialogs,
+               DesktopShare& share, QWidget* parent = nullptr);
     ~CorvaneApp() override;
 
     WindowContext& context() { return m_context; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/export/desktop_share.h"
+#include "ui/export/file_dialogs.h"
+
 namespace corvane {
 
 class AppState;
@@ -30,6 +33,10 @@ struct WindowContext {
     VirtualBenchChoice& virtualBench;
     // The series each kind of run shows on its chart; one for the whole application.
     SeriesSelection& seriesSelection;
+    // Where the operator names a file to write or read, and where a written file is handed
+    // on: the desktop's own unless the window was given others.
+    FileDialogs& fileDialogs = FileDialogs::system();
+    DesktopShare& desktopShare = DesktopShare::system();
 };
 
 } // namespace corvane

@@ -87,11 +87,10 @@ QString fileNameOf(const QString& path)
 } // namespace
 
 FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_dialogs(&FileDialogs::system()),
-      m_idle(new QWidget), m_idleText(textLabel(12.5, ThemeColors::textMuted())),
-      m_choose(button(IconGlyph::update)), m_blocked(new QWidget),
-      m_blockerText(textLabel(12, ThemeColors::textMuted())), m_busy(new QWidget),
-      m_fileName(new ElidedLabel),
+    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs), m_idle(new QWidget),
+      m_idleText(textLabel(12.5, ThemeColors::textMuted())), m_choose(button(IconGlyph::update)),
+      m_blocked(new QWidget), m_blockerText(textLabel(12, ThemeColors::textMuted())),
+      m_busy(new QWidget), m_fileName(new ElidedLabel),
       m_percent(textLabel(13, ThemeColors::textBright(), QFont::DemiBold)),
       m_progress(new QProgressBar), m_stageLine(textLabel(12, ThemeColors::textMuted())),
       m_keepPowered(new ActionNote(NoteTone::warning, {})), m_stop(button(IconGlyph::close)),

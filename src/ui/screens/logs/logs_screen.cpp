@@ -85,7 +85,7 @@ QString chipLabel(const S& s, LogLevel level)
 } // namespace
 
 LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_dialogs(&FileDialogs::system()),
+    : QWidget(parent), m_context(context), m_dialogs(&context.fileDialogs),
       m_log(new LogModel(context.state, this)), m_filtered(new LogFilterModel(*m_log, this)),
       m_search(new QLineEdit(this)), m_autoScrollButton(toolButton(this)),
       m_export(toolButton(this)), m_clear(toolButton(this)), m_body(new QStackedWidget(this)),

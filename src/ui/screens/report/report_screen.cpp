@@ -213,7 +213,7 @@ ReportScreen::~ReportScreen() = default;
 
 ReportScreen* ReportScreen::open(WindowContext& context, StoredRun run)
 {
-    auto exporter = std::make_shared<ReportExport>(FileDialogs::system(), DesktopShare::system());
+    auto exporter = std::make_shared<ReportExport>(context.fileDialogs, context.desktopShare);
     auto* page = new ReportScreen(context, std::move(run), *exporter);
     page->m_ownedExport = std::move(exporter);
     connect(page, &ReportScreen::comparisonChosen, page,

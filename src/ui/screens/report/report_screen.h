@@ -42,8 +42,8 @@ public:
                  QWidget* parent = nullptr);
     ~ReportScreen() override;
 
-    // Pushes a new page onto the window's page stack, exporting through the desktop's own
-    // dialogs and share, and hands it back.
+    // Pushes a new page onto the window's page stack, exporting through the window's dialogs
+    // and share, and hands it back.
     static ReportScreen* open(WindowContext& context, StoredRun run);
 
     const StoredRun& run() const { return m_run; }
