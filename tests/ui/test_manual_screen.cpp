@@ -80,6 +80,7 @@ private slots:
     void armByHoldingThenDriveAndSaveTheSession();
     void aRecordedSessionWithoutSamplesSavesNothing();
     void aSessionNotRecordedJustDisarms();
+    void theArmedMessageGoesWhenTheMotorIsPutDownElsewhere();
     void limitCutOutranksTheRefusal();
     void forcedArmIsAskedFirst_data();
     void forcedArmIsAskedFirst();
@@ -180,6 +181,21 @@ void TestManualScreen::aSessionNotRecordedJustDisarms()
     s.screen.disarm();
     s.rig.app.run(1'000);
     QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor disarmed.")));
+}
+
+void TestManualScreen::theArmedMessageGoesWhenTheMotorIsPutDownElsewhere()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor armed. Throttle is live.")));
+    // Escape, the run bar's Stop and closing the window all put the motor down past this tab.
+    TaskProbe<> disarm(s.state().disarm());
+    s.rig.app.run(1'000);
+    QVERIFY(disarm.succeeded());
+    QVERIFY(!s.state().armed());
+    QCOMPARE(s.screen.message(), std::nullopt);
+    QVERIFY(s.screen.statusLine().text().startsWith(QStringLiteral("Manual mode — arm")));
 }
 
 void TestManualScreen::limitCutOutranksTheRefusal()

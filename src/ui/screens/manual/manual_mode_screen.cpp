@@ -151,9 +151,9 @@ QWidget* ManualModeScreen::armControl() const
     return m_armSlot->currentWidget();
 }
 
-void ManualModeScreen::setMessage(QString text, NoteTone tone)
+void ManualModeScreen::setMessage(QString text, NoteTone tone, bool aboutArmedMotor)
 {
-    m_message = Message{std::move(text), tone};
+    m_message = Message{std::move(text), tone, aboutArmedMotor};
     updateStatus();
 }
 
@@ -184,7 +184,8 @@ QCoro::Task<void> ManualModeScreen::throttling(double percent)
     if (!self || !failure)
         co_return;
     const S& s = m_context.language.s();
-    setMessage(throttleError(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+    setMessage(throttleError(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
+               true);
 }
 
 void ManualModeScreen::arm()
@@ -212,13 +213,14 @@ QCoro::Task<void> ManualModeScreen::arming()
     m_operating = false;
     const S& s = m_context.language.s();
     if (failure) {
-        setMessage(armFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+        setMessage(armFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
+                   false);
         co_return;
     }
     if (!sent)
         co_return;
     state.startManualRun();
-    setMessage(motorArmedMessage(s), NoteTone::success);
+    setMessage(motorArmedMessage(s), NoteTone::success, true);
 }
 
 void ManualModeScreen::disarm()
@@ -243,14 +245,14 @@ QCoro::Task<void> ManualModeScreen::disarming()
     const S& s = m_context.language.s();
     if (failure) {
         setMessage(disarmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
-                   NoteTone::danger);
+                   NoteTone::danger, true);
         co_return;
     }
     m_forceArm = false;
     const QString text = !wasRecording                         ? motorDisarmedMessage(s)
                          : state.runs().size() > reportsBefore ? sessionSavedMessage(s)
                                                                : nothingRecordedMessage(s);
-    setMessage(text, NoteTone::info);
+    setMessage(text, NoteTone::info, false);
     rebuild();
 }
 
@@ -269,7 +271,7 @@ void ManualModeScreen::tare()
         return;
     m_context.state.clearRefusal();
     keep(quietly(m_context.state.tareThrust()));
-    setMessage(loadCellTaredMessage(m_context.language.s()), NoteTone::success);
+    setMessage(loadCellTaredMessage(m_context.language.s()), NoteTone::success, false);
 }
 
 void ManualModeScreen::resetEsc()
@@ -278,7 +280,7 @@ void ManualModeScreen::resetEsc()
         return;
     m_context.state.clearRefusal();
     keep(quietly(m_context.state.resetEsc()));
-    setMessage(escResetMessage(m_context.language.s()), NoteTone::info);
+    setMessage(escResetMessage(m_context.language.s()), NoteTone::info, false);
 }
 
 void ManualModeScreen::rebuild()
@@ -287,6 +289,8 @@ void ManualModeScreen::rebuild()
     const S& s = m_context.language.s();
     const ManualStage now = stage();
     const bool armed = now == ManualStage::armed;
+    if (m_message && m_message->aboutArmedMotor != armed)
+        m_message.reset();
 
     m_testName->setVisible(!armed);
     m_testName->syncFromState();

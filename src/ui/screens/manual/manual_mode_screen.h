@@ -68,9 +68,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A message speaks of the motor armed or of the motor down; once the motor changes over by
+    // other means (Escape, the run bar, closing the window) it no longer holds and goes.
     struct Message {
         QString text;
         NoteTone tone;
+        bool aboutArmedMotor;
     };
 
     QCoro::Task<void> arming();
@@ -78,7 +81,7 @@ private:
     QCoro::Task<void> throttling(double percent);
     QCoro::Task<void> quietly(QCoro::Task<void> operation);
     void keep(QCoro::Task<void> task);
-    void setMessage(QString text, NoteTone tone);
+    void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
     void updateChart();
