@@ -449,6 +449,11 @@
     </message>
     <message>
         <source>Settings</source>
+        <comment>tab, short</comment>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <comment>tab</comment>
         <translation>Настройки</translation>
     </message>
@@ -4441,7 +4446,7 @@
     <message>
         <source>Set active</source>
         <comment>profiles tab: button</comment>
-        <translation>Сделать активным</translation>
+        <translation>Активировать</translation>
     </message>
     <message>
         <source>Create on bench</source>

@@ -152,6 +152,11 @@ QString S::tabSettings() const
     return text(QT_TRANSLATE_NOOP3("S", "Settings", "tab"));
 }
 
+QString S::tabSettingsShort() const
+{
+    return text(QT_TRANSLATE_NOOP3("S", "Settings", "tab, short"));
+}
+
 QString S::reportNoDevice() const
 {
     return text(QT_TRANSLATE_NOOP("S", "No profile"));

@@ -58,6 +58,7 @@ public:
     QString tabResults() const;
     QString tabLogs() const;
     QString tabSettings() const;
+    QString tabSettingsShort() const;
 
     QString reportNoDevice() const;
 

@@ -43,9 +43,10 @@ QString tabShortLabel(const S& s, AppTab tab)
         return s.tabProgramShort();
     case AppTab::automatic:
         return s.tabAutomaticShort();
+    case AppTab::settings:
+        return s.tabSettingsShort();
     case AppTab::results:
     case AppTab::logs:
-    case AppTab::settings:
         return tabLabel(s, tab);
     }
     Q_UNREACHABLE();

@@ -107,7 +107,8 @@ void TabButton::paintEvent(QPaintEvent*)
         paintLockBadge(painter, icon);
     const QFont font =
         ThemeFonts::text(m_labelPixelSize, m_selected ? QFont::Medium : QFont::Normal);
-    const QRectF line(ground.left(), icon.bottom() + 2, ground.width(), 16);
+    // The caption may use the whole cell: in a narrow bar a long word needs the inset too.
+    const QRectF line(0, icon.bottom() + 2, width(), 16);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop,
@@ -125,7 +126,7 @@ void TabButton::paintLockBadge(QPainter& painter, const QRectF& icon) const
 
 int TabButton::labelWidth() const
 {
-    return width() - 2 * barInset;
+    return width();
 }
 
 int TabButton::fittingLabelSize(const QString& label, int width)
