@@ -124,6 +124,9 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
 ProfilesScreen::~ProfilesScreen()
 {
     m_context.navigator.setHold(AppTab::profile, nullptr);
+    // An open question answers "no" as it goes, and the task awaiting it resumes then: it must
+    // find this screen whole, not half taken down among the base class's children.
+    delete m_question;
 }
 
 ProfilesFacts ProfilesScreen::facts() const
