@@ -88,13 +88,18 @@ bool JourneyDriver::isShowing(const QString& text, const QWidget* within) const
 QLineEdit& JourneyDriver::field(const QString& label, const QWidget* within) const
 {
     QList<QLineEdit*> fields;
+    // A field named by its label and by its accessible name alike is still one field.
+    const auto add = [&fields](QLineEdit* edit) {
+        if (!fields.contains(edit))
+            fields.append(edit);
+    };
     for (QWidget* widget : allShowing(label, within)) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            fields.append(edit);
+            add(edit);
         else if (auto* caption = qobject_cast<QLabel*>(widget))
             if (auto* buddy = qobject_cast<QLineEdit*>(caption->buddy());
                 buddy && buddy->isVisible())
-                fields.append(buddy);
+                add(buddy);
     }
     if (fields.isEmpty())
         throw JourneyProblem(QStringLiteral("no field labelled %1").arg(quoted(label)));
