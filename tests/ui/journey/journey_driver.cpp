@@ -163,11 +163,20 @@ void JourneyDriver::bringIntoView(QWidget& widget, const QString& name) const
                 .arg(quoted(name), QString::fromLatin1(under->metaObject()->className())));
 }
 
+void JourneyDriver::activate(QWidget& top) const
+{
+    if (top.isActiveWindow())
+        return;
+    top.activateWindow();
+    settle();
+}
+
 void JourneyDriver::click(const QString& text, const QWidget* within)
 {
     QWidget& target = clickable(text, within);
     bringIntoView(target, text);
     QWidget* top = target.window();
+    activate(*top);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target.mapTo(top, target.rect().center()));
     settle();
@@ -184,6 +193,7 @@ void JourneyDriver::click(QWidget& target)
         throw JourneyProblem(QStringLiteral("%1 is shown but cannot be used").arg(quoted(name)));
     bringIntoView(target, name);
     QWidget* top = target.window();
+    activate(*top);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target.mapTo(top, target.rect().center()));
     settle();
@@ -194,6 +204,7 @@ void JourneyDriver::hold(const QString& text, qint64 ms, const QWidget* within)
     QWidget& target = clickable(text, within);
     bringIntoView(target, text);
     QWidget* top = target.window();
+    activate(*top);
     const QPoint at = target.mapTo(top, target.rect().center());
     QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     wait(ms);

@@ -3,6 +3,8 @@
 #include "protocol/bench_status.h"
 #include "sim/bench_firmware.h"
 #include "sim/virtual_bench_config.h"
+#include "ui/controls/notice_card.h"
+#include "ui/controls/notice_controller.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/profiles/profile_tile.h"
 #include "ui/shell/app_shell.h"
@@ -112,6 +114,15 @@ void connectToBench(Journey& j)
     see(j, QStringLiteral("Connected to ") + benchName, screen(j, AppTab::device));
 }
 
+// The notice over the window, if one is up.
+const NoticeCard* noticeShowing(Journey& j)
+{
+    for (const NoticeCard* card : j.rig().window().findChildren<NoticeCard*>())
+        if (card->isVisible())
+            return card;
+    return nullptr;
+}
+
 QWidget* statusBar(Journey& j)
 {
     return &shell(j).statusBar();
@@ -170,10 +181,9 @@ void createAndActivateProfile(Journey& j)
     see(j, factory, statusBar(j));
 
     // The notice of the connection sits over the list's header; the operator puts it away.
-    if (j.driver().isShowing(QStringLiteral("Dismiss")))
-        j.driver().click(QStringLiteral("Dismiss"));
-    Journey::expect(j.driver().waitUntil(
-                        [&] { return !j.driver().isShowing(QStringLiteral("Dismiss")); }, 1'000),
+    if (const NoticeCard* notice = noticeShowing(j))
+        j.driver().click(QStringLiteral("Dismiss"), notice);
+    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); }, 1'000),
                     QStringLiteral("the notice did not go"));
     j.driver().click(QStringLiteral("New profile"), profiles);
     see(j, QStringLiteral("Not on the bench yet."), profiles);
@@ -374,6 +384,10 @@ void anotherPropeller(Journey& j)
 void runSecondSweep(Journey& j)
 {
     leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
+    // The notices of the exports and the save sit over the test's name until they fade.
+    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); },
+                                         NoticeController::lifetimeMs(NoteTone::success) + 1'000),
+                    QStringLiteral("the notices did not fade"));
     setUpASweep(j, QStringLiteral("Sweep B"));
     runTheSweep(j);
 }
