@@ -23,8 +23,9 @@ struct JourneyStep {
 };
 
 // The operator's day at the bench, in order: open the window, choose the virtual bench,
-// connect, arm and drive by hand, run and share sweeps, compare them, flash firmware, bridge
-// the ESC, and quit with the motor armed.
+// connect, make a profile for the motor and activate it, arm and drive by hand, run and share
+// a sweep, change the propeller and sweep again, compare the two, flash firmware, bridge the
+// ESC, read the window in Russian and back, and quit with the motor armed.
 const std::vector<JourneyStep>& operatorJourney();
 
 // Walks the steps through the window: clicks and keys only, the window's clock moved for

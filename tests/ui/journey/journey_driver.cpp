@@ -88,13 +88,18 @@ bool JourneyDriver::isShowing(const QString& text, const QWidget* within) const
 QLineEdit& JourneyDriver::field(const QString& label, const QWidget* within) const
 {
     QList<QLineEdit*> fields;
+    // A field named by its label and by its accessible name alike is still one field.
+    const auto add = [&fields](QLineEdit* edit) {
+        if (!fields.contains(edit))
+            fields.append(edit);
+    };
     for (QWidget* widget : allShowing(label, within)) {
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            fields.append(edit);
+            add(edit);
         else if (auto* caption = qobject_cast<QLabel*>(widget))
             if (auto* buddy = qobject_cast<QLineEdit*>(caption->buddy());
                 buddy && buddy->isVisible())
-                fields.append(buddy);
+                add(buddy);
     }
     if (fields.isEmpty())
         throw JourneyProblem(QStringLiteral("no field labelled %1").arg(quoted(label)));
@@ -158,11 +163,20 @@ void JourneyDriver::bringIntoView(QWidget& widget, const QString& name) const
                 .arg(quoted(name), QString::fromLatin1(under->metaObject()->className())));
 }
 
+void JourneyDriver::activate(QWidget& top) const
+{
+    if (top.isActiveWindow())
+        return;
+    top.activateWindow();
+    settle();
+}
+
 void JourneyDriver::click(const QString& text, const QWidget* within)
 {
     QWidget& target = clickable(text, within);
     bringIntoView(target, text);
     QWidget* top = target.window();
+    activate(*top);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target.mapTo(top, target.rect().center()));
     settle();
@@ -179,6 +193,7 @@ void JourneyDriver::click(QWidget& target)
         throw JourneyProblem(QStringLiteral("%1 is shown but cannot be used").arg(quoted(name)));
     bringIntoView(target, name);
     QWidget* top = target.window();
+    activate(*top);
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       target.mapTo(top, target.rect().center()));
     settle();
@@ -189,6 +204,7 @@ void JourneyDriver::hold(const QString& text, qint64 ms, const QWidget* within)
     QWidget& target = clickable(text, within);
     bringIntoView(target, text);
     QWidget* top = target.window();
+    activate(*top);
     const QPoint at = target.mapTo(top, target.rect().center());
     QTest::mousePress(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     wait(ms);

@@ -73,6 +73,10 @@ public:
 private:
     // Lets the window handle what is queued: layouts, repaints, deferred deletions.
     void settle() const;
+    // A click on a window makes it the active one, as on a desktop; the offscreen platform
+    // leaves the main window inactive once a question over it has closed, and keys then go
+    // nowhere.
+    void activate(QWidget& top) const;
     // The control a click on `widget` lands on: itself or the button, tile or field that
     // holds it.
     static QWidget& clickTarget(QWidget& widget);

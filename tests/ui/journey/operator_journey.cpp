@@ -1,15 +1,23 @@
+#include "domain/motor_profile.h"
 #include "journey.h"
 #include "protocol/bench_status.h"
 #include "sim/bench_firmware.h"
+#include "sim/virtual_bench_config.h"
+#include "ui/controls/notice_card.h"
+#include "ui/controls/notice_controller.h"
 #include "ui/screens/connection/scan_card.h"
+#include "ui/screens/profiles/profile_tile.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/app_tab.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/status_bar.h"
 #include "ui/shell/tab_bar.h"
+#include "ui/shell/tab_button.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 namespace corvane::testing {
@@ -17,6 +25,8 @@ namespace corvane::testing {
 namespace {
 
 const QString benchName = QStringLiteral("Corvane Bench #1");
+// The profile the operator makes for the motor on the bench today.
+const QString profileName = QStringLiteral("Race 1900");
 // Long enough for the hold to fill, short of a second one.
 constexpr qint64 holdMs = 1'300;
 // The sweep the operator sets up: 0 to 60 % in steps of 10, two seconds each.
@@ -102,16 +112,121 @@ void connectToBench(Journey& j)
     j.driver().click(benchName, screen(j, AppTab::device));
     j.driver().waitForText(QStringLiteral("Disconnect"), 5'000);
     see(j, QStringLiteral("Connected to ") + benchName, screen(j, AppTab::device));
-    // Until the Profiles tab can choose one, the bench's own active profile is the one used;
-    // the status bar names it once the bench has said which it is.
+}
+
+// The notice over the window, if one is up.
+const NoticeCard* noticeShowing(Journey& j)
+{
+    for (const NoticeCard* card : j.rig().window().findChildren<NoticeCard*>())
+        if (card->isVisible())
+            return card;
+    return nullptr;
+}
+
+QWidget* statusBar(Journey& j)
+{
+    return &shell(j).statusBar();
+}
+
+// The tile of the profile called `name` in the Profiles tab's list, if the list shows one.
+ProfileTile* findTile(Journey& j, const QString& name)
+{
+    for (ProfileTile* tile : screen(j, AppTab::profile)->findChildren<ProfileTile*>())
+        if (tile->isVisible() && tile->accessibleName() == name)
+            return tile;
+    return nullptr;
+}
+
+ProfileTile& tileOf(Journey& j, const QString& name)
+{
+    if (ProfileTile* tile = findTile(j, name))
+        return *tile;
+    throw JourneyProblem(QStringLiteral("the list shows no profile called \"%1\"").arg(name));
+}
+
+// The tile's pill is painted, not a widget; what it reads out carries the pill's word.
+bool tileShowsActive(Journey& j, const QString& name)
+{
+    const ProfileTile* tile = findTile(j, name);
+    return tile && tile->accessibleDescription().endsWith(QStringLiteral(" · ACTIVE"));
+}
+
+const MotorProfile& benchProfile(Journey& j, const QString& name)
+{
+    for (const MotorProfile& profile : bench(j).profiles().profiles())
+        if (profile.name == name)
+            return profile;
+    throw JourneyProblem(QStringLiteral("the bench holds no profile called \"%1\"").arg(name));
+}
+
+// Leaves the Profiles tab for `label`'s tab: a draft left there unsaved would ask first.
+void leaveProfilesFor(Journey& j, const QString& label, AppTab tab)
+{
+    goToTab(j, label);
+    Journey::expect(!j.driver().isShowing(QStringLiteral("Discard the changes?")),
+                    QStringLiteral("leaving the Profiles tab asked about unsaved changes"));
+    Journey::expect(screen(j, tab)->isVisible(),
+                    QStringLiteral("the %1 tab did not open from the Profiles tab").arg(label));
+}
+
+void createAndActivateProfile(Journey& j)
+{
+    goToTab(j, QStringLiteral("Profiles"));
+    QWidget* profiles = screen(j, AppTab::profile);
+    // The bench comes with a profile of its own, marked active once the bench has said so.
+    const QString factory = VirtualBenchConfig::sensibleProfile().name;
+    Journey::expect(
+        j.driver().waitUntil([&] { return tileShowsActive(j, factory); }, 5'000),
+        QStringLiteral("the bench's own profile \"%1\" is not marked active").arg(factory));
+    see(j, factory, statusBar(j));
+
+    // The notice of the connection sits over the list's header; the operator puts it away.
+    if (const NoticeCard* notice = noticeShowing(j))
+        j.driver().click(QStringLiteral("Dismiss"), notice);
+    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); }, 1'000),
+                    QStringLiteral("the notice did not go"));
+    j.driver().click(QStringLiteral("New profile"), profiles);
+    see(j, QStringLiteral("Not on the bench yet."), profiles);
+    j.driver().type(QStringLiteral("Name"), profileName, profiles);
+    j.driver().type(QStringLiteral("Motor KV"), QStringLiteral("1900"), profiles);
+    j.driver().type(QStringLiteral("Cells in series"), QStringLiteral("6"), profiles);
+    j.driver().type(QStringLiteral("Diameter"), QStringLiteral("5"), profiles);
+    j.driver().type(QStringLiteral("Pitch"), QStringLiteral("4.5"), profiles);
+    j.driver().type(QStringLiteral("Blades"), QStringLiteral("3"), profiles);
+    j.driver().type(QStringLiteral("Max RPM"), QStringLiteral("42000"), profiles);
+    j.driver().type(QStringLiteral("Max current"), QStringLiteral("40"), profiles);
+    j.driver().type(QStringLiteral("Max thrust"), QStringLiteral("1800"), profiles);
+    j.driver().click(QStringLiteral("Create on bench"), profiles);
+    j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
+    see(j, QStringLiteral("Matches the bench."), profiles);
+    const MotorProfile& stored = benchProfile(j, profileName);
+    Journey::expect(stored.kvValue() == 1900 && stored.cells == 6 && stored.diameter == 5 &&
+                        stored.pitch == 4.5 && stored.blades == 3 && stored.maxRpm == 42000 &&
+                        stored.maxCurrent == 40 && stored.maxThrust == 1800,
+                    QStringLiteral("the bench stored %1").arg(stored.summary()));
+    // Stored, not yet chosen: the pill is still the bench's own profile's.
+    Journey::expect(!j.driver().isShowing(QStringLiteral("ACTIVE"), profiles),
+                    QStringLiteral("the new profile reads ACTIVE before it was set active"));
+
+    j.driver().click(QStringLiteral("Set active"), profiles);
+    j.driver().waitForText(QStringLiteral("\"%1\" is the bench's active profile.").arg(profileName),
+                           3'000);
+    see(j, QStringLiteral("ACTIVE"), profiles);
+    Journey::expect(
+        tileShowsActive(j, profileName) && !tileShowsActive(j, factory),
+        QStringLiteral("the list does not mark \"%1\" alone as active").arg(profileName));
     Journey::expect(j.driver().waitUntil(
-                        [&] { return !j.driver().isShowing(QStringLiteral("No profile")); }, 5'000),
-                    QStringLiteral("the status bar still reads \"No profile\""));
+                        [&] { return j.driver().isShowing(profileName, statusBar(j)); }, 2'000),
+                    QStringLiteral("the status bar does not name \"%1\"").arg(profileName));
+    const MotorProfile* active = bench(j).profiles().active();
+    Journey::expect(active && active->name == profileName,
+                    QStringLiteral("the bench's active profile is \"%1\"")
+                        .arg(active ? active->name : QStringLiteral("none")));
 }
 
 void armWithTheHold(Journey& j)
 {
-    goToTab(j, QStringLiteral("Direct control"));
+    leaveProfilesFor(j, QStringLiteral("Direct control"), AppTab::manual);
     QWidget* manual = screen(j, AppTab::manual);
     // Let go too early, and nothing is armed.
     j.driver().hold(QStringLiteral("Hold to ARM"), 600, manual);
@@ -233,8 +348,46 @@ void exportCsv(Journey& j)
     Journey::expect(page(j) == &shell(j), QStringLiteral("Back did not leave the report"));
 }
 
+void anotherPropeller(Journey& j)
+{
+    goToTab(j, QStringLiteral("Profiles"));
+    QWidget* profiles = screen(j, AppTab::profile);
+    j.driver().click(tileOf(j, profileName));
+    see(j, QStringLiteral("Matches the bench."), profiles);
+    see(j, QStringLiteral("ACTIVE"), profiles);
+    j.driver().type(QStringLiteral("Pitch"), QStringLiteral("4.0"), profiles);
+    see(j, QStringLiteral("Edited — the bench still holds the old values."), profiles);
+
+    // Off to the program before saving: the tab asks, and the operator goes back to save.
+    goToTab(j, QStringLiteral("Program"));
+    see(j, QStringLiteral("Discard the changes?"));
+    j.driver().click(QStringLiteral("Keep editing"));
+    Journey::expect(profiles->isVisible() && !j.driver().isShowing(QStringLiteral("Discard the "
+                                                                                  "changes?")),
+                    QStringLiteral("\"Keep editing\" did not stay on the Profiles tab"));
+    Journey::expect(j.driver().field(QStringLiteral("Pitch"), profiles).text() ==
+                        QStringLiteral("4.0"),
+                    QStringLiteral("the edited pitch is gone after \"Keep editing\""));
+
+    j.driver().click(QStringLiteral("Save to bench"), profiles);
+    j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
+    see(j, QStringLiteral("Matches the bench."), profiles);
+    const MotorProfile& stored = benchProfile(j, profileName);
+    Journey::expect(stored.pitch == 4.0 && stored.diameter == 5 && stored.blades == 3,
+                    QStringLiteral("the bench stored %1").arg(stored.summary()));
+    const MotorProfile* active = bench(j).profiles().active();
+    Journey::expect(active && active->name == profileName,
+                    QStringLiteral("saving changed the bench's active profile"));
+    see(j, profileName, statusBar(j));
+}
+
 void runSecondSweep(Journey& j)
 {
+    leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
+    // The notices of the exports and the save sit over the test's name until they fade.
+    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); },
+                                         NoticeController::lifetimeMs(NoteTone::success) + 1'000),
+                    QStringLiteral("the notices did not fade"));
     setUpASweep(j, QStringLiteral("Sweep B"));
     runTheSweep(j);
 }
@@ -251,6 +404,9 @@ void compareTheTwo(Journey& j)
     Journey::expect(page(j) != &shell(j), QStringLiteral("no comparison opened"));
     see(j, QStringLiteral("Compare · Static Throttle Sweep"), page(j));
     see(j, QStringLiteral("Figure by figure"), page(j));
+    // Each side names the profile it ran under: the same motor, the pitch changed between.
+    see(j, QStringLiteral("1900 KV · 5×4.5 3-blade · 6S"), page(j));
+    see(j, QStringLiteral("1900 KV · 5×4 3-blade · 6S"), page(j));
     j.driver().click(QStringLiteral("Back"), page(j));
     Journey::expect(page(j) == &shell(j), QStringLiteral("Back did not leave the comparison"));
 }
@@ -309,6 +465,63 @@ void passthroughOnAndOff(Journey& j)
                     QStringLiteral("the bench still bridges the ESC"));
 }
 
+// What the rail's tabs say of themselves when the pointer rests on them.
+QStringList railTips(Journey& j)
+{
+    QStringList tips;
+    for (const TabButton* tab : shell(j).rail().findChildren<TabButton*>())
+        if (tab->isVisible())
+            tips.append(tab->toolTip());
+    return tips;
+}
+
+// The window speaks one language: the rail, the status bar and the screen's own words.
+void expectLanguage(Journey& j, const QStringList& tabs, const QStringList& statusWords,
+                    const QString& languageTitle, const QString& otherLanguageTitle)
+{
+    const QStringList tips = railTips(j);
+    for (const QString& tab : tabs)
+        Journey::expect(tips.contains(tab),
+                        QStringLiteral("no tab of the rail reads \"%1\" (they read: %2)")
+                            .arg(tab, tips.join(QStringLiteral(", "))));
+    for (const QString& word : statusWords)
+        see(j, word, statusBar(j));
+    QWidget* settings = screen(j, AppTab::settings);
+    see(j, languageTitle, settings);
+    Journey::expect(!j.driver().isShowing(otherLanguageTitle, settings),
+                    QStringLiteral("\"%1\" is still on the Settings tab").arg(otherLanguageTitle));
+    // The profile's name is the operator's own and is not translated.
+    see(j, profileName, statusBar(j));
+}
+
+const QStringList englishTabs{QStringLiteral("Connection"), QStringLiteral("Profiles"),
+                              QStringLiteral("Direct control"), QStringLiteral("Reports"),
+                              QStringLiteral("Settings")};
+const QStringList russianTabs{QStringLiteral("Подключение"), QStringLiteral("Профили"),
+                              QStringLiteral("Прямое управление"), QStringLiteral("Отчёты"),
+                              QStringLiteral("Настройки")};
+
+void switchToRussian(Journey& j)
+{
+    goToTab(j, QStringLiteral("Settings"));
+    expectLanguage(j, englishTabs, {QStringLiteral("Bench"), QStringLiteral("Profile")},
+                   QStringLiteral("Language"), QStringLiteral("Язык"));
+    j.driver().click(QStringLiteral("Русский"), screen(j, AppTab::settings));
+    expectLanguage(j, russianTabs, {QStringLiteral("Стенд"), QStringLiteral("Профиль")},
+                   QStringLiteral("Язык"), QStringLiteral("Language"));
+    Journey::expect(!railTips(j).contains(QStringLiteral("Connection")),
+                    QStringLiteral("the rail still reads \"Connection\""));
+}
+
+void backToEnglish(Journey& j)
+{
+    j.driver().click(QStringLiteral("English"), screen(j, AppTab::settings));
+    expectLanguage(j, englishTabs, {QStringLiteral("Bench"), QStringLiteral("Profile")},
+                   QStringLiteral("Language"), QStringLiteral("Язык"));
+    Journey::expect(!railTips(j).contains(QStringLiteral("Подключение")),
+                    QStringLiteral("the rail still reads \"Подключение\""));
+}
+
 void quitWhileArmed(Journey& j)
 {
     goToTab(j, QStringLiteral("Direct control"));
@@ -341,7 +554,7 @@ const std::vector<JourneyStep>& operatorJourney()
         {QStringLiteral("open"), open},
         {QStringLiteral("choose-virtual-bench"), chooseVirtualBench},
         {QStringLiteral("connect"), connectToBench},
-        {QStringLiteral("create-and-activate-profile"), {}, QStringLiteral("the Profiles tab")},
+        {QStringLiteral("create-and-activate-profile"), createAndActivateProfile},
         {QStringLiteral("arm-with-hold"), armWithTheHold},
         {QStringLiteral("drive-throttle"), driveTheThrottle},
         {QStringLiteral("disarm-manual-report"), disarmWithAReport},
@@ -349,12 +562,13 @@ const std::vector<JourneyStep>& operatorJourney()
         {QStringLiteral("open-report"), openItsReport},
         {QStringLiteral("export-pdf"), exportPdf},
         {QStringLiteral("export-csv"), exportCsv},
-        {QStringLiteral("another-propeller"), {}, QStringLiteral("the Profiles tab")},
+        {QStringLiteral("another-propeller"), anotherPropeller},
         {QStringLiteral("run-second-sweep"), runSecondSweep},
         {QStringLiteral("compare-sweeps"), compareTheTwo},
         {QStringLiteral("flash-firmware"), flashFirmware},
         {QStringLiteral("passthrough-on-off"), passthroughOnAndOff},
-        {QStringLiteral("russian-and-back"), {}, QStringLiteral("the Settings tab")},
+        {QStringLiteral("switch-to-russian"), switchToRussian},
+        {QStringLiteral("back-to-english"), backToEnglish},
         {QStringLiteral("quit-while-armed"), quitWhileArmed},
     };
     return steps;
