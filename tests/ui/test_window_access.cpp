@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
@@ -307,6 +308,7 @@ private slots:
     void pagesOverTheShellReadAndAreNamed_data();
     void pagesOverTheShellReadAndAreNamed();
     void readingOrderPutsLaterControlsInPlace();
+    void aScrollColumnRingsOnlyWhenTabbedTo();
 };
 
 void TestWindowAccess::initTestCase()
@@ -566,4 +568,34 @@ void TestWindowAccess::readingOrderPutsLaterControlsInPlace()
 }
 
 QTEST_MAIN(TestWindowAccess)
+// Qt hands the focus of a hidden control to the next one, often a whole scroll column: that
+// is no reason to outline the pane, while tabbing to the column is.
+void TestWindowAccess::aScrollColumnRingsOnlyWhenTabbedTo()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton(QStringLiteral("Use the virtual bench"));
+    auto* column = new QScrollArea;
+    column->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(button);
+    layout->addWidget(column);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    button->setFocus(Qt::MouseFocusReason);
+    button->hide();
+    QVERIFY(column->hasFocus());
+    QVERIFY(!column->property("keyboardFocus").toBool());
+
+    button->show();
+    button->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(button, Qt::Key_Tab);
+    QVERIFY(column->hasFocus());
+    QVERIFY(column->property("keyboardFocus").toBool());
+
+    button->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!column->property("keyboardFocus").toBool());
+}
+
 #include "test_window_access.moc"

@@ -4,7 +4,9 @@
 #include "theme_fonts.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStyleFactory>
 
 namespace corvane {
@@ -59,10 +61,53 @@ QString toneButtons()
     return sheet;
 }
 
+const char* const keyboardFocusProperty = "keyboardFocus";
+
+// A scroll column takes focus so that the keyboard can scroll it, and Qt also hands it the
+// focus of a control that was hidden (a button that gives way to another, a tab that closes).
+// It shows its ring only when the operator tabbed there, so a click that hides the control it
+// lands on does not outline a whole pane.
+class ScrollColumnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        if (event->type() == QEvent::FocusOut)
+            m_leftByHiding = !widget->isVisible();
+        auto* area = qobject_cast<QScrollArea*>(widget);
+        if (!area)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool tabbed = event->type() == QEvent::FocusIn && !m_leftByHiding &&
+                            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason);
+        if (area->property(keyboardFocusProperty).toBool() != tabbed) {
+            area->setProperty(keyboardFocusProperty, tabbed);
+            area->style()->unpolish(area);
+            area->style()->polish(area);
+        }
+        return false;
+    }
+
+private:
+    bool m_leftByHiding = false;
+};
+
 } // namespace
 
 void ThemeStyle::apply(QApplication& application)
 {
+    const QString focusFilterName = QStringLiteral("corvane-scroll-column-focus");
+    if (!application.findChild<QObject*>(focusFilterName, Qt::FindDirectChildrenOnly)) {
+        auto* filter = new ScrollColumnFocus(&application);
+        filter->setObjectName(focusFilterName);
+        application.installEventFilter(filter);
+    }
     ThemeFonts::load();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(new WindowStyle(fusion));
@@ -147,7 +192,7 @@ QMenu { background: %6; color: %1; border: 1px solid %4; }
 QMenu::item:selected { background: %9; }
 QDialog { background: %5; }
 QScrollArea { background: transparent; border: 2px solid transparent; }
-QScrollArea:focus { border-color: %8; }
+QScrollArea[keyboardFocus="true"]:focus { border-color: %8; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
 QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }
 QScrollBar::handle { background: %4; border-radius: 4px; min-height: 24px; min-width: 24px; }
