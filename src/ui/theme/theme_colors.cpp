@@ -76,6 +76,15 @@ QColor ThemeColors::withAlpha(const QColor& colour, double alpha)
     return result;
 }
 
+QColor ThemeColors::choiceGround(bool chosen, bool hovered)
+{
+    if (chosen)
+        return blend(field(), wash(accent()));
+    if (hovered)
+        return blend(field(), withAlpha(textBright(), 0.04));
+    return field();
+}
+
 QColor ThemeColors::blend(const QColor& base, const QColor& over)
 {
     const double a = over.alphaF();

@@ -40,6 +40,9 @@ public:
     static QColor meterFill(const QColor& colour) { return withAlpha(colour, 0.55); }
     // A hold-to-confirm control filling up (35 % over its wash), under bright text.
     static QColor holdFill(const QColor& colour) { return withAlpha(colour, 0.35); }
+    // The ground of a choice among several: the field, tinted with the accent when chosen and
+    // lifted a little under the pointer.
+    static QColor choiceGround(bool chosen, bool hovered);
     static QColor withAlpha(const QColor& colour, double alpha);
     // `over` laid on the opaque `base`, for surfaces that must not show what lies beneath.
     static QColor blend(const QColor& base, const QColor& over);

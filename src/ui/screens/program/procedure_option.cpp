@@ -106,12 +106,7 @@ void ProcedureOption::paintEvent(QPaintEvent*)
     const QColor accent = ThemeColors::accent();
     const bool selected = isChecked();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QColor ground = ThemeColors::field();
-    if (selected)
-        ground = ThemeColors::blend(ground, ThemeColors::wash(accent));
-    else if (m_hovered)
-        ground =
-            ThemeColors::blend(ground, ThemeColors::withAlpha(ThemeColors::textBright(), 0.04));
+    const QColor ground = ThemeColors::choiceGround(selected, m_hovered);
     painter.setPen(QPen(selected     ? accent
                         : hasFocus() ? ThemeColors::washBorder(accent)
                                      : ThemeColors::border(),
