@@ -10,9 +10,9 @@ set(CORVANE_PCH_CORE
   <qcoro/qcorotask.h> <nlohmann/json.hpp>)
 set(CORVANE_PCH_GUI <QColor> <QFont> <QPainter> <QAbstractListModel>)
 
-# The libraries each compile their own. The tests have none: Qt Test defines
-# QT_TESTCASE_BUILDDIR per test folder, and a precompiled header is only used by a
-# compilation whose macros all match it, so one header could serve one folder at most.
+# The libraries each compile their own. The tests share two, one for tests of the window's
+# code and one for the rest: a precompiled header serves only compilations whose macros match
+# the ones it was made with, and Qt Test's headers read QT_WIDGETS_LIB and QT_GUI_LIB.
 function(corvane_precompile_headers TARGET)
   if(NOT CORVANE_PRECOMPILE_HEADERS)
     return()
@@ -22,4 +22,22 @@ function(corvane_precompile_headers TARGET)
   if(ARG_GUI)
     target_precompile_headers(${TARGET} PRIVATE ${CORVANE_PCH_GUI})
   endif()
+endfunction()
+
+# corvane_precompile_test_headers(<target> GUI|CORE): the first test of each kind compiles the
+# header, and every later one reuses it.
+function(corvane_precompile_test_headers TARGET KIND)
+  if(NOT CORVANE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY CORVANE_TEST_PCH_${KIND})
+  if(owner)
+    target_precompile_headers(${TARGET} REUSE_FROM ${owner})
+    return()
+  endif()
+  target_precompile_headers(${TARGET} PRIVATE ${CORVANE_PCH_CORE} <QTest> <QSignalSpy>)
+  if(KIND STREQUAL "GUI")
+    target_precompile_headers(${TARGET} PRIVATE ${CORVANE_PCH_GUI})
+  endif()
+  set_property(GLOBAL PROPERTY CORVANE_TEST_PCH_${KIND} ${TARGET})
 endfunction()
