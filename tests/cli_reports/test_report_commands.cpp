@@ -116,12 +116,12 @@ const QString hostileKv = QStringLiteral("fast\x7fKV");
 const QString hostileBase = QStringLiteral("odd\x1b[1mname");
 
 // Written by hand, as no program of ours writes one: the KV is stored as a number.
-QByteArray hostileReport()
+QByteArray hostileReport(qint64 start = testruns::startMicros + 48 * hourMicros)
 {
     MotorProfile profile = profile2207();
     profile.name = hostileProfile;
-    AnalysisRun run(AnalyzeMode::sweep, testruns::startMicros + 48 * hourMicros, hostileBench,
-                    hostileTest, baselineSweep().params(), profile, baselineSweep().samples());
+    AnalysisRun run(AnalyzeMode::sweep, start, hostileBench, hostileTest, baselineSweep().params(),
+                    profile, baselineSweep().samples());
     run.setCompleted(true);
     Json report = run.toJson(true);
     report["profile"]["mKV"] = toStdString(hostileKv);
@@ -170,6 +170,7 @@ private slots:
     void terminalTextEscapesControlsOnly();
     void controlCharactersFromAReportAreEscaped_data();
     void controlCharactersFromAReportAreEscaped();
+    void candidatesOfAnAmbiguousNameAreEscaped();
     void russianOutputHasNoEnglishLabel();
     void exportsThePdfAndTheCsv();
     void aFailedExportLeavesNothing_data();
@@ -425,6 +426,22 @@ void TestReportCommands::controlCharactersFromAReportAreEscaped()
     const Json parsed = capture.json();
     for (const QString& text : texts)
         QVERIFY2(holdsText(parsed, toStdString(text)), qPrintable(terminalText(text)));
+}
+
+void TestReportCommands::candidatesOfAnAmbiguousNameAreEscaped()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QString second = QStringLiteral("odd\x07two");
+    QVERIFY(writeBytes(folder.file(hostileBase), hostileReport()));
+    QVERIFY(writeBytes(folder.file(second), hostileReport(testruns::startMicros + hourMicros)));
+    Capture capture(S::english(), false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("odd"), capture.output()),
+             ReportExit::badUsage);
+    const QString err = capture.err();
+    QCOMPARE(controlsIn(err), QString());
+    QVERIFY2(err.contains(terminalText(hostileBase)) && err.contains(terminalText(second)),
+             qPrintable(err));
 }
 
 void TestReportCommands::russianOutputHasNoEnglishLabel()
