@@ -23,7 +23,7 @@ bool SampleFloodGate::admits(qint64 arrivalMs)
     m_arrivals.push_back(arrivalMs);
     while (m_arrivals.front() <= arrivalMs - m_windowMs)
         m_arrivals.pop_front();
-    // Only whether the bound is passed matters, so the window never holds more than that.
+    // Only whether the bound is passed matters: the window keeps at most one arrival past it.
     if (qint64(m_arrivals.size()) > boundOfWindow + 1)
         m_arrivals.pop_front();
 
@@ -33,7 +33,7 @@ bool SampleFloodGate::admits(qint64 arrivalMs)
         flooding && !m_flooding && (!m_lastFloodMs || arrivalMs - *m_lastFloodMs > m_windowMs);
     if (newBurst) {
         qCWarning(lcState).noquote()
-            << QStringLiteral("RunRecorder: samples arrive more than %1 times as often as the "
+            << QStringLiteral("SampleFloodGate: samples arrive more than %1 times as often as the "
                               "profile's sampling period of %2 ms asks; one per period is "
                               "recorded until the pace falls back.")
                    .arg(floodFactor)
@@ -42,12 +42,10 @@ bool SampleFloodGate::admits(qint64 arrivalMs)
     if (flooding)
         m_lastFloodMs = arrivalMs;
     m_flooding = flooding;
-    if (!m_flooding || arrivalMs - m_lastKeptMs >= m_periodMs) {
-        m_lastKeptMs = arrivalMs;
-        return true;
-    }
-    ++m_thinned;
-    return false;
+    if (m_flooding && arrivalMs - m_lastKeptMs < m_periodMs)
+        return false;
+    m_lastKeptMs = arrivalMs;
+    return true;
 }
 
 } // namespace corvane

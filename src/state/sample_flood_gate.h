@@ -24,9 +24,8 @@ public:
     // Whether the sample arriving at `arrivalMs` (monotonic, never going back) is recorded.
     bool admits(qint64 arrivalMs);
 
+    // The last arrival came within a flood.
     bool flooding() const { return m_flooding; }
-    // Samples left out since the run began.
-    qint64 thinned() const { return m_thinned; }
 
 private:
     qint64 m_periodMs;
@@ -36,7 +35,6 @@ private:
     bool m_flooding = false;
     std::optional<qint64> m_lastFloodMs;
     qint64 m_lastKeptMs = 0;
-    qint64 m_thinned = 0;
 };
 
 } // namespace corvane

@@ -28,7 +28,8 @@ public:
 private:
     static void collect(QtMsgType type, const QMessageLogContext&, const QString& line)
     {
-        if (type == QtWarningMsg && line.startsWith(QStringLiteral("RunRecorder: samples arrive")))
+        if (type == QtWarningMsg &&
+            line.startsWith(QStringLiteral("SampleFloodGate: samples arrive")))
             ++count();
     }
 
@@ -98,7 +99,7 @@ void TestSampleFlood::withinTheBoundEverySampleIsKept()
     Admitted admitted;
     feed(gate, 1'000, 11'000, intervalMs, admitted, together);
     QCOMPARE(admitted.kept.size(), admitted.arrived);
-    QCOMPARE(gate.thinned(), 0);
+    QCOMPARE(admitted.flips, 0);
     QCOMPARE(FloodWarnings::count(), 0);
 }
 
@@ -124,7 +125,6 @@ void TestSampleFlood::aFloodIsThinnedToTheSamplingPeriod()
     feed(gate, startMs, startMs + floodMs, intervalMs, admitted, together);
 
     QCOMPARE(FloodWarnings::count(), 1);
-    QCOMPARE(gate.thinned(), admitted.arrived - admitted.kept.size());
     // Up to the bound everything is kept; past it one sample per period, with no period
     // left without one.
     QVERIFY(admitted.kept.size() >= windowBound);
