@@ -127,7 +127,9 @@ void BenchFirmware::scheduleLinkDrop()
 
 void BenchFirmware::setFaults(const BenchFaults& faults)
 {
-    const bool paceChanged = faults.slowBench != m_config.faults.slowBench;
+    const bool paceChanged =
+        faults.slowBench != m_config.faults.slowBench ||
+        faults.samplePeriodOverrideMs != m_config.faults.samplePeriodOverrideMs;
     const bool dropChanged = faults.dropLinkAfterMs != m_config.faults.dropLinkAfterMs;
     m_config.faults = faults;
     m_lostChunkAnswers = faults.lostChunkAnswers;
@@ -252,6 +254,7 @@ void BenchFirmware::restartSampling()
     const MotorProfile* active = m_profiles.active();
     qint64 period = active && active->samplingPeriod > 0 ? active->samplingPeriod
                                                          : m_config.fallbackSamplePeriodMs;
+    period = m_config.faults.samplePeriodOverrideMs.value_or(period);
     period = std::max<qint64>(period, 1) * (m_config.faults.slowBench ? 2 : 1);
     m_sampling = m_clock.periodic(period, [this] { sendSample(); });
 }

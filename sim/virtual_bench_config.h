@@ -54,6 +54,9 @@ struct BenchFaults {
     bool mtu23 = false;
     // Answers take a quarter of a second more and samples come at half the pace.
     bool slowBench = false;
+    // Samples come this often whatever the active profile asks, as from firmware that
+    // ignores its sampling period.
+    std::optional<qint64> samplePeriodOverrideMs;
     // Stores no RPM limit above this and says nothing of it, as firmware with a narrower
     // range than the application's does.
     std::optional<int> rpmLimitCeiling;

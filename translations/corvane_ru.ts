@@ -1409,11 +1409,6 @@
         <translation>выполнено; для run — программа дошла до конца</translation>
     </message>
     <message>
-        <source>a file could not be read or written</source>
-        <comment>command line exit</comment>
-        <translation>не удалось прочитать или записать файл</translation>
-    </message>
-    <message>
         <source>bad usage; nothing was touched</source>
         <comment>command line exit</comment>
         <translation>неверный вызов; ничего не изменено</translation>
@@ -4670,6 +4665,21 @@
         <source>Sampling period</source>
         <comment>profile editor field</comment>
         <translation>Период замеров</translation>
+    </message>
+    <message>
+        <source>a file could not be read or written, or an unexpected error stopped the command</source>
+        <comment>command line exit</comment>
+        <translation>не удалось прочитать или записать файл, или команду остановила непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error. This is a fault in corvane: please report it with the command line that led to it.</source>
+        <comment>command line error</comment>
+        <translation>Команда остановлена непредвиденной ошибкой. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1. This is a fault in corvane: please report it with the command line that led to it.</source>
+        <comment>command line error</comment>
+        <translation>Команда остановлена непредвиденной ошибкой: %1. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
     </message>
 </context>
 </TS>

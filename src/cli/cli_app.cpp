@@ -1,5 +1,6 @@
 #include "cli_app.h"
 
+#include "cli/reports/terminal_text.h"
 #include "help_text.h"
 #include "l10n/cli_texts.h"
 #include "log_follower.h"
@@ -69,6 +70,28 @@ void CliApp::usageError(const QString& message)
 }
 
 QCoro::Task<ExitCode> CliApp::execute()
+{
+    // A failure that escapes a command would otherwise end only the coroutine, and the
+    // event loop driving it would wait for ever for an exit code. A run's application is
+    // taken down on the way here, which closes the link to the bench.
+    try {
+        co_return co_await dispatch();
+    } catch (const std::exception& error) {
+        co_return unexpectedError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        co_return unexpectedError(QString());
+    }
+}
+
+ExitCode CliApp::unexpectedError(const QString& detail)
+{
+    m_output.err << QStringLiteral("corvane: ")
+                 << terminalText(cliUnexpectedError(m_output.s, detail)) << '\n';
+    m_output.err.flush();
+    return ExitCode::unexpected;
+}
+
+QCoro::Task<ExitCode> CliApp::dispatch()
 {
     if (m_line.help || !m_line.command) {
         m_output.out << helpText(m_output.s, m_line.command, ReportStore::defaultFolder());

@@ -40,6 +40,8 @@ public:
     CliApp(const CliApp&) = delete;
     CliApp& operator=(const CliApp&) = delete;
 
+    // Whatever the command meets, this ends: an error no command expected is printed on the
+    // error stream and ends it with ExitCode::unexpected.
     QCoro::Task<ExitCode> execute();
     // SIGINT or SIGTERM: a run stops and disarms; a scan ends early.
     void interrupt();
@@ -48,6 +50,8 @@ public:
     QString reportsFolder() const;
 
 private:
+    QCoro::Task<ExitCode> dispatch();
+    ExitCode unexpectedError(const QString& detail);
     int reportCommand();
     QCoro::Task<ExitCode> run();
     void usageError(const QString& message);

@@ -6,6 +6,7 @@ namespace corvane::cli {
 enum class ExitCode {
     done = 0,         // the command did its job; for `run`, the program ran to its end
     fileFailed = 1,   // a file could not be read or written
+    unexpected = 1,   // an error no command expected; scripts read 1 as "it failed"
     badUsage = 2,     // the command line was wrong; nothing was touched
     limitCut = 3,     // a safety limit cut the program, the runner's or the bench's own
     benchRefused = 4, // the bench refused a command or reported a fault

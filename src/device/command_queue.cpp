@@ -38,7 +38,7 @@ struct CommandQueue::AnswerRace {
     std::optional<QString> answeringMessageType;
     qint64 deadlineMs;
     int generation;
-    int notificationsAtStart;
+    qint64 notificationsAtStart;
     Completion<Outcome> outcome;
 };
 

@@ -59,7 +59,6 @@ QDateTime IncomingFrames::stamp()
 void IncomingFrames::reset()
 {
     m_assembler.reset();
-    m_activity = LinkActivity();
 }
 
 } // namespace corvane

@@ -24,9 +24,14 @@ public:
     // The messages the chunk completed, in order.
     std::vector<DeviceMessage> read(const QByteArray& chunk);
 
-    void rememberAnswer(const AckMessage& answer) { m_activity.lastAnswer = answer; }
+    void rememberAnswer(const AckMessage& answer)
+    {
+        m_activity.lastAnswer = answer;
+        m_activity.lastAnswerAt = m_activity.notifications;
+    }
     const LinkActivity& activity() const { return m_activity; }
 
+    // A new session: frames are rebuilt afresh; the activity counts on.
     void reset();
 
 private:

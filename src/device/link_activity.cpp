@@ -2,15 +2,16 @@
 
 namespace corvane {
 
-QString LinkActivity::silenceReport(int notificationsAtStart) const
+QString LinkActivity::silenceReport(qint64 notificationsAtStart) const
 {
-    const int arrived = notifications - notificationsAtStart;
+    const qint64 arrived = notifications - notificationsAtStart;
     if (arrived <= 0)
         return QStringLiteral(
             "Nothing arrived on the link while it waited — no notification at all, readable or "
             "not.");
     QString report = QStringLiteral("%1 frame(s) arrived meanwhile. ").arg(arrived);
-    if (!lastAnswer) {
+    // An answer read before the wait began is no answer to what it waited for.
+    if (!lastAnswer || lastAnswerAt <= notificationsAtStart) {
         report += QStringLiteral("None of them read as an answer.");
     } else {
         const QString id =

@@ -78,7 +78,10 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "write the PDF report to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "done; for run, the program ran to its end", "command line exit"),
-        QT_TRANSLATE_NOOP3("S", "a file could not be read or written", "command line exit"),
+        QT_TRANSLATE_NOOP3("S",
+                           "a file could not be read or written, or an unexpected error "
+                           "stopped the command",
+                           "command line exit"),
         QT_TRANSLATE_NOOP3("S", "bad usage; nothing was touched", "command line exit"),
         QT_TRANSLATE_NOOP3("S", "a safety limit cut the program", "command line exit"),
         QT_TRANSLATE_NOOP3("S", "the bench refused or reported a fault", "command line exit"),
@@ -196,6 +199,23 @@ QString cliConnectFailed(const S& s, const QString& error)
 QString cliBenchRefused(const S& s, const QString& reason)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "The bench refused: %1", "command line run")).arg(reason);
+}
+
+QString cliUnexpectedError(const S& s, const QString& detail)
+{
+    if (detail.isEmpty())
+        return s.text(QT_TRANSLATE_NOOP3("S",
+                                         "The command stopped on an unexpected error. This is a "
+                                         "fault in corvane: please report it with the command "
+                                         "line that led to it.",
+                                         "command line error"));
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "The command stopped on an unexpected error: %1. This is a fault "
+                                 "in corvane: please report it with the command line that led to "
+                                 "it.",
+                                 "command line error"))
+        .arg(detail);
 }
 
 QString cliWouldRun(const S& s, const QString& program, const QString& bench,

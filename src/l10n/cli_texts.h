@@ -103,6 +103,8 @@ QString cliUnknownProfile(const S& s, const QString& name, const QString& profil
 QString cliConnecting(const S& s, const QString& bench);
 QString cliConnectFailed(const S& s, const QString& error);
 QString cliBenchRefused(const S& s, const QString& reason);
+// An error no command expected stopped this one; `detail` is its own message, when it has one.
+QString cliUnexpectedError(const S& s, const QString& detail);
 // "Would run %1 on %2 with %3."
 QString cliWouldRun(const S& s, const QString& program, const QString& bench,
                     const QString& profile);

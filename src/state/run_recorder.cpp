@@ -1,10 +1,24 @@
 #include "run_recorder.h"
 
 #include "domain/procedure_spec.h"
+#include "domain/profile_field.h"
 #include "platform/clock.h"
 #include "protocol/device_message.h"
 
 namespace corvane {
+
+namespace {
+
+// The period the bench was asked to sample at. Without a profile the bench's own is
+// unknown, and the shortest a profile can ask for bounds it from below.
+qint64 samplingPeriodOf(const std::optional<MotorProfile>& profile)
+{
+    if (profile && profile->samplingPeriod > 0)
+        return profile->samplingPeriod;
+    return qint64(ProfileField::samplingPeriod.min);
+}
+
+} // namespace
 
 RunRecorder::RunRecorder(ReportList& reports, Clock& clock, RunRecorderHooks hooks)
     : m_reports(reports), m_clock(clock), m_hooks(std::move(hooks))
@@ -35,6 +49,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
         std::make_shared<AnalysisRun>(mode, AnalysisRun::microsOf(m_startedAt), setup.bench,
                                       setup.testName, params, setup.profile);
     m_journal = m_reports.beginRun(*m_currentRun);
+    m_floodGate.emplace(samplingPeriodOf(setup.profile));
     m_starting = false;
     m_recordingFault.reset();
     noteJournalFault();
@@ -58,7 +73,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
 
 void RunRecorder::record(const TelemetryData& sample, double throttle)
 {
-    if (!m_recording || m_disposed)
+    if (!m_recording || m_disposed || !m_floodGate->admits(m_clock.monotonicMs()))
         return;
     const double seconds = double(m_startedAt.msecsTo(m_clock.now())) / 1000.0;
     m_currentRun->addSample(sample, seconds, throttle);

@@ -12,6 +12,7 @@
 #include "procedure_runner.h"
 #include "report_list.h"
 #include "run_journal.h"
+#include "sample_flood_gate.h"
 
 #include <functional>
 #include <memory>
@@ -68,7 +69,8 @@ public:
     std::optional<RunTaskStatus> taskStatus() const { return m_taskStatus; }
 
     void start(AnalyzeMode mode, const ParamValues& params, const RunSetup& setup);
-    // One telemetry sample with the throttle in force when it came.
+    // One telemetry sample with the throttle in force when it came. A bench flooding far
+    // beyond the run's sampling period is thinned to that period (SampleFloodGate).
     void record(const TelemetryData& sample, double throttle);
     // Hands a sample to the program's limit check.
     void checkLimits(const TelemetryData& sample);
@@ -106,6 +108,7 @@ private:
     std::shared_ptr<AnalysisRun> m_currentRun;
     QDateTime m_startedAt;
     std::shared_ptr<RunJournal> m_journal;
+    std::optional<SampleFloodGate> m_floodGate;
     std::unique_ptr<ProcedureRunner> m_runner;
     std::optional<LimitCode> m_limitStop;
     std::optional<QString> m_recordingFault;

@@ -1,5 +1,6 @@
 #include "cli/reports/report_commands.h"
 #include "cli/reports/report_exit.h"
+#include "cli/reports/terminal_text.h"
 #include "domain/iso_time.h"
 #include "domain/run_analysis.h"
 #include "l10n/cli_report_texts.h"
@@ -105,7 +106,54 @@ void verifyNoEnglishLabel(const QString& output)
     }
 }
 
+// Names as a hostile or broken program could have written them: each holds controls that
+// would clear, retitle or rewrite the operator's terminal.
+const QString hostileTest = QStringLiteral("Prop\r A\x1b[2J");
+const QString hostileBench = QStringLiteral("Rig\x07\u009b6n");
+const QString hostileProfile = QStringLiteral("2207\x1b]0;owned\x07");
+// A KV without digits is shown as it was typed.
+const QString hostileKv = QStringLiteral("fast\x7fKV");
+const QString hostileBase = QStringLiteral("odd\x1b[1mname");
+
+// Written by hand, as no program of ours writes one: the KV is stored as a number.
+QByteArray hostileReport(qint64 start = testruns::startMicros + 48 * hourMicros)
+{
+    MotorProfile profile = profile2207();
+    profile.name = hostileProfile;
+    AnalysisRun run(AnalyzeMode::sweep, start, hostileBench, hostileTest, baselineSweep().params(),
+                    profile, baselineSweep().samples());
+    run.setCompleted(true);
+    Json report = run.toJson(true);
+    report["profile"]["mKV"] = toStdString(hostileKv);
+    return QByteArray::fromStdString(report.dump());
+}
+
+// The control characters in `output` other than the line breaks between its lines.
+QString controlsIn(const QString& output)
+{
+    QString found;
+    for (const QChar character : output) {
+        if (character != QLatin1Char('\n') && isTerminalControl(character.unicode()))
+            found += terminalText(character);
+    }
+    return found;
+}
+
+bool holdsText(const Json& value, const std::string& text)
+{
+    if (value.is_string())
+        return value.get<std::string>() == text;
+    if (!value.is_structured())
+        return false;
+    return std::any_of(value.begin(), value.end(),
+                       [&](const Json& member) { return holdsText(member, text); });
+}
+
+enum class ReportCommand { list, show, compare };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ReportCommand)
 
 class TestReportCommands : public QObject {
     Q_OBJECT
@@ -118,6 +166,11 @@ private slots:
     void aFigureThatCannotBeComputedIsNull();
     void showsTheRunInText();
     void anUnknownReportIsBadUsage();
+    void terminalTextEscapesControlsOnly_data();
+    void terminalTextEscapesControlsOnly();
+    void controlCharactersFromAReportAreEscaped_data();
+    void controlCharactersFromAReportAreEscaped();
+    void candidatesOfAnAmbiguousNameAreEscaped();
     void russianOutputHasNoEnglishLabel();
     void exportsThePdfAndTheCsv();
     void aFailedExportLeavesNothing_data();
@@ -282,6 +335,113 @@ void TestReportCommands::anUnknownReportIsBadUsage()
              ReportExit::badUsage);
     QVERIFY(compare.out().isEmpty());
     QVERIFY(compare.err().contains(QStringLiteral("\"nothing\"")));
+}
+
+void TestReportCommands::terminalTextEscapesControlsOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("Latin") << QStringLiteral("Prop A 5x4.5 #3")
+                           << QStringLiteral("Prop A 5x4.5 #3");
+    QTest::newRow("Cyrillic") << QStringLiteral("Винт Б — тест №3, ёмкость")
+                              << QStringLiteral("Винт Б — тест №3, ёмкость");
+    QTest::newRow("beyond the controls")
+        << QStringLiteral("\u00a0é\u00ff🚁") << QStringLiteral("\u00a0é\u00ff🚁");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("NUL") << QString(QChar(0)) << QStringLiteral("\\x00");
+    QTest::newRow("BEL") << QStringLiteral("\x07") << QStringLiteral("\\x07");
+    QTest::newRow("tab and line feed")
+        << QStringLiteral("a\tb\nc") << QStringLiteral("a\\x09b\\x0ac");
+    QTest::newRow("CR rewriting the line")
+        << QStringLiteral("ok\rFAKE") << QStringLiteral("ok\\x0dFAKE");
+    QTest::newRow("ESC sequence") << QStringLiteral("\x1b[31mred")
+                                  << QStringLiteral("\\x1b[31mred");
+    QTest::newRow("last C0") << QStringLiteral("\x1f") << QStringLiteral("\\x1f");
+    QTest::newRow("DEL") << QStringLiteral("\x7f") << QStringLiteral("\\x7f");
+    QTest::newRow("first C1") << QStringLiteral("\u0080") << QStringLiteral("\\x80");
+    QTest::newRow("C1 CSI") << QStringLiteral("a\u009bb") << QStringLiteral("a\\x9bb");
+    QTest::newRow("last C1") << QStringLiteral("\u009f") << QStringLiteral("\\x9f");
+    QTest::newRow("Cyrillic around ESC")
+        << QStringLiteral("Тест\x1b]0;x\x07ы") << QStringLiteral("Тест\\x1b]0;x\\x07ы");
+}
+
+void TestReportCommands::terminalTextEscapesControlsOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    QCOMPARE(terminalText(text), printed);
+}
+
+void TestReportCommands::controlCharactersFromAReportAreEscaped_data()
+{
+    QTest::addColumn<ReportCommand>("command");
+    QTest::addColumn<bool>("json");
+    // The hostile run's texts that the output carries.
+    QTest::addColumn<QStringList>("texts");
+    const QStringList sides{hostileBase, hostileProfile};
+    const QStringList summary = sides + QStringList{hostileTest};
+    const QStringList details = summary + QStringList{hostileBench};
+    QTest::newRow("list") << ReportCommand::list << false << summary;
+    QTest::newRow("show") << ReportCommand::show << false << details + QStringList{hostileKv};
+    QTest::newRow("compare") << ReportCommand::compare << false << sides;
+    QTest::newRow("list as JSON") << ReportCommand::list << true << summary;
+    QTest::newRow("show as JSON") << ReportCommand::show << true << details;
+    QTest::newRow("compare as JSON") << ReportCommand::compare << true << summary;
+}
+
+void TestReportCommands::controlCharactersFromAReportAreEscaped()
+{
+    QFETCH(ReportCommand, command);
+    QFETCH(bool, json);
+    QFETCH(QStringList, texts);
+
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QString hostile = folder.file(hostileBase);
+    QVERIFY(writeBytes(hostile, hostileReport()));
+    Capture capture(S::english(), json);
+    int code = -1;
+    switch (command) {
+    case ReportCommand::list:
+        code = listReports(folder.path(), capture.output());
+        break;
+    case ReportCommand::show:
+        code = showReport(folder.path(), hostile, capture.output());
+        break;
+    case ReportCommand::compare:
+        code = compareReports(folder.path(), folder.file(QStringLiteral("sweep-a")), hostile,
+                              capture.output());
+        break;
+    }
+    QCOMPARE(code, ReportExit::done);
+    const QString out = capture.out();
+    QCOMPARE(controlsIn(out + capture.err()), QString());
+    if (!json) {
+        for (const QString& text : texts)
+            QVERIFY2(out.contains(terminalText(text)),
+                     qPrintable(terminalText(text) + QStringLiteral(" not in\n") + out));
+        return;
+    }
+    // Escaped the JSON way, the texts read back as they were stored.
+    const Json parsed = capture.json();
+    for (const QString& text : texts)
+        QVERIFY2(holdsText(parsed, toStdString(text)), qPrintable(terminalText(text)));
+}
+
+void TestReportCommands::candidatesOfAnAmbiguousNameAreEscaped()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QString second = QStringLiteral("odd\x07two");
+    QVERIFY(writeBytes(folder.file(hostileBase), hostileReport()));
+    QVERIFY(writeBytes(folder.file(second), hostileReport(testruns::startMicros + hourMicros)));
+    Capture capture(S::english(), false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("odd"), capture.output()),
+             ReportExit::badUsage);
+    const QString err = capture.err();
+    QCOMPARE(controlsIn(err), QString());
+    QVERIFY2(err.contains(terminalText(hostileBase)) && err.contains(terminalText(second)),
+             qPrintable(err));
 }
 
 void TestReportCommands::russianOutputHasNoEnglishLabel()

@@ -95,6 +95,8 @@ private slots:
     void silenceIsReportedOnceAndItsEndAnnounced();
     void aBenchThatNeverAnswersIsNotCalledSilent();
     void theDeadlineLineSaysWhatArrived();
+    void theDeadlineLineCountsWhatArrivedWhileItWaited_data();
+    void theDeadlineLineCountsWhatArrivedWhileItWaited();
     void aDropFailsQueuedCommandsAndRestartsIds();
     void sendingWithoutALinkFails();
     void aWriteErrorFailsTheCommandAndTheQueueMovesOn();
@@ -369,6 +371,60 @@ void TestDeviceClient::theDeadlineLineSaysWhatArrived()
              QStringList{QStringLiteral(
                  "No answer to arm (id 3) within 5000 ms. 2 frame(s) arrived meanwhile. Last "
                  "answer read: disarm, id 9, error. Last frame: {\"type\":\"da")});
+}
+
+// What happens on the link between the arm going out and its deadline.
+enum class MeanwhileOnTheLink { framesThenDrop, framesDropAndBack, answerBeforeTheWait };
+Q_DECLARE_METATYPE(MeanwhileOnTheLink)
+
+void TestDeviceClient::theDeadlineLineCountsWhatArrivedWhileItWaited_data()
+{
+    QTest::addColumn<MeanwhileOnTheLink>("meanwhile");
+    QTest::addColumn<QString>("line");
+    // A command outlives the session it went out in and ends at its deadline; what arrived
+    // before the link dropped did arrive.
+    QTest::newRow("frames, then the link drops")
+        << MeanwhileOnTheLink::framesThenDrop
+        << QStringLiteral("No answer to arm (id 2) within 5000 ms. 2 frame(s) arrived meanwhile. "
+                          "None of them read as an answer. Last frame: {\"type\":\"da");
+    QTest::newRow("frames, a drop and a new session")
+        << MeanwhileOnTheLink::framesDropAndBack
+        << QStringLiteral("No answer to arm (id 2) within 5000 ms. 3 frame(s) arrived meanwhile. "
+                          "None of them read as an answer. Last frame: {\"type\":\"hello\"}");
+    // An answer read before the wait began is not one that arrived during it.
+    QTest::newRow("an answer before the wait")
+        << MeanwhileOnTheLink::answerBeforeTheWait
+        << QStringLiteral("No answer to arm (id 3) within 5000 ms. 1 frame(s) arrived meanwhile. "
+                          "None of them read as an answer. Last frame: {\"type\":\"da");
+}
+
+void TestDeviceClient::theDeadlineLineCountsWhatArrivedWhileItWaited()
+{
+    QFETCH(MeanwhileOnTheLink, meanwhile);
+    QFETCH(QString, line);
+
+    Session s;
+    s.passTheVersionRequest();
+    if (meanwhile == MeanwhileOnTheLink::answerBeforeTheWait) {
+        TaskProbe(s.client->send(TareThrustCommand()));
+        s.bench(QStringLiteral(R"({"command":"tare_thrust","id":2,"result":"ok"})"));
+        s.clock.advance(CommandQueue::defaultSpacingMs);
+    }
+    AnswerProbe arming(s.client->send(ArmCommand()));
+    if (meanwhile == MeanwhileOnTheLink::answerBeforeTheWait) {
+        s.bench(QStringLiteral(R"({"type":"da)"));
+    } else {
+        s.bench(QStringLiteral(R"({"type":"hello"})"));
+        s.bench(QStringLiteral(R"({"type":"da)"));
+        s.link->drop();
+    }
+    if (meanwhile == MeanwhileOnTheLink::framesDropAndBack) {
+        s.reopen();
+        s.bench(QStringLiteral(R"({"type":"hello"})"));
+    }
+    s.clock.advance(5'000 + CommandQueue::defaultSpacingMs);
+    QVERIFY(arming.finished());
+    QCOMPARE(s.linesStarting(QStringLiteral("No answer to arm")), QStringList{line});
 }
 
 void TestDeviceClient::aDropFailsQueuedCommandsAndRestartsIds()

@@ -1,4 +1,5 @@
 #include "l10n/formats.h"
+#include "l10n/results_texts.h"
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
 #include "support/run_builder.h"
@@ -134,6 +135,8 @@ private slots:
     void filters();
     void chipsSetFilters();
     void listsUntitledRun();
+    void theLogSpansTheStartTimes_data();
+    void theLogSpansTheStartTimes();
     void groupsByLocalDay_data();
     void groupsByLocalDay();
     void picksTwoToCompare_data();
@@ -286,6 +289,44 @@ void TestResultsScreen::listsUntitledRun()
     rowAt(screen, QStringLiteral("09:05"))->click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.front().front().value<StoredRun>()->mode(), AnalyzeMode::sweep);
+}
+
+void TestResultsScreen::theLogSpansTheStartTimes_data()
+{
+    QTest::addColumn<QDateTime>("clock");
+    QTest::addColumn<QDateTime>("newest");
+    QTest::addColumn<QDateTime>("oldest");
+    // The stored runs started from 7 Mar 2025, 09:05 to 8 Mar 2025, 10:00; one more is
+    // recorded at the clock's time.
+    QTest::newRow("clock after the stored runs")
+        << at(2025, 6, 1, 10, 0) << at(2025, 6, 1, 10, 0) << at(2025, 3, 7, 9, 5);
+    // Listed last, the new run started first.
+    QTest::newRow("clock behind the stored runs")
+        << at(2024, 6, 1, 10, 0) << at(2025, 3, 8, 10, 0) << at(2024, 6, 1, 10, 0);
+}
+
+void TestResultsScreen::theLogSpansTheStartTimes()
+{
+    QFETCH(QDateTime, clock);
+    QFETCH(QDateTime, newest);
+    QFETCH(QDateTime, oldest);
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    rig.app.clock.setWallTime(clock);
+    QVERIFY(rig.app.connect());
+    ResultsScreen screen(rig.context);
+
+    AppState& state = rig.app.state();
+    state.startManualRun();
+    rig.app.run(1'000);
+    state.stopAnalysis();
+    QCOMPARE(state.runs().size(), size_t(5));
+
+    const S& s = S::english();
+    const auto facts = screen.summaryCard().facts();
+    QCOMPARE(facts.at(2), (QPair<QString, QString>{resultsNewest(s), formatStamp(s, newest)}));
+    QCOMPARE(facts.at(3), (QPair<QString, QString>{resultsOldest(s), formatStamp(s, oldest)}));
 }
 
 void TestResultsScreen::groupsByLocalDay_data()

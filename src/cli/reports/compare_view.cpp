@@ -11,6 +11,7 @@
 #include "number_text.h"
 #include "run_facts.h"
 #include "setting_view.h"
+#include "terminal_text.h"
 #include "text_table.h"
 
 #include <algorithm>
@@ -65,8 +66,8 @@ QString summaryText(const S& s, const RunComparison& comparison)
 
 QStringList sideRow(const S& s, CliReportText caption, const StoredReport& report)
 {
-    return {cliReportText(s, caption), report.baseName, deviceLabel(s, report.run),
-            formatStamp(s, report.run.startTime())};
+    return {cliReportText(s, caption), terminalText(report.baseName),
+            terminalText(deviceLabel(s, report.run)), formatStamp(s, report.run.startTime())};
 }
 
 void writeText(const ReportOutput& output, const StoredReport& baseline,

@@ -8,6 +8,7 @@
 #include "l10n/program_texts.h"
 #include "l10n/run_texts.h"
 #include "run_facts.h"
+#include "terminal_text.h"
 #include "text_table.h"
 
 namespace corvane::cli {
@@ -37,7 +38,8 @@ void writeText(const ReportOutput& output, const std::vector<StoredReport>& repo
     }};
     for (const StoredReport& report : reports) {
         const AnalysisRun& run = report.run;
-        rows.push_back({report.baseName, modeLabel(s, run.mode()), deviceLabel(s, run), run.name(),
+        rows.push_back({terminalText(report.baseName), modeLabel(s, run.mode()),
+                        terminalText(deviceLabel(s, run)), terminalText(run.name()),
                         formatStamp(s, run.startTime()),
                         headlineText(s, run, RunAnalysis::of(run))});
     }

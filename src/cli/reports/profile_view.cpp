@@ -2,6 +2,7 @@
 
 #include "l10n/cli_report_texts.h"
 #include "number_text.h"
+#include "terminal_text.h"
 
 namespace corvane::cli {
 
@@ -12,7 +13,7 @@ QString kvText(const S& s, const MotorProfile& profile)
     if (const std::optional<qint64> kv = profile.kvValue())
         return numberWithUnit(double(*kv), profileUnitText(s, QStringLiteral("rpm/V")));
     // What the operator typed, when it holds no digits to read.
-    return profile.kv.isEmpty() ? QStringLiteral("—") : profile.kv;
+    return profile.kv.isEmpty() ? QStringLiteral("—") : terminalText(profile.kv);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "report_folder.h"
 #include "report_lookup.h"
 #include "show_view.h"
+#include "terminal_text.h"
 
 #include <functional>
 
@@ -19,13 +20,13 @@ namespace corvane::cli {
 namespace {
 
 // Runs one command; a command that cannot go on prints its one line to `err` and gives
-// its exit code.
+// its exit code. The line may name files of the folder, so it is printed escaped.
 int guarded(const ReportOutput& output, const std::function<int()>& command)
 {
     try {
         return command();
     } catch (const ReportCommandException& error) {
-        output.err << error.message() << '\n';
+        output.err << terminalText(error.message()) << '\n';
         return error.exitCode();
     }
 }

@@ -9,6 +9,7 @@
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
 #include "number_text.h"
+#include "terminal_text.h"
 
 namespace corvane::cli {
 
@@ -79,14 +80,14 @@ std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
     const AnalysisRun& run = report.run;
     return {
         {cliReportText(s, CliReportText::program), modeLabel(s, run.mode())},
-        {cliReportText(s, CliReportText::device), deviceLabel(s, run)},
-        {cliReportText(s, CliReportText::test), testName(run).value_or(dash)},
-        {reportText(s, ReportText::bench), benchName(run).value_or(dash)},
+        {cliReportText(s, CliReportText::device), terminalText(deviceLabel(s, run))},
+        {cliReportText(s, CliReportText::test), terminalText(testName(run).value_or(dash))},
+        {reportText(s, ReportText::bench), terminalText(benchName(run).value_or(dash))},
         {cliReportText(s, CliReportText::started), formatStamp(s, run.startTime())},
         {cliReportText(s, CliReportText::samples), QString::number(run.samples().count())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
         {cliReportText(s, CliReportText::status), statusText(s, run)},
-        {cliReportText(s, CliReportText::file), report.path},
+        {cliReportText(s, CliReportText::file), terminalText(report.path)},
     };
 }
 

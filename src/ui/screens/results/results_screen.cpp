@@ -240,8 +240,14 @@ void ResultsScreen::rebuild()
     rebuildList(listed);
 
     if (!stored.empty()) {
+        // A run recorded while the clock was behind the stored ones is listed last but
+        // started first: the span comes from the start times, not from the list's order.
+        const auto [oldest, newest] = std::minmax_element(
+            stored.begin(), stored.end(), [](const StoredRun& a, const StoredRun& b) {
+                return a->startMicros() < b->startMicros();
+            });
         m_summary->setContent(s, {int(stored.size()), int(modes.size()), devices,
-                                  stored.back()->startTime(), stored.front()->startTime()});
+                                  (*newest)->startTime(), (*oldest)->startTime()});
     }
     m_compareBar->setVisible(m_comparing);
     showPicks();
