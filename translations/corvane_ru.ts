@@ -1419,9 +1419,9 @@
         <translation>программу прервал предел безопасности</translation>
     </message>
     <message>
-        <source>the bench refused or reported a fault</source>
+        <source>the bench refused a command (a throttle of the program, the disarm) or reported a fault, or nothing was measured</source>
         <comment>command line exit</comment>
-        <translation>стенд отказал или сообщил о неисправности</translation>
+        <translation>стенд отклонил команду (газ программы, снятие со взвода) или сообщил о неисправности, либо ничего не было измерено</translation>
     </message>
     <message>
         <source>the link failed: no bench found, no connection or a dropped link</source>
@@ -4680,6 +4680,14 @@
         <source>The command stopped on an unexpected error: %1. This is a fault in corvane: please report it with the command line that led to it.</source>
         <comment>command line error</comment>
         <translation>Команда остановлена непредвиденной ошибкой: %1. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
+        <source>Stopped: bench refused throttle</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: стенд отклонил команду газа</translation>
+    </message>
+    <message>
+        <source>Nothing was measured: no reading of the bench came through.</source>
+        <comment>command line run</comment>
+        <translation>Ничего не измерено: от стенда не пришло ни одного показания.</translation>
     </message>
 </context>
 </TS>

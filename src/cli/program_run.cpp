@@ -15,6 +15,7 @@
 #include "state/app_state.h"
 #include "transport/completion.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QDir>
@@ -43,6 +44,12 @@ Json settingsJson(const ParamValues& params)
             object[toStdString(entry.first)] = entry.second.toDouble();
     }
     return object;
+}
+
+// Of two outcomes, the one that takes precedence.
+RunOutcome foremost(RunOutcome a, RunOutcome b)
+{
+    return std::min(a, b);
 }
 
 Json textOrNull(const std::optional<QString>& text)
@@ -190,13 +197,17 @@ QCoro::Task<ExitCode> ProgramRun::execute()
     if (!early)
         early = co_await arm();
     if (early || m_usageFailure) {
-        co_await disarm();
+        RunOutcome outcome = early.value_or(RunOutcome::interrupted);
+        if (!co_await disarm())
+            outcome = foremost(outcome, RunOutcome::benchRefused);
         co_await disconnect();
-        co_return m_usageFailure.value_or(exitCodeOf(early.value_or(RunOutcome::interrupted)));
+        co_return m_usageFailure.value_or(exitCodeOf(outcome));
     }
-    const RunOutcome outcome = co_await follow();
+    RunOutcome outcome = co_await follow();
     announce(outcome);
-    co_await disarm();
+    // A motor the bench keeps armed is a refusal whatever the program did.
+    if (!co_await disarm())
+        outcome = foremost(outcome, RunOutcome::benchRefused);
     const ExitCode code = report(outcome);
     co_await disconnect();
     co_return code;
@@ -309,6 +320,7 @@ QCoro::Task<std::optional<RunOutcome>> ProgramRun::arm()
         fail(cliText(s, CliText::linkLost));
         co_return RunOutcome::linkFailed;
     }
+    m_armConfirmed = true;
     m_progress.note(cliText(s, CliText::benchArmed));
     co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
 }
@@ -351,15 +363,36 @@ RunOutcome ProgramRun::outcomeOfRun() const
         return RunOutcome::interrupted;
     if (!m_device.isConnected())
         return RunOutcome::linkFailed;
-    if (m_benchFaulted)
+    if (m_benchFaulted || m_state.endReason())
         return RunOutcome::benchRefused;
     if (m_state.limitStop() || m_state.limitCut() != 0)
         return RunOutcome::limitCut;
+    // A program that ran its plan without one reading measured nothing it was run for.
+    if (nothingMeasured())
+        return RunOutcome::benchRefused;
     const std::optional<RunTask> task = m_state.runTask();
     if (task && task->status() == RunTaskStatus::finished)
         return RunOutcome::finished;
     // Stopped with no limit named: the bench put the motor down for a reason of its own.
     return RunOutcome::benchRefused;
+}
+
+bool ProgramRun::nothingMeasured() const
+{
+    const std::shared_ptr<const AnalysisRun> run = m_state.currentRun();
+    return run && run->samples().count() == 0;
+}
+
+QString ProgramRun::refusalText() const
+{
+    const S& s = m_output.s;
+    if (m_benchFaulted)
+        return cliText(s, CliText::benchFaulted);
+    if (const std::optional<RunEndReason>& reason = m_state.endReason())
+        return runEndReasonText(s, *reason);
+    if (nothingMeasured())
+        return cliText(s, CliText::nothingMeasured);
+    return cliText(s, CliText::benchStoppedMotor);
 }
 
 ProgressSnapshot ProgramRun::snapshot() const
@@ -380,16 +413,27 @@ QString ProgramRun::profileTitle() const
     return m_state.activeProfileName().value_or(QStringLiteral("—"));
 }
 
-QCoro::Task<void> ProgramRun::disarm()
+QCoro::Task<bool> ProgramRun::disarm()
 {
     if (!m_device.isConnected() || !m_armSent)
-        co_return;
+        co_return true;
+    const S& s = m_output.s;
+    // Sent after a refused arm too, in case the bench armed after all; but only a motor that
+    // was armed is said to be disarmed.
+    const bool wasArmed = m_armConfirmed || m_state.armed();
     // A disarm without an answer is logged by the device; the bench's status decides.
     co_await m_state.disarm();
-    const bool confirmed =
-        co_await waitFor([this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
-    m_progress.note(cliText(m_output.s, confirmed && !m_state.armed() ? CliText::disarmed
-                                                                      : CliText::motorStillArmed));
+    co_await waitFor([this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
+    if (m_state.armed()) {
+        const std::optional<AckMessage>& refusal = m_state.lastRefusal();
+        if (refusal && refusal->command == DisarmCommand().wireName() && refusal->message)
+            fail(cliBenchRefused(s, *refusal->message));
+        fail(cliText(s, CliText::motorStillArmed));
+        co_return false;
+    }
+    if (wasArmed)
+        m_progress.note(cliText(s, CliText::disarmed));
+    co_return true;
 }
 
 QCoro::Task<void> ProgramRun::disconnect()
@@ -417,7 +461,7 @@ void ProgramRun::announce(RunOutcome outcome)
         fail(cliText(s, CliText::linkLost));
         break;
     case RunOutcome::benchRefused:
-        fail(cliText(s, m_benchFaulted ? CliText::benchFaulted : CliText::benchStoppedMotor));
+        fail(refusalText());
         break;
     case RunOutcome::limitCut: {
         std::optional<QString> why;

@@ -74,7 +74,12 @@ private:
     QCoro::Task<std::optional<RunOutcome>> arm();
     QCoro::Task<RunOutcome> follow();
     RunOutcome outcomeOfRun() const;
-    QCoro::Task<void> disarm();
+    // The program ended without a single sample: every reading failed, or none came.
+    bool nothingMeasured() const;
+    // Why the run counts as refused by the bench, for the operator.
+    QString refusalText() const;
+    // Disarms after an arm was sent; false when the motor is still armed afterwards.
+    QCoro::Task<bool> disarm();
     QCoro::Task<void> disconnect();
     // True once `condition` holds, read again whenever the state announces a change of the
     // armed state, the session, the run or the bench's status, or an interrupt comes; false
@@ -102,6 +107,8 @@ private:
     bool m_benchFaulted = false;
     // An arm was asked for: whatever the bench's status says yet, a disarm must follow.
     bool m_armSent = false;
+    // The bench's status said armed after the arm: only then is a disarm announced.
+    bool m_armConfirmed = false;
     std::optional<ExitCode> m_usageFailure;
     // Reads the current wait's condition again.
     std::function<void()> m_recheck;

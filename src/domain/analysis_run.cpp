@@ -241,6 +241,9 @@ Json AnalysisRun::toJson(bool withSamples) const
     object["name"] = toStdString(m_name);
     object["completed"] = m_completed;
     object["interrupted"] = m_interrupted;
+    // Written only when there is one, so that every other report keeps its bytes.
+    if (m_endReason)
+        object["endReason"] = toStdString(runEndReasonName(*m_endReason));
     Json params = Json::object();
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
@@ -306,6 +309,9 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
                     readProfile(object));
     run.m_completed = jsonMember(object, "completed") == Json(true);
     run.m_interrupted = jsonMember(object, "interrupted") == Json(true);
+    // A reason of a later version, or of the wrong type, reads as none: the run still reads.
+    if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
+        run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
     return run;
 }
 

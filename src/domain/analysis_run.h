@@ -5,6 +5,7 @@
 #include "json.h"
 #include "motor_profile.h"
 #include "param_values.h"
+#include "run_end_reason.h"
 #include "run_samples.h"
 #include "telemetry_data.h"
 
@@ -46,6 +47,10 @@ public:
     bool interrupted() const { return m_interrupted; }
     void setCompleted(bool completed) { m_completed = completed; }
     void setInterrupted(bool interrupted) { m_interrupted = interrupted; }
+    // Why the program stopped, where the run records a reason; none for most runs, and for
+    // every file written before reasons were kept.
+    const std::optional<RunEndReason>& endReason() const { return m_endReason; }
+    void setEndReason(std::optional<RunEndReason> reason) { m_endReason = reason; }
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -61,7 +66,8 @@ public:
     QString deviceLabel() const;
     static inline const QString noProfile = QStringLiteral("No profile");
 
-    // Without samples it is the journal's header: the first eight members only.
+    // Without samples it is the journal's header: the first eight members only, and the end
+    // reason after "interrupted" when the run has one.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
@@ -92,6 +98,7 @@ private:
     std::optional<MotorProfile> m_profile;
     bool m_completed = false;
     bool m_interrupted = false;
+    std::optional<RunEndReason> m_endReason;
     RunSamples m_samples;
 };
 

@@ -6,7 +6,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 68> entries{{
+    static constexpr std::array<S::Entry, 69> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -84,7 +84,10 @@ QString cliText(const S& s, CliText text)
                            "command line exit"),
         QT_TRANSLATE_NOOP3("S", "bad usage; nothing was touched", "command line exit"),
         QT_TRANSLATE_NOOP3("S", "a safety limit cut the program", "command line exit"),
-        QT_TRANSLATE_NOOP3("S", "the bench refused or reported a fault", "command line exit"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the bench refused a command (a throttle of the program, the "
+                           "disarm) or reported a fault, or nothing was measured",
+                           "command line exit"),
         QT_TRANSLATE_NOOP3("S",
                            "the link failed: no bench found, no connection or a dropped "
                            "link",
@@ -126,6 +129,8 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "The bench did not confirm the disarm: check the motor.",
                            "command line run"),
         QT_TRANSLATE_NOOP3("S", "Nothing was recorded, so no report was kept.", "command line run"),
+        QT_TRANSLATE_NOOP3("S", "Nothing was measured: no reading of the bench came through.",
+                           "command line run"),
         QT_TRANSLATE_NOOP3("S", "There is no reports folder: the run was not stored.",
                            "command line run"),
     }};

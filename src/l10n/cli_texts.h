@@ -79,6 +79,7 @@ enum class CliText {
     disarmed,
     motorStillArmed,
     nothingRecorded,
+    nothingMeasured,
     noStorage,
 };
 

@@ -43,6 +43,16 @@ QString limitStopText(const S& s, LimitCode code)
         .arg(seriesLabel(s, limitSeries(code)));
 }
 
+QString runEndReasonText(const S& s, RunEndReason reason)
+{
+    switch (reason) {
+    case RunEndReason::benchRefusedThrottle:
+        return s.text(
+            QT_TRANSLATE_NOOP3("S", "Stopped: bench refused throttle", "why a program stopped"));
+    }
+    Q_UNREACHABLE();
+}
+
 std::optional<QString> limitCutText(const S& s, quint32 analizerWord)
 {
     QStringList labels;

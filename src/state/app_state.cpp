@@ -38,8 +38,8 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
       m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents()),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
-                     [this](double percent) { return setThrottle(percent); },
-                     [this] { idleAfterProgram(); },
+                     [this](double percent) { return setProgramThrottle(percent); },
+                     [this](RunEnd end) { putMotorDownAfterProgram(end); },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
                      [this] { notify(); },
                  }),
@@ -153,11 +153,17 @@ StateConcerns AppState::concerns() const
     now.profiles = m_profiles.profiles();
     now.activeProfile = activeProfile();
     now.run = RunConcern{
-        m_recorder.recording(),      m_recorder.analyzing(),
-        m_recorder.paused(),         programStage(),
-        m_recorder.currentRun(),     m_recorder.taskRun(),
-        m_recorder.taskStatus(),     m_recorder.limitStop(),
-        m_recorder.recordingFault(), m_testName,
+        m_recorder.recording(),
+        m_recorder.analyzing(),
+        m_recorder.paused(),
+        programStage(),
+        m_recorder.currentRun(),
+        m_recorder.taskRun(),
+        m_recorder.taskStatus(),
+        m_recorder.limitStop(),
+        m_recorder.endReason(),
+        m_recorder.recordingFault(),
+        m_testName,
         m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
@@ -334,9 +340,15 @@ void AppState::setArmed(bool value)
         m_recorder.cutByBench(limitCodeOfBenchCut(m_limitCut));
 }
 
-void AppState::idleAfterProgram()
+void AppState::putMotorDownAfterProgram(RunEnd end)
 {
-    if (m_device.isConnected() && m_armed)
+    if (!m_device.isConnected() || !m_armed)
+        return;
+    // A bench that refused the program's throttle cannot be trusted to take the idle
+    // command either: the motor is disarmed instead of being left at a speed nobody sets.
+    if (end == RunEnd::throttleRefused)
+        own(disarm(), QStringLiteral("Disarming after the bench refused the throttle"));
+    else
         own(setThrottle(0), QStringLiteral("Idling the motor after the program"));
 }
 
@@ -400,12 +412,23 @@ QCoro::Task<void> AppState::disarm()
 
 QCoro::Task<void> AppState::setThrottle(double percent)
 {
+    const SetThrottleCommand command(takeThrottle(percent));
+    co_await quietly(m_device.send(command));
+}
+
+QCoro::Task<void> AppState::setProgramThrottle(double percent)
+{
+    const SetThrottleCommand command(takeThrottle(percent));
+    co_await m_device.sendOrThrow(command);
+}
+
+int AppState::takeThrottle(double percent)
+{
     const double floor = armThrottlePercent();
     const double wanted = std::isnan(percent) ? floor : percent;
     m_throttlePercent = std::clamp(wanted, floor, 100.0);
     notify();
-    co_await quietly(
-        m_device.send(SetThrottleCommand(SetThrottleCommand::rawFromPercent(m_throttlePercent))));
+    return SetThrottleCommand::rawFromPercent(m_throttlePercent);
 }
 
 QCoro::Task<void> AppState::tareThrust()

@@ -11,6 +11,8 @@
 #include "domain/procedure_issue.h"
 #include "domain/procedure_spec.h"
 #include "domain/program_stage.h"
+#include "domain/run_end.h"
+#include "domain/run_end_reason.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
 #include "live_feed.h"
@@ -162,6 +164,8 @@ public:
     bool paused() const { return m_recorder.paused(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
+    // Why the last program stopped, beside a limit: the bench refused its throttle.
+    const std::optional<RunEndReason>& endReason() const { return m_recorder.endReason(); }
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
     std::optional<RunTask> runTask() const { return m_recorder.runTask(); }
     // Where the program run screen stands.
@@ -242,8 +246,14 @@ private:
     void followBenchArmedState();
     void setArmed(bool value);
     void onLinkLost();
-    // The end of a program leaves the motor turning at idle, armed.
-    void idleAfterProgram();
+    // The end of a program leaves the motor turning at idle, armed, unless the bench
+    // refused the program's throttle.
+    void putMotorDownAfterProgram(RunEnd end);
+    // As setThrottle, failing with BenchRefusedException when the bench refuses: the program
+    // runner stops a program whose throttle the bench will not take.
+    QCoro::Task<void> setProgramThrottle(double percent);
+    // Clamps and shows the throttle, and gives its value on the bench's raw scale.
+    int takeThrottle(double percent);
     void addLogLine(LogLevel level, const QString& message);
     void loadReports(ReportsReading reading);
     void finishReadingReports(const ReportStore::Listing& listing,

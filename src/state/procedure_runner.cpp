@@ -1,27 +1,10 @@
 #include "procedure_runner.h"
 
+#include "protocol/bench_refused_exception.h"
+
 #include <cmath>
 
 namespace corvane {
-
-namespace {
-
-// Runs one throttle command to its end and clears the in-flight flag whatever happens. It
-// holds its own copies of everything it touches, so the runner may be gone by the time the
-// command completes.
-QCoro::Task<void> commandThrottle(ProcedureRunner::SetThrottle setThrottle, double percent,
-                                  std::shared_ptr<bool> sending)
-{
-    try {
-        co_await setThrottle(percent);
-    } catch (...) {
-        // A failed command is the application state's to log; the runner only needs to know
-        // the link is free again, and the next point change will try anew.
-    }
-    *sending = false;
-}
-
-} // namespace
 
 ProcedureRunner::ProcedureRunner(Clock& clock, ThrottleSchedule plan, SetThrottle setThrottle,
                                  RunLimits limits, OnEnded onEnded)
@@ -97,7 +80,14 @@ void ProcedureRunner::dispose()
 
 void ProcedureRunner::drive()
 {
-    if (!m_running || m_paused || m_finished)
+    if (!m_running || m_finished)
+        return;
+    // Paused or not: the refused command was one of the plan's.
+    if (m_command->refused) {
+        end(RunEnd::throttleRefused);
+        return;
+    }
+    if (m_paused)
         return;
     const std::optional<ThrottleStage> stage = m_plan.stageAt(elapsed());
     if (!stage) {
@@ -111,7 +101,7 @@ void ProcedureRunner::drive()
 
 bool ProcedureRunner::worthSending(double target) const
 {
-    if (*m_sending)
+    if (m_command->sending)
         return false;
     if (!m_lastSent)
         return true;
@@ -120,14 +110,28 @@ bool ProcedureRunner::worthSending(double target) const
     return m_clock.monotonicMs() - *m_lastSentAtMs >= minGapMs;
 }
 
+QCoro::Task<void> ProcedureRunner::commandThrottle(SetThrottle setThrottle, double percent,
+                                                   std::shared_ptr<CommandState> command)
+{
+    try {
+        co_await setThrottle(percent);
+    } catch (const BenchRefusedException&) {
+        command->refused = true;
+    } catch (...) {
+        // A failed command is the application state's to log; the runner only needs to know
+        // the link is free again, and the next point change will try anew.
+    }
+    command->sending = false;
+}
+
 void ProcedureRunner::send(double target)
 {
-    *m_sending = true;
+    m_command->sending = true;
     m_lastSent = target;
     m_lastSentAtMs = m_clock.monotonicMs();
     // Kept, not awaited: the tick goes on while the command travels, and the sending flag
     // keeps a second one from following it, so the one replaced here has ended.
-    m_command = commandThrottle(m_setThrottle, target, m_sending);
+    m_inFlight = commandThrottle(m_setThrottle, target, m_command);
 }
 
 void ProcedureRunner::end(RunEnd how, std::optional<LimitCode> code)

@@ -18,11 +18,13 @@
 namespace corvane {
 
 // Drives one program's throttle plan against a run clock and ends it, once, when the plan
-// runs out, the operator stops it or a sample passes a limit. Used for one run only.
+// runs out, the operator stops it, a sample passes a limit or the bench refuses a throttle
+// command. Used for one run only.
 class ProcedureRunner {
 public:
-    // Commands a throttle percent; may fail, which the runner ignores (the next point
-    // change tries again).
+    // Commands a throttle percent. Fails with BenchRefusedException when the bench refuses
+    // it, which stops the program: a bench that will not take the throttle is not following
+    // the plan. Any other failure the runner ignores (the next point change tries again).
     using SetThrottle = std::function<QCoro::Task<void>(double percent)>;
     // Told how the program ended and, for `limit`, the limit code. The runner is already
     // finished when it is called, so the callee may destroy it.
@@ -57,10 +59,23 @@ public:
     bool isRunning() const { return m_running; }
     bool isPaused() const { return m_paused; }
     bool isFinished() const { return m_finished; }
-    bool isSending() const { return *m_sending; }
+    bool isSending() const { return m_command->sending; }
     const std::optional<double>& lastSent() const { return m_lastSent; }
 
 private:
+    // What the command in flight settles, shared with it so that it can even when the
+    // runner is gone by then. A refusal is read at the next tick, not acted on from inside
+    // the command: the end it causes may destroy the runner, and with it the command.
+    struct CommandState {
+        bool sending = false;
+        bool refused = false;
+    };
+    // Runs one throttle command to its end, notes a refusal and clears the in-flight flag
+    // whatever happens. It holds its own copies of everything it touches, so the runner may
+    // be gone by the time the command completes.
+    static QCoro::Task<void> commandThrottle(SetThrottle setThrottle, double percent,
+                                             std::shared_ptr<CommandState> command);
+
     void drive();
     bool worthSending(double target) const;
     void send(double target);
@@ -77,11 +92,10 @@ private:
     bool m_running = false;
     bool m_paused = false;
     bool m_finished = false;
-    // Shared with the command in flight, which clears it when done even if the runner is
-    // gone by then.
-    std::shared_ptr<bool> m_sending = std::make_shared<bool>(false);
+    // Shared with the command in flight.
+    std::shared_ptr<CommandState> m_command = std::make_shared<CommandState>();
     // The throttle command on its way; it finishes on its own should the runner go first.
-    std::optional<QCoro::Task<void>> m_command;
+    std::optional<QCoro::Task<void>> m_inFlight;
     std::optional<double> m_lastSent;
     // Monotonic, so that a change of the system time cannot hold the throttle back.
     std::optional<qint64> m_lastSentAtMs;

@@ -59,6 +59,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_taskRun = m_currentRun;
     m_taskStatus.reset();
     m_limitStop.reset();
+    m_endReason.reset();
     const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
     m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
     m_hooks.notify();
@@ -152,7 +153,7 @@ void RunRecorder::onAnalysisDone(const AnalysisDoneMessage& done)
     if (!done.mode.isEmpty() && done.mode != analyzeModeName(m_currentRun->mode()))
         return;
     // The bench's own end of program leaves the motor as the runner's end does: at idle.
-    m_hooks.onProgramEnding();
+    m_hooks.onProgramEnding(done.completed ? RunEnd::finished : RunEnd::stopped);
     endRun(done.completed ? RunTaskStatus::finished : RunTaskStatus::stopped);
 }
 
@@ -160,7 +161,10 @@ void RunRecorder::onProgramEnded(RunEnd end, const std::optional<LimitCode>& cod
 {
     m_runner.reset();
     m_limitStop = end == RunEnd::limit ? code : std::nullopt;
-    m_hooks.onProgramEnding();
+    m_endReason = end == RunEnd::throttleRefused ? std::optional(RunEndReason::benchRefusedThrottle)
+                                                 : std::nullopt;
+    m_currentRun->setEndReason(m_endReason);
+    m_hooks.onProgramEnding(end);
     endRun(end == RunEnd::finished ? RunTaskStatus::finished : RunTaskStatus::stopped);
 }
 

@@ -7,6 +7,7 @@
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
 #include "domain/run_end.h"
+#include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "domain/telemetry_data.h"
 #include "procedure_runner.h"
@@ -36,10 +37,12 @@ struct RunSetup {
 
 // What the recorder needs from the application around it.
 struct RunRecorderHooks {
-    // Commands a throttle percent for the program runner; finishes with the bench's answer.
+    // Commands a throttle percent for the program runner; finishes with the bench's answer,
+    // failing with BenchRefusedException when the bench refuses it.
     std::function<QCoro::Task<void>(double)> setThrottle;
-    // A program has ended by its own runner: the motor goes back to idle before the run closes.
-    std::function<void()> onProgramEnding;
+    // A program has ended by its own runner or the bench's word, told how: the motor is put
+    // down before the run closes.
+    std::function<void(RunEnd)> onProgramEnding;
     // An error line for the session log.
     std::function<void(const QString&)> logError;
     std::function<void()> notify;
@@ -63,6 +66,8 @@ public:
     bool manualSessionRecording() const { return m_recording && !m_analyzing; }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_currentRun; }
     const std::optional<LimitCode>& limitStop() const { return m_limitStop; }
+    // Why the last program stopped, where it is a reason the run keeps.
+    const std::optional<RunEndReason>& endReason() const { return m_endReason; }
     const std::optional<QString>& recordingFault() const { return m_recordingFault; }
     std::optional<RunTask> runTask() const;
     std::shared_ptr<const AnalysisRun> taskRun() const { return m_taskRun; }
@@ -111,6 +116,7 @@ private:
     std::optional<SampleFloodGate> m_floodGate;
     std::unique_ptr<ProcedureRunner> m_runner;
     std::optional<LimitCode> m_limitStop;
+    std::optional<RunEndReason> m_endReason;
     std::optional<QString> m_recordingFault;
     std::shared_ptr<const AnalysisRun> m_taskRun;
     std::optional<RunTaskStatus> m_taskStatus;

@@ -5,6 +5,7 @@
 #include "domain/limit_code.h"
 #include "domain/motor_profile.h"
 #include "domain/program_stage.h"
+#include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "protocol/bench_status.h"
 
@@ -55,6 +56,7 @@ struct RunConcern {
     std::shared_ptr<const AnalysisRun> taskRun;
     std::optional<RunTaskStatus> taskStatus;
     std::optional<LimitCode> limitStop;
+    std::optional<RunEndReason> endReason;
     std::optional<QString> recordingFault;
     QString testName;
     bool manualRecording = true;

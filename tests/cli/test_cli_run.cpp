@@ -109,14 +109,18 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("says");
     QTest::addColumn<bool>("reportKept");
+    QTest::addColumn<bool>("completed");
+    // "Disarmed." is said only of a motor that was armed and is no longer.
+    QTest::addColumn<bool>("saysDisarmed");
 
-    QTest::newRow("ran to its end")
-        << benchWith(roomyProfile()) << shortSweep() << 0 << "The program ran to its end." << true;
+    QTest::newRow("ran to its end") << benchWith(roomyProfile()) << shortSweep() << 0
+                                    << "The program ran to its end." << true << true << true;
 
     MotorProfile lowCurrent = VirtualBenchConfig::sensibleProfile();
     lowCurrent.maxCurrent = 8;
-    QTest::newRow("the bench's own limit") << benchWith(lowCurrent) << shortSweep() << 3
-                                           << "Stopped: Current went past the limit" << true;
+    QTest::newRow("the bench's own limit")
+        << benchWith(lowCurrent) << shortSweep() << 3 << "Stopped: Current went past the limit"
+        << true << false << true;
 
     // Without status words in the samples the bench's cut is not seen first: the runner's
     // own check stops the program.
@@ -126,27 +130,50 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
     QTest::newRow("the runner's limit")
         << hot
         << QStringList{QStringLiteral("run"), QStringLiteral("thermal"), QStringLiteral("--arm")}
-        << 3 << "Stopped: ESC temp went past the limit" << true;
+        << 3 << "Stopped: ESC temp went past the limit" << true << false << true;
 
     VirtualBenchConfig sensorFault;
     sensorFault.faults.startupSensorErrors = AnalizerStatus::Hx711Error;
     QTest::newRow("the bench refuses to arm")
-        << sensorFault << shortSweep() << 4 << "The bench refused: Sensor error" << false;
+        << sensorFault << shortSweep() << 4 << "The bench refused: Sensor error" << false << false
+        << false;
 
     VirtualBenchConfig noProfile;
     noProfile.activeProfile.clear();
     QTest::newRow("no active profile")
-        << noProfile << shortSweep() << 4 << "The bench refused: No active profile" << false;
+        << noProfile << shortSweep() << 4 << "The bench refused: No active profile" << false
+        << false << false;
+
+    VirtualBenchConfig lockedThrottle = benchWith(roomyProfile());
+    lockedThrottle.faults.refusedCommands.insert(QStringLiteral("set_throttle"),
+                                                 QStringLiteral("Throttle locked"));
+    QTest::newRow("the bench refuses the throttle")
+        << lockedThrottle << shortSweep() << 4 << "Stopped: bench refused throttle" << true << false
+        << true;
+
+    VirtualBenchConfig lockedDisarm = benchWith(roomyProfile());
+    lockedDisarm.faults.refusedCommands.insert(QStringLiteral("disarm"),
+                                               QStringLiteral("Disarm locked"));
+    QTest::newRow("the bench refuses to disarm")
+        << lockedDisarm << shortSweep() << 4 << "The bench refused: Disarm locked" << true << true
+        << false;
+
+    VirtualBenchConfig failing = benchWith(roomyProfile());
+    failing.faults.failedReadingEvery = 1;
+    QTest::newRow("every reading fails")
+        << failing << shortSweep() << 4
+        << "Nothing was measured: no reading of the bench came through." << false << false << true;
 
     VirtualBenchConfig dropping = benchWith(roomyProfile());
     dropping.faults.dropLinkAfterMs = 4'000;
-    QTest::newRow("the link drops")
-        << dropping << shortSweep() << 5 << "The link to the bench was lost." << true;
+    QTest::newRow("the link drops") << dropping << shortSweep() << 5
+                                    << "The link to the bench was lost." << true << false << false;
 
     QTest::newRow("no such bench")
         << VirtualBenchConfig()
         << (shortSweep() << QStringLiteral("--bench") << QStringLiteral("Bench #9")) << 5
-        << "No bench \"Bench #9\" is on the air. Benches seen: Corvane Bench #1" << false;
+        << "No bench \"Bench #9\" is on the air. Benches seen: Corvane Bench #1" << false << false
+        << false;
 }
 
 void TestCliRun::exitCodeTellsHowTheRunEnded()
@@ -156,19 +183,24 @@ void TestCliRun::exitCodeTellsHowTheRunEnded()
     QFETCH(int, code);
     QFETCH(QString, says);
     QFETCH(bool, reportKept);
+    QFETCH(bool, completed);
+    QFETCH(bool, saysDisarmed);
 
     CliOnVirtualBench cli(config);
     const auto result = cli.run(arguments);
     QVERIFY2(result.code == code, qPrintable(result.out + result.err));
     QVERIFY2((result.out + result.err).contains(says), qPrintable(result.out + result.err));
+    QCOMPARE(result.out.contains(QStringLiteral("Disarmed.")), saysDisarmed);
     // Whatever the end, the motor is not left armed.
     QVERIFY(!cli.bench().firmware().motor().isArmed());
     QCOMPARE(cli.files(QStringLiteral("*.json")).size(), reportKept ? 1 : 0);
     if (reportKept) {
         const std::optional<AnalysisRun> stored = readReportFile(reportPathIn(result.out));
         QVERIFY(stored);
-        QCOMPARE(stored->completed(), code == 0);
+        QCOMPARE(stored->completed(), completed);
         QVERIFY(stored->samples().count() > 0);
+    } else {
+        QVERIFY(!result.out.contains(QStringLiteral("Report: ")));
     }
 }
 

@@ -7,6 +7,8 @@
 
 using namespace corvane;
 
+Q_DECLARE_METATYPE(std::optional<corvane::RunEndReason>)
+
 namespace {
 
 // 2025-03-07 09:05:03.120456 in UTC.
@@ -69,6 +71,9 @@ private slots:
     void wrongTypesFail_data();
     void wrongTypesFail();
     void lenientReading();
+    void endReasonIsWrittenOnlyWhenThereIsOne();
+    void endReasonReading_data();
+    void endReasonReading();
     void numbersOfAnySize();
     void profiles();
     void csv();
@@ -250,6 +255,48 @@ void TestAnalysisRun::lenientReading()
         readRun(R"({"mode":"ir","startTime":"2025-03-07","name":"  spaced  ","params":[1]})");
     QCOMPARE(padded.name(), QStringLiteral("spaced"));
     QVERIFY(padded.params().isEmpty());
+}
+
+void TestAnalysisRun::endReasonIsWrittenOnlyWhenThereIsOne()
+{
+    AnalysisRun run = sampleRun();
+    run.setCompleted(false);
+    QVERIFY(run.toJsonText().find("endReason") == std::string::npos);
+
+    run.setEndReason(RunEndReason::benchRefusedThrottle);
+    const std::string text = run.toJsonText();
+    QVERIFY2(text.find(R"("completed":false,"interrupted":false,)"
+                       R"("endReason":"bench_refused_throttle","params":{)") != std::string::npos,
+             text.c_str());
+    const AnalysisRun read = readRun(text.c_str());
+    QVERIFY(read == run);
+    QCOMPARE(read.toJsonText(), text);
+}
+
+void TestAnalysisRun::endReasonReading_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<std::optional<RunEndReason>>("reason");
+    QTest::newRow("none, as in every older file") << "" << std::optional<RunEndReason>();
+    QTest::newRow("bench refused throttle") << R"(,"endReason":"bench_refused_throttle")"
+                                            << std::optional(RunEndReason::benchRefusedThrottle);
+    QTest::newRow("a later version's reason")
+        << R"(,"endReason":"pack_flat")" << std::optional<RunEndReason>();
+    QTest::newRow("case matters") << R"(,"endReason":"Bench_Refused_Throttle")"
+                                  << std::optional<RunEndReason>();
+    QTest::newRow("not a text") << R"(,"endReason":1)" << std::optional<RunEndReason>();
+    QTest::newRow("null") << R"(,"endReason":null)" << std::optional<RunEndReason>();
+}
+
+void TestAnalysisRun::endReasonReading()
+{
+    QFETCH(QString, member);
+    QFETCH(std::optional<RunEndReason>, reason);
+    const QString text = QStringLiteral(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03")") +
+                         member + QStringLiteral(R"(,"timestamps":[0.0]})");
+    const AnalysisRun run = readRun(text.toUtf8().constData());
+    QCOMPARE(run.endReason(), reason);
+    QCOMPARE(run.samples().count(), size_t(1));
 }
 
 void TestAnalysisRun::numbersOfAnySize()

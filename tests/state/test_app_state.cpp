@@ -53,6 +53,8 @@ private slots:
     void everyProgramRunsToItsEnd();
     void runnerLimitCutsTheProgram();
     void benchLimitCutsTheProgram();
+    void refusedThrottleStopsTheProgram_data();
+    void refusedThrottleStopsTheProgram();
     void pauseFlushesTheJournalAndResumesWhereItWas();
     void startIsTakenOnce();
     void linkDropStopsAProgramAndKeepsItsSamples();
@@ -287,6 +289,67 @@ void TestAppState::benchLimitCutsTheProgram()
     // Arming again clears the bench's cut.
     QVERIFY(app.arm());
     QCOMPARE(state.limitCut(), quint32(0));
+}
+
+void TestAppState::refusedThrottleStopsTheProgram_data()
+{
+    QTest::addColumn<qint64>("refusedFromMs");
+    QTest::newRow("every time") << qint64(0);
+    QTest::newRow("from the third point on") << qint64(7'000);
+}
+
+void TestAppState::refusedThrottleStopsTheProgram()
+{
+    QFETCH(qint64, refusedFromMs);
+    AppOnVirtualBench app(roomyBench());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    BenchFaults refusing;
+    refusing.refusedCommands.insert(QStringLiteral("set_throttle"),
+                                    QStringLiteral("Throttle locked"));
+    AppState& state = app.state();
+    state.setMode(AnalyzeMode::sweep);
+    if (refusedFromMs == 0)
+        app.firmware().setFaults(refusing);
+    state.startCurrentProcedure();
+    app.run(refusedFromMs);
+    QVERIFY(state.analyzing());
+    app.firmware().setFaults(refusing);
+
+    // The next throttle command of the plan is refused: the program stops at once, the run
+    // says why, and the motor is disarmed rather than left at a throttle nobody sets.
+    app.run(3'500);
+    QVERIFY(!state.analyzing());
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
+    QCOMPARE(state.programStage(), ProgramStage::aborted);
+    QCOMPARE(state.endReason(), std::optional(RunEndReason::benchRefusedThrottle));
+    QCOMPARE(state.limitStop(), std::nullopt);
+    QVERIFY(!state.armed());
+    QVERIFY(!app.firmware().motor().isArmed());
+    QCOMPARE(state.lastRefusal()->command, QStringLiteral("set_throttle"));
+
+    // What it measured is kept, as stopped, with the reason.
+    const StoredRun run = state.runs().back();
+    QVERIFY(!run->completed());
+    QVERIFY(run->samples().count() > 0);
+    QVERIFY(run->duration() < refusedFromMs / 1000.0 + 3.5);
+    const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
+    QVERIFY(stored);
+    QVERIFY(!stored->completed());
+    QCOMPARE(stored->endReason(), std::optional(RunEndReason::benchRefusedThrottle));
+    QCOMPARE(stored->samples().count(), run->samples().count());
+    QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
+
+    // The next run starts without the last one's reason.
+    app.firmware().setFaults({});
+    QVERIFY(app.arm());
+    state.startCurrentProcedure();
+    QCOMPARE(state.endReason(), std::nullopt);
+    app.run(1'000);
+    state.stopAnalysis();
+    QCOMPARE(state.endReason(), std::nullopt);
+    QCOMPARE(state.runs().size(), size_t(2));
+    QCOMPARE(state.runs().back()->endReason(), std::nullopt);
 }
 
 void TestAppState::pauseFlushesTheJournalAndResumesWhereItWas()

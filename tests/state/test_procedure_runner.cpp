@@ -1,4 +1,5 @@
 #include "platform/manual_clock.h"
+#include "protocol/bench_refused_exception.h"
 #include "state/procedure_runner.h"
 #include "transport/completion.h"
 
@@ -79,6 +80,8 @@ private slots:
     void resumeContinuesAtTheSamePoint();
     void slowCommandHoldsLaterTicks_data();
     void slowCommandHoldsLaterTicks();
+    void refusedThrottleStopsTheProgram_data();
+    void refusedThrottleStopsTheProgram();
     void quickPointChangeWaitsForTheGap();
     void wallClockChangeDoesNotHoldTheThrottle();
     void sampleCutsOnlyPastTheCutThreshold_data();
@@ -189,6 +192,51 @@ void TestProcedureRunner::slowCommandHoldsLaterTicks()
     QCOMPARE(f.sent, (std::vector<double>{0, 15}));
     QVERIFY(f.runner->isSending());
     f.inFlight.back().resolve();
+}
+
+void TestProcedureRunner::refusedThrottleStopsTheProgram_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("refused") << true << false;
+    QTest::newRow("refused while paused") << true << true;
+    // No answer, or the link's failure: the next point change tries again.
+    QTest::newRow("failed otherwise") << false << false;
+}
+
+void TestProcedureRunner::refusedThrottleStopsTheProgram()
+{
+    QFETCH(bool, refused);
+    QFETCH(bool, paused);
+    RunnerFixture f(sweepDefaults, {}, true);
+    f.runner->start();
+    f.clock.advance(1000);
+    if (paused)
+        f.runner->pause();
+    if (refused) {
+        AckMessage refusal;
+        refusal.command = QStringLiteral("set_throttle");
+        refusal.result = AckResult::error;
+        refusal.message = QStringLiteral("Motor locked");
+        f.inFlight.front().fail(BenchRefusedException(refusal));
+    } else
+        f.inFlight.front().fail(std::runtime_error("no answer"));
+    // Told at the next tick, not from inside the command.
+    QVERIFY(f.endings.empty());
+
+    f.clock.advance(100);
+    if (refused) {
+        QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::throttleRefused, std::nullopt}}));
+        QVERIFY(f.runner->isFinished());
+        QCOMPARE(f.clock.pendingTimers(), 0);
+    } else {
+        QVERIFY(f.endings.empty());
+        QVERIFY(f.runner->isRunning());
+    }
+    f.clock.advance(5000);
+    QCOMPARE(f.sent, refused ? std::vector<double>{0} : (std::vector<double>{0, 5}));
+    for (Completion<>& command : f.inFlight)
+        command.resolve();
 }
 
 void TestProcedureRunner::quickPointChangeWaitsForTheGap()

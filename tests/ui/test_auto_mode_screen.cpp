@@ -263,6 +263,49 @@ private slots:
         QVERIFY(!state.armed());
         QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
     }
+
+    void theBenchRefusesTheThrottle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("stopped");
+        QTest::newRow("en") << "en"
+                            << "Bench refused set_throttle: Throttle locked"
+                            << "Stopped: bench refused throttle";
+        QTest::newRow("ru") << "ru"
+                            << "Стенд отклонил set_throttle: Throttle locked"
+                            << "Остановлено: стенд отклонил команду газа";
+    }
+
+    void theBenchRefusesTheThrottle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, refused);
+        QFETCH(QString, stopped);
+        VirtualBenchConfig config = benchWithProfile(VirtualBenchConfig::sensibleProfile());
+        config.faults.refusedCommands.insert(QStringLiteral("set_throttle"),
+                                             QStringLiteral("Throttle locked"));
+        WindowRig rig(config);
+        rig.language.set(catalogue(language));
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(sweepMs);
+        QCOMPARE(state.programStage(), ProgramStage::aborted);
+        QVERIFY(!state.armed());
+
+        // The bench's refusal first, then why the program stopped: never "Program finished".
+        const S& s = catalogue(language);
+        QCOMPARE(screen.dock()->line()->text(), refused);
+        QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
+        QCOMPARE(screen.dock()->line()->text(), stopped);
+        const ProgramDockStatus status = ProgramDockStatus::of(s, state, {}, NoteTone::info);
+        QCOMPARE(status.tone, NoteTone::danger);
+        QCOMPARE(status.glyph, IconGlyph::error);
+        QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
+        QVERIFY(!state.runs().back()->completed());
+    }
 };
 
 QTEST_MAIN(TestAutoModeScreen)

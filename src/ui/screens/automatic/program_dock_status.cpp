@@ -90,6 +90,8 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
     case ProgramStage::aborted:
         if (const std::optional<LimitCode>& stop = state.limitStop())
             return line(IconGlyph::shield, NoteTone::danger, limitStopText(s, *stop));
+        if (const std::optional<RunEndReason>& reason = state.endReason())
+            return line(IconGlyph::error, NoteTone::danger, runEndReasonText(s, *reason));
         return line(IconGlyph::warning, NoteTone::warning, runAborted(s));
     }
     return blocker(s, state);
