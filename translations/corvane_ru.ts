@@ -4677,9 +4677,6 @@
         <translation>Команда остановлена непредвиденной ошибкой. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
     </message>
     <message>
-        <source>The command stopped on an unexpected error: %1. This is a fault in corvane: please report it with the command line that led to it.</source>
-        <comment>command line error</comment>
-        <translation>Команда остановлена непредвиденной ошибкой: %1. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
         <source>Stopped: bench refused throttle</source>
         <comment>why a program stopped</comment>
         <translation>Остановлено: стенд отклонил команду газа</translation>
@@ -4688,6 +4685,11 @@
         <source>Nothing was measured: no reading of the bench came through.</source>
         <comment>command line run</comment>
         <translation>Ничего не измерено: от стенда не пришло ни одного показания.</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1. This is a fault in corvane: please report it with the command line that led to it.</source>
+        <comment>command line error</comment>
+        <translation>Команда остановлена непредвиденной ошибкой: %1. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
     </message>
 </context>
 </TS>
