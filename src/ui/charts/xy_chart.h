@@ -3,6 +3,7 @@
 #include "chart_painter.h"
 #include "report_charts.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
