@@ -5,7 +5,6 @@
 #include "ui/charts/xy_plot.h"
 
 #include <algorithm>
-#include <array>
 
 namespace corvane {
 
