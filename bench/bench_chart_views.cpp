@@ -2,13 +2,17 @@
 // series) read, thinned and drawn into a 1280x400 image (goal: under 16 ms), the same chart
 // repainted with nothing changed, and a live redraw of three series over a 60 s run at 20 Hz
 // and at 100 Hz as a stress: the new sample read in, the axes eased, the chart painted (goal:
-// under 4 ms).
+// under 4 ms). Then a report's x-y chart of the same hour, which draws every one of its
+// 72,000 points: repainted at 1280x240 (goal: under 16 ms).
 
 #include "bench_runs.h"
+#include "domain/run_analysis.h"
 #include "l10n/s.h"
 #include "platform/manual_clock.h"
 #include "ui/charts/plotted_series.h"
+#include "ui/charts/report_charts.h"
 #include "ui/charts/run_chart.h"
+#include "ui/charts/xy_chart.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_style.h"
 
@@ -122,6 +126,24 @@ void BM_LiveRedrawSixtySeconds(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_LiveRedrawSixtySeconds)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_HourReportChartRepaint(benchmark::State& bench)
+{
+    const AnalysisRun run = benchdata::hourLongRun();
+    // The endurance run's thrust over the run: every sample a point.
+    const ReportChart thrust = reportChartsFor(S::english(), run, RunAnalysis::of(run)).at(0);
+    XyChart chart;
+    chart.resize(1280, 240);
+    chart.setChart(thrust);
+    QImage image(1280, 240, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : bench) {
+        image.fill(ThemeColors::surface());
+        chart.render(&image, {}, {}, QWidget::DrawChildren);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    bench.counters["points"] = double(chart.lines().at(0).points.size());
+}
+BENCHMARK(BM_HourReportChartRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -107,4 +107,9 @@ std::vector<MetricSeries> focusOf(AnalyzeMode mode)
     Q_UNREACHABLE();
 }
 
+bool canBeNegative(MetricSeries series)
+{
+    return series == MetricSeries::escTemp || series == MetricSeries::motorTemp;
+}
+
 } // namespace corvane

@@ -42,6 +42,10 @@ std::vector<std::optional<double>> valuesOf(MetricSeries series, const AnalysisR
 // (none for a series without decimals); the series' own below 100.
 QString format(MetricSeries series, std::optional<double> value);
 
+// Whether the quantity can read below zero at all: a temperature can, a speed or a thrust
+// cannot (a load cell's noise around zero aside).
+bool canBeNegative(MetricSeries series);
+
 // The series a program's live chart starts with.
 std::vector<MetricSeries> focusOf(AnalyzeMode mode);
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -52,6 +53,28 @@ AnalysisRun timedRun(size_t count, double step, Thrust thrust, Temp temp)
     return run;
 }
 
+// A line of `count` readings across 0..100: flat noise around 100, a step edge up to 400 at
+// two fifths and back at three fifths, and single-sample spikes every 997 readings, which a
+// thinned line would step over.
+XyPoints spikesAndSteps(int count)
+{
+    XyPoints points;
+    for (int i = 0; i < count; ++i) {
+        double y = 100 + (i * 7919 % 13) - 6.0;
+        if (i > count * 2 / 5 && i < count * 3 / 5)
+            y += 300;
+        if (i % 997 == 500)
+            y = i % 2 ? 900.0 : 0.0;
+        points.emplace_back(100.0 * i / (count - 1), y);
+    }
+    return points;
+}
+
+QStringList labelsOf(const ChartAxis& axis)
+{
+    return QStringList(axis.labels.begin(), axis.labels.end());
+}
+
 QStringList legendLabels(const std::vector<LegendDot*>& dots)
 {
     QStringList labels;
@@ -79,11 +102,14 @@ class TestChartViews : public QObject {
     Q_OBJECT
 
 private slots:
-    void axisLabels_data();
-    void axisLabels();
+    void xyAxesFallOnRoundTicks_data();
+    void xyAxesFallOnRoundTicks();
     void emptySeriesLeaveOnlyTheText();
-    void flatValuesCentreTheAxis_data();
-    void flatValuesCentreTheAxis();
+    void flatValuesGetTheirSmallestSpan_data();
+    void flatValuesGetTheirSmallestSpan();
+    void xyChartDrawsEveryPoint_data();
+    void xyChartDrawsEveryPoint();
+    void xyTooltipReadsTheNearestRecordedSample();
     void sortedCopyKeepsTheCallersOrder();
     void kvChartWithFitShowsBothLegendEntries();
     void legendOnlyForSeveralSeriesOrAFit();
@@ -110,23 +136,50 @@ private slots:
     void languageSwitchRetranslates();
 };
 
-void TestChartViews::axisLabels_data()
+void TestChartViews::xyAxesFallOnRoundTicks_data()
 {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("hundreds whole") << 150.4 << "150";
-    QTest::newRow("negative hundreds") << -100.0 << "-100";
-    QTest::newRow("tens one decimal") << 12.34 << "12.3";
-    QTest::newRow("just under ten") << 9.876 << "9.88";
-    QTest::newRow("small two decimals") << 1.5 << "1.50";
-    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::addColumn<XyPoints>("points");
+    QTest::addColumn<double>("minSpan");
+    QTest::addColumn<bool>("neverNegative");
+    QTest::addColumn<QStringList>("xLabels");
+    QTest::addColumn<QStringList>("yLabels");
+    // The quarter grid of the padded ranges read "-9.08, 40.9, 90.9" and "-83.7, 371, 825".
+    QTest::newRow("thrust over a 90.9 s run")
+        << XyPoints{{0, 0}, {45, 741.6}, {90.9, 512}} << 24.0 << true
+        << QStringList{"0", "20", "40", "60", "80", "100"}
+        << QStringList{"0", "200", "400", "600", "800"};
+    QTest::newRow("voltage sag, far from zero")
+        << XyPoints{{0.5, 25.2}, {30.5, 22.1}} << 0.6 << true
+        << QStringList{"0", "10", "20", "30", "40"} << QStringList{"22", "23", "24", "25", "26"};
+    QTest::newRow("a temperature below zero")
+        << XyPoints{{0, -12.5}, {60, -3.2}} << 2.4 << false
+        << QStringList{"0", "10", "20", "30", "40", "50", "60"}
+        << QStringList{"-14", "-12", "-10", "-8", "-6", "-4", "-2"};
+    QTest::newRow("efficiency, a narrow range")
+        << XyPoints{{40, 2.31}, {60, 2.33}} << 0.2 << true
+        << QStringList{"40", "45", "50", "55", "60"}
+        << QStringList{"2.20", "2.25", "2.30", "2.35", "2.40", "2.45"};
 }
 
-void TestChartViews::axisLabels()
+void TestChartViews::xyAxesFallOnRoundTicks()
 {
-    QFETCH(double, value);
-    QFETCH(QString, label);
-    QCOMPARE(axisValueLabel(value), label);
+    QFETCH(XyPoints, points);
+    QFETCH(double, minSpan);
+    QFETCH(bool, neverNegative);
+    QFETCH(QStringList, xLabels);
+    QFETCH(QStringList, yLabels);
+    ReportChart data = chartOf({{QStringLiteral("a"), QColor(0xFF0000), points, 1}}, minSpan);
+    data.x.neverNegative = neverNegative;
+    data.y.neverNegative = neverNegative;
+    XyChart chart;
+    chart.setChart(data);
+    QCOMPARE(labelsOf(chart.xAxis()), xLabels);
+    QCOMPARE(labelsOf(chart.yAxis()), yLabels);
+    QCOMPARE(chart.xAxis().title, QStringLiteral("X"));
+    QCOMPARE(chart.yAxis().title, QStringLiteral("Y"));
+    // The axes span their first tick to their last.
+    QCOMPARE(chart.yAxis().first, chart.yAxis().ticks.front());
+    QCOMPARE(chart.yAxis().last, chart.yAxis().ticks.back());
 }
 
 void TestChartViews::emptySeriesLeaveOnlyTheText()
@@ -155,31 +208,124 @@ void TestChartViews::emptySeriesLeaveOnlyTheText()
     QCOMPARE(pixelsOf(image, Qt::transparent), 400 * 200);
 }
 
-void TestChartViews::flatValuesCentreTheAxis_data()
+void TestChartViews::flatValuesGetTheirSmallestSpan_data()
 {
     QTest::addColumn<double>("minSpan");
     QTest::addColumn<double>("span");
-    QTest::newRow("no smallest span") << 0.0 << 1.0;
+    QTest::newRow("no smallest span: one either side") << 0.0 << 2.0;
     QTest::newRow("temperatures") << 2.4 << 2.4;
     QTest::newRow("thrust") << 24.0 << 24.0;
 }
 
-void TestChartViews::flatValuesCentreTheAxis()
+void TestChartViews::flatValuesGetTheirSmallestSpan()
 {
     QFETCH(double, minSpan);
     QFETCH(double, span);
     XyChart chart;
     chart.setChart(
         chartOf({{QStringLiteral("a"), QColor(0xFF0000), {{1, 7}, {2, 7}, {3, 7}}, 1}}, minSpan));
-    QVERIFY(chart.yRange());
-    QCOMPARE(chart.yRange()->min, 7 - span / 2 - span * 0.05);
-    QCOMPARE(chart.yRange()->max, 7 + span / 2 + span * 0.05);
-    // The line is drawn along the middle of the plot.
+    const ChartAxis& values = chart.yAxis();
+    // At least the smallest span around the value, out to the round ticks beyond it.
+    QVERIFY(values.first <= 7 - span / 2 && values.last >= 7 + span / 2);
+    QVERIFY2(values.ticks.size() >= 5 && values.ticks.size() <= 7,
+             qPrintable(labelsOf(values).join(QLatin1Char(' '))));
+    // The line is drawn inside the plot, level.
     chart.resize(400, 200);
-    const QPointF middle = chart.pixelOf({2, 7});
-    QVERIFY(std::abs(middle.y() - (chart.pixelOf({2, chart.yRange()->min}).y() +
-                                   chart.pixelOf({2, chart.yRange()->max}).y()) /
-                                      2) < 0.01);
+    const QPointF from = chart.pixelOf({1, 7});
+    QCOMPARE(chart.pixelOf({3, 7}).y(), from.y());
+    QVERIFY(from.y() < chart.pixelOf({1, values.first}).y());
+    QVERIFY(from.y() > chart.pixelOf({1, values.last}).y());
+}
+
+void TestChartViews::xyChartDrawsEveryPoint_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sortByX");
+    for (const int width : {300, 643, 1280}) {
+        QTest::addRow("%d px, in sample order", width) << width << false;
+        QTest::addRow("%d px, sorted by x", width) << width << true;
+    }
+}
+
+void TestChartViews::xyChartDrawsEveryPoint()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sortByX);
+    const XyPoints points = spikesAndSteps(20'000);
+    const QColor colour(0xB545AE);
+    XyChart chart;
+    chart.resize(width, 240);
+    chart.setChart(chartOf({{QStringLiteral("Thrust"), colour, points, 1}}, 24, sortByX));
+    QCOMPARE(chart.lines().at(0).points.size(), points.size());
+    const auto render = [&chart] {
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(ThemeColors::surface());
+        chart.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage drawn = render();
+
+    // The same chart with its line invisible, then every point joined on top of it with the
+    // chart's pen: the picture of all points.
+    chart.setChart(chartOf({{QStringLiteral("Thrust"), Qt::transparent, points, 1}}, 24, sortByX));
+    const QImage bare = render();
+    QImage whole = bare;
+    {
+        std::vector<QPointF> pixels;
+        for (const QPointF& point : chart.lines().at(0).points)
+            pixels.push_back(chart.pixelOf(point));
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(colour, 1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawPolyline(pixels.data(), int(pixels.size()));
+    }
+    QCOMPARE(drawn, whole);
+
+    // Every spike reaches its height, and the step edges are drawn whole: the line shows there.
+    const auto lineAt = [&](int x, int y) { return drawn.pixel(x, y) != bare.pixel(x, y); };
+    for (int i = 500; i < int(points.size()); i += 997) {
+        const QPointF tip = chart.pixelOf(points[size_t(i)]);
+        bool reached = false;
+        for (int dx = -1; dx <= 1 && !reached; ++dx)
+            for (int dy = -1; dy <= 1 && !reached; ++dy)
+                reached = lineAt(int(tip.x()) + dx, int(tip.y()) + dy);
+        QVERIFY2(reached, qPrintable(QStringLiteral("spike %1").arg(i)));
+    }
+    if (!sortByX) {
+        const QPointF edge = chart.pixelOf(points[points.size() * 2 / 5 + 1]);
+        for (double y = edge.y() + 4; y < chart.pixelOf({0, 110}).y() - 4; y += 4)
+            QVERIFY(lineAt(int(edge.x()), int(y)) || lineAt(int(edge.x()) + 1, int(y)));
+    }
+}
+
+void TestChartViews::xyTooltipReadsTheNearestRecordedSample()
+{
+    // A thousand readings a pixel wide apart from one spike, and a sweep's many readings at one
+    // throttle: the tooltip answers with a recorded one, never a point made for drawing.
+    XyPoints points;
+    for (int i = 0; i <= 1000; ++i)
+        points.emplace_back(i * 0.01, i == 617 ? 912.34 : 100.0 + i * 0.001);
+    points.emplace_back(10.0, 50.0);
+    points.emplace_back(10.0, 300.0);
+    ReportChart data = chartOf({{QStringLiteral("Thrust"), QColor(0xFF0000), points, 2}}, 24);
+    data.x = {QStringLiteral("s"), 2, true};
+    data.y = {QStringLiteral("g"), 1, true};
+    XyChart chart;
+    chart.setChart(data);
+    chart.resize(300, 240);
+    QCOMPARE(chart.tooltipAt(chart.pixelOf({6.17, 912.34})),
+             QStringLiteral("Thrust  912.34 g · 6.17 s"));
+    // Among the flat readings, four to a pixel: the one under the pointer, as recorded.
+    QCOMPARE(chart.tooltipAt(chart.pixelOf({3.0, 100.3})),
+             QStringLiteral("Thrust  100.30 g · 3.00 s"));
+    // At one x the reading nearest the pointer answers, the top or the bottom one.
+    QCOMPARE(chart.tooltipAt(chart.pixelOf({10.0, 290})),
+             QStringLiteral("Thrust  300.00 g · 10.00 s"));
+    QCOMPARE(chart.tooltipAt(chart.pixelOf({10.0, 60})),
+             QStringLiteral("Thrust  50.00 g · 10.00 s"));
 }
 
 void TestChartViews::sortedCopyKeepsTheCallersOrder()
@@ -208,13 +354,16 @@ void TestChartViews::kvChartWithFitShowsBothLegendEntries()
     QVERIFY(!card.legend().at(0)->dashed());
     QVERIFY(card.legend().at(1)->dashed());
 
-    // The fitted line spans the padded x range.
+    // The fitted line spans the measured x range, as in the PDF, and the value axis holds it.
     XyChart* xy = card.chart();
     QVERIFY(xy->fitLine());
     const LinearFit& fit = *chart.fit;
-    QCOMPARE((*xy->fitLine())[0].x(), xy->xRange()->min);
-    QCOMPARE((*xy->fitLine())[1].x(), xy->xRange()->max);
-    QCOMPARE((*xy->fitLine())[1].y(), fit.slope * xy->xRange()->max + fit.intercept);
+    const XyPoints& measured = xy->lines().at(0).points;
+    QCOMPARE((*xy->fitLine())[0].x(), measured.front().x());
+    QCOMPARE((*xy->fitLine())[1].x(), measured.back().x());
+    QCOMPARE((*xy->fitLine())[1].y(), fit.slope * measured.back().x() + fit.intercept);
+    for (const QPointF& end : *xy->fitLine())
+        QVERIFY(end.y() >= xy->yAxis().first && end.y() <= xy->yAxis().last);
 
     rig.language.set(S::russian());
     QCOMPARE(card.legend().at(1)->label(), QStringLiteral("Подобранная прямая"));
@@ -275,10 +424,13 @@ void TestChartViews::xyTooltipListsEachLineButNotTheFit()
         chartOf({{QStringLiteral("Thrust"), QColor(0xFF0000), {{0, 100}, {10, 250.25}}, 1},
                  {QStringLiteral("Other"), QColor(0x00FF00), {{0, 5}, {10, 6.125}}, 3}});
     data.fit = LinearFit{1, 0, 1, 2};
+    data.x = {QStringLiteral("%"), 1, true};
+    data.y = {QStringLiteral("g"), 1, true};
     chart.setChart(data);
     chart.resize(600, 240);
     const QPointF atEnd = chart.pixelOf({10, 250.25});
-    QCOMPARE(chart.tooltipAt(atEnd), QStringLiteral("Thrust  250.3\nOther  6.125"));
+    QCOMPARE(chart.tooltipAt(atEnd),
+             QStringLiteral("Thrust  250.3 g · 10.0 %\nOther  6.125 g · 10.0 %"));
     // Halfway between the points neither line is touched; the fitted line never answers.
     const QPointF halfway = chart.pixelOf({5, 50});
     QCOMPARE(chart.tooltipAt(halfway), QString());

@@ -1,7 +1,9 @@
-#include "ui/export/chart_bounds.h"
+#include "ui/charts/chart_bounds.h"
+#include "ui/charts/xy_plot.h"
 #include "ui/export/page_flow.h"
 #include "ui/export/pdf_canvas.h"
 #include "ui/export/pdf_chart_block.h"
+#include "ui/export/report_thinning.h"
 
 #include <cmath>
 #include <limits>
@@ -45,15 +47,13 @@ class TestPdfLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void ticks_data();
-    void ticks();
-    void tickLabels_data();
-    void tickLabels();
+    void axesFallOnRoundTicks_data();
+    void axesFallOnRoundTicks();
     void boundsGrowWithPoints();
     void boundsIncludeFiniteYOnly();
-    void preparedPointsAreThinnedAndReachTheEnd_data();
-    void preparedPointsAreThinnedAndReachTheEnd();
-    void preparedPointsDropNonFiniteAndSort();
+    void reportPointsAreThinnedAndReachTheEnd_data();
+    void reportPointsAreThinnedAndReachTheEnd();
+    void drawablePointsDropNonFiniteAndSort();
     void plotSkipsEmptySeriesAndAddsTheFittedLine();
     void plotWithoutPointsHasNoFittedLine();
     void pagesBreakBeforeABlockThatDoesNotFit();
@@ -61,65 +61,62 @@ private slots:
     void headingMovesWithTheBlockAfterIt();
 };
 
-void TestPdfLayout::ticks_data()
+void TestPdfLayout::axesFallOnRoundTicks_data()
 {
-    QTest::addColumn<double>("lo");
-    QTest::addColumn<double>("hi");
+    QTest::addColumn<XyPoints>("points");
     QTest::addColumn<double>("minSpan");
-    QTest::addColumn<QList<double>>("ticks");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<bool>("neverNegative");
+    QTest::addColumn<QStringList>("xLabels");
+    QTest::addColumn<QStringList>("yLabels");
+    // Where the quarter grid of the padded range printed "11, 11.5, 12, 12.5, 13" it still does.
     QTest::newRow("a single value, no minimum span")
-        << 12.0 << 12.0 << 0.0 << QList<double>{11, 11.5, 12, 12.5, 13};
+        << XyPoints{{0, 12}, {10, 12}} << 0.0 << false << QStringList{"0", "2", "4", "6", "8", "10"}
+        << QStringList{"11.0", "11.5", "12.0", "12.5", "13.0"};
     QTest::newRow("narrower than the minimum span")
-        << 10.0 << 11.0 << 4.0 << QList<double>{8.5, 9.5, 10.5, 11.5, 12.5};
-    QTest::newRow("wide enough: exact quarters, not rounded")
-        << 0.3 << 10.3 << 2.4 << QList<double>{0.3, 2.8, 5.3, 7.8, 10.3};
-    QTest::newRow("a single value with a span")
-        << 5.0 << 5.0 << 0.6 << QList<double>{4.7, 4.85, 5.0, 5.15, 5.3};
-    QTest::newRow("not a number") << nan << 3.0 << 0.0 << QList<double>{0, 1};
-    QTest::newRow("infinite") << 0.0 << inf << 0.0 << QList<double>{0, 1};
+        << XyPoints{{0, 10}, {4, 11}} << 4.0 << false << QStringList{"0", "1", "2", "3", "4"}
+        << QStringList{"8", "9", "10", "11", "12", "13"};
+    // The quarter grid printed "0.30, 2.8, 5.3, 7.8, 10.3" here.
+    QTest::newRow("wide enough: round values, not quarters")
+        << XyPoints{{0.3, 0.3}, {90.9, 10.3}} << 2.4 << true
+        << QStringList{"0", "20", "40", "60", "80", "100"}
+        << QStringList{"0", "2", "4", "6", "8", "10", "12"};
+    QTest::newRow("thrust that never goes below zero")
+        << XyPoints{{0, 0}, {50, 400}, {100, 750}} << 24.0 << true
+        << QStringList{"0", "20", "40", "60", "80", "100"}
+        << QStringList{"0", "200", "400", "600", "800"};
+    QTest::newRow("a temperature below zero")
+        << XyPoints{{0, -12.5}, {60, -3.2}} << 2.4 << false
+        << QStringList{"0", "10", "20", "30", "40", "50", "60"}
+        << QStringList{"-14", "-12", "-10", "-8", "-6", "-4", "-2"};
 }
 
-void TestPdfLayout::ticks()
+void TestPdfLayout::axesFallOnRoundTicks()
 {
-    QFETCH(double, lo);
-    QFETCH(double, hi);
+    QFETCH(XyPoints, points);
     QFETCH(double, minSpan);
-    QFETCH(QList<double>, ticks);
-    const std::vector<double> actual = axisTicks(lo, hi, minSpan);
-    QCOMPARE(qsizetype(actual.size()), ticks.size());
-    for (qsizetype i = 0; i < ticks.size(); ++i)
-        QVERIFY2(std::fabs(actual[size_t(i)] - ticks[i]) < 1e-9,
-                 qPrintable(QStringLiteral("tick %1 is %2").arg(i).arg(actual[size_t(i)])));
-}
-
-void TestPdfLayout::tickLabels_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("thousands") << 12345.6 << "12346";
-    QTest::newRow("hundreds") << 250.5 << "251";
-    QTest::newRow("negative hundreds") << -100.4 << "-100";
-    QTest::newRow("tens") << 99.94 << "99.9";
-    QTest::newRow("one") << 1.0 << "1.0";
-    QTest::newRow("below one") << 0.125 << "0.13";
-    QTest::newRow("negative below one") << -0.5 << "-0.50";
-    QTest::newRow("zero") << 0.0 << "0.00";
-}
-
-void TestPdfLayout::tickLabels()
-{
-    QFETCH(double, value);
-    QFETCH(QString, label);
-    QCOMPARE(tickLabel(value), label);
+    QFETCH(bool, neverNegative);
+    QFETCH(QStringList, xLabels);
+    QFETCH(QStringList, yLabels);
+    ReportChart chart;
+    chart.series = {{QStringLiteral("a"), Qt::red, points, 1}};
+    chart.minSpan = minSpan;
+    chart.x.neverNegative = neverNegative;
+    chart.y.neverNegative = neverNegative;
+    const ChartPlot plot = ChartPlot::of(chart, QStringLiteral("Fitted line"));
+    const auto labelsOf = [](const AxisScale& scale) {
+        QStringList labels;
+        for (const double tick : scale.ticks)
+            labels << scale.label(tick);
+        return labels;
+    };
+    QCOMPARE(labelsOf(plot.x), xLabels);
+    QCOMPARE(labelsOf(plot.y), yLabels);
 }
 
 void TestPdfLayout::boundsGrowWithPoints()
 {
     const ChartBounds empty;
     QVERIFY(!empty.valid());
-    QCOMPARE(empty.ticksX(), (std::vector<double>{0, 1}));
     QVERIFY(!empty.including({}).valid());
 
     const ChartBounds first = empty.including({{3, -1}, {1, 4}});
@@ -147,7 +144,7 @@ void TestPdfLayout::boundsIncludeFiniteYOnly()
     QVERIFY(widened.valid());
 }
 
-void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd_data()
+void TestPdfLayout::reportPointsAreThinnedAndReachTheEnd_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("kept");
@@ -162,12 +159,12 @@ void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd_data()
     QTest::newRow("72000") << 72000 << 501 << 144;
 }
 
-void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd()
+void TestPdfLayout::reportPointsAreThinnedAndReachTheEnd()
 {
     QFETCH(int, count);
     QFETCH(int, kept);
     QFETCH(int, step);
-    const XyPoints points = preparedPoints(line(count), false);
+    const XyPoints points = thinnedForReport(line(count));
     QCOMPARE(int(points.size()), kept);
     if (count == 0)
         return;
@@ -177,13 +174,19 @@ void TestPdfLayout::preparedPointsAreThinnedAndReachTheEnd()
         QCOMPARE(points[i].x(), double(i * size_t(step)));
 }
 
-void TestPdfLayout::preparedPointsDropNonFiniteAndSort()
+void TestPdfLayout::drawablePointsDropNonFiniteAndSort()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const XyPoints points{{3, 1}, {nan, 2}, {1, inf}, {2, 3}, {1, 4}};
-    QCOMPARE(preparedPoints(points, false), (XyPoints{{3, 1}, {2, 3}, {1, 4}}));
-    QCOMPARE(preparedPoints(points, true), (XyPoints{{1, 4}, {2, 3}, {3, 1}}));
+    QCOMPARE(drawablePoints(points, false), (XyPoints{{3, 1}, {2, 3}, {1, 4}}));
+    QCOMPARE(drawablePoints(points, true), (XyPoints{{1, 4}, {2, 3}, {3, 1}}));
+    // The PDF draws them through the same rule before thinning.
+    ReportChart chart;
+    chart.series = {{QStringLiteral("a"), Qt::red, points, 1}};
+    chart.sortByX = true;
+    QCOMPARE(ChartPlot::of(chart, QString()).dataSets.at(0).points,
+             (XyPoints{{1, 4}, {2, 3}, {3, 1}}));
 }
 
 void TestPdfLayout::plotSkipsEmptySeriesAndAddsTheFittedLine()
@@ -197,10 +200,12 @@ void TestPdfLayout::plotSkipsEmptySeriesAndAddsTheFittedLine()
     QCOMPARE(plot.dataSets[0].name, QStringLiteral("Measured"));
     QCOMPARE(plot.dataSets[1].name, QStringLiteral("Fitted line"));
     QCOMPARE(plot.dataSets[1].points, (XyPoints{{2, 25}, {4, 45}}));
-    QCOMPARE(plot.bounds.minY(), 20.0);
-    QCOMPARE(plot.bounds.maxY(), 45.0);
-    QCOMPARE(plot.bounds.minX(), 2.0);
-    QCOMPARE(plot.bounds.maxX(), 4.0);
+    // The axes cover the points and the fitted line's ends, on round ticks.
+    QCOMPARE(plot.y.first, 20.0);
+    QCOMPARE(plot.y.last, 45.0);
+    QCOMPARE(plot.y.step, 5.0);
+    QCOMPARE(plot.x.first, 2.0);
+    QCOMPARE(plot.x.last, 4.0);
 }
 
 void TestPdfLayout::plotWithoutPointsHasNoFittedLine()
@@ -210,7 +215,6 @@ void TestPdfLayout::plotWithoutPointsHasNoFittedLine()
     chart.fit = LinearFit{10, 5, 0.99, 2};
     const ChartPlot plot = ChartPlot::of(chart, QStringLiteral("Fitted line"));
     QVERIFY(plot.dataSets.empty());
-    QVERIFY(!plot.bounds.valid());
 }
 
 void TestPdfLayout::pagesBreakBeforeABlockThatDoesNotFit()

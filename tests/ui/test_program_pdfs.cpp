@@ -1,6 +1,7 @@
 #include "domain/run_analysis.h"
 #include "l10n/figure_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/report_texts.h"
 #include "support/poppler.h"
 #include "support/recorded_program.h"
 #include "ui/charts/report_charts.h"
@@ -49,13 +50,12 @@ std::optional<AnalysisRun> recordShort(AnalyzeMode mode)
 }
 
 // The texts of the report that come from the catalogue: the program's title, the findings'
-// labels (the headline is the screens' business) and their notes, the charts' titles, notes,
-// axes and legends.
+// labels and their notes, the charts' titles, notes, axes and legends.
 QStringList catalogueTexts(const S& s, const AnalysisRun& run, const RunAnalysis& analysis,
                            const std::vector<ReportChart>& charts)
 {
     QStringList texts{procedureTitle(s, run.mode())};
-    for (const RunFigure& figure : analysis.figures) {
+    for (const RunFigure& figure : analysis.allFigures()) {
         texts << figureLabel(s, figure);
         if (const std::optional<QString> note = figureNote(s, figure))
             texts << *note;
@@ -100,6 +100,7 @@ void TestProgramPdfs::reportOfEveryProgramReadsBack()
     QCOMPARE(run->mode(), mode);
     const RunAnalysis analysis = RunAnalysis::of(*run);
     QVERIFY(!analysis.figures.empty());
+    QVERIFY(analysis.headline);
 
     const QString name = analyzeModeName(mode);
     QStringList englishTexts;
@@ -120,6 +121,18 @@ void TestProgramPdfs::reportOfEveryProgramReadsBack()
 
         POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
         const QString flat = flatText(text);
+        // The findings lead with the headline: its label and value are the table's first row,
+        // the line under the heading.
+        POPPLER(layout, QStringLiteral("pdftotext"), QStringLiteral("-layout"),
+                QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-"));
+        const QStringList lines = linesOf(layout);
+        const qsizetype heading = lines.indexOf(QRegularExpression(
+            QStringLiteral("^\\s*%1\\s*$").arg(reportText(*s, ReportText::findings))));
+        QVERIFY2(heading >= 0, qPrintable(layout));
+        const QString firstRow = lines.value(heading + 1).simplified();
+        QVERIFY2(firstRow.startsWith(flatText(figureLabel(*s, *analysis.headline) +
+                                              QLatin1Char(' ') + analysis.headline->display)),
+                 qPrintable(firstRow));
         const QStringList texts = catalogueTexts(*s, *run, analysis, charts);
         for (const QString& expected : texts)
             QVERIFY2(flat.contains(flatText(expected)),

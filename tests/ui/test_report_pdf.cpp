@@ -65,7 +65,7 @@ private slots:
     void longReportSpillsOntoNumberedPages();
     void interruptedRunCarriesTheWarning();
     void runWithoutProfileIsTitledSo();
-    void kvFindingsLeaveOutTheHeadline();
+    void kvFindingsLeadWithTheHeadline();
     void settingsPrintAsStored();
     void chartWithoutDataSaysSo();
     void unwritablePathFails();
@@ -141,8 +141,9 @@ void TestReportPdf::englishReportReadsBackInOtherReaders()
           QStringLiteral("Corvane")}) {
         QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
     }
-    // The headline is the screens' business, not a row of the findings.
-    QVERIFY(!flat.contains(QStringLiteral("Max thrust")));
+    // The findings lead with the headline, the one number the sweep exists for.
+    QVERIFY2(flat.contains(QStringLiteral("Findings Max thrust 1200.0 g Max power")),
+             qPrintable(flat));
 }
 
 void TestReportPdf::fontsAreEmbedded()
@@ -275,7 +276,7 @@ void TestReportPdf::runWithoutProfileIsTitledSo()
         "do is not part of it.")));
 }
 
-void TestReportPdf::kvFindingsLeaveOutTheHeadline()
+void TestReportPdf::kvFindingsLeadWithTheHeadline()
 {
     AnalysisRun run(AnalyzeMode::kv, startMicros(), std::nullopt, QString(), {},
                     profileNamed(QStringLiteral("2207")));
@@ -286,7 +287,11 @@ void TestReportPdf::kvFindingsLeaveOutTheHeadline()
     QVERIFY(flat.contains(QStringLiteral("No-load offset")));
     QVERIFY(flat.contains(QStringLiteral("Effective voltage 4.00 – 12.00 V")));
     QVERIFY(flat.contains(QStringLiteral("Max RPM 22800")));
-    QVERIFY(!flat.contains(QStringLiteral("Motor KV")));
+    // The KV first, with how well its line fits, then the rest.
+    QVERIFY2(flat.contains(QRegularExpression(
+                 QStringLiteral("Findings Motor KV 1900\\b[^…]*R² 1\\.000 over 3 samples "
+                                "No-load offset"))),
+             qPrintable(flat));
     // The KV chart: its fit quality, and a legend for the measured and the fitted line.
     QVERIFY(flat.contains(QStringLiteral("R² 1.000 over 3 samples")));
     QVERIFY(flat.contains(QStringLiteral("Measured")));

@@ -1,10 +1,18 @@
 #include "chart_axis.h"
 
-#include "domain/format_fixed.h"
-
-#include <cmath>
-
 namespace corvane {
+
+ChartAxis ChartAxis::of(const AxisScale& scale, QString title)
+{
+    ChartAxis axis;
+    axis.first = scale.first;
+    axis.last = scale.last;
+    axis.title = std::move(title);
+    axis.ticks = scale.ticks;
+    for (const double tick : scale.ticks)
+        axis.labels.push_back(scale.label(tick));
+    return axis;
+}
 
 ChartAxis ChartAxis::quarters(const ValueRange& range, const std::function<QString(double)>& label,
                               QString title)
@@ -26,16 +34,6 @@ double ChartAxis::along(double value) const
 {
     const double span = last - first;
     return span > 0 ? (value - first) / span : 0.5;
-}
-
-QString axisValueLabel(double value)
-{
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 100)
-        return formatFixed(value, 0);
-    if (magnitude >= 10)
-        return formatFixed(value, 1);
-    return formatFixed(value, 2);
 }
 
 } // namespace corvane

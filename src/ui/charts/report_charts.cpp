@@ -3,6 +3,7 @@
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
+#include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
 
 namespace corvane {
@@ -19,6 +20,8 @@ struct ChartFrame {
     QString yAxis;
     bool sortByX;
     double minSpan;
+    ChartQuantity x;
+    ChartQuantity y;
 };
 
 // A list made by moving its items in: a braced list would copy every chart's points, which
@@ -46,6 +49,35 @@ double noiseSpanOf(MetricSeries series)
     return 4 * attributesOf(series).noise;
 }
 
+ChartQuantity quantityOf(const S& s, MetricSeries series)
+{
+    return {seriesUnit(s, series), attributesOf(series).decimals, !canBeNegative(series)};
+}
+
+// Samples come a few tens of milliseconds apart: two decimals tell them apart.
+ChartQuantity timeQuantity(const S& s)
+{
+    return {paramUnit(s, QStringLiteral("s")), 2, true};
+}
+
+// Thrust bought per watt: neither can be negative where the chart has a point.
+ChartQuantity efficiencyQuantity(const S& s)
+{
+    return {seriesUnit(s, M::thrust) + QLatin1Char('/') + seriesUnit(s, M::power), 2, true};
+}
+
+// The pack's voltage scaled by the throttle: as never negative as the voltage.
+ChartQuantity motorVoltageQuantity(const S& s)
+{
+    return {seriesUnit(s, M::voltage), 2, true};
+}
+
+// The probes share the axis and its unit.
+ChartQuantity temperatureQuantity(const S& s)
+{
+    return quantityOf(s, M::escTemp);
+}
+
 ChartFrame timeFrame(const S& s, MetricSeries series, std::optional<QString> title = {})
 {
     return {title.value_or(seriesOverTimeTitle(s, series)),
@@ -53,13 +85,21 @@ ChartFrame timeFrame(const S& s, MetricSeries series, std::optional<QString> tit
             chartText(s, ChartText::timeAxis),
             seriesAxisTitle(s, series),
             false,
-            noiseSpanOf(series)};
+            noiseSpanOf(series),
+            timeQuantity(s),
+            quantityOf(s, series)};
 }
 
 ChartFrame throttleFrame(const S& s, MetricSeries series)
 {
-    return {seriesVersusThrottleTitle(s, series), std::nullopt, seriesAxisTitle(s, M::throttle),
-            seriesAxisTitle(s, series),           true,         noiseSpanOf(series)};
+    return {seriesVersusThrottleTitle(s, series),
+            std::nullopt,
+            seriesAxisTitle(s, M::throttle),
+            seriesAxisTitle(s, series),
+            true,
+            noiseSpanOf(series),
+            quantityOf(s, M::throttle),
+            quantityOf(s, series)};
 }
 
 ChartFrame efficiencyFrame(const S& s)
@@ -69,7 +109,9 @@ ChartFrame efficiencyFrame(const S& s)
             seriesAxisTitle(s, M::throttle),
             chartText(s, ChartText::efficiencyAxis),
             true,
-            0.2};
+            0.2,
+            quantityOf(s, M::throttle),
+            efficiencyQuantity(s)};
 }
 
 ChartFrame motorVoltageFrame(const S& s, std::optional<QString> note)
@@ -79,7 +121,9 @@ ChartFrame motorVoltageFrame(const S& s, std::optional<QString> note)
             chartText(s, ChartText::motorVoltageAxis),
             seriesAxisTitle(s, M::rpm),
             true,
-            0};
+            0,
+            motorVoltageQuantity(s),
+            quantityOf(s, M::rpm)};
 }
 
 ChartFrame packVoltageFrame(const S& s, std::optional<QString> note)
@@ -89,7 +133,9 @@ ChartFrame packVoltageFrame(const S& s, std::optional<QString> note)
             seriesAxisTitle(s, M::current),
             seriesAxisTitle(s, M::voltage),
             true,
-            0.6};
+            0.6,
+            quantityOf(s, M::current),
+            quantityOf(s, M::voltage)};
 }
 
 ReportChart chartOf(ChartFrame frame, std::vector<XySeries> series,
@@ -97,7 +143,8 @@ ReportChart chartOf(ChartFrame frame, std::vector<XySeries> series,
 {
     return {std::move(frame.title), std::move(frame.note),  std::move(series),
             std::move(frame.xAxis), std::move(frame.yAxis), fit,
-            frame.sortByX,          frame.minSpan};
+            frame.sortByX,          frame.minSpan,          std::move(frame.x),
+            std::move(frame.y)};
 }
 
 ReportTrace traceOf(ChartFrame frame, QColor color,
@@ -111,7 +158,9 @@ ReportTrace traceOf(ChartFrame frame, QColor color,
             std::move(pointsOf),
             decimals,
             frame.sortByX,
-            frame.minSpan};
+            frame.minSpan,
+            std::move(frame.x),
+            std::move(frame.y)};
 }
 
 XySeries lineOf(const S& s, MetricSeries series, XyPoints points)
@@ -134,7 +183,9 @@ ReportChart temperatures(const S& s, const AnalysisRun& run)
                      chartText(s, ChartText::timeAxis),
                      chartText(s, ChartText::temperatureAxis),
                      false,
-                     2.4};
+                     2.4,
+                     timeQuantity(s),
+                     temperatureQuantity(s)};
     return chartOf(std::move(frame),
                    movedList(lineOf(s, M::escTemp, timePointsOf(run, M::escTemp)),
                              lineOf(s, M::motorTemp, timePointsOf(run, M::motorTemp))));
@@ -153,7 +204,9 @@ ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
                      seriesAxisTitle(s, M::power),
                      seriesAxisTitle(s, M::thrust),
                      true,
-                     24};
+                     24,
+                     quantityOf(s, M::power),
+                     quantityOf(s, M::thrust)};
     return chartOf(std::move(frame),
                    movedList(XySeries{seriesLabel(s, M::thrust), colorOf(M::thrust),
                                       seriesPointsOf(run, M::power, M::thrust), 1}));
@@ -307,7 +360,7 @@ std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
                       XySeries{otherLabel, trace.color, trace.pointsOf(other), trace.decimals});
         charts.push_back({std::move(trace.title), std::move(trace.note), std::move(series),
                           std::move(trace.xAxis), std::move(trace.yAxis), std::nullopt,
-                          trace.sortByX, trace.minSpan});
+                          trace.sortByX, trace.minSpan, std::move(trace.x), std::move(trace.y)});
     }
     return charts;
 }

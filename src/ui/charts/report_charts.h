@@ -24,6 +24,14 @@ struct XySeries {
     int decimals = 0; // tooltip decimals
 };
 
+// What one axis of a chart measures: the unit and decimals its readings print with in the
+// tooltip (a series' own decimals win for y), and whether the quantity can go below zero at all.
+struct ChartQuantity {
+    QString unit;
+    int decimals = 1;
+    bool neverNegative = false; // the axis then stays at zero or above while the data does
+};
+
 // One chart of one run, or of two runs side by side, as plain data: the screens and the PDF
 // draw it each in their own way.
 struct ReportChart {
@@ -35,6 +43,8 @@ struct ReportChart {
     std::optional<LinearFit> fit; // drawn as a straight line across the x range
     bool sortByX = false;         // join the points in order of x, not in sample order
     double minSpan = 0;           // smallest span of the value axis; 0 leaves the default
+    ChartQuantity x;
+    ChartQuantity y;
 };
 
 // One chart recipe for comparing two runs: everything but the runs' points.
@@ -48,6 +58,8 @@ struct ReportTrace {
     int decimals = 0;
     bool sortByX = false;
     double minSpan = 0;
+    ChartQuantity x;
+    ChartQuantity y;
 };
 
 // The charts of one run, in the order its program shows them. A chart is there even when its

@@ -2,12 +2,12 @@
 
 #include "domain/format_fixed.h"
 #include "screen_chart_look.h"
-#include "ui/export/chart_bounds.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "xy_plot.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +21,13 @@ namespace {
 constexpr double touchReach = 24;
 constexpr int chartPadding = 4;
 
+// "250.3 g", or "250.3" for a quantity without a unit.
+QString reading(double value, int decimals, const ChartQuantity& quantity)
+{
+    const QString number = formatFixed(value, decimals);
+    return quantity.unit.isEmpty() ? number : number + QLatin1Char(' ') + quantity.unit;
+}
+
 } // namespace
 
 XyChart::XyChart(QWidget* parent) : QWidget(parent)
@@ -31,33 +38,22 @@ XyChart::XyChart(QWidget* parent) : QWidget(parent)
 
 void XyChart::setChart(const ReportChart& chart)
 {
+    XyPlot plot = XyPlot::of(chart);
     m_lines.clear();
-    std::vector<double> xs, ys;
-    for (const XySeries& series : chart.series) {
-        // The same points the report draws: finite, sorted when asked, at most ~500 a line.
-        XyPoints points = preparedPoints(series.points, chart.sortByX);
-        if (points.empty())
+    for (size_t i = 0; i < chart.series.size(); ++i) {
+        if (plot.lines[i].empty())
             continue;
-        for (const QPointF& point : series.points) {
-            if (std::isfinite(point.x()) && std::isfinite(point.y())) {
-                xs.push_back(point.x());
-                ys.push_back(point.y());
-            }
-        }
-        m_lines.push_back({series.name, series.color, std::move(points), series.decimals});
+        const XySeries& series = chart.series[i];
+        m_lines.push_back({series.name, series.color, std::move(plot.lines[i]), series.decimals});
     }
-    m_xRange = ValueRange::of(xs);
-    m_yRange = ValueRange::of(ys, chart.minSpan);
-    m_fitLine.reset();
-    if (chart.fit && m_xRange) {
-        const LinearFit& fit = *chart.fit;
-        m_fitLine = std::array<QPointF, 2>{
-            QPointF(m_xRange->min, fit.slope * m_xRange->min + fit.intercept),
-            QPointF(m_xRange->max, fit.slope * m_xRange->max + fit.intercept)};
-    }
-    m_xTitle = chart.xAxis;
-    m_yTitle = chart.yAxis;
-    rebuildPainter();
+    m_fitLine = plot.fit;
+    m_x = chart.x;
+    m_y = chart.y;
+    m_painter = m_lines.empty()
+                    ? ChartPainter()
+                    : ChartPainter(ChartAxis::of(plot.x, chart.xAxis),
+                                   ChartAxis::of(plot.y, chart.yAxis), screenChartLook());
+    place();
     update();
 }
 
@@ -67,15 +63,8 @@ void XyChart::setEmptyText(const QString& text)
     update();
 }
 
-void XyChart::rebuildPainter()
+void XyChart::place()
 {
-    if (!m_xRange || !m_yRange) {
-        m_painter = ChartPainter();
-        return;
-    }
-    m_painter =
-        ChartPainter(ChartAxis::quarters(*m_xRange, axisValueLabel, m_xTitle),
-                     ChartAxis::quarters(*m_yRange, axisValueLabel, m_yTitle), screenChartLook());
     m_painter.place(QRectF(rect()).adjusted(0, chartPadding, 0, -chartPadding));
 }
 
@@ -91,17 +80,23 @@ QString XyChart::tooltipAt(const QPointF& position) const
         return {};
     QStringList entries;
     for (const Line& line : m_lines) {
+        // A sweep holds many readings at one throttle: the one nearest the pointer answers.
         const QPointF* nearest = nullptr;
-        double distance = touchReach;
+        double distance = std::numeric_limits<double>::infinity();
         for (const QPointF& point : line.points) {
-            const double across = std::fabs(m_painter.toPixel(point).x() - position.x());
-            if (across <= distance) {
-                distance = across;
+            const QPointF offset = m_painter.toPixel(point) - position;
+            if (std::fabs(offset.x()) > touchReach)
+                continue;
+            const double away = std::hypot(offset.x(), offset.y());
+            if (away < distance) {
+                distance = away;
                 nearest = &point;
             }
         }
         if (nearest)
-            entries << line.name + QStringLiteral("  ") + formatFixed(nearest->y(), line.decimals);
+            entries << line.name + QStringLiteral("  ") +
+                           reading(nearest->y(), line.decimals, m_y) + QStringLiteral(" · ") +
+                           reading(nearest->x(), m_x.decimals, m_x);
     }
     return entries.join(QLatin1Char('\n'));
 }
@@ -117,10 +112,8 @@ void XyChart::paintEvent(QPaintEvent*)
         return;
     }
     m_painter.paintGrid(painter);
-    for (const Line& line : m_lines) {
-        const ChartLineStyle style = ChartLineStyle::solid;
-        m_painter.paintLine(painter, line.points, line.color, style);
-    }
+    for (const Line& line : m_lines)
+        m_painter.paintLine(painter, line.points, line.color, ChartLineStyle::solid);
     if (m_fitLine)
         m_painter.paintLine(painter, *m_fitLine, ThemeColors::textMuted(), ChartLineStyle::dashed);
 }
@@ -128,7 +121,7 @@ void XyChart::paintEvent(QPaintEvent*)
 void XyChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_painter.place(QRectF(rect()).adjusted(0, chartPadding, 0, -chartPadding));
+    place();
 }
 
 void XyChart::mouseMoveEvent(QMouseEvent* event)

@@ -1,9 +1,10 @@
 #include "pdf_chart_block.h"
 
 #include "report_palette.h"
+#include "report_thinning.h"
+#include "ui/charts/xy_plot.h"
 
 #include <algorithm>
-#include <array>
 
 namespace corvane {
 
@@ -13,7 +14,7 @@ namespace P = ReportPalette;
 
 const TextStyle titleStyle{11, true, P::ink};
 const TextStyle noteStyle{8.5, false, P::muted};
-const TextStyle smallStyle{7.5, false, P::muted}; // tick labels, legend, axis titles
+const TextStyle smallStyle{7.5, false, P::muted}; // tick labels, axis titles
 const TextStyle legendStyle{7.5, false, P::slate};
 const TextStyle nothingStyle{9.5, false, P::slate};
 constexpr double noteGap = 2;
@@ -31,46 +32,32 @@ constexpr double fittedLineWidth = 0.8;
 constexpr double gridWidth = 0.5;
 constexpr double axisWidth = 0.7;
 
-// The report's axis: exactly from its first tick to its last, labelled by the tick rule.
-ChartAxis axisOf(const std::vector<double>& ticks)
-{
-    ChartAxis axis;
-    axis.first = ticks.front();
-    axis.last = ticks.back();
-    axis.ticks = ticks;
-    for (const double tick : ticks)
-        axis.labels.push_back(tickLabel(tick));
-    return axis;
-}
-
 } // namespace
 
 ChartPlot ChartPlot::of(const ReportChart& chart, const QString& fittedLineName)
 {
+    XyPlot xy = XyPlot::of(chart);
     ChartPlot plot;
-    for (const XySeries& series : chart.series) {
-        XyPoints points = preparedPoints(series.points, chart.sortByX);
-        if (points.empty())
+    for (size_t i = 0; i < chart.series.size(); ++i) {
+        if (xy.lines[i].empty())
             continue;
-        plot.bounds = plot.bounds.including(points);
-        plot.dataSets.push_back({series.name, series.color, std::move(points), seriesWidth, false});
+        const XySeries& series = chart.series[i];
+        plot.dataSets.push_back({series.name, series.color,
+                                 thinnedForReport(std::move(xy.lines[i])), seriesWidth, false});
     }
-    if (chart.fit && plot.bounds.valid()) {
-        const LinearFit& fit = *chart.fit;
-        const QPointF from(plot.bounds.minX(), fit.slope * plot.bounds.minX() + fit.intercept);
-        const QPointF to(plot.bounds.maxX(), fit.slope * plot.bounds.maxX() + fit.intercept);
-        const std::array<double, 2> ends{from.y(), to.y()};
-        plot.bounds = plot.bounds.includingY(ends);
+    if (xy.fit) {
+        const auto& [from, to] = *xy.fit;
         plot.dataSets.push_back({fittedLineName, P::muted, {from, to}, fittedLineWidth, true});
     }
+    plot.x = xy.x;
+    plot.y = xy.y;
     return plot;
 }
 
 ChartBlock::ChartBlock(const ReportChart& chart, const QString& fittedLineName,
                        QString nothingRecorded)
     : m_title(chart.title), m_note(chart.note), m_xAxis(chart.xAxis), m_yAxis(chart.yAxis),
-      m_minSpan(chart.minSpan), m_plot(ChartPlot::of(chart, fittedLineName)),
-      m_nothingRecorded(std::move(nothingRecorded))
+      m_plot(ChartPlot::of(chart, fittedLineName)), m_nothingRecorded(std::move(nothingRecorded))
 {
 }
 
@@ -91,6 +78,9 @@ double ChartBlock::bodyHeight(const PdfCanvas& canvas, double width) const
 
 double ChartBlock::footHeight(const PdfCanvas& canvas, double width) const
 {
+    // A plot carries its axis titles itself.
+    if (!m_plot.dataSets.empty())
+        return 0;
     return footGap + std::max(canvas.wrappedHeight(smallStyle, m_yAxis, width / 2),
                               canvas.wrappedHeight(smallStyle, m_xAxis, width / 2));
 }
@@ -107,10 +97,11 @@ void ChartBlock::paint(const PdfCanvas& canvas, const QRectF& area) const
     const double body = bodyHeight(canvas, width);
     paintHeading(canvas, QRectF(area.left(), area.top(), width, heading));
     const QRectF bodyArea(area.left(), area.top() + heading, width, body);
-    if (m_plot.dataSets.empty())
-        canvas.drawText(nothingStyle, bodyArea, m_nothingRecorded);
-    else
+    if (!m_plot.dataSets.empty()) {
         paintPlot(canvas, bodyArea);
+        return;
+    }
+    canvas.drawText(nothingStyle, bodyArea, m_nothingRecorded);
     paintFoot(canvas, QRectF(area.left(), bodyArea.bottom() + footGap, width,
                              area.bottom() - bodyArea.bottom() - footGap));
 }
@@ -172,8 +163,9 @@ void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
         paintLegend(canvas, inner);
     const QRectF plotArea = inner.adjusted(0, legend > 0 ? legend + legendGap : 0, 0, 0);
 
-    // The window's painter, in the device's units, with the page's fonts and widths; the axis
-    // titles go under the chart instead (see paintFoot).
+    // The window's painter, in the device's units, with the page's fonts and widths: the value
+    // axis's title runs along that axis, beside its tick labels, where it cannot be read as
+    // a label of the first x tick.
     const double scale = canvas.scale();
     ChartLook look;
     look.grid = P::grid;
@@ -187,8 +179,7 @@ void ChartBlock::paintPlot(const PdfCanvas& canvas, const QRectF& area) const
     look.axis = P::rule;
     look.axisWidth = axisWidth * scale;
     look.unit = scale;
-    ChartPainter chart(axisOf(m_plot.bounds.ticksX()), axisOf(m_plot.bounds.ticksY(m_minSpan)),
-                       look);
+    ChartPainter chart(ChartAxis::of(m_plot.x, m_xAxis), ChartAxis::of(m_plot.y, m_yAxis), look);
     chart.place(canvas.toDevice(plotArea), &canvas.device());
     QPainter& painter = canvas.painter();
     chart.paintGrid(painter);

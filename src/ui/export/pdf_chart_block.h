@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_bounds.h"
+#include "domain/axis_scale.h"
 #include "pdf_block.h"
 #include "pdf_canvas.h"
 #include "ui/charts/chart_painter.h"
@@ -23,16 +23,18 @@ struct ChartDataSet {
 };
 
 // What a PDF chart draws of a report chart: the thinned lines of every series that has points,
-// the fitted line across their x range, and the bounds of all of it.
+// the fitted line across their x range, and the axis scales the window's chart has too.
 struct ChartPlot {
     std::vector<ChartDataSet> dataSets;
-    ChartBounds bounds;
+    AxisScale x;
+    AxisScale y;
 
     static ChartPlot of(const ReportChart& chart, const QString& fittedLineName);
 };
 
-// A chart of the PDF report: title and note, the plot with its ticks and legend (or a line
-// saying nothing was recorded), and the two axis titles under it. Kept whole on one page.
+// A chart of the PDF report: title and note, then the plot with its ticks, its legend, the
+// value axis's title along that axis and the x axis's title under it; or, with nothing to
+// plot, a line saying so above the two axis titles. Kept whole on one page.
 class ChartBlock : public PdfBlock {
 public:
     ChartBlock(const ReportChart& chart, const QString& fittedLineName, QString nothingRecorded);
@@ -55,7 +57,6 @@ private:
     std::optional<QString> m_note;
     QString m_xAxis;
     QString m_yAxis;
-    double m_minSpan;
     ChartPlot m_plot;
     QString m_nothingRecorded;
 };

@@ -55,10 +55,12 @@ QString storedNumber(const WireNumber& number)
                               : jsonText(Json(number.toDouble())).value_or(dash);
 }
 
-std::vector<Row> findingRows(const S& s, const RunAnalysis& analysis)
+// The headline first, as the report page and the results list lead with it: the one number
+// the test exists for.
+std::vector<Row> findingRows(const S& s, const std::vector<RunFigure>& figures)
 {
     std::vector<Row> rows;
-    for (const RunFigure& figure : analysis.figures) {
+    for (const RunFigure& figure : figures) {
         rows.push_back({figureLabelOf(s, figure.key, figure.labelArgs, figure.label),
                         figure.display, figureNote(s, figure).value_or(QString())});
     }
@@ -145,10 +147,11 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     }));
     report.space(18);
     report.section(ReportText::findings);
-    if (analysis.figures.empty())
+    const std::vector<RunFigure> figures = analysis.allFigures();
+    if (figures.empty())
         report.paragraph(ReportText::noFigures);
     else
-        report.table(findingRows(s, analysis));
+        report.table(findingRows(s, figures));
     report.space(16);
     report.section(ReportText::settings);
     if (run.params().isEmpty())

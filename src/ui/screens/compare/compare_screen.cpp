@@ -20,8 +20,8 @@ namespace corvane {
 
 namespace {
 
-// The charts' texts in `s`, their points kept: the titles, axes and notes of `a`'s program and
-// the two legend entries, `a` first, as comparisonChartsFor lays them out.
+// The charts' texts in `s`, their points kept: the titles, axes, units and notes of `a`'s program
+// and the two legend entries, `a` first, as comparisonChartsFor lays them out.
 void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
              const AnalysisRun& b)
 {
@@ -34,6 +34,8 @@ void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
         chart.note = traces[i].note;
         chart.xAxis = traces[i].xAxis;
         chart.yAxis = traces[i].yAxis;
+        chart.x = traces[i].x;
+        chart.y = traces[i].y;
         if (chart.series.size() == 2) {
             chart.series[0].name = nameA;
             chart.series[1].name = nameB;
