@@ -84,6 +84,8 @@ private:
     void announce(RunOutcome outcome);
     // The figures, the stored report and the PDF, after the disarm; the process's exit code.
     ExitCode report(RunOutcome outcome);
+    // Says at once when the run's samples stop reaching the disk, and when they reach it again.
+    void followRecordingFault();
     ProgressSnapshot snapshot() const;
     QString profileTitle() const;
     void fail(const QString& message);
@@ -103,6 +105,7 @@ private:
     // An arm was asked for: whatever the bench's status says yet, a disarm must follow.
     bool m_armSent = false;
     std::optional<ExitCode> m_usageFailure;
+    std::optional<QString> m_shownFault;
     // Reads the current wait's condition again.
     std::function<void()> m_recheck;
 };

@@ -41,7 +41,12 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                      [this](double percent) { return setThrottle(percent); },
                      [this] { idleAfterProgram(); },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
+                     [this](const QString& line) { addLogLine(LogLevel::info, line); },
                      [this] { notify(); },
+                     [this](const ReportSave& save) {
+                         if (!m_disposed)
+                             emit runSaved(save);
+                     },
                  }),
       m_liveFeed(clock)
 {
@@ -153,11 +158,17 @@ StateConcerns AppState::concerns() const
     now.profiles = m_profiles.profiles();
     now.activeProfile = activeProfile();
     now.run = RunConcern{
-        m_recorder.recording(),      m_recorder.analyzing(),
-        m_recorder.paused(),         programStage(),
-        m_recorder.currentRun(),     m_recorder.taskRun(),
-        m_recorder.taskStatus(),     m_recorder.limitStop(),
-        m_recorder.recordingFault(), m_testName,
+        m_recorder.recording(),
+        m_recorder.analyzing(),
+        m_recorder.paused(),
+        programStage(),
+        m_recorder.currentRun(),
+        m_recorder.taskRun(),
+        m_recorder.taskStatus(),
+        m_recorder.limitStop(),
+        m_recorder.recordingFault(),
+        m_recorder.taskSave(),
+        m_testName,
         m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};

@@ -162,8 +162,12 @@ public:
     bool paused() const { return m_recorder.paused(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
+    // Why the recording run's samples are not all reaching the disk (they wait in memory);
+    // none while they are.
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
     std::optional<RunTask> runTask() const { return m_recorder.runTask(); }
+    // How the report of the run task's run was stored, once it ended with samples.
+    const std::optional<ReportSave>& taskSave() const { return m_recorder.taskSave(); }
     // Where the program run screen stands.
     ProgramStage programStage() const;
 
@@ -213,9 +217,12 @@ signals:
     void activeProfileChanged();
     // Mode, parameters, rejected keys or issues.
     void programSettingsChanged();
-    // Recording, paused, program stage, the run task's run and status, the limit stop, the
-    // recording fault, the test name and the manual recording switch.
+    // Recording, paused, program stage, the run task's run, status and save, the limit stop,
+    // the recording fault, the test name and the manual recording switch.
     void runChanged();
+    // An ended run's report was written, or not (`save` says why and where the samples
+    // wait); comes before the runChanged() of the end.
+    void runSaved(const corvane::ReportSave& save);
     void firmwareUploadChanged();
     void silenceChanged();
 

@@ -7,6 +7,7 @@
 #include "domain/program_stage.h"
 #include "domain/run_task.h"
 #include "protocol/bench_status.h"
+#include "report_save.h"
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ struct RunConcern {
     std::optional<RunTaskStatus> taskStatus;
     std::optional<LimitCode> limitStop;
     std::optional<QString> recordingFault;
+    std::optional<ReportSave> taskSave;
     QString testName;
     bool manualRecording = true;
 
