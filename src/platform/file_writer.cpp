@@ -32,13 +32,21 @@ std::optional<FileWriteFailure> FileWriter::replace(const QString& path, QByteAr
 {
     using Step = FileWriteFailure::Step;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so each write reports what the disk took and the system's reason with it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(Step::open, path, file.errorString());
-    // A write shorter than the buffer reports its full length: only the flush shows that the
-    // disk took less, and the commit would rename the torn file all the same.
-    const bool written = file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
-                         file.error() == QFileDevice::NoError;
-    if (!written) {
+    // A buffered write shorter than the buffer would report its full length: only the flush
+    // would show that the disk took less, and the commit renames a torn file all the same.
+    // A write the disk takes only part of is tried again from there, so the next one fails
+    // with the system's reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 took = file.write(bytes.data() + written, bytes.size() - written);
+        if (took <= 0)
+            break;
+        written += took;
+    }
+    if (written < bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString error = file.errorString();
         file.cancelWriting();
         return failure(Step::write, path, error);
