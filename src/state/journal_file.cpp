@@ -66,11 +66,11 @@ bool JournalFile::reserve(qint64 bytes)
     qint64 size = std::max(bytes, m_nextReservation);
     m_nextReservation = std::min(m_nextReservation * 2, largestWindow);
     // The blocks are allocated now: writing to a mapped page the disk has no room for would
-    // kill the process instead of failing here. A nearly full disk may still take what is
-    // needed now when it cannot take the step ahead.
+    // kill the process instead of failing here. A nearly full disk may still take a smaller
+    // step ahead, or at least what is needed now.
     int error = ::posix_fallocate(m_file.handle(), m_length, size);
-    if (error != 0 && size > bytes) {
-        size = bytes;
+    while (error != 0 && size > bytes) {
+        size = std::max(bytes, size / 2);
         error = ::posix_fallocate(m_file.handle(), m_length, size);
     }
     if (error != 0)
