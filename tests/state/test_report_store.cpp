@@ -426,7 +426,8 @@ void TestReportStore::aSaveThatFailsIsRecoveredAtTheNextStart()
     QCOMPARE(int(save.failure->step), step);
     QCOMPARE(save.journalPath, std::optional(journal->path()));
     QVERIFY(QFile::exists(journal->path()));
-    const QString report = m_folder + QLatin1Char('/') + journal->baseName() + QStringLiteral(".json");
+    const QString report =
+        m_folder + QLatin1Char('/') + journal->baseName() + QStringLiteral(".json");
     QCOMPARE(QFile::exists(report), tornReportLeft);
 
     // The next start, on a disk that works: every sample comes back from the journal.
@@ -484,7 +485,8 @@ void TestReportStore::aJournalBesideAnotherRunsReportIsRecoveredBesideIt()
     QCOMPARE(runs[0], other);
     run.setInterrupted(true);
     QCOMPARE(runs[1], run);
-    QCOMPARE(filesIn(m_folder), (QStringList{QStringLiteral("r-2.json"), QStringLiteral("r.json")}));
+    QCOMPARE(filesIn(m_folder),
+             (QStringList{QStringLiteral("r-2.json"), QStringLiteral("r.json")}));
 }
 
 void TestReportStore::keepsTheSixtyNewest()

@@ -270,8 +270,8 @@ void TestRunJournal::aJournalTheDiskRefusesKeepsItsLinesAndCatchesUp()
     {
         // A file-size limit makes the writes fail part-way through the run, as a full disk does.
         const FileSizeLimit full(4096);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^RunJournal: %1 — .+").arg(escaped)));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^RunJournal: %1 — .+").arg(escaped)));
         for (int i = 0; i < 200; ++i)
             journal->addSample(sampleAt(i), secondsAt(i), 50);
         journal->flush();
@@ -281,10 +281,10 @@ void TestRunJournal::aJournalTheDiskRefusesKeepsItsLinesAndCatchesUp()
         QVERIFY(QFileInfo(path).size() <= 4096);
     }
     // The disk takes lines again: the next append brings every waiting line with it.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(
-                             QStringLiteral("^RunJournal: %1 — every line is on the disk again$")
-                                 .arg(escaped)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("^RunJournal: %1 — every line is on the disk again$").arg(escaped)));
     journal->addSample(sampleAt(200), secondsAt(200), 50);
     QCOMPARE(journal->fault(), std::nullopt);
     QCOMPARE(journal->waitingBytes(), 0);
@@ -307,7 +307,8 @@ void TestRunJournal::aJournalThatCannotBeCreatedIsCreatedOnceItCan()
     const QString path = folder + QStringLiteral("/late.jsonl");
     QTest::ignoreMessage(
         QtWarningMsg,
-        QRegularExpression(QStringLiteral("^RunJournal: %1 — ").arg(QRegularExpression::escape(path))));
+        QRegularExpression(
+            QStringLiteral("^RunJournal: %1 — ").arg(QRegularExpression::escape(path))));
     auto journal = RunJournal::open(path, emptyRun());
     QVERIFY(journal->fault());
     QVERIFY(!journal->isOpen());
