@@ -1584,11 +1584,6 @@
         <translation>Ничего не записано, поэтому отчёт не сохранён.</translation>
     </message>
     <message>
-        <source>There is no reports folder: the run was not stored.</source>
-        <comment>command line run</comment>
-        <translation>Нет папки отчётов: испытание не сохранено.</translation>
-    </message>
-    <message>
         <source>Usage: %1</source>
         <comment>command line</comment>
         <translation>Использование: %1</translation>
@@ -4690,6 +4685,65 @@
         <source>The command stopped on an unexpected error: %1. This is a fault in corvane: please report it with the command line that led to it.</source>
         <comment>command line error</comment>
         <translation>Команда остановлена непредвиденной ошибкой: %1. Это ошибка самой программы corvane: сообщите о ней, приложив командную строку, которая к ней привела.</translation>
+    </message>
+    <message>
+        <source>The report was not saved: %1. No journal holds all of its samples, so this run is lost.</source>
+        <comment>command line run; %1: why</comment>
+        <translation>Отчёт не сохранён: %1. Ни один журнал не содержит всех его отсчётов, поэтому это испытание потеряно.</translation>
+    </message>
+    <message>
+        <source>· NOT SAVED · kept in the journal for the next start</source>
+        <comment>run bar: the ended run&apos;s report could not be written</comment>
+        <translation>· НЕ СОХРАНЕНО · в журнале до следующего запуска</translation>
+    </message>
+    <message>
+        <source>· NOT SAVED · only in memory</source>
+        <comment>run bar: the ended run&apos;s report could not be written</comment>
+        <translation>· НЕ СОХРАНЕНО · только в памяти</translation>
+    </message>
+    <message>
+        <source>this computer has no documents folder for it</source>
+        <comment>why a file was not written</comment>
+        <translation>на этом компьютере нет для него папки документов</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created: %2</source>
+        <comment>why a file was not written; %2: the system&apos;s reason</comment>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <comment>why a file was not written</comment>
+        <translation>система не сообщила причину</translation>
+    </message>
+    <message>
+        <source>only %1 of its %2 bytes reached the disk</source>
+        <comment>why a file was not written</comment>
+        <translation>на диск попало только %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>it reads back differently from what was written</source>
+        <comment>why a file was not written</comment>
+        <translation>прочитанное с диска не совпадает с записанным</translation>
+    </message>
+    <message>
+        <source>The report was not saved: %1. Its samples are kept in the journal %2, to be recovered at the next start.</source>
+        <comment>%1: why; %2: the journal file</comment>
+        <translation>Отчёт не сохранён: %1. Его отсчёты сохранены в журнале %2 и будут восстановлены при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>The report was not saved: %1. Its samples are only in memory: export them from its report page before you close the application.</source>
+        <comment>%1: why</comment>
+        <translation>Отчёт не сохранён: %1. Его отсчёты есть только в памяти: экспортируйте их со страницы отчёта, прежде чем закрывать приложение.</translation>
+    </message>
+    <message>
+        <source>Samples are not reaching the disk: %1. They are kept in memory and written as soon as the disk takes them again.</source>
+        <comment>%1: the system&apos;s reason</comment>
+        <translation>Отсчёты не записываются на диск: %1. Они хранятся в памяти и будут записаны, как только диск снова их примет.</translation>
+    </message>
+    <message>
+        <source>Samples reach the disk again: the journal holds the whole run.</source>
+        <translation>Отсчёты снова записываются на диск: журнал содержит всё испытание.</translation>
     </message>
 </context>
 </TS>

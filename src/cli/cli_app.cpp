@@ -156,7 +156,7 @@ QCoro::Task<ExitCode> CliApp::run()
     }
 
     AppComposition app(m_environment.clock(), m_environment.central(), m_environment.preferences(),
-                       reportsFolder());
+                       reportsFolder(), ReportsReading::atOnce, m_environment.reportWriter());
     std::unique_ptr<LogFollower> log;
     if (m_line.common.log)
         log = std::make_unique<LogFollower>(app.appState(), m_output.err);

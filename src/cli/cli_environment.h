@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_writer.h"
+
 namespace corvane {
 class BleCentral;
 class Clock;
@@ -9,9 +11,10 @@ class Preferences;
 
 namespace corvane::cli {
 
-// What the commands run on: the clock, the Bluetooth central and the preferences. The
-// product builds them from the common options; a test hands in a manual clock, the
-// simulated radio and preferences in memory.
+// What the commands run on: the clock, the Bluetooth central, the preferences and the way
+// reports reach the disk. The product builds them from the common options; a test hands in
+// a manual clock, the simulated radio, preferences in memory and, where it wants a disk that
+// fails, a writer of its own.
 class CliEnvironment {
 public:
     virtual ~CliEnvironment() = default;
@@ -21,6 +24,7 @@ public:
     virtual Preferences& preferences() = 0;
     // The clock when time is virtual and moved on by the driver; none in real time.
     virtual ManualClock* virtualClock() = 0;
+    virtual const FileWriter& reportWriter() { return FileWriter::standard(); }
 };
 
 } // namespace corvane::cli

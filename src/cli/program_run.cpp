@@ -8,6 +8,7 @@
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/storage_texts.h"
 #include "platform/clock.h"
 #include "program_settings_check.h"
 #include "protocol/bench_refused_exception.h"
@@ -339,12 +340,16 @@ QCoro::Task<RunOutcome> ProgramRun::follow()
     const QMetaObject::Connection progress =
         QObject::connect(&m_state.liveFeed(), &LiveFeed::samplesArrived, &m_state,
                          [this] { m_progress.show(snapshot()); });
+    const QMetaObject::Connection storage = QObject::connect(
+        &m_state, &AppState::runChanged, &m_state, [this] { followRecordingFault(); });
+    followRecordingFault();
     if (m_state.analyzing())
         m_progress.show(snapshot());
     co_await waitFor(
         [this] { return !m_state.analyzing() || m_interrupted || m_state.benchFaulted(); },
         std::nullopt);
     QObject::disconnect(progress);
+    QObject::disconnect(storage);
     if (m_state.analyzing()) {
         if (m_state.benchFaulted()) {
             m_benchFaulted = true;
@@ -393,6 +398,18 @@ QString ProgramRun::refusalText() const
     if (nothingMeasured())
         return cliText(s, CliText::nothingMeasured);
     return cliText(s, CliText::benchStoppedMotor);
+}
+
+void ProgramRun::followRecordingFault()
+{
+    const std::optional<QString>& fault = m_state.recordingFault();
+    if (fault == m_shownFault)
+        return;
+    if (fault)
+        fail(samplesNotReachingDiskText(m_output.s, *fault));
+    else if (m_state.recording())
+        m_progress.note(samplesReachDiskAgainText(m_output.s));
+    m_shownFault = fault;
 }
 
 ProgressSnapshot ProgramRun::snapshot() const
@@ -480,12 +497,20 @@ ExitCode ProgramRun::report(RunOutcome outcome)
     const S& s = m_output.s;
     ExitCode code = exitCodeOf(outcome);
     const std::shared_ptr<const AnalysisRun> run = m_state.currentRun();
+    const bool recorded = run && run->samples().count() > 0;
+    const std::optional<ReportSave>& save = m_state.taskSave();
     std::optional<QString> reportPath;
+    std::optional<QString> saveFailure;
+    if (save && save->saved())
+        reportPath = save->reportPath;
+    else if (save && save->failure)
+        saveFailure = cliReportNotSaved(s, *save->failure, save->journalPath);
+    // A run that ran its course is still a failure when its report is not on the disk.
+    if (saveFailure && code == ExitCode::done)
+        code = ExitCode::fileFailed;
     std::optional<QString> pdfPath;
-    if (run && run->samples().count() > 0 && m_state.reportsFolder()) {
+    if (recorded && m_state.reportsFolder()) {
         const QString base = QDir(*m_state.reportsFolder()).filePath(m_state.reportFileBase(*run));
-        if (QFileInfo::exists(base + QStringLiteral(".json")))
-            reportPath = base + QStringLiteral(".json");
         if (m_plan.pdf) {
             const int written = exportRun(*run, ExportTargets{base + QStringLiteral(".pdf"), {}},
                                           ReportOutput{s, false, m_notes, m_output.err});
@@ -495,6 +520,8 @@ ExitCode ProgramRun::report(RunOutcome outcome)
                 code = ExitCode::fileFailed;
         }
     }
+    if (saveFailure)
+        fail(*saveFailure);
 
     if (m_output.json) {
         Json object = Json::object();
@@ -505,20 +532,19 @@ ExitCode ProgramRun::report(RunOutcome outcome)
         object["bench"] = toStdString(m_benchTitle);
         object["profile"] = textOrNull(m_state.activeProfileName());
         object["report"] = textOrNull(reportPath);
+        object["reportError"] = textOrNull(saveFailure);
         object["pdf"] = textOrNull(pdfPath);
         object["figures"] = run ? figuresJson(*run, m_output) : Json(nullptr);
         m_output.out << toQString(object.dump(2)) << '\n';
         m_output.out.flush();
         return code;
     }
-    if (run && run->samples().count() > 0)
+    if (recorded)
         writeRunFigures(*run, m_output);
     if (reportPath)
         m_output.out << cliReportPath(s, *reportPath) << '\n';
-    else
-        m_output.out << cliText(s, run && run->samples().count() > 0 ? CliText::noStorage
-                                                                     : CliText::nothingRecorded)
-                     << '\n';
+    else if (!recorded)
+        m_output.out << cliText(s, CliText::nothingRecorded) << '\n';
     if (pdfPath)
         m_output.out << cliPdfPath(s, *pdfPath) << '\n';
     m_output.out.flush();

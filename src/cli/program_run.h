@@ -89,6 +89,8 @@ private:
     void announce(RunOutcome outcome);
     // The figures, the stored report and the PDF, after the disarm; the process's exit code.
     ExitCode report(RunOutcome outcome);
+    // Says at once when the run's samples stop reaching the disk, and when they reach it again.
+    void followRecordingFault();
     ProgressSnapshot snapshot() const;
     QString profileTitle() const;
     void fail(const QString& message);
@@ -110,6 +112,7 @@ private:
     // The bench's status said armed after the arm: only then is a disarm announced.
     bool m_armConfirmed = false;
     std::optional<ExitCode> m_usageFailure;
+    std::optional<QString> m_shownFault;
     // Reads the current wait's condition again.
     std::function<void()> m_recheck;
 };

@@ -1,12 +1,14 @@
 #include "cli_texts.h"
 
+#include "storage_texts.h"
+
 #include <array>
 
 namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 69> entries{{
+    static constexpr std::array<S::Entry, 68> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -131,10 +133,8 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Nothing was recorded, so no report was kept.", "command line run"),
         QT_TRANSLATE_NOOP3("S", "Nothing was measured: no reading of the bench came through.",
                            "command line run"),
-        QT_TRANSLATE_NOOP3("S", "There is no reports folder: the run was not stored.",
-                           "command line run"),
     }};
-    static_assert(entries.size() == size_t(CliText::noStorage) + 1);
+    static_assert(entries.size() == size_t(CliText::nothingMeasured) + 1);
     return s.text(entries.at(size_t(text)));
 }
 
@@ -249,6 +249,19 @@ QString cliTestName(const S& s, const QString& name)
 QString cliReportPath(const S& s, const QString& path)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Report: %1", "command line run")).arg(path);
+}
+
+QString cliReportNotSaved(const S& s, const FileWriteFailure& failure,
+                          const std::optional<QString>& journalPath)
+{
+    if (journalPath)
+        return reportNotSavedText(s, failure, journalPath);
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "The report was not saved: %1. No journal holds all of its "
+                                 "samples, so this run is lost.",
+                                 "command line run; %1: why"))
+        .arg(fileWriteFailureText(s, failure));
 }
 
 QString cliPdfPath(const S& s, const QString& path)

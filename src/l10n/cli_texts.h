@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/file_write_failure.h"
 #include "s.h"
+
+#include <optional>
 
 #include <QString>
 
@@ -80,7 +83,6 @@ enum class CliText {
     motorStillArmed,
     nothingRecorded,
     nothingMeasured,
-    noStorage,
 };
 
 QString cliText(const S& s, CliText text);
@@ -115,6 +117,10 @@ QString cliRunning(const S& s, const QString& program, const QString& bench, con
 // "Test name: %1"
 QString cliTestName(const S& s, const QString& name);
 QString cliReportPath(const S& s, const QString& path);
+// The run's report could not be written: why, and the journal its samples wait in for the
+// next start, or that no journal holds them.
+QString cliReportNotSaved(const S& s, const FileWriteFailure& failure,
+                          const std::optional<QString>& journalPath);
 QString cliPdfPath(const S& s, const QString& path);
 // "%1 past its limit": a limit warning in the progress line.
 QString cliPastLimit(const S& s, const QString& series);

@@ -18,6 +18,16 @@ QString runBarNotBeingSaved(const S& s)
                                      "run bar: the run's samples are not reaching the disk"));
 }
 
+QString runBarNotSaved(const S& s, bool keptInJournal)
+{
+    if (keptInJournal)
+        return s.text(QT_TRANSLATE_NOOP3("S",
+                                         "· NOT SAVED · kept in the journal for the next start",
+                                         "run bar: the ended run's report could not be written"));
+    return s.text(QT_TRANSLATE_NOOP3("S", "· NOT SAVED · only in memory",
+                                     "run bar: the ended run's report could not be written"));
+}
+
 QString runBarIdlingAt(const S& s, double throttlePercent)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "· idling at %1 %", "run bar: the throttle while armed"))

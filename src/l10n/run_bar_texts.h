@@ -13,6 +13,7 @@ namespace corvane {
 QString runBarMotorArmed(const S& s);
 // The detail that outranks every other: samples are not reaching the disk.
 QString runBarNotBeingSaved(const S& s);
+QString runBarNotSaved(const S& s, bool keptInJournal);
 // The details, each read after the title.
 QString runBarIdlingAt(const S& s, double throttlePercent);
 QString runBarRecording(const S& s, qint64 samples);

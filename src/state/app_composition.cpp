@@ -6,6 +6,7 @@
 #include "device/device_client.h"
 #include "export_settings.h"
 #include "locale_provider.h"
+#include "platform/file_writer.h"
 #include "report_store.h"
 #include "series_selection.h"
 #include "state_logging.h"
@@ -34,13 +35,21 @@ void turnOnBluetoothLogging(BleCentral& central)
 
 AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
                                const QString& reportsFolder, ReportsReading reportsReading)
+    : AppComposition(clock, central, preferences, reportsFolder, reportsReading,
+                     FileWriter::standard())
+{
+}
+
+AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
+                               const QString& reportsFolder, ReportsReading reportsReading,
+                               const FileWriter& reportWriter)
 {
     turnOnBluetoothLogging(central);
     AppBuild::load();
     m_exportSettings = std::make_unique<ExportSettings>(preferences);
     ExportSettings& exportSettings = *m_exportSettings;
     m_reportStore = std::make_unique<ReportStore>(
-        reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock);
+        reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock, reportWriter);
     m_device = std::make_unique<DeviceClient>(central, clock);
     m_localeProvider = std::make_unique<LocaleProvider>(preferences);
     m_appState =

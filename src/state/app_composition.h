@@ -13,6 +13,7 @@ class BenchScan;
 class BleCentral;
 class Clock;
 class DeviceClient;
+class FileWriter;
 class ExportSettings;
 class LocaleProvider;
 class Preferences;
@@ -26,12 +27,16 @@ class VirtualBenchChoice;
 // the scan.
 // The product passes the real clock, Bluetooth, settings and documents folder; a test passes
 // a manual clock, the simulated radio, preferences in memory and a folder of its own, and
-// gets the very same graph.
+// gets the very same graph. `reportWriter` (which must outlive the graph) puts the reports
+// on disk.
 class AppComposition {
 public:
     AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
                    const QString& reportsFolder,
                    ReportsReading reportsReading = ReportsReading::atOnce);
+    AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
+                   const QString& reportsFolder, ReportsReading reportsReading,
+                   const FileWriter& reportWriter);
     // Ends the session before the state that listens to it goes.
     ~AppComposition();
     AppComposition(const AppComposition&) = delete;

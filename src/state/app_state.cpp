@@ -41,7 +41,12 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                      [this](double percent) { return setProgramThrottle(percent); },
                      [this](RunEnd end) { putMotorDownAfterProgram(end); },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
+                     [this](const QString& line) { addLogLine(LogLevel::info, line); },
                      [this] { notify(); },
+                     [this](const ReportSave& save) {
+                         if (!m_disposed)
+                             emit runSaved(save);
+                     },
                  }),
       m_liveFeed(clock)
 {
@@ -163,6 +168,7 @@ StateConcerns AppState::concerns() const
         m_recorder.limitStop(),
         m_recorder.endReason(),
         m_recorder.recordingFault(),
+        m_recorder.taskSave(),
         m_testName,
         m_manualRecording,
     };

@@ -166,8 +166,12 @@ public:
     const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
     // Why the last program stopped, beside a limit: the bench refused its throttle.
     const std::optional<RunEndReason>& endReason() const { return m_recorder.endReason(); }
+    // Why the recording run's samples are not all reaching the disk (they wait in memory);
+    // none while they are.
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
     std::optional<RunTask> runTask() const { return m_recorder.runTask(); }
+    // How the report of the run task's run was stored, once it ended with samples.
+    const std::optional<ReportSave>& taskSave() const { return m_recorder.taskSave(); }
     // Where the program run screen stands.
     ProgramStage programStage() const;
 
@@ -217,9 +221,12 @@ signals:
     void activeProfileChanged();
     // Mode, parameters, rejected keys or issues.
     void programSettingsChanged();
-    // Recording, paused, program stage, the run task's run and status, the limit stop, the
-    // recording fault, the test name and the manual recording switch.
+    // Recording, paused, program stage, the run task's run, status and save, the limit stop,
+    // the recording fault, the test name and the manual recording switch.
     void runChanged();
+    // An ended run's report was written, or not (`save` says why and where the samples
+    // wait); comes before the runChanged() of the end.
+    void runSaved(const corvane::ReportSave& save);
     void firmwareUploadChanged();
     void silenceChanged();
 

@@ -63,11 +63,17 @@ bool JournalFile::append(std::string_view bytes)
 bool JournalFile::reserve(qint64 bytes)
 {
     unmap();
-    const qint64 size = std::max(bytes, m_nextReservation);
+    qint64 size = std::max(bytes, m_nextReservation);
     m_nextReservation = std::min(m_nextReservation * 2, largestWindow);
     // The blocks are allocated now: writing to a mapped page the disk has no room for would
-    // kill the process instead of failing here.
-    if (const int error = ::posix_fallocate(m_file.handle(), m_length, size))
+    // kill the process instead of failing here. A nearly full disk may still take a smaller
+    // step ahead, or at least what is needed now.
+    int error = ::posix_fallocate(m_file.handle(), m_length, size);
+    while (error != 0 && size > bytes) {
+        size = std::max(bytes, size / 2);
+        error = ::posix_fallocate(m_file.handle(), m_length, size);
+    }
+    if (error != 0)
         return failWithErrno(error);
     // A mapping starts on a page boundary; the window begins at the page holding the end.
     const qint64 start = m_length - m_length % qint64(::sysconf(_SC_PAGESIZE));
@@ -96,7 +102,7 @@ void JournalFile::requestSync()
 
 bool JournalFile::syncsSucceeded()
 {
-    if (const int error = m_syncer->error())
+    if (const int error = m_syncer->takeError())
         return failWithErrno(error);
     return true;
 }
@@ -110,14 +116,6 @@ bool JournalFile::close()
     if (written && m_file.error() != QFileDevice::NoError)
         return failWith(m_file.errorString());
     return written;
-}
-
-void JournalFile::abandon()
-{
-    m_syncer.reset();
-    unmap();
-    cutToLength();
-    m_file.close();
 }
 
 void JournalFile::unmap()

@@ -15,7 +15,8 @@ namespace corvane {
 // nothing it appended, without paying a system call per append. Space is reserved ahead in
 // growing steps; until close() cuts the file to what was appended, the reserved tail reads
 // as zero bytes. Pushes to the disk run on the caller's thread (sync) or on the syncer's
-// (requestSync).
+// (requestSync). A failed append leaves the file as it was, so the same bytes can be
+// appended again later.
 class JournalFile {
 public:
     explicit JournalFile(const QString& path);
@@ -29,13 +30,11 @@ public:
     bool append(std::string_view bytes);
     bool sync();
     void requestSync();
-    // False when an asked-for push failed; errorString() tells why.
+    // False when an asked-for push failed since the last call; errorString() tells why.
     bool syncsSucceeded();
     // Cuts the reserved tail, pushes to the disk and closes. False on failure; the file
     // is closed either way.
     bool close();
-    // Closes after a failure without pushing; the reserved tail is cut when possible.
-    void abandon();
 
     bool isOpen() const { return m_file.isOpen(); }
     // True while a JournalFile of any process has the file open: its run is live, not a

@@ -20,8 +20,9 @@ public:
 
     // Returns at once; requests made while a push runs are served by one more push.
     void request();
-    // The error number of the first push that failed, 0 while every push succeeded.
-    int error() const { return m_error.load(std::memory_order_acquire); }
+    // The error number of the first push that failed since the last call, 0 while every
+    // push succeeded; the next push may succeed again.
+    int takeError() { return m_error.exchange(0, std::memory_order_acq_rel); }
 
     // Pushes the descriptor's data to the disk on the calling thread; the error number, or
     // 0 on success.

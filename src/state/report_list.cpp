@@ -74,11 +74,11 @@ std::shared_ptr<RunJournal> ReportList::beginRun(const AnalysisRun& run)
     return m_store.beginRun(run);
 }
 
-void ReportList::keep(StoredRun run, const std::shared_ptr<RunJournal>& journal)
+ReportSave ReportList::keep(StoredRun run, const std::shared_ptr<RunJournal>& journal)
 {
     m_runs.push_back(run);
     m_events.inserted(int(m_runs.size()) - 1, 1);
-    m_store.finishRun(journal, *run);
+    return m_store.finishRun(journal, *run);
 }
 
 bool ReportList::deleteReport(const AnalysisRun& run)

@@ -53,8 +53,10 @@ public:
                     std::vector<ReportFileReader::Outcome> outcomes);
     // The journal of a run that starts recording; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
-    // Lists a run that has ended and writes its report.
-    void keep(StoredRun run, const std::shared_ptr<RunJournal>& journal);
+    // Lists a run that has ended and writes its report. A run whose report could not be
+    // written stays listed for this session (it can still be exported), and the outcome
+    // says why and where its samples wait for the next start.
+    ReportSave keep(StoredRun run, const std::shared_ptr<RunJournal>& journal);
     bool deleteReport(const AnalysisRun& run);
     bool clearReports();
 

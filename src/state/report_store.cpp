@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -59,8 +58,10 @@ QString withoutExtension(const QString& name, const char* extension)
 
 } // namespace
 
-ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock)
-    : m_folderSetting(std::move(folder)), m_naming(std::move(naming)), m_clock(clock)
+ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock,
+                         const FileWriter& writer)
+    : m_folderSetting(std::move(folder)), m_naming(std::move(naming)), m_clock(clock),
+      m_writer(writer)
 {
 }
 
@@ -83,14 +84,15 @@ bool ReportStore::open()
         return true;
     if (m_unavailable)
         return false;
-    QString error;
-    if (m_folderSetting.isEmpty())
-        error = QStringLiteral("the platform has no documents folder");
-    else if (!QDir().mkpath(m_folderSetting))
-        error = QStringLiteral("cannot create %1").arg(m_folderSetting);
-    if (!error.isEmpty()) {
-        warn(QStringLiteral("no storage for reports — %1").arg(error));
-        m_unavailable = true;
+    std::error_code error;
+    if (!m_folderSetting.isEmpty())
+        std::filesystem::create_directories(QFile::encodeName(m_folderSetting).toStdString(),
+                                            error);
+    if (m_folderSetting.isEmpty() || error) {
+        // An empty path: the platform has no documents folder.
+        m_unavailable = FileWriteFailure{FileWriteFailure::Step::folder, m_folderSetting,
+                                         error ? errorText(error) : QString(), 0, 0};
+        warn(QStringLiteral("no storage for reports — %1").arg(m_unavailable->describe()));
         return false;
     }
     m_folder = QDir(m_folderSetting).absolutePath();
@@ -201,23 +203,27 @@ void ReportStore::recoverJournal(const QString& base)
     if (JournalFile::isBeingWritten(journalPath))
         return;
     // The report may have been torn by the crash that left the journal: only a report that
-    // reads as a run makes the journal redundant.
-    if (QFileInfo::exists(reportPath) && readReport(reportPath)) {
-        deleteJournal(journalPath);
-        return;
-    }
+    // reads as the journal's own run makes the journal redundant. That report was written
+    // whole after the run ended, so it keeps how the run ended (completed, stopped).
+    const std::optional<AnalysisRun> report =
+        QFileInfo::exists(reportPath) ? readReport(reportPath) : std::nullopt;
     try {
         const JournalRecovery recovery = RunJournal::recover(journalPath, m_clock.now());
         if (recovery.keep)
             return;
+        if (report && (!recovery.run || recovery.run->id() == report->id())) {
+            deleteJournal(journalPath);
+            return;
+        }
         if (recovery.run && recovery.run->samples().count() > 0) {
-            QString error;
-            if (!writeReport(base, *recovery.run, error)) {
-                warn(QStringLiteral("cannot recover %1 — %2").arg(journalPath, error));
+            // Another run's report under this name stays; the recovered one takes a free name.
+            const QString target = report ? freeBaseName(base) : base;
+            if (const std::optional<FileWriteFailure> failed = writeReport(target, *recovery.run)) {
+                warn(QStringLiteral("cannot recover %1 — %2").arg(journalPath, failed->describe()));
                 return;
             }
             warn(QStringLiteral("recovered %1 — %2 samples")
-                     .arg(base)
+                     .arg(target)
                      .arg(recovery.run->samples().count()));
         }
         deleteJournal(journalPath);
@@ -229,22 +235,14 @@ void ReportStore::recoverJournal(const QString& base)
     }
 }
 
-bool ReportStore::writeReport(const QString& base, const AnalysisRun& run, QString& error) const
+std::optional<FileWriteFailure> ReportStore::writeReport(const QString& base,
+                                                         const AnalysisRun& run) const
 {
     // Written beside the old file and renamed over it, so a crash mid-write never leaves a
-    // torn report in place of a run.
-    QSaveFile file(filePath(base, reportExtension));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    // torn report in place of a run; read back, so a short write never counts as one.
     const std::string text = run.toJsonText();
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return m_writer.writeWhole(filePath(base, reportExtension),
+                               QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 std::shared_ptr<RunJournal> ReportStore::beginRun(const AnalysisRun& run)
@@ -258,24 +256,31 @@ std::shared_ptr<RunJournal> ReportStore::beginRun(const AnalysisRun& run)
     return journal;
 }
 
-bool ReportStore::finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run)
+ReportSave ReportStore::finishRun(const std::shared_ptr<RunJournal>& journal,
+                                  const AnalysisRun& run)
 {
     if (journal)
         journal->close();
+    const auto unsaved = [&](const FileWriteFailure& failure) {
+        const bool journalWhole = journal && journal->holdsEverything();
+        warn(QStringLiteral("cannot save %1 — %2; %3")
+                 .arg(run.id(), failure.describe(),
+                      journalWhole ? QStringLiteral("its journal %1 keeps it").arg(journal->path())
+                                   : QStringLiteral("no journal holds all of it")));
+        return ReportSave::failedWith(failure,
+                                      journalWhole ? std::optional(journal->path()) : std::nullopt);
+    };
     if (!open())
-        return false;
+        return unsaved(*m_unavailable);
     scanIfNeeded();
     const QString base = journal ? journal->baseName() : freeBaseName(m_naming().baseName(run));
-    QString error;
-    if (!writeReport(base, run, error)) {
-        warn(QStringLiteral("cannot save %1 — %2").arg(run.id(), error));
-        return false;
-    }
+    if (const std::optional<FileWriteFailure> failed = writeReport(base, run))
+        return unsaved(*failed);
     remember(run, base);
     prune();
     if (journal)
         journal->discard();
-    return true;
+    return ReportSave::savedAt(filePath(base, reportExtension));
 }
 
 void ReportStore::remember(const AnalysisRun& run, const QString& base)

@@ -2,7 +2,9 @@
 
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
+#include "platform/file_writer.h"
 #include "report_file_reader.h"
+#include "report_save.h"
 #include "run_journal.h"
 
 #include <functional>
@@ -20,8 +22,8 @@ class Clock;
 
 // The folder of report files: lists and reads them, recovers runs from journals a crash left
 // behind, names and writes new reports, keeps at most `keepLimit` of them, and deletes them.
-// A file-system failure never reaches the operator: it prints one "ReportStore: " line and
-// the operation does less.
+// A file-system failure prints one "ReportStore: " line and the operation does less; only
+// the saving of a run tells its caller what happened, for the operator to read.
 class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
@@ -29,8 +31,10 @@ public:
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
-    // `folder` is created on first use; the product passes defaultFolder().
-    ReportStore(QString folder, NamingSource naming, const Clock& clock);
+    // `folder` is created on first use; the product passes defaultFolder(). Reports go to
+    // disk through `writer`, which must outlive the store.
+    ReportStore(QString folder, NamingSource naming, const Clock& clock,
+                const FileWriter& writer = FileWriter::standard());
 
     // "reports" under the user's documents folder; empty when the platform has none.
     static QString defaultFolder();
@@ -54,9 +58,10 @@ public:
                                    std::vector<ReportFileReader::Outcome> outcomes);
     // The journal of a new run under a free base name; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
-    // Writes the run's report (atomically) and then deletes its journal. False when nothing
-    // was written; the journal then stays on disk for the next start.
-    bool finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
+    // Writes the run's report (atomically, read back before it counts) and only then deletes
+    // its journal. When the report was not written the journal stays on disk for the next
+    // start, and the outcome says why and whether the journal holds every sample.
+    ReportSave finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
     // Deletes the report, table and journal of the run.
     void remove(const AnalysisRun& run);
     // Deletes every report and journal but the journal of the run being recorded; tables the
@@ -80,7 +85,7 @@ private:
     std::optional<AnalysisRun> readReport(const QString& path) const;
     // The run a file gave, after printing why it gave none.
     std::optional<AnalysisRun> runOf(const QString& path, ReportFileReader::Outcome outcome) const;
-    bool writeReport(const QString& base, const AnalysisRun& run, QString& error) const;
+    std::optional<FileWriteFailure> writeReport(const QString& base, const AnalysisRun& run) const;
     void remember(const AnalysisRun& run, const QString& base);
     void prune();
     void deleteFiles(const QString& base);
@@ -92,8 +97,10 @@ private:
     QString m_folderSetting;
     NamingSource m_naming;
     const Clock& m_clock;
+    const FileWriter& m_writer;
     std::optional<QString> m_folder;
-    bool m_unavailable = false;
+    // Why there is no folder, once that is known.
+    std::optional<FileWriteFailure> m_unavailable;
     bool m_scanned = false;
     std::vector<Entry> m_index;
     std::weak_ptr<RunJournal> m_recording;

@@ -99,12 +99,8 @@ RunJournal::~RunJournal()
 std::unique_ptr<RunJournal> RunJournal::open(const QString& path, const AnalysisRun& run)
 {
     std::unique_ptr<RunJournal> journal(new RunJournal(path));
-    if (!journal->m_file.open()) {
-        journal->fail(journal->m_file.errorString());
-        return journal;
-    }
-    if (journal->writeLine(headerLine(run)))
-        journal->syncToDisk();
+    journal->m_pending = headerLine(run);
+    journal->catchUp();
     return journal;
 }
 
@@ -157,39 +153,46 @@ void RunJournal::appendSampleLine(std::string& line, const TelemetryData& sample
 
 void RunJournal::addSample(const TelemetryData& sample, double seconds, double throttle)
 {
-    if (!isOpen())
+    if (m_closed)
         return;
     m_line.clear();
     appendSampleLine(m_line, sample, seconds, throttle);
-    if (!writeLine(m_line))
+    if (!writeLine(m_line) || ++m_linesSinceFlush < flushEvery)
         return;
-    if (++m_linesSinceFlush >= flushEvery) {
-        // The push runs on the file's syncer; a failure of the previous one shows here.
-        if (m_file.syncsSucceeded()) {
-            m_file.requestSync();
-            m_linesSinceFlush = 0;
-        } else {
-            fail(m_file.errorString());
-        }
+    m_linesSinceFlush = 0;
+    // A push that failed is tried again here, with the caller waiting, until one succeeds.
+    if (m_fault) {
+        flush();
+        return;
     }
+    // The push runs on the file's syncer; a failure of the previous one shows here.
+    if (m_file.syncsSucceeded())
+        m_file.requestSync();
+    else
+        fail(m_file.errorString());
 }
 
 void RunJournal::flush()
 {
-    if (isOpen() && syncToDisk())
+    if (m_closed || !catchUp())
+        return;
+    if (syncToDisk()) {
         m_linesSinceFlush = 0;
+        recovered();
+    }
 }
 
 void RunJournal::close()
 {
-    if (!isOpen())
+    if (m_closed)
         return;
     flush();
-    if (!isOpen())
-        return;
-    if (!m_file.close())
+    m_closed = true;
+    if (m_file.isOpen() && !m_file.close()) {
+        fail(m_file.errorString());
         qCWarning(lcState).noquote()
             << QStringLiteral("RunJournal: cannot close %1 — %2").arg(m_path, m_file.errorString());
+    }
 }
 
 void RunJournal::discard()
@@ -205,10 +208,33 @@ void RunJournal::discard()
 
 bool RunJournal::writeLine(std::string_view line)
 {
-    if (m_file.append(line))
+    if (m_pending.empty() && m_file.isOpen()) {
+        if (m_file.append(line))
+            return true;
+        fail(m_file.errorString());
+    }
+    m_pending.append(line);
+    // One failing call a sample while the disk refuses: cheap beside the sample itself.
+    return catchUp();
+}
+
+bool RunJournal::catchUp()
+{
+    if (!m_file.isOpen() && !m_file.open()) {
+        fail(m_file.errorString());
+        return false;
+    }
+    if (m_pending.empty())
         return true;
-    fail(m_file.errorString());
-    return false;
+    if (!m_file.append(m_pending)) {
+        fail(m_file.errorString());
+        return false;
+    }
+    m_pending.clear();
+    // What waited is on the disk before the journal says it holds everything again.
+    if (syncToDisk())
+        recovered();
+    return true;
 }
 
 bool RunJournal::syncToDisk()
@@ -221,12 +247,19 @@ bool RunJournal::syncToDisk()
 
 void RunJournal::fail(const QString& error)
 {
-    if (!m_fault) {
-        m_fault = error;
-        qCWarning(lcState).noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
-    }
-    if (m_file.isOpen())
-        m_file.abandon();
+    if (m_fault)
+        return;
+    m_fault = error;
+    qCWarning(lcState).noquote() << QStringLiteral("RunJournal: %1 — %2").arg(m_path, error);
+}
+
+void RunJournal::recovered()
+{
+    if (!m_fault)
+        return;
+    m_fault.reset();
+    qCWarning(lcState).noquote()
+        << QStringLiteral("RunJournal: %1 — every line is on the disk again").arg(m_path);
 }
 
 JournalRecovery RunJournal::recover(const QString& path, const QDateTime& recoveredAt)

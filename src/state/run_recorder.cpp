@@ -52,7 +52,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_floodGate.emplace(samplingPeriodOf(setup.profile));
     m_starting = false;
     m_recordingFault.reset();
-    noteJournalFault();
+    m_taskSave.reset();
 
     m_recording = true;
     m_analyzing = mode != AnalyzeMode::manual;
@@ -62,6 +62,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_endReason.reset();
     const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
     m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
+    followJournalFault();
     m_hooks.notify();
 
     if (!m_analyzing)
@@ -80,7 +81,7 @@ void RunRecorder::record(const TelemetryData& sample, double throttle)
     m_currentRun->addSample(sample, seconds, throttle);
     if (m_journal)
         m_journal->addSample(sample, seconds, throttle);
-    noteJournalFault();
+    followJournalFault();
 }
 
 void RunRecorder::checkLimits(const TelemetryData& sample)
@@ -89,12 +90,20 @@ void RunRecorder::checkLimits(const TelemetryData& sample)
         m_runner->onSample(sample);
 }
 
-void RunRecorder::noteJournalFault()
+void RunRecorder::followJournalFault()
 {
-    if (!m_journal || !m_journal->fault() || m_journal->fault() == m_recordingFault)
+    // A run with no journal at all (no folder) is kept in memory only; the end of the run
+    // says so.
+    const std::optional<QString> fault = m_journal ? m_journal->fault() : std::nullopt;
+    if (fault == m_recordingFault)
         return;
-    m_recordingFault = m_journal->fault();
-    m_hooks.logError(QStringLiteral("Telemetry is not reaching the disk: ") + *m_recordingFault);
+    m_recordingFault = fault;
+    if (fault)
+        m_hooks.logError(QStringLiteral("Telemetry is not reaching the disk: %1. The samples are "
+                                        "kept in memory and written when the disk takes them.")
+                             .arg(*fault));
+    else
+        m_hooks.logNote(QStringLiteral("Telemetry reaches the disk again."));
 }
 
 void RunRecorder::pause()
@@ -104,6 +113,7 @@ void RunRecorder::pause()
     m_runner->pause();
     if (m_journal)
         m_journal->flush();
+    followJournalFault();
     m_paused = true;
     m_hooks.notify();
 }
@@ -187,10 +197,12 @@ void RunRecorder::endRun(RunTaskStatus status)
     // A manual session has no plan to complete.
     if (run->mode() != AnalyzeMode::manual && status == RunTaskStatus::finished)
         run->setCompleted(true);
-    if (run->samples().count() > 0)
-        m_reports.keep(run, journal);
-    else if (journal)
+    if (run->samples().count() > 0) {
+        m_taskSave = m_reports.keep(run, journal);
+        m_hooks.saved(*m_taskSave);
+    } else if (journal) {
         journal->discard();
+    }
     m_hooks.notify();
 }
 
@@ -200,6 +212,7 @@ bool RunRecorder::dismissRunTask()
         return false;
     m_taskRun.reset();
     m_taskStatus.reset();
+    m_taskSave.reset();
     m_taskSeconds.reset();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "domain/telemetry_data.h"
 #include "procedure_runner.h"
 #include "report_list.h"
+#include "report_save.h"
 #include "run_journal.h"
 #include "sample_flood_gate.h"
 
@@ -43,9 +44,12 @@ struct RunRecorderHooks {
     // A program has ended by its own runner or the bench's word, told how: the motor is put
     // down before the run closes.
     std::function<void(RunEnd)> onProgramEnding;
-    // An error line for the session log.
+    // A line for the session log, an error or a note.
     std::function<void(const QString&)> logError;
+    std::function<void(const QString&)> logNote;
     std::function<void()> notify;
+    // The report of an ended run was written, or not: said once per run that had samples.
+    std::function<void(const ReportSave&)> saved;
 };
 
 // The recording of runs: a manual session or a program driven by its runner, each sample
@@ -68,7 +72,10 @@ public:
     const std::optional<LimitCode>& limitStop() const { return m_limitStop; }
     // Why the last program stopped, where it is a reason the run keeps.
     const std::optional<RunEndReason>& endReason() const { return m_endReason; }
+    // Why the recording run's journal does not hold every sample; none while it does.
     const std::optional<QString>& recordingFault() const { return m_recordingFault; }
+    // How the report of the run task's run was stored, once it ended with samples.
+    const std::optional<ReportSave>& taskSave() const { return m_taskSave; }
     std::optional<RunTask> runTask() const;
     std::shared_ptr<const AnalysisRun> taskRun() const { return m_taskRun; }
     std::optional<RunTaskStatus> taskStatus() const { return m_taskStatus; }
@@ -99,8 +106,8 @@ public:
 private:
     void onProgramEnded(RunEnd end, const std::optional<LimitCode>& code);
     void endRun(RunTaskStatus status);
-    // Logs the journal's fault once per new fault.
-    void noteJournalFault();
+    // Takes the journal's fault when it came or went, and logs it; the caller notifies.
+    void followJournalFault();
 
     ReportList& m_reports;
     Clock& m_clock;
@@ -120,6 +127,7 @@ private:
     std::optional<QString> m_recordingFault;
     std::shared_ptr<const AnalysisRun> m_taskRun;
     std::optional<RunTaskStatus> m_taskStatus;
+    std::optional<ReportSave> m_taskSave;
     std::optional<double> m_taskSeconds;
     bool m_disposed = false;
 };

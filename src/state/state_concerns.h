@@ -8,6 +8,7 @@
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "protocol/bench_status.h"
+#include "report_save.h"
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ struct RunConcern {
     std::optional<LimitCode> limitStop;
     std::optional<RunEndReason> endReason;
     std::optional<QString> recordingFault;
+    std::optional<ReportSave> taskSave;
     QString testName;
     bool manualRecording = true;
 

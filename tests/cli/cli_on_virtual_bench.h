@@ -8,6 +8,7 @@
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
 #include "sim/virtual_bench_config.h"
+#include "support/faulty_file_writer.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     BleCentral& central() override { return m_radio; }
     Preferences& preferences() override { return m_preferences; }
     ManualClock* virtualClock() override { return &m_clock; }
+    const FileWriter& reportWriter() override { return m_writer; }
+    // How the reports of `run` reach the disk: switch its fault to fail them.
+    FaultyFileWriter& writer() { return m_writer; }
 
     VirtualBenchPeripheral& bench() { return *m_bench; }
     SimRadio& radio() { return m_radio; }
@@ -94,6 +98,7 @@ private:
     std::shared_ptr<VirtualBenchPeripheral> m_bench;
     MemoryPreferences m_preferences;
     QTemporaryDir m_folder;
+    FaultyFileWriter m_writer;
 };
 
 } // namespace corvane::testing

@@ -5,8 +5,11 @@
 #include "domain/json.h"
 #include "protocol/analizer_status.h"
 #include "sim/virtual_bench_peripheral.h"
+#include "state/run_journal.h"
 #include "support/report_file.h"
+#include "support/small_file_system.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,7 +17,9 @@
 
 using namespace corvane;
 using corvane::testing::CliOnVirtualBench;
+using corvane::testing::FaultyFileWriter;
 using corvane::testing::readReportFile;
+using corvane::testing::SmallFileSystem;
 
 Q_DECLARE_METATYPE(corvane::VirtualBenchConfig)
 
@@ -62,6 +67,9 @@ class TestCliRun : public QObject {
 
 private slots:
     void sweepRunsToItsEndAndKeepsItsReport();
+    void aReportThatIsNotSavedExitsOneWithTheCause_data();
+    void aReportThatIsNotSavedExitsOneWithTheCause();
+    void aReadOnlyFolderIsSaidAtOnceAndAtTheEnd();
     void exitCodeTellsHowTheRunEnded_data();
     void exitCodeTellsHowTheRunEnded();
     void badSettingIsRefusedBeforeAnything_data();
@@ -100,6 +108,73 @@ void TestCliRun::sweepRunsToItsEndAndKeepsItsReport()
     // Plain progress lines, as the output is no terminal.
     QVERIFY(result.out.contains(QStringLiteral(" of 5.0 s")));
     QVERIFY(cli.files(QStringLiteral("*.jsonl")).isEmpty());
+}
+
+void TestCliRun::aReportThatIsNotSavedExitsOneWithTheCause_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("cause");
+    // The cause as a pattern.
+    QTest::newRow("refused") << int(FaultyFileWriter::Fault::refuse)
+                             << QStringLiteral("No space left on device");
+    QTest::newRow("torn") << int(FaultyFileWriter::Fault::tear)
+                          << QStringLiteral("only \\d+ of its \\d+ bytes reached the disk");
+}
+
+void TestCliRun::aReportThatIsNotSavedExitsOneWithTheCause()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, cause);
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    cli.writer().setFault(FaultyFileWriter::Fault(fault));
+    const auto result = cli.run(shortSweep());
+    QCOMPARE(result.code, 1);
+    QVERIFY(result.out.contains(QStringLiteral("The program ran to its end.")));
+    QVERIFY(!result.out.contains(QStringLiteral("Report: ")));
+    QVERIFY(!result.err.contains(QStringLiteral("reports folder")));
+    const QStringList journals = cli.files(QStringLiteral("*.jsonl"));
+    QCOMPARE(journals.size(), 1);
+    const QString journal = QDir(cli.folder()).filePath(journals.front());
+    const QRegularExpression said(
+        QRegularExpression::escape(QStringLiteral("corvane: The report was not saved: ")) + cause +
+        QRegularExpression::escape(QStringLiteral(". Its samples are kept in the journal %1, to "
+                                                  "be recovered at the next start.\n")
+                                       .arg(journal)));
+    QVERIFY2(said.match(result.err).hasMatch(), qPrintable(result.err));
+    const JournalRecovery kept = RunJournal::recover(journal, QDateTime::currentDateTime());
+    QVERIFY(kept.run);
+    QVERIFY(kept.run->samples().count() >= 95);
+
+    // The next command that reads the folder recovers the run.
+    cli.writer().setFault(FaultyFileWriter::Fault::none);
+    QVERIFY(cli.run({QStringLiteral("reports")}).code == 0);
+    QVERIFY(cli.files(QStringLiteral("*.jsonl")).isEmpty());
+    const QStringList reports = cli.files(QStringLiteral("*.json"));
+    QCOMPARE(reports.size(), 1);
+    const std::optional<AnalysisRun> recovered =
+        readReportFile(QDir(cli.folder()).filePath(reports.front()));
+    QVERIFY(recovered);
+    QCOMPARE(recovered->samples().count(), kept.run->samples().count());
+}
+
+void TestCliRun::aReadOnlyFolderIsSaidAtOnceAndAtTheEnd()
+{
+    SmallFileSystem disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    QVERIFY(disk.setReadOnly(true));
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    const auto result = cli.run(shortSweep() << QStringLiteral("--reports") << disk.path());
+    QVERIFY(disk.setReadOnly(false));
+    QCOMPARE(result.code, 1);
+    const qsizetype atOnce = result.err.indexOf(
+        QStringLiteral("corvane: Samples are not reaching the disk: Read-only file system. They "
+                       "are kept in memory and written as soon as the disk takes them again."));
+    QVERIFY2(atOnce >= 0, qPrintable(result.err));
+    const qsizetype atTheEnd = result.err.indexOf(
+        QStringLiteral("corvane: The report was not saved: Read-only file system. No journal "
+                       "holds all of its samples, so this run is lost."));
+    QVERIFY2(atTheEnd > atOnce, qPrintable(result.err));
 }
 
 void TestCliRun::exitCodeTellsHowTheRunEnded_data()

@@ -5,6 +5,9 @@
 #include "platform/clock.h"
 #include "soak_rig.h"
 #include "state/app_state.h"
+#include "state/run_journal.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +42,7 @@ void RunAuditor::subscribe()
                      });
 }
 
-void RunAuditor::auditEndedRun(const QString& runId, const QString& kind)
+void RunAuditor::auditEndedRun(const QString& runId, const QString& kind, bool journalMayHaveFailed)
 {
     AppState& state = m_rig.state();
     QString outcome = QStringLiteral("unknown");
@@ -49,9 +52,82 @@ void RunAuditor::auditEndedRun(const QString& runId, const QString& kind)
         outcome = task->status() == RunTaskStatus::finished ? QStringLiteral("finished")
                                                             : QStringLiteral("stopped");
     m_stats.countRun(kind, outcome);
-    checkStored(runId, m_ledger.samplesOf(runId), std::nullopt);
+    const std::optional<ReportSave> save = state.taskSave();
+    if (save && !save->saved())
+        auditUnsaved(runId, *save, m_ledger.samplesOf(runId), journalMayHaveFailed);
+    else
+        checkStored(runId, m_ledger.samplesOf(runId), std::nullopt);
     m_ledger.forget(runId);
     state.dismissRunTask();
+}
+
+void RunAuditor::auditUnsaved(const QString& runId, const ReportSave& save,
+                              const std::vector<LedgerSample>& expected, bool journalMayHaveFailed)
+{
+    AppState& state = m_rig.state();
+    if (!save.failure)
+        m_log.breach(QStringLiteral("save"),
+                     QStringLiteral("run %1 was not saved and no cause was given").arg(runId));
+    if (save.journalPath) {
+        ++m_stats.unsavedInJournal;
+        std::optional<AnalysisRun> kept;
+        try {
+            kept = RunJournal::recover(*save.journalPath, m_clock.now()).run;
+        } catch (const CorvaneException&) {
+        }
+        if (!kept)
+            m_log.breach(QStringLiteral("sample lost"),
+                         QStringLiteral("run %1: its journal %2 does not read as the run")
+                             .arg(runId, *save.journalPath));
+        else if (const std::optional<QString> difference =
+                     SampleLedger::mismatch(expected, kept->samples()))
+            m_log.breach(QStringLiteral("sample lost"),
+                         QStringLiteral("run %1, kept in its journal: %2").arg(runId, *difference));
+        m_pending.push_back({runId, *save.journalPath, expected});
+    } else if (!journalMayHaveFailed) {
+        m_log.breach(QStringLiteral("sample lost"),
+                     QStringLiteral("run %1: not saved, and no journal holds it although the disk "
+                                    "took journals")
+                         .arg(runId));
+    } else {
+        ++m_stats.unsavedNowhere;
+    }
+    // Out of the list in memory; what it left on disk is the next start's to recover.
+    for (const StoredRun& run : state.runs())
+        if (run->id() == runId) {
+            state.deleteReport(*run);
+            break;
+        }
+}
+
+void RunAuditor::checkRecoveries()
+{
+    std::vector<PendingRecovery> pending = std::exchange(m_pending, {});
+    for (PendingRecovery& run : pending) {
+        const bool listed =
+            std::any_of(m_rig.state().runs().begin(), m_rig.state().runs().end(),
+                        [&](const StoredRun& stored) { return stored->id() == run.runId; });
+        if (listed) {
+            ++m_stats.unsavedRecovered;
+            checkStored(run.runId, run.samples, true);
+        } else if (QFile::exists(run.journalPath)) {
+            // The disk still refuses the recovered report: the journal waits for a later start.
+            m_pending.push_back(std::move(run));
+        } else {
+            m_log.breach(QStringLiteral("sample lost"),
+                         QStringLiteral("run %1: neither recovered nor in its journal any more")
+                             .arg(run.runId));
+        }
+    }
+}
+
+void RunAuditor::failPendingRecoveries()
+{
+    for (const PendingRecovery& run : m_pending)
+        m_log.breach(
+            QStringLiteral("recovery"),
+            QStringLiteral("run %1 was never recovered from %2").arg(run.runId, run.journalPath));
+    m_pending.clear();
 }
 
 void RunAuditor::auditRecoveredRun(const QString& runId, const QString& kind,

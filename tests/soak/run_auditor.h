@@ -3,6 +3,7 @@
 #include "invariant_log.h"
 #include "sample_ledger.h"
 #include "soak_stats.h"
+#include "state/report_save.h"
 
 #include <optional>
 #include <vector>
@@ -28,8 +29,17 @@ public:
 
     // Listens to the application's device; again after every start.
     void subscribe();
-    // The run the state has just ended, counted by its outcome and checked.
-    void auditEndedRun(const QString& runId, const QString& kind);
+    // The run the state has just ended, counted by its outcome and checked. A run whose report
+    // was not written must have every sample in its journal, checked again once the next start
+    // has recovered it; only a run whose journal the disk may have refused too
+    // (`journalMayHaveFailed`) may be kept nowhere, and it must say so.
+    void auditEndedRun(const QString& runId, const QString& kind, bool journalMayHaveFailed);
+    // After a start: the runs whose reports were not written are recovered now, whole.
+    void checkRecoveries();
+    // Runs not written that no start has recovered yet.
+    bool recoveriesPending() const { return !m_pending.empty(); }
+    // Calls them all lost.
+    void failPendingRecoveries();
     // A run whose application was killed: recovered from its journal at the next start.
     void auditRecoveredRun(const QString& runId, const QString& kind,
                            const std::vector<LedgerSample>& received, bool interrupted);
@@ -39,6 +49,14 @@ public:
                                 const Clock& clock);
 
 private:
+    struct PendingRecovery {
+        QString runId;
+        QString journalPath;
+        std::vector<LedgerSample> samples;
+    };
+
+    void auditUnsaved(const QString& runId, const ReportSave& save,
+                      const std::vector<LedgerSample>& expected, bool journalMayHaveFailed);
     void checkStored(const QString& runId, const std::vector<LedgerSample>& expected,
                      std::optional<bool> interrupted);
 
@@ -47,6 +65,7 @@ private:
     InvariantLog& m_log;
     SoakStats& m_stats;
     SampleLedger m_ledger;
+    std::vector<PendingRecovery> m_pending;
 };
 
 } // namespace soak

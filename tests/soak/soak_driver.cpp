@@ -32,16 +32,19 @@ QByteArray randomImage(SoakRandom& random)
 } // namespace
 
 SoakDriver::SoakDriver(ManualClock& clock, SoakRig& rig, quint64 seed, double hours,
-                       QString sideFolder)
+                       QString sideFolder, testing::SmallFileSystem* disk)
     : m_clock(clock), m_rig(rig), m_random(seed),
       m_endMs(clock.monotonicMs() + qint64(hours * double(hourMs))), m_log(seed, clock),
       m_watch(clock, m_log), m_faults(rig.bench(), m_random.engine()),
-      m_auditor(rig, clock, m_log, m_stats),
+      m_storage(rig.reportWriter(), disk), m_auditor(rig, clock, m_log, m_stats),
       m_kill(clock, rig, m_auditor, m_log, m_stats, std::move(sideFolder)),
       m_memory(m_log, hours > 2), m_disconnectedSinceMs(clock.monotonicMs())
 {
     m_auditor.subscribe();
-    m_rig.onStarted([this] { m_auditor.subscribe(); });
+    m_rig.onStarted([this] {
+        m_auditor.subscribe();
+        m_auditor.checkRecoveries();
+    });
 }
 
 qint64 SoakDriver::now() const
@@ -78,6 +81,8 @@ bool SoakDriver::run()
 
     m_stats.virtualHours = double(now() - startMs) / double(hourMs);
     m_stats.faultsInjected = m_faults.injected();
+    for (const auto& [kind, count] : m_storage.injected())
+        m_stats.faultsInjected[kind] += count;
     m_memory.sample();
     m_stats.peakRssBytes = m_memory.peakBytes();
     m_stats.breaches = m_log.breaches();
@@ -87,6 +92,8 @@ bool SoakDriver::run()
 void SoakDriver::step()
 {
     stepFaults();
+    if (m_storage.journalMayFail() && m_rig.state().recording())
+        m_journalMayHaveFailed = true;
     if (!connected() && m_disconnectedSinceMs >= 0 && (!m_connecting || m_connecting->finished) &&
         now() - m_disconnectedSinceMs >= reconnectPauseMs)
         m_connecting = m_watch.watch(QStringLiteral("connect"),
@@ -114,10 +121,14 @@ void SoakDriver::stepFaults()
 {
     if (now() < m_nextFaultMs)
         return;
-    if (m_random.chance(0.1))
+    if (m_random.chance(0.1)) {
         m_faults.calm();
-    else
+        m_storage.calm();
+    } else if (m_random.chance(0.25)) {
+        m_storage.flipOne(m_random);
+    } else {
         m_faults.flipOne();
+    }
     m_nextFaultMs = now() + m_random.between(5'000, 40'000);
 }
 
@@ -128,6 +139,8 @@ void SoakDriver::stepIdle()
     m_activityStartMs = now();
     if (now() >= m_nextKillMs && !m_rig.state().recording() && m_watch.quiet()) {
         m_activity = Activity::kill;
+        // The kill trial checks that a crash loses nothing, which takes a disk that works.
+        m_storage.calm();
         m_kill.run(m_random);
         m_nextKillMs = now() + m_random.between(5 * 60'000, 25 * 60'000);
         endActivity();
@@ -170,6 +183,7 @@ void SoakDriver::startRun(AnalyzeMode mode)
     }
     m_runId = run->id();
     m_runKind = analyzeModeName(mode);
+    m_journalMayHaveFailed = m_storage.journalMayFail();
     m_runDeadlineMs = now() + ShortPrograms::planMs(mode, params) + programOverrunMs;
 }
 
@@ -192,7 +206,7 @@ void SoakDriver::stepProgram()
         }
         return;
     }
-    m_auditor.auditEndedRun(*m_runId, m_runKind);
+    m_auditor.auditEndedRun(*m_runId, m_runKind, m_journalMayHaveFailed);
     endActivity();
 }
 
@@ -233,7 +247,7 @@ void SoakDriver::stepManual()
         }
         return;
     }
-    m_auditor.auditEndedRun(*m_runId, m_runKind);
+    m_auditor.auditEndedRun(*m_runId, m_runKind, m_journalMayHaveFailed);
     endActivity();
 }
 
@@ -319,8 +333,16 @@ void SoakDriver::windDown()
         m_watch.check();
     }
     if (m_runId && !state.recording())
-        m_auditor.auditEndedRun(*m_runId, m_runKind);
+        m_auditor.auditEndedRun(*m_runId, m_runKind, m_journalMayHaveFailed);
     m_watch.check();
+    // A last start on a disk that works recovers every run whose report was not written.
+    m_storage.calm();
+    if (m_auditor.recoveriesPending()) {
+        m_rig.stop();
+        m_rig.start();
+        ++m_stats.restarts;
+    }
+    m_auditor.failPendingRecoveries();
 }
 
 } // namespace corvane::soak

@@ -10,6 +10,7 @@
 #include "run_auditor.h"
 #include "soak_random.h"
 #include "soak_stats.h"
+#include "storage_faults.h"
 
 #include <memory>
 #include <optional>
@@ -21,13 +22,18 @@ namespace corvane {
 
 class ManualClock;
 
+namespace testing {
+class SmallFileSystem;
+}
+
 namespace soak {
 
 class SoakRig;
 
 // The operator and the bench's bad day, at random from one seed, for a given number of
 // virtual hours: programs of every kind and manual sessions, firmware uploads cancelled
-// midway, every fault switch flipping, the application killed in a run and started again.
+// midway, every fault switch of the bench and of the disk flipping, the application killed
+// in a run and started again.
 // Each tick of virtual time it takes one step and checks the invariants it can see.
 class SoakDriver {
 public:
@@ -41,7 +47,10 @@ public:
     static constexpr qint64 cancelBoundMs =
         OtaUploader::commandDeadlineMs + OtaUploader::abortDeadlineMs + commandBoundMs;
 
-    SoakDriver(ManualClock& clock, SoakRig& rig, quint64 seed, double hours, QString sideFolder);
+    // `disk` is the small file system the reports folder is on; none where none could be had,
+    // and then only the report writes fail.
+    SoakDriver(ManualClock& clock, SoakRig& rig, quint64 seed, double hours, QString sideFolder,
+               testing::SmallFileSystem* disk);
 
     // Runs the whole soak; true when every invariant held.
     bool run();
@@ -73,6 +82,7 @@ private:
     SoakStats m_stats;
     CommandWatch m_watch;
     FaultInjector m_faults;
+    StorageFaults m_storage;
     RunAuditor m_auditor;
     KillTrial m_kill;
     MemoryWatch m_memory;
@@ -101,6 +111,8 @@ private:
     qint64 m_sessionEndMs = 0;
     qint64 m_cancelAtMs = 0;
     bool m_cancelled = false;
+    // A storage fault that may refuse a journal was on while the current run recorded.
+    bool m_journalMayHaveFailed = false;
 };
 
 } // namespace soak

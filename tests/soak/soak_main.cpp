@@ -5,6 +5,7 @@
 #include "platform/manual_clock.h"
 #include "soak_driver.h"
 #include "soak_rig.h"
+#include "support/small_file_system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,11 +44,20 @@ int main(int argc, char** argv)
     std::printf("soak: %g virtual hours, seed %llu\n", hours,
                 static_cast<unsigned long long>(seed));
 
+    // The reports go to a small file system of their own where one can be mounted, so that
+    // the disk can fill up and turn read-only under the application.
+    testing::SmallFileSystem disk(qint64(64) << 20);
+    if (disk.mounted())
+        std::printf("soak: reports on a 64 MiB file system of their own\n");
+    else
+        std::printf("soak: only report writes fail: %s\n", qPrintable(disk.whyNot()));
+    const QString folder = disk.mounted() ? disk.path() : reports.path();
+
     ManualClock clock;
     bool held = false;
     {
-        SoakRig rig(clock, reports.path());
-        SoakDriver driver(clock, rig, seed, hours, side.path());
+        SoakRig rig(clock, folder);
+        SoakDriver driver(clock, rig, seed, hours, side.path(), disk.mounted() ? &disk : nullptr);
         held = driver.run();
         std::printf("%s", qPrintable(driver.stats().text()));
     }

@@ -39,7 +39,8 @@ void SoakRig::stop()
 
 void SoakRig::start()
 {
-    m_app = std::make_unique<AppComposition>(m_clock, m_radio, m_preferences, m_folder);
+    m_app = std::make_unique<AppComposition>(m_clock, m_radio, m_preferences, m_folder,
+                                             ReportsReading::atOnce, m_writer);
     if (m_started)
         m_started();
 }

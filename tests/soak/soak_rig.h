@@ -5,6 +5,7 @@
 #include "sim/sim_radio.h"
 #include "sim/virtual_bench_peripheral.h"
 #include "state/app_composition.h"
+#include "support/faulty_file_writer.h"
 #include "transport/ble_records.h"
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
     VirtualBenchPeripheral& bench() const { return *m_bench; }
     BleDevice benchDevice() const;
     const QString& reportsFolder() const { return m_folder; }
+    // How the application's reports reach the disk; its faults can be switched.
+    testing::FaultyFileWriter& reportWriter() { return m_writer; }
 
     // Called after every start, so observers can subscribe to the new objects.
     void onStarted(std::function<void()> started) { m_started = std::move(started); }
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<VirtualBenchPeripheral> m_bench;
     MemoryPreferences m_preferences;
     QString m_folder;
+    testing::FaultyFileWriter m_writer;
     std::unique_ptr<AppComposition> m_app;
     std::function<void()> m_started;
 };

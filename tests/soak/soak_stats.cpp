@@ -37,6 +37,9 @@ QString SoakStats::text() const
     line(QStringLiteral("kills"), QString::number(kills));
     line(QStringLiteral("recoveries checked"), QString::number(recoveries));
     line(QStringLiteral("application restarts"), QString::number(restarts));
+    line(QStringLiteral("reports not saved, kept in journals"), QString::number(unsavedInJournal));
+    line(QStringLiteral("of those, recovered at a start"), QString::number(unsavedRecovered));
+    line(QStringLiteral("runs the disk kept nowhere"), QString::number(unsavedNowhere));
     line(QStringLiteral("peak RSS (MiB)"),
          QString::number(double(peakRssBytes) / 1048576.0, 'f', 1));
     line(QStringLiteral("broken invariants"), QString::number(breaches));

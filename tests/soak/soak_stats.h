@@ -23,6 +23,11 @@ struct SoakStats {
     int kills = 0;
     int recoveries = 0;
     int restarts = 0;
+    // Runs whose report the disk did not take: kept in their journal (and recovered at a later
+    // start), or kept nowhere because the disk refused the journal too.
+    int unsavedInJournal = 0;
+    int unsavedRecovered = 0;
+    int unsavedNowhere = 0;
     qint64 peakRssBytes = 0;
     int breaches = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device_client.h"
+#include "platform/file_writer.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_preferences.h"
 #include "sim/sim_radio.h"
@@ -25,12 +26,14 @@ namespace corvane::testing {
 class AppOnVirtualBench {
 public:
     // `reportsFolder` replaces the test's own folder (empty: no storage at all).
-    // `reading`: the window has the reports read on another thread.
+    // `reading`: the window has the reports read on another thread. `reportWriter` puts the
+    // reports on disk; it must outlive the fixture.
     explicit AppOnVirtualBench(VirtualBenchConfig config = {},
                                std::optional<QString> reportsFolder = std::nullopt,
-                               ReportsReading reading = ReportsReading::atOnce)
+                               ReportsReading reading = ReportsReading::atOnce,
+                               const FileWriter& reportWriter = FileWriter::standard())
         : m_config(std::move(config)), m_radio(clock), m_reportsFolder(std::move(reportsFolder)),
-          m_reading(reading)
+          m_reading(reading), m_writer(reportWriter)
     {
         m_bench = putVirtualBenchOnAir(m_radio, clock, m_config);
         start();
@@ -89,8 +92,9 @@ public:
 private:
     void start()
     {
-        m_app = std::make_unique<AppComposition>(
-            clock, m_radio, m_preferences, m_reportsFolder.value_or(m_folder.path()), m_reading);
+        m_app = std::make_unique<AppComposition>(clock, m_radio, m_preferences,
+                                                 m_reportsFolder.value_or(m_folder.path()),
+                                                 m_reading, m_writer);
     }
 
     VirtualBenchConfig m_config;
@@ -100,6 +104,7 @@ private:
     QTemporaryDir m_folder;
     std::optional<QString> m_reportsFolder;
     ReportsReading m_reading;
+    const FileWriter& m_writer;
     std::unique_ptr<AppComposition> m_app;
 };
 

@@ -5,21 +5,29 @@
 #include "protocol/bench_refused_exception.h"
 #include "protocol/device_command.h"
 #include "state/run_journal.h"
+#include "support/faulty_file_writer.h"
+#include "support/file_size_limit.h"
 #include "support/recorded_program.h"
 #include "support/report_file.h"
+#include "support/small_file_system.h"
 #include "transport/transport_exception.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
+using corvane::testing::FaultyFileWriter;
+using corvane::testing::FileSizeLimit;
 using corvane::testing::readReportFile;
 using corvane::testing::roomyBench;
+using corvane::testing::SmallFileSystem;
 using corvane::testing::TaskProbe;
 
 Q_DECLARE_METATYPE(corvane::AnalyzeMode)
+Q_DECLARE_METATYPE(corvane::ReportSave)
 
 namespace {
 
@@ -35,6 +43,25 @@ qint64 planMs(AnalyzeMode mode)
 {
     const ProcedureSpec& spec = ProcedureSpec::of(mode);
     return qint64(spec.estimateSeconds(spec.defaults()).value_or(0) * 1000);
+}
+
+bool logHas(const AppState& state, LogLevel level, const QString& start)
+{
+    return std::any_of(state.logs().begin(), state.logs().end(), [&](const LogEntry& entry) {
+        return entry.level == level && entry.message.startsWith(start);
+    });
+}
+
+// Ends the recording run as the operator would: a program is left to run to its end, a
+// manual session is disarmed.
+void endRun(AppOnVirtualBench& app, AnalyzeMode mode)
+{
+    if (mode == AnalyzeMode::manual) {
+        TaskProbe<void> disarming(app.state().disarm());
+        app.run(300);
+    } else {
+        app.run(planMs(mode) + 1'000);
+    }
 }
 
 } // namespace
@@ -67,6 +94,11 @@ private slots:
     void unansweredCommandsRaiseTheSilenceQuestion();
     void crashMidRunIsRecoveredAtTheNextStart();
     void runWithoutStorageIsKeptInMemory();
+    void aFailedSaveIsToldAndRecoveredAtTheNextStart_data();
+    void aFailedSaveIsToldAndRecoveredAtTheNextStart();
+    void aJournalTheDiskRefusesIsToldAtOnceAndCatchesUp();
+    void aDiskFullMidRunLosesNoSample();
+    void aReadOnlyFolderIsToldAtOnceAndCaughtUpWhenWritable();
     void programSettingsPerKind();
     void reportsDeleteAndClear();
     void logKeepsTheLatest5000Lines();
@@ -634,6 +666,195 @@ void TestAppState::runWithoutStorageIsKeptInMemory()
     QCOMPARE(state.runs().size(), size_t(1));
     QVERIFY(state.runs().front()->samples().count() >= 15);
     QCOMPARE(state.reportsFolder(), std::nullopt);
+}
+
+void TestAppState::aFailedSaveIsToldAndRecoveredAtTheNextStart_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("step");
+    using Fault = FaultyFileWriter::Fault;
+    using Step = FileWriteFailure::Step;
+    QTest::newRow("manual, refused")
+        << AnalyzeMode::manual << int(Fault::refuse) << int(Step::write);
+    QTest::newRow("manual, torn") << AnalyzeMode::manual << int(Fault::tear)
+                                  << int(Step::truncated);
+    QTest::newRow("sweep, refused") << AnalyzeMode::sweep << int(Fault::refuse) << int(Step::write);
+    QTest::newRow("sweep, torn") << AnalyzeMode::sweep << int(Fault::tear) << int(Step::truncated);
+}
+
+void TestAppState::aFailedSaveIsToldAndRecoveredAtTheNextStart()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(int, fault);
+    QFETCH(int, step);
+    FaultyFileWriter writer;
+    AppOnVirtualBench app(roomyBench(), std::nullopt, ReportsReading::atOnce, writer);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    if (mode == AnalyzeMode::manual)
+        state.startManualRun();
+    else
+        state.startAnalysis(mode);
+    app.run(2'000);
+    writer.setFault(FaultyFileWriter::Fault(fault));
+    QSignalSpy saved(&state, &AppState::runSaved);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^ReportStore: cannot save")));
+    endRun(app, mode);
+    QVERIFY(!state.recording());
+
+    QCOMPARE(saved.size(), 1);
+    const ReportSave told = saved.at(0).at(0).value<ReportSave>();
+    QCOMPARE(state.taskSave(), std::optional(told));
+    QVERIFY(!told.saved());
+    QCOMPARE(int(told.failure->step), step);
+    QVERIFY(told.journalPath);
+    QVERIFY(QFile::exists(*told.journalPath));
+    // Listed for this session, so it can still be exported.
+    QCOMPARE(state.runs().size(), size_t(1));
+    const StoredRun run = state.runs().front();
+    QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
+
+    writer.setFault(FaultyFileWriter::Fault::none);
+    if (step == int(FileWriteFailure::Step::truncated))
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^ReportStore: skipping")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^ReportStore: recovered")));
+    app.restart();
+    QCOMPARE(app.state().runs().size(), size_t(1));
+    const StoredRun recovered = app.state().runs().front();
+    QCOMPARE(recovered->id(), run->id());
+    QCOMPARE(recovered->samples().count(), run->samples().count());
+    QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
+}
+
+void TestAppState::aJournalTheDiskRefusesIsToldAtOnceAndCatchesUp()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startManualRun();
+    app.run(1'000);
+    QCOMPARE(state.recordingFault(), std::nullopt);
+    QSignalSpy runChanges(&state, &AppState::runChanged);
+    {
+        // The journal's first reservation holds a few seconds; the next one meets a full disk.
+        const FileSizeLimit full(4096);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^RunJournal: .+ — .+")));
+        for (int second = 0; second < 20 && !state.recordingFault(); ++second)
+            app.run(1'000);
+        QVERIFY(state.recordingFault());
+        QVERIFY(!runChanges.isEmpty());
+        QVERIFY(
+            logHas(state, LogLevel::error, QStringLiteral("Telemetry is not reaching the disk")));
+        app.run(3'000);
+        QVERIFY(state.recording());
+        QVERIFY(state.recordingFault());
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on the disk again$")));
+    app.run(500);
+    QCOMPARE(state.recordingFault(), std::nullopt);
+    QVERIFY(logHas(state, LogLevel::info, QStringLiteral("Telemetry reaches the disk again")));
+    const size_t samples = state.currentRun()->samples().count();
+
+    // A crash now loses nothing: the journal holds every sample that came.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^ReportStore: recovered")));
+    app.restart();
+    QCOMPARE(app.state().runs().size(), size_t(1));
+    QCOMPARE(app.state().runs().front()->samples().count(), samples);
+}
+
+void TestAppState::aDiskFullMidRunLosesNoSample()
+{
+    SmallFileSystem disk(512 * 1024);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    AppOnVirtualBench app(roomyBench(), disk.path());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    state.startAnalysis(AnalyzeMode::sweep);
+    const qint64 endMs = app.clock.monotonicMs() + planMs(AnalyzeMode::sweep);
+    app.run(2'000);
+    QVERIFY(disk.fill());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^RunJournal: .+ — No space left on device$")));
+    for (int second = 0; second < 30 && !state.recordingFault(); ++second)
+        app.run(1'000);
+    QCOMPARE(state.recordingFault(), std::optional(QStringLiteral("No space left on device")));
+    app.run(2'000);
+    disk.unfill();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on the disk again$")));
+    app.run(500);
+    QCOMPARE(state.recordingFault(), std::nullopt);
+
+    // Full again just before the program ends: the journal has room reserved ahead for the
+    // last samples, and closing it gives what it did not use to the report.
+    app.run(endMs - 3'000 - app.clock.monotonicMs());
+    QVERIFY(state.analyzing());
+    QVERIFY(disk.fill());
+    QSignalSpy saved(&state, &AppState::runSaved);
+    app.run(4'000);
+    QVERIFY(!state.analyzing());
+    QCOMPARE(saved.size(), 1);
+    const ReportSave save = saved.at(0).at(0).value<ReportSave>();
+    QVERIFY(save.saved());
+    const std::optional<AnalysisRun> stored = readReportFile(*save.reportPath);
+    QVERIFY(stored);
+    QCOMPARE(stored->samples().count(), state.runs().front()->samples().count());
+    QVERIFY(stored->completed());
+}
+
+void TestAppState::aReadOnlyFolderIsToldAtOnceAndCaughtUpWhenWritable()
+{
+    SmallFileSystem disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.whyNot()));
+    AppOnVirtualBench app({}, disk.path());
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    AppState& state = app.state();
+    QVERIFY(disk.setReadOnly(true));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^RunJournal: .+ — .*[Rr]ead-only")));
+    state.startManualRun();
+    QVERIFY(state.recording());
+    QVERIFY(state.recordingFault());
+    app.run(2'000);
+    QVERIFY(state.recordingFault());
+
+    QVERIFY(disk.setReadOnly(false));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on the disk again$")));
+    app.run(500);
+    QCOMPARE(state.recordingFault(), std::nullopt);
+    TaskProbe<void> disarming(state.disarm());
+    app.run(300);
+    QVERIFY(state.taskSave() && state.taskSave()->saved());
+    const std::optional<AnalysisRun> stored = readReportFile(*state.taskSave()->reportPath);
+    QVERIFY(stored);
+    QCOMPARE(stored->samples().count(), state.runs().front()->samples().count());
+
+    // Read-only for a whole session: nothing reaches the disk, and the end says so.
+    QVERIFY(app.arm());
+    QVERIFY(disk.setReadOnly(true));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RunJournal: ")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^ReportStore: cannot save .+ no journal holds all of it$")));
+    state.startManualRun();
+    app.run(1'000);
+    TaskProbe<void> again(state.disarm());
+    app.run(300);
+    QVERIFY(disk.setReadOnly(false));
+    QVERIFY(!state.taskSave()->saved());
+    QCOMPARE(state.taskSave()->failure->step, FileWriteFailure::Step::open);
+    QCOMPARE(state.taskSave()->journalPath, std::nullopt);
 }
 
 void TestAppState::programSettingsPerKind()

@@ -184,7 +184,8 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
                app.run(500);
                call(app, app.state().disarm());
            })
-        << QStringList{"armedChanged", "benchStatusChanged", "reportsInserted", "runChanged"};
+        << QStringList{"armedChanged", "benchStatusChanged", "reportsInserted", "runChanged",
+                       "runSaved"};
     QTest::newRow("the silent bench") << [] {
         VirtualBenchConfig config;
         config.faults.silentCommands = {TareThrustCommand().wireName()};

@@ -1,5 +1,7 @@
 #include "platform/manual_clock.h"
 #include "state/report_store.h"
+#include "support/faulty_file_writer.h"
+#include "support/file_size_limit.h"
 
 #include <filesystem>
 
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using namespace corvane;
+using namespace corvane::testing;
 
 namespace {
 
@@ -94,6 +97,10 @@ private slots:
     void pathCharactersStayInsideTheFolder();
     void finishingWritesTheReportAndDropsTheJournal();
     void aFailedWriteKeepsTheJournal();
+    void aSaveThatFailsIsRecoveredAtTheNextStart_data();
+    void aSaveThatFailsIsRecoveredAtTheNextStart();
+    void aRunKilledBeforeItsJournalWentKeepsHowItEnded();
+    void aJournalBesideAnotherRunsReportIsRecoveredBesideIt();
     void keepsTheSixtyNewest();
     void aJournalBesideAReadableReportIsDeletedUnread();
     void aJournalBesideATornReportReplacesIt();
@@ -106,6 +113,9 @@ private slots:
     void anUnusableFolderMeansNoStoredReports();
 
 private:
+    // A recording of `samples` samples under way in the store, journal and run alike.
+    std::shared_ptr<RunJournal> record(AnalysisRun& run, int samples);
+
     ReportStore& store();
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -274,16 +284,16 @@ void TestReportStore::aSameNameGetsTheNextFreeNumber()
     QCOMPARE(first->baseName(), name + QStringLiteral("-2"));
     QCOMPARE(second->baseName(), name + QStringLiteral("-3"));
 
-    QVERIFY(store().finishRun(first, runAt(march5)));
-    QVERIFY(store().finishRun(nullptr, runAt(march5.addMSecs(500))));
+    QVERIFY(store().finishRun(first, runAt(march5)).saved());
+    QVERIFY(store().finishRun(nullptr, runAt(march5.addMSecs(500))).saved());
     QVERIFY(QFile::exists(m_folder + QStringLiteral("/%1-4.json").arg(name)));
 }
 
 void TestReportStore::aNamingWithoutPartsNamesReport()
 {
     m_naming = ReportNaming(QStringLiteral("Corvane"), {});
-    QVERIFY(store().finishRun(nullptr, runAt(march5)));
-    QVERIFY(store().finishRun(nullptr, runAt(march5.addSecs(1))));
+    QVERIFY(store().finishRun(nullptr, runAt(march5)).saved());
+    QVERIFY(store().finishRun(nullptr, runAt(march5.addSecs(1))).saved());
     QCOMPARE(filesIn(m_folder),
              (QStringList{QStringLiteral("report-2.json"), QStringLiteral("report.json")}));
 }
@@ -306,7 +316,7 @@ void TestReportStore::pathCharactersStayInsideTheFolder()
     const auto journal = store().beginRun(run);
     QVERIFY(journal->isOpen());
     QCOMPARE(QFileInfo(journal->path()).absolutePath(), QDir(m_folder).absolutePath());
-    QVERIFY(store().finishRun(journal, run));
+    QVERIFY(store().finishRun(journal, run).saved());
 
     QDirIterator everything(m_dir->path(), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
@@ -329,7 +339,7 @@ void TestReportStore::finishingWritesTheReportAndDropsTheJournal()
     run.addSample(sample, 0.1, 40);
     journal->addSample(sample, 0.1, 40);
     run.setCompleted(true);
-    QVERIFY(store().finishRun(journal, run));
+    QVERIFY(store().finishRun(journal, run).saved());
     QVERIFY(!journal->isOpen());
 
     const QString base = journal->baseName();
@@ -352,8 +362,131 @@ void TestReportStore::aFailedWriteKeepsTheJournal()
         QDir().mkpath(m_folder + QLatin1Char('/') + journal->baseName() + QStringLiteral(".json")));
     expectWarning(QStringLiteral("^ReportStore: cannot save %1 — .+")
                       .arg(QRegularExpression::escape(run.id())));
-    QVERIFY(!store().finishRun(journal, run));
+    QVERIFY(!store().finishRun(journal, run).saved());
     QVERIFY(QFile::exists(journal->path()));
+}
+
+std::shared_ptr<RunJournal> TestReportStore::record(AnalysisRun& run, int samples)
+{
+    const auto journal = store().beginRun(run);
+    for (int i = 0; i < samples; ++i) {
+        const TelemetryData sample{.voltage = 16.5, .rpm = 2000 + i, .thrust = i / 4.0};
+        // A time the journal's three decimals give back exactly.
+        run.addSample(sample, i / 20.0, 40);
+        journal->addSample(sample, i / 20.0, 40);
+    }
+    return journal;
+}
+
+void TestReportStore::aSaveThatFailsIsRecoveredAtTheNextStart_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("diskFillsUp");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("tornReportLeft");
+    using Fault = FaultyFileWriter::Fault;
+    using Step = FileWriteFailure::Step;
+    QTest::newRow("the disk refuses the report")
+        << int(Fault::refuse) << false << int(Step::write) << false;
+    QTest::newRow("the report lands torn")
+        << int(Fault::tear) << false << int(Step::truncated) << true;
+    // Half of a report that fits a write buffer: a buffered write would report it whole.
+    QTest::newRow("the disk fills up half-way")
+        << int(Fault::none) << true << int(Step::write) << false;
+}
+
+void TestReportStore::aSaveThatFailsIsRecoveredAtTheNextStart()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, diskFillsUp);
+    QFETCH(int, step);
+    QFETCH(bool, tornReportLeft);
+    FaultyFileWriter writer;
+    m_store = std::make_unique<ReportStore>(
+        m_folder, [this] { return m_naming; }, m_clock, writer);
+    AnalysisRun run = runAt(march5, QStringLiteral("Bench A"), 0);
+    const auto journal = record(run, 120);
+    run.setCompleted(true);
+    const qsizetype reportSize = reportBytes(run).size();
+    QVERIFY2(reportSize < 16384, qPrintable(QString::number(reportSize)));
+
+    writer.setFault(FaultyFileWriter::Fault(fault));
+    expectWarning(QStringLiteral("^ReportStore: cannot save %1 — .+; its journal %2 keeps it$")
+                      .arg(QRegularExpression::escape(run.id()),
+                           QRegularExpression::escape(journal->path())));
+    ReportSave save;
+    {
+        std::optional<FileSizeLimit> full;
+        if (diskFillsUp)
+            full.emplace(rlim_t(reportSize / 2));
+        save = store().finishRun(journal, run);
+    }
+    QVERIFY(!save.saved());
+    QVERIFY(save.failure);
+    QCOMPARE(int(save.failure->step), step);
+    QCOMPARE(save.journalPath, std::optional(journal->path()));
+    QVERIFY(QFile::exists(journal->path()));
+    const QString report =
+        m_folder + QLatin1Char('/') + journal->baseName() + QStringLiteral(".json");
+    QCOMPARE(QFile::exists(report), tornReportLeft);
+
+    // The next start, on a disk that works: every sample comes back from the journal.
+    m_store.reset();
+    if (tornReportLeft)
+        expectWarning(QStringLiteral("^ReportStore: skipping .+"));
+    expectWarning(QStringLiteral("^ReportStore: recovered %1 — 120 samples$")
+                      .arg(QRegularExpression::escape(journal->baseName())));
+    const std::vector<AnalysisRun> runs = store().load();
+    QCOMPARE(runs.size(), size_t(1));
+    QCOMPARE(runs[0].id(), run.id());
+    QCOMPARE(runs[0].samples().timestamps, run.samples().timestamps);
+    QCOMPARE(runs[0].samples().rpm, run.samples().rpm);
+    QCOMPARE(runs[0].samples().thrust, run.samples().thrust);
+    QVERIFY(runs[0].interrupted());
+    QCOMPARE(filesIn(m_folder), QStringList{journal->baseName() + QStringLiteral(".json")});
+}
+
+void TestReportStore::aRunKilledBeforeItsJournalWentKeepsHowItEnded()
+{
+    AnalysisRun run = runAt(march5, QStringLiteral("Bench A"), 0);
+    const auto journal = record(run, 30);
+    journal->close();
+    run.setCompleted(true);
+    // The report was written whole; the process died before the journal was deleted.
+    writeFile(m_folder + QLatin1Char('/') + journal->baseName() + QStringLiteral(".json"),
+              reportBytes(run));
+    m_store.reset();
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("RunJournal|recover")));
+    const std::vector<AnalysisRun> runs = store().load();
+    QCOMPARE(runs.size(), size_t(1));
+    QCOMPARE(runs[0], run);
+    QVERIFY(runs[0].completed());
+    QVERIFY(!runs[0].interrupted());
+    QCOMPARE(filesIn(m_folder), QStringList{journal->baseName() + QStringLiteral(".json")});
+}
+
+void TestReportStore::aJournalBesideAnotherRunsReportIsRecoveredBesideIt()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const AnalysisRun other = runAt(march5.addDays(-1), QStringLiteral("Other"));
+    writeFile(m_folder + QStringLiteral("/r.json"), reportBytes(other));
+    AnalysisRun run = runAt(march5, QStringLiteral("Bench A"), 0);
+    {
+        const auto journal = RunJournal::open(m_folder + QStringLiteral("/r.jsonl"), run);
+        for (int i = 0; i < 4; ++i) {
+            run.addSample(TelemetryData{.thrust = 5.0 * i}, i, 20);
+            journal->addSample(TelemetryData{.thrust = 5.0 * i}, i, 20);
+        }
+    }
+    expectWarning(QStringLiteral("^ReportStore: recovered r-2 — 4 samples$"));
+    const std::vector<AnalysisRun> runs = store().load();
+    QCOMPARE(runs.size(), size_t(2));
+    QCOMPARE(runs[0], other);
+    run.setInterrupted(true);
+    QCOMPARE(runs[1], run);
+    QCOMPARE(filesIn(m_folder),
+             (QStringList{QStringLiteral("r-2.json"), QStringLiteral("r.json")}));
 }
 
 void TestReportStore::keepsTheSixtyNewest()
@@ -367,7 +500,7 @@ void TestReportStore::keepsTheSixtyNewest()
     writeFile(m_folder + QStringLiteral("/run02.csv"), "table");
     QCOMPARE(store().load().size(), size_t(61));
 
-    QVERIFY(store().finishRun(nullptr, runAt(march5.addDays(1))));
+    QVERIFY(store().finishRun(nullptr, runAt(march5.addDays(1))).saved());
     const QStringList files = filesIn(m_folder);
     QCOMPARE(files.filter(QStringLiteral(".json")).size(), 60);
     for (const QString& gone : {QStringLiteral("run00.json"), QStringLiteral("run00.csv"),
@@ -506,7 +639,7 @@ void TestReportStore::clearSparesTheRecordingJournalAndTables()
     const QString journalFile = journal->baseName() + QStringLiteral(".jsonl");
     QCOMPARE(filesIn(m_folder), (QStringList{journalFile, QStringLiteral("old.csv")}));
 
-    QVERIFY(store().finishRun(journal, recording));
+    QVERIFY(store().finishRun(journal, recording).saved());
     QCOMPARE(filesIn(m_folder), (QStringList{journal->baseName() + QStringLiteral(".json"),
                                              QStringLiteral("old.csv")}));
 }
@@ -519,7 +652,12 @@ void TestReportStore::anUnusableFolderMeansNoStoredReports()
     QCOMPARE(store().folderPath(), std::nullopt);
     // Never retried: the one line above is all.
     QCOMPARE(store().beginRun(runAt(march5)), nullptr);
-    QVERIFY(!store().finishRun(nullptr, runAt(march5)));
+    const ReportSave save = store().finishRun(nullptr, runAt(march5));
+    QVERIFY(!save.saved());
+    QCOMPARE(save.failure->step, FileWriteFailure::Step::folder);
+    QCOMPARE(save.failure->path, m_dir->filePath(QStringLiteral("documents/reports")));
+    QVERIFY(!save.failure->systemError.isEmpty());
+    QCOMPARE(save.journalPath, std::nullopt);
     store().remove(runAt(march5));
     store().clear();
 }

@@ -2,15 +2,16 @@
 #include "platform/manual_clock.h"
 #include "state/report_store.h"
 #include "state/run_journal.h"
+#include "support/file_size_limit.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::testing::FileSizeLimit;
 
 namespace {
 
@@ -85,31 +87,6 @@ int recordUntilKilled(const char* path)
     }
 }
 
-// Lowers the process's file-size limit for its lifetime; writes past it fail with EFBIG
-// instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-};
-
 } // namespace
 
 class TestRunJournal : public QObject {
@@ -123,7 +100,8 @@ private slots:
     void recovery_data();
     void recovery();
     void aWronglyTypedValueFailsTheRecovery();
-    void aFailedJournalDropsSamplesAndKeepsTheFirstFault();
+    void aJournalTheDiskRefusesKeepsItsLinesAndCatchesUp();
+    void aJournalThatCannotBeCreatedIsCreatedOnceItCan();
     void discardOfAMissingFileIsQuiet();
     void aKilledRecordingIsRecoveredWhole();
 
@@ -283,37 +261,79 @@ void TestRunJournal::aWronglyTypedValueFailsTheRecovery()
     QVERIFY_THROWS_EXCEPTION(JournalFormatException, RunJournal::recover(path, recoveredAt));
 }
 
-void TestRunJournal::aFailedJournalDropsSamplesAndKeepsTheFirstFault()
+void TestRunJournal::aJournalTheDiskRefusesKeepsItsLinesAndCatchesUp()
 {
-    const QString missingFolder = m_dir.filePath(QStringLiteral("no/such/folder/x.jsonl"));
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        QRegularExpression(
-            QStringLiteral("^RunJournal: %1 — ").arg(QRegularExpression::escape(missingFolder))));
-    auto unopened = RunJournal::open(missingFolder, emptyRun());
-    QVERIFY(unopened->fault());
-    QVERIFY(!unopened->isOpen());
-
-    // A file-size limit makes a write fail part-way through the run, as a full disk does.
     const QString path = m_dir.filePath(QStringLiteral("full.jsonl"));
-    const FileSizeLimit limit(4096);
+    const QString escaped = QRegularExpression::escape(path);
     auto journal = RunJournal::open(path, emptyRun());
-    QVERIFY(!journal->fault());
+    QVERIFY(journal->holdsEverything());
+    {
+        // A file-size limit makes the writes fail part-way through the run, as a full disk does.
+        const FileSizeLimit full(4096);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^RunJournal: %1 — .+").arg(escaped)));
+        for (int i = 0; i < 200; ++i)
+            journal->addSample(sampleAt(i), secondsAt(i), 50);
+        journal->flush();
+        QVERIFY(journal->fault());
+        QVERIFY(!journal->holdsEverything());
+        QVERIFY(journal->waitingBytes() > 0);
+        QVERIFY(QFileInfo(path).size() <= 4096);
+    }
+    // The disk takes lines again: the next append brings every waiting line with it.
     QTest::ignoreMessage(
         QtWarningMsg,
         QRegularExpression(
-            QStringLiteral("^RunJournal: %1 — .+").arg(QRegularExpression::escape(path))));
-    for (int i = 0; i < 200; ++i)
-        journal->addSample(sampleAt(i), secondsAt(i), 50);
+            QStringLiteral("^RunJournal: %1 — every line is on the disk again$").arg(escaped)));
+    journal->addSample(sampleAt(200), secondsAt(200), 50);
+    QCOMPARE(journal->fault(), std::nullopt);
+    QCOMPARE(journal->waitingBytes(), 0);
+    QVERIFY(journal->holdsEverything());
+    journal->close();
+
+    const JournalRecovery recovery = RunJournal::recover(path, recoveredAt);
+    QVERIFY(recovery.run);
+    const RunSamples& samples = recovery.run->samples();
+    QCOMPARE(samples.count(), size_t(201));
+    for (int i = 0; i < 201; ++i) {
+        QCOMPARE(samples.rpm.at(size_t(i)), std::optional<qint64>(1000 + i));
+        QCOMPARE(samples.timestamps.at(size_t(i)), secondsAt(i));
+    }
+}
+
+void TestRunJournal::aJournalThatCannotBeCreatedIsCreatedOnceItCan()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("not/yet"));
+    const QString path = folder + QStringLiteral("/late.jsonl");
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("^RunJournal: %1 — ").arg(QRegularExpression::escape(path))));
+    auto journal = RunJournal::open(path, emptyRun());
     QVERIFY(journal->fault());
     QVERIFY(!journal->isOpen());
-    const QString first = *journal->fault();
-    const qint64 size = QFileInfo(path).size();
-    journal->addSample(sampleAt(0), 0, 50);
-    journal->flush();
+    journal->addSample(sampleAt(0), secondsAt(0), 50);
+    QVERIFY(journal->fault());
+
+    QVERIFY(QDir().mkpath(folder));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("on the disk again$")));
+    journal->addSample(sampleAt(1), secondsAt(1), 50);
+    QVERIFY(journal->isOpen());
+    QVERIFY(journal->holdsEverything());
     journal->close();
-    QCOMPARE(journal->fault(), std::optional(first));
-    QCOMPARE(QFileInfo(path).size(), size);
+    const JournalRecovery recovery = RunJournal::recover(path, recoveredAt);
+    QVERIFY(recovery.run);
+    QCOMPARE(recovery.run->samples().count(), size_t(2));
+    QCOMPARE(recovery.run->name(), emptyRun().name());
+
+    // Closed while the disk still refuses: what waited is lost with the process, and it says so.
+    const QString never = m_dir.filePath(QStringLiteral("never/x.jsonl"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RunJournal: .*never")));
+    auto refused = RunJournal::open(never, emptyRun());
+    refused->addSample(sampleAt(0), 0, 50);
+    refused->close();
+    QVERIFY(!refused->holdsEverything());
+    QVERIFY(!QFile::exists(never));
 }
 
 void TestRunJournal::discardOfAMissingFileIsQuiet()

@@ -1,4 +1,7 @@
 #include "protocol/analizer_status.h"
+#include "support/faulty_file_writer.h"
+#include "support/file_size_limit.h"
+#include "ui/controls/notice_messenger.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/breakpoints.h"
 #include "ui/shell/mobile_header.h"
@@ -12,6 +15,8 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::testing::FaultyFileWriter;
+using corvane::testing::FileSizeLimit;
 using corvane::testing::TaskProbe;
 using corvane::testing::WindowRig;
 
@@ -100,6 +105,7 @@ class TestAppShell : public QObject {
 
 private slots:
     void initTestCase();
+    void storageTroubleIsANoticeOverAnyPage();
     void locks_data();
     void locks();
     void escapeIsNotAShellShortcut();
@@ -261,6 +267,52 @@ void TestAppShell::languageSwitchRewritesTheTabs()
     QCOMPARE(shell.rail().button(AppTab::program)->toolTip(), QStringLiteral("Выбор программы"));
     QCOMPARE(shell.bottomBar().button(AppTab::automatic)->accessibleName(),
              QStringLiteral("Работа по программе"));
+}
+
+void TestAppShell::storageTroubleIsANoticeOverAnyPage()
+{
+    FaultyFileWriter writer;
+    WindowRig rig({}, std::nullopt, writer);
+    AppShell shell(rig.context);
+    shell.resize(1280, 800);
+    shell.show();
+    const auto noticesIn = [&shell](NoteTone tone) {
+        QStringList texts;
+        for (const Notice& notice : shell.messenger().controller().notices())
+            if (notice.tone == tone && !notice.dismissed)
+                texts << notice.message;
+        return texts;
+    };
+    AppState& state = rig.app.state();
+    QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
+    state.startManualRun();
+    rig.app.run(1'000);
+    {
+        const FileSizeLimit full(4096);
+        for (int second = 0; second < 20 && !state.recordingFault(); ++second)
+            rig.app.run(1'000);
+        QVERIFY(state.recordingFault());
+    }
+    QCOMPARE(noticesIn(NoteTone::danger),
+             QStringList{QStringLiteral("Samples are not reaching the disk: %1. They are kept in "
+                                        "memory and written as soon as the disk takes them again.")
+                             .arg(*state.recordingFault())});
+    rig.app.run(500);
+    QVERIFY(!state.recordingFault());
+    QCOMPARE(noticesIn(NoteTone::success),
+             QStringList{
+                 QStringLiteral("Samples reach the disk again: the journal holds the whole run.")});
+
+    writer.setFault(FaultyFileWriter::Fault::refuse);
+    TaskProbe<void> disarming(state.disarm());
+    rig.app.run(300);
+    QVERIFY(state.taskSave() && !state.taskSave()->saved());
+    QVERIFY(noticesIn(NoteTone::danger)
+                .contains(QStringLiteral("The report was not saved: No space left on device. Its "
+                                         "samples are kept in the journal %1, to be recovered at "
+                                         "the next start.")
+                              .arg(*state.taskSave()->journalPath)));
 }
 
 QTEST_MAIN(TestAppShell)

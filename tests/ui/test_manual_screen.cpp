@@ -2,6 +2,7 @@
 #include "l10n/s.h"
 #include "state/app_state.h"
 #include "state/series_selection.h"
+#include "support/faulty_file_writer.h"
 #include "support/task_probe.h"
 #include "ui/charts/run_chart_card.h"
 #include "ui/controls/dock_button.h"
@@ -26,16 +27,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::testing;
 
+Q_DECLARE_METATYPE(corvane::testing::FaultyFileWriter::Fault)
+
 namespace {
 
 // The tab on the virtual bench, shown at a desktop size.
 struct Screen {
-    explicit Screen(VirtualBenchConfig config = {}) : rig(std::move(config)), screen(rig.context)
+    explicit Screen(VirtualBenchConfig config = {},
+                    const FileWriter& reportWriter = FileWriter::standard())
+        : rig(std::move(config), std::nullopt, reportWriter), screen(rig.context)
     {
         screen.resize(1280, 800);
         screen.show();
@@ -78,6 +85,8 @@ private slots:
     void initTestCase() { ThemeStyle::apply(*qApp); }
     void withoutABenchTheStageLinksToTheConnectionTab();
     void armByHoldingThenDriveAndSaveTheSession();
+    void aSessionWhoseReportIsNotSavedSaysWhy_data();
+    void aSessionWhoseReportIsNotSavedSaysWhy();
     void aRecordedSessionWithoutSamplesSavesNothing();
     void aSessionNotRecordedJustDisarms();
     void theArmedMessageGoesWhenTheMotorIsPutDownElsewhere();
@@ -143,6 +152,45 @@ void TestManualScreen::armByHoldingThenDriveAndSaveTheSession()
     QTest::mouseClick(&s.screen.statusLine().dismissButton(), Qt::LeftButton);
     QCOMPARE(s.screen.stage(), ManualStage::readyToArm);
     QVERIFY(s.screen.statusLine().text().startsWith(QStringLiteral("Manual mode — arm")));
+}
+
+void TestManualScreen::aSessionWhoseReportIsNotSavedSaysWhy_data()
+{
+    QTest::addColumn<FaultyFileWriter::Fault>("fault");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("refused") << FaultyFileWriter::Fault::refuse
+                             << QStringLiteral("No space left on device");
+    QTest::newRow("torn") << FaultyFileWriter::Fault::tear
+                          << QStringLiteral("only \\d+ of its \\d+ bytes reached the disk");
+}
+
+void TestManualScreen::aSessionWhoseReportIsNotSavedSaysWhy()
+{
+    QFETCH(FaultyFileWriter::Fault, fault);
+    QFETCH(QString, cause);
+    FaultyFileWriter writer;
+    Screen s({}, writer);
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    s.rig.app.run(1'000);
+    writer.setFault(fault);
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(1'000);
+    QVERIFY(!s.state().armed());
+
+    const QStringList journals = s.rig.app.files(QStringLiteral("*.jsonl"));
+    QCOMPARE(journals.size(), 1);
+    const QRegularExpression said(
+        QRegularExpression::escape(QStringLiteral("The report was not saved: ")) + cause +
+        QRegularExpression::escape(
+            QStringLiteral(". Its samples are kept in the journal %1, to be recovered at the next "
+                           "start.")
+                .arg(QDir(s.rig.app.folder()).filePath(journals.front()))));
+    QVERIFY(s.screen.message());
+    QVERIFY2(said.match(*s.screen.message()).hasMatch(), qPrintable(*s.screen.message()));
+    QCOMPARE(s.screen.statusLine().text(), *s.screen.message());
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+    QVERIFY(!s.screen.statusLine().text().contains(QStringLiteral("saved as a report")));
 }
 
 void TestManualScreen::aRecordedSessionWithoutSamplesSavesNothing()

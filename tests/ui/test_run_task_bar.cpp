@@ -537,6 +537,22 @@ void TestRunTaskBar::detailsInBothLanguages()
     QCOMPARE(faulted.detail,
              russian ? QStringLiteral("НЕ СОХРАНЯЕТСЯ") : QStringLiteral("NOT BEING SAVED"));
     QVERIFY(faulted.detailAlert);
+
+    // A report that could not be written outranks the end's "saved".
+    facts.recordingFault = false;
+    facts.saveFailed = true;
+    for (const bool inJournal : {true, false}) {
+        facts.keptInJournal = inJournal;
+        const RunBarView unsaved = RunBarView::of(s, facts, 800);
+        QCOMPARE(unsaved.detail,
+                 inJournal ? (russian ? QStringLiteral("· НЕ СОХРАНЕНО · в журнале до следующего "
+                                                       "запуска")
+                                      : QStringLiteral("· NOT SAVED · kept in the journal for the "
+                                                       "next start"))
+                           : (russian ? QStringLiteral("· НЕ СОХРАНЕНО · только в памяти")
+                                      : QStringLiteral("· NOT SAVED · only in memory")));
+        QVERIFY(unsaved.detailAlert);
+    }
 }
 
 void TestRunTaskBar::languageSwitchRewritesTheBarAtOnce()

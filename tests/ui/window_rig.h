@@ -11,11 +11,13 @@ namespace corvane::testing {
 
 // The application on the virtual bench with what the window adds around it: the tab
 // navigator, the window's language and its page stack, and the context every screen is built
-// with. Needs a QApplication. `reportsFolder` replaces the application's own folder.
+// with. Needs a QApplication. `reportsFolder` replaces the application's own folder, and
+// `reportWriter` the product's way of writing reports.
 struct WindowRig {
     explicit WindowRig(VirtualBenchConfig config = {},
-                       std::optional<QString> reportsFolder = std::nullopt)
-        : app(std::move(config), std::move(reportsFolder))
+                       std::optional<QString> reportsFolder = std::nullopt,
+                       const FileWriter& reportWriter = FileWriter::standard())
+        : app(std::move(config), std::move(reportsFolder), ReportsReading::atOnce, reportWriter)
     {
     }
 

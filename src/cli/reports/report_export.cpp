@@ -2,36 +2,19 @@
 
 #include "domain/run_analysis.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/storage_texts.h"
+#include "platform/file_writer.h"
 #include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
 #include "ui/export/utf8_bytes.h"
 
-#include <QSaveFile>
-
 namespace corvane::cli {
 
 namespace {
 
-// The reason a file cannot be written at `path`, or an empty text when it can. Opening a
-// save file creates and removes only a temporary file beside the target.
-QString unwritableReason(const QString& path)
-{
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.cancelWriting();
-    return {};
-}
-
 void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
 {
-    // The writer's own message is English and repeats the path; the file system's reason
-    // reads better after the catalogue's sentence.
-    if (const QString reason = unwritableReason(path); !reason.isEmpty()) {
-        outcome.failures << unwritableFileText(s, path, reason);
-        return;
-    }
     try {
         const RunAnalysis analysis = RunAnalysis::of(run);
         ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
@@ -43,11 +26,9 @@ void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOut
 
 void writeCsv(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = utf8Bytes(run.toCsv());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        outcome.failures << unwritableFileText(s, path, file.errorString());
-        file.cancelWriting();
+    if (const std::optional<FileWriteFailure> failed =
+            FileWriter::standard().writeWhole(path, utf8Bytes(run.toCsv()))) {
+        outcome.failures << unwritableFileText(s, path, fileWriteFailureText(s, *failed));
         return;
     }
     outcome.written << path;

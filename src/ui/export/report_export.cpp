@@ -4,6 +4,8 @@
 #include "domain/run_analysis.h"
 #include "file_dialogs.h"
 #include "l10n/export_texts.h"
+#include "l10n/storage_texts.h"
+#include "platform/file_writer.h"
 #include "report_pdf.h"
 #include "report_pdf_exception.h"
 #include "ui/charts/report_charts.h"
@@ -11,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
 
@@ -43,13 +44,9 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
             return error.message();
         }
     }
-    QSaveFile file(path);
-    const QByteArray bytes = utf8Bytes(run.toCsv());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
+    if (const std::optional<FileWriteFailure> failed =
+            FileWriter::standard().writeWhole(path, utf8Bytes(run.toCsv())))
+        return fileWriteFailureText(s, *failed);
     return {};
 }
 

@@ -8,18 +8,20 @@
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
+#include "l10n/storage_texts.h"
 #include "page_flow.h"
 #include "pdf_chart_block.h"
+#include "platform/file_writer.h"
 #include "report_blocks.h"
 #include "report_fonts.h"
 #include "report_palette.h"
 #include "report_pdf_exception.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace corvane {
 
@@ -216,12 +218,13 @@ void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart
                       const AnalysisRun& run, const S& s, const QString& path)
 {
     const ReportFonts& fonts = ReportFonts::load();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ReportPdfException(
-            QStringLiteral("The report %1 could not be written: %2").arg(path, file.errorString()));
+    // Drawn in memory, then written and read back in one go: a disk that takes part of it
+    // leaves nothing at the path.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
 
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -248,9 +251,10 @@ void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart
         pages.paint(flowed[size_t(page)], page + 1, count);
     }
     painter.end();
-    if (!file.commit())
-        throw ReportPdfException(
-            QStringLiteral("The report %1 could not be saved: %2").arg(path, file.errorString()));
+    buffer.close();
+    if (const std::optional<FileWriteFailure> failed =
+            FileWriter::standard().writeWhole(path, bytes))
+        throw ReportPdfException(fileWriteFailureText(s, *failed));
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "run_task_bar.h"
 #include "shell_facts.h"
 #include "status_bar.h"
+#include "storage_notices.h"
 #include "tab_bar.h"
 #include "tab_navigator.h"
 #include "ui/controls/focus_order.h"
@@ -94,6 +95,7 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
             new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + tabIndex(tab))), this);
         connect(shortcut, &QShortcut::activated, this, [this, tab] { tryGo(tab); });
     }
+    new StorageNotices(context, m_messenger->controller(), this);
     connect(&m_context.navigator, &TabNavigator::changed, this, &AppShell::showCurrentScreen);
     connect(&m_context.language, &WindowLanguage::changed, this,
             [this] { m_messenger->setCatalogue(m_context.language.s()); });

@@ -71,8 +71,10 @@ RunBarView RunBarView::of(const S& s, const RunBarFacts& facts, int barWidth)
     view.icon = iconOf(facts.task);
     view.title = facts.task ? modeLabel(s, facts.task->mode()) : runBarMotorArmed(s);
     view.shortTitle = facts.task ? procedureTitle(s, facts.task->mode()) : view.title;
-    view.detailAlert = facts.recordingFault;
-    view.detail = facts.recordingFault ? runBarNotBeingSaved(s) : detailOf(s, facts);
+    view.detailAlert = facts.recordingFault || facts.saveFailed;
+    view.detail = facts.recordingFault ? runBarNotBeingSaved(s)
+                  : facts.saveFailed   ? runBarNotSaved(s, facts.keptInJournal)
+                                       : detailOf(s, facts);
 
     const bool ended = facts.task && (facts.task->status() == RunTaskStatus::finished ||
                                       facts.task->status() == RunTaskStatus::stopped);

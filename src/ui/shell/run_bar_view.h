@@ -18,6 +18,9 @@ struct RunBarFacts {
     double throttlePercent = 0;
     std::optional<RunTask> task;
     bool recordingFault = false;
+    // The ended run's report was not written; whether its journal keeps the samples.
+    bool saveFailed = false;
+    bool keptInJournal = false;
 };
 
 // What the run bar shows, decided in one place from the facts and the bar's width.
@@ -30,7 +33,8 @@ struct RunBarView {
     // What the title shortens to where the whole one does not fit.
     QString shortTitle;
     QString detail;
-    // The detail is the warning that samples are being lost, in amber and bold.
+    // The detail is the warning that samples are not reaching the disk or that the report
+    // was not saved, in amber and bold.
     bool detailAlert = false;
     // Empty when the bar is too narrow for it or there is no run.
     QString timing;

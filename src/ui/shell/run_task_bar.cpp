@@ -165,6 +165,10 @@ void RunTaskBar::refresh()
     facts.throttlePercent = state.throttlePercent();
     facts.task = state.runTask();
     facts.recordingFault = state.recordingFault().has_value();
+    if (const std::optional<ReportSave>& save = state.taskSave(); save && !save->saved()) {
+        facts.saveFailed = true;
+        facts.keptInJournal = save->journalPath.has_value();
+    }
     const S& s = m_context.language.s();
     RunBarView next = RunBarView::of(s, facts, width());
     if (!next.open && m_built) {

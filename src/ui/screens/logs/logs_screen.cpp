@@ -1,7 +1,9 @@
 #include "logs_screen.h"
 
 #include "l10n/logs_texts.h"
+#include "l10n/storage_texts.h"
 #include "log_line_delegate.h"
+#include "platform/file_writer.h"
 #include "state/app_state.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/notice_messenger.h"
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -290,14 +291,12 @@ void LogsScreen::exportLines()
                                 logsExportFileFilter(s));
     if (!path)
         return;
-    QSaveFile file(*path);
-    const QByteArray bytes = text.toUtf8();
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (written)
+    const std::optional<FileWriteFailure> failed =
+        FileWriter::standard().writeWhole(*path, text.toUtf8());
+    if (!failed)
         showNotice(this, logsExported(s, *path), NoteTone::success);
     else
-        showNotice(this, logsExportFailed(s, file.errorString()), NoteTone::danger);
+        showNotice(this, logsExportFailed(s, fileWriteFailureText(s, *failed)), NoteTone::danger);
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 #include "l10n/limit_texts.h"
 #include "l10n/manual_texts.h"
 #include "l10n/session_texts.h"
+#include "l10n/storage_texts.h"
 #include "state/app_state.h"
 #include "state/operator_error_of.h"
 #include "state/series_selection.h"
@@ -233,7 +234,6 @@ QCoro::Task<void> ManualModeScreen::disarming()
     const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
     const bool wasRecording = state.recording();
-    const size_t reportsBefore = state.runs().size();
     std::exception_ptr failure;
     try {
         co_await state.disarm();
@@ -249,10 +249,16 @@ QCoro::Task<void> ManualModeScreen::disarming()
         co_return;
     }
     m_forceArm = false;
-    const QString text = !wasRecording                         ? motorDisarmedMessage(s)
-                         : state.runs().size() > reportsBefore ? sessionSavedMessage(s)
-                                                               : nothingRecordedMessage(s);
-    setMessage(text, NoteTone::info, false);
+    // The session has ended with the disarm; what its report became is the state's to say.
+    const std::optional<ReportSave>& save = state.taskSave();
+    if (wasRecording && save && !save->saved() && save->failure)
+        setMessage(reportNotSavedText(s, *save->failure, save->journalPath), NoteTone::danger,
+                   false);
+    else
+        setMessage(!wasRecording ? motorDisarmedMessage(s)
+                   : save        ? sessionSavedMessage(s)
+                                 : nothingRecordedMessage(s),
+                   NoteTone::info, false);
     rebuild();
 }
 
