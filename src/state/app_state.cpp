@@ -158,18 +158,12 @@ StateConcerns AppState::concerns() const
     now.profiles = m_profiles.profiles();
     now.activeProfile = activeProfile();
     now.run = RunConcern{
-        m_recorder.recording(),
-        m_recorder.analyzing(),
-        m_recorder.paused(),
-        programStage(),
-        m_recorder.currentRun(),
-        m_recorder.taskRun(),
-        m_recorder.taskStatus(),
-        m_recorder.limitStop(),
-        m_recorder.endReason(),
-        m_recorder.recordingFault(),
-        m_recorder.taskSave(),
-        m_testName,
+        m_recorder.recording(),  m_recorder.analyzing(),
+        m_recorder.paused(),     programStage(),
+        m_recorder.currentRun(), m_recorder.taskRun(),
+        m_recorder.taskStatus(), m_recorder.limitStop(),
+        m_recorder.endReason(),  m_recorder.recordingFault(),
+        m_recorder.taskSave(),   m_testName,
         m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
