@@ -2065,18 +2065,6 @@
         <translation>Corvane</translation>
     </message>
     <message>
-        <source>The bench is working. Stop it before leaving for this.</source>
-        <translation>Стенд в работе. Остановите его, прежде чем переходить сюда.</translation>
-    </message>
-    <message>
-        <source>The bench is reporting a fault. Sort it out on the Connection tab first.</source>
-        <translation>Стенд сообщает о неисправности. Сначала разберитесь с ней на вкладке «Подключение».</translation>
-    </message>
-    <message>
-        <source>The ESC is bridged to the USB-C port. Turn the passthrough off on the Connection tab.</source>
-        <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим на вкладке «Подключение».</translation>
-    </message>
-    <message>
         <source>Manager init</source>
         <comment>bench subsystem</comment>
         <translation>Инициализация менеджера</translation>
@@ -4670,6 +4658,33 @@
         <source>Sampling period</source>
         <comment>profile editor field</comment>
         <translation>Период замеров</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test name has %n characters, and at most %1 fit: it goes into the report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>command line error: %1 is the most --name takes</comment>
+        <translation>
+            <numerusform>В названии испытания %n символ, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>В названии испытания %n символа, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>В названии испытания %n символов, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n characters: the test name goes into the report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>under the test name field</comment>
+        <translation>
+            <numerusform>Не больше %n символа: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n characters: the prefix starts every report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>under the report file name&apos;s prefix field</comment>
+        <translation>
+            <numerusform>Не больше %n символа: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
