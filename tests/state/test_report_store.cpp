@@ -1,7 +1,7 @@
 #include "platform/manual_clock.h"
 #include "state/report_store.h"
+#include "support/report_folder_files.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include <QDir>
@@ -12,6 +12,9 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::testing::nativeIn;
+using corvane::testing::setWrittenAt;
+using corvane::testing::writeReportAt;
 
 namespace {
 
@@ -52,19 +55,6 @@ QStringList filesIn(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     names.sort();
     return names;
-}
-
-std::filesystem::path nativeIn(const QString& folder, const QByteArray& name)
-{
-    return std::filesystem::path(QFile::encodeName(folder).toStdString()) / name.toStdString();
-}
-
-void setWritten(const QString& path, const QDateTime& when)
-{
-    std::filesystem::last_write_time(
-        QFile::encodeName(path).toStdString(),
-        std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::milliseconds>(
-            std::chrono::milliseconds(when.toMSecsSinceEpoch()))));
 }
 
 qsizetype nameBytes(const QString& name)
@@ -558,10 +548,10 @@ void TestReportStore::theRunJustWrittenIsNeverPruned()
     QFETCH(QStringList, warnings);
     QVERIFY(QDir().mkpath(m_folder));
     for (int i = 0; i < ReportStore::keepLimit; ++i) {
-        const QString path =
-            m_folder + QStringLiteral("/run%1.json").arg(i, 2, 10, QLatin1Char('0'));
-        writeFile(path, reportBytes(runAt(storedStart.addSecs(i * 3600))));
-        setWritten(path, storedWritten.addSecs(qint64(i) * writtenStep));
+        const auto path = nativeIn(
+            m_folder, QStringLiteral("run%1.json").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
+        QVERIFY(writeReportAt(path, runAt(storedStart.addSecs(i * 3600))));
+        setWrittenAt(path, storedWritten.addSecs(qint64(i) * writtenStep));
     }
     for (const QString& warning : warnings)
         expectWarning(QStringLiteral("^ReportStore: ") + warning);
@@ -644,14 +634,7 @@ void TestReportStore::aNameThatIsNotUtf8IsListedAndDeleted()
     // "café" in Latin-1, as a copy from an older system leaves it.
     const std::filesystem::path latin1 = nativeIn(m_folder, "caf\xe9.json");
     const AnalysisRun run = runAt(march5);
-    {
-        QFile file;
-        const std::string bytes = run.toJsonText();
-        std::FILE* handle = std::fopen(latin1.c_str(), "wb");
-        QVERIFY(handle);
-        QVERIFY(file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-        QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-    }
+    QVERIFY(writeReportAt(latin1, run));
     writeFile(m_folder + QStringLiteral("/plain.json"), reportBytes(runAt(march5.addSecs(5))));
 
     const std::vector<ReportStore::ListedRun> listed = store().load();
