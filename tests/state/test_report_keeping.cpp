@@ -147,7 +147,7 @@ void TestReportKeeping::longNamesAreKeptApart()
     QVERIFY(bench.app.files(QStringLiteral("*.jsonl")).isEmpty());
 
     bench.app.restart();
-    QCOMPARE(state.runs().size(), size_t(2));
+    QCOMPARE(bench.app.state().runs().size(), size_t(2));
 }
 
 void TestReportKeeping::theRunJustRecordedIsKept_data()
@@ -211,9 +211,11 @@ void TestReportKeeping::theRunJustRecordedIsKept()
     for (const QString& warning : warningsAfter)
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^ReportStore: ") + warning));
+    const QString base = state.reportFileBase(*run);
     bench.app.restart();
-    QCOMPARE(state.runs().size(), size_t(ReportStore::keepLimit));
-    QVERIFY(hasRunStoredAs(state, QFileInfo(bench.app.reportPath(*run)).completeBaseName()));
+    const AppState& restarted = bench.app.state();
+    QCOMPARE(restarted.runs().size(), size_t(ReportStore::keepLimit));
+    QVERIFY(hasRunStoredAs(restarted, base));
 }
 
 void TestReportKeeping::aFolderFarBeyondTheLimitLosesOneReportPerRun()
