@@ -2065,6 +2065,18 @@
         <translation>Corvane</translation>
     </message>
     <message>
+        <source>The bench is working. Stop it before leaving for this.</source>
+        <translation>Стенд в работе. Остановите его, прежде чем переходить сюда.</translation>
+    </message>
+    <message>
+        <source>The bench is reporting a fault. Sort it out on the Connection tab first.</source>
+        <translation>Стенд сообщает о неисправности. Сначала разберитесь с ней на вкладке «Подключение».</translation>
+    </message>
+    <message>
+        <source>The ESC is bridged to the USB-C port. Turn the passthrough off on the Connection tab.</source>
+        <translation>ESC подключён напрямую к порту USB-C. Выключите сквозной режим на вкладке «Подключение».</translation>
+    </message>
+    <message>
         <source>Manager init</source>
         <comment>bench subsystem</comment>
         <translation>Инициализация менеджера</translation>

@@ -373,17 +373,17 @@ void ReportStore::prune()
     }
     const auto pruned = m_index.begin() + count;
     for (auto entry = m_index.begin(); entry != pruned; ++entry) {
-        deleteFiles(*entry, false);
+        deleteFiles(*entry, Table::kept);
         m_prunedFiles.push_back({entry->id, entry->base});
     }
     m_pruned += int(count);
     m_index.erase(m_index.begin(), pruned);
 }
 
-void ReportStore::deleteFiles(const Entry& entry, bool withTable)
+void ReportStore::deleteFiles(const Entry& entry, Table table)
 {
     for (const char* extension : {reportExtension, tableExtension, journalExtension}) {
-        if (extension == tableExtension && !withTable)
+        if (extension == tableExtension && table == Table::kept)
             continue;
         if (extension == journalExtension && isLiveJournal(filePath(entry.base, journalExtension)))
             continue;
@@ -408,7 +408,7 @@ void ReportStore::remove(const QString& baseName)
                                     [&](const Entry& known) { return known.base == baseName; });
     if (entry == m_index.end())
         return;
-    deleteFiles(*entry, true);
+    deleteFiles(*entry, Table::deleted);
     m_index.erase(entry);
 }
 
@@ -418,7 +418,7 @@ void ReportStore::clear()
         return;
     scanIfNeeded();
     for (const Entry& entry : m_index)
-        deleteFiles(entry, false);
+        deleteFiles(entry, Table::kept);
     m_index.clear();
 }
 

@@ -28,6 +28,9 @@ class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
+    // Beyond this many reports the oldest are deleted, one for each run written here at most:
+    // the runs this process writes count as the newest whatever the clock said, and a folder
+    // filled beyond the limit elsewhere is never emptied at once.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
@@ -79,7 +82,7 @@ public:
     // Deletes every report read as a run and its own journal, but the journal of the run
     // being recorded; tables the operator exported and files that are no runs stay.
     void clear();
-    // The reports pruning deleted since the last call, oldest first.
+    // The reports pruning deleted since the last call, oldest first, for the list to drop.
     std::vector<RunFile> takePruned();
     // The name the run is stored under (the first, for a run with copies), or the name the
     // current naming gives it when it is not stored.
@@ -118,7 +121,9 @@ private:
     void warnOfFutureDates() const;
     void warnIfTheClockIsBehind(const Entry& written) const;
     void prune();
-    void deleteFiles(const Entry& entry, bool withTable);
+    // A table beside a report is the operator's export: only a deletion asked for takes it.
+    enum class Table { kept, deleted };
+    void deleteFiles(const Entry& entry, Table table);
     bool isLiveJournal(const QString& path) const;
     QString freeBaseName(const QString& name) const;
     bool isTaken(const QString& name) const;
