@@ -81,8 +81,8 @@ void ReportList::keep(StoredRun run, const std::shared_ptr<RunJournal>& journal)
 {
     m_runs.push_back(run);
     m_events.inserted(int(m_runs.size()) - 1, 1);
-    m_store.finishRun(journal, *run);
-    m_bases.emplace(run.get(), m_store.baseNameOf(*run));
+    if (m_store.finishRun(journal, *run))
+        m_bases.emplace(run.get(), m_store.baseNameOf(*run));
     dropPruned();
 }
 
