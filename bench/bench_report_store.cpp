@@ -34,7 +34,7 @@ void BM_LoadReportsFolder(benchmark::State& state)
     for (auto _ : state) {
         ReportStore store(
             folder.dir.path(), [] { return ReportNaming(); }, clock);
-        std::vector<AnalysisRun> runs = store.load();
+        std::vector<ReportStore::ListedRun> runs = store.load();
         benchmark::DoNotOptimize(runs.data());
     }
     if (loaded != size_t(benchdata::storedRuns))

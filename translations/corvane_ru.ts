@@ -4745,5 +4745,32 @@
         <source>Samples reach the disk again: the journal holds the whole run.</source>
         <translation>Отсчёты снова записываются на диск: журнал содержит всё испытание.</translation>
     </message>
+    <message numerus="yes">
+        <source>The test name has %n characters, and at most %1 fit: it goes into the report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>command line error: %1 is the most --name takes</comment>
+        <translation>
+            <numerusform>В названии испытания %n символ, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>В названии испытания %n символа, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>В названии испытания %n символов, а умещается не больше %1: оно входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n characters: the test name goes into the report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>under the test name field</comment>
+        <translation>
+            <numerusform>Не больше %n символа: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: название испытания входит в имя файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>At most %n characters: the prefix starts every report&apos;s file name, and the file system limits how long a name may be.</source>
+        <comment>under the report file name&apos;s prefix field</comment>
+        <translation>
+            <numerusform>Не больше %n символа: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+            <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

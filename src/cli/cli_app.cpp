@@ -1,6 +1,7 @@
 #include "cli_app.h"
 
 #include "cli/reports/terminal_text.h"
+#include "domain/report_naming.h"
 #include "help_text.h"
 #include "l10n/cli_texts.h"
 #include "log_follower.h"
@@ -138,18 +139,21 @@ QCoro::Task<ExitCode> CliApp::run()
 {
     const RunOptions& options = m_line.run;
     // Every setting is checked before anything is connected or created.
+    const QString testName = options.testName.value_or(QString()).trimmed();
+    if (testName.size() > ReportNaming::maxTestNameLength) {
+        usageError(
+            cliTestNameTooLong(m_output.s, testName.size(), ReportNaming::maxTestNameLength));
+        co_return ExitCode::badUsage;
+    }
     const std::variant<ParamValues, QString> checked =
         checkProgramSettings(m_output.s, options.mode, options.settings);
     if (const QString* error = std::get_if<QString>(&checked)) {
         usageError(*error);
         co_return ExitCode::badUsage;
     }
-    RunPlan plan{options.mode,
-                 std::get<ParamValues>(checked),
-                 options.bench,
-                 options.profile,
-                 options.testName.value_or(QString()).trimmed(),
-                 options.pdf};
+    RunPlan plan{options.mode,  std::get<ParamValues>(checked),
+                 options.bench, options.profile,
+                 testName,      options.pdf};
     if (!options.arm) {
         describeRun(plan, m_reportOutput);
         co_return ExitCode::done;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 namespace corvane {
 
@@ -16,6 +17,73 @@ bool isForbiddenInName(QChar c)
 {
     static const QString reserved = QStringLiteral("\\/:*?\"<>|");
     return c.unicode() < 0x20 || reserved.contains(c);
+}
+
+bool isEdge(QChar c)
+{
+    return c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+QString withoutTrailingEdges(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isEdge(text.at(end - 1)))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+qsizetype utf8Bytes(QStringView text)
+{
+    return text.toUtf8().size();
+}
+
+// The longest start of `text` that takes at most `bytes` in UTF-8, cut between characters
+// as a reader sees them (a letter with its accents, an emoji with its modifiers), so no
+// character is ever split. It ends as a slug does, without dashes or dots.
+QString cutToBytes(const QString& text, qsizetype bytes)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    qsizetype used = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        used += utf8Bytes(QStringView(text).sliced(kept, end - kept));
+        if (used > bytes)
+            break;
+        kept = end;
+    }
+    return withoutTrailingEdges(text.left(kept));
+}
+
+struct NamePiece {
+    ReportNamePart part;
+    QString text;
+};
+
+qsizetype joinedBytes(const std::vector<NamePiece>& pieces)
+{
+    qsizetype bytes = pieces.empty() ? 0 : qsizetype(pieces.size()) - 1;
+    for (const NamePiece& piece : pieces)
+        bytes += utf8Bytes(piece.text);
+    return bytes;
+}
+
+// Shortens the operator's own texts until the name fits: the other parts are a few dozen
+// bytes at most, and they are the ones that tell two runs apart.
+void fitInto(std::vector<NamePiece>& pieces, qsizetype limit)
+{
+    for (const ReportNamePart part : {ReportNamePart::testName, ReportNamePart::prefix}) {
+        const qsizetype excess = joinedBytes(pieces) - limit;
+        if (excess <= 0)
+            return;
+        const auto piece = std::find_if(pieces.begin(), pieces.end(),
+                                        [part](const NamePiece& p) { return p.part == part; });
+        if (piece == pieces.end())
+            continue;
+        piece->text = cutToBytes(piece->text, utf8Bytes(piece->text) - excess);
+        if (piece->text.isEmpty())
+            pieces.erase(piece);
+    }
 }
 
 } // namespace
@@ -102,13 +170,19 @@ QString ReportNaming::partText(ReportNamePart part, const QDateTime& start, Anal
 QString ReportNaming::nameFor(const QDateTime& start, AnalyzeMode mode,
                               const QString& testName) const
 {
-    QStringList pieces;
+    std::vector<NamePiece> pieces;
     for (const ReportNamePart part : m_parts) {
-        const QString piece = slug(partText(part, start, mode, testName));
+        QString piece = slug(partText(part, start, mode, testName));
         if (!piece.isEmpty())
-            pieces << piece;
+            pieces.push_back({part, std::move(piece)});
     }
-    return pieces.isEmpty() ? QStringLiteral("report") : pieces.join(QLatin1Char('_'));
+    fitInto(pieces, maxNameBytes);
+    if (pieces.empty())
+        return QStringLiteral("report");
+    QStringList texts;
+    for (const NamePiece& piece : pieces)
+        texts << piece.text;
+    return texts.join(QLatin1Char('_'));
 }
 
 QString ReportNaming::baseName(const AnalysisRun& run) const
@@ -134,7 +208,6 @@ QString ReportNaming::slug(const QString& text)
         out.append(next);
     }
 
-    const auto isEdge = [](QChar c) { return c == QLatin1Char('-') || c == QLatin1Char('.'); };
     qsizetype first = 0;
     qsizetype last = out.size();
     while (first < last && isEdge(out.at(first)))

@@ -29,6 +29,19 @@ std::optional<ReportNamePart> reportNamePartByName(const QString& name);
 // in the order of ReportNamePart.
 class ReportNaming {
 public:
+    // The file systems reports are kept on take names of at most this many bytes (UTF-8).
+    static constexpr qsizetype fileNameBytes = 255;
+    // What the store may add to a base name: a number that keeps it unique ("-999") and its
+    // longest ending, ".json" with the temporary ".XXXXXX" a safe replace writes under,
+    // which is longer than the journal's ".jsonl".
+    static constexpr qsizetype storeSuffixBytes = 4 + 12;
+    // The most a base name takes in UTF-8.
+    static constexpr qsizetype maxNameBytes = fileNameBytes - storeSuffixBytes;
+    // The longest prefix and test name the fields take: at these lengths a name in Latin or
+    // Cyrillic letters fits whole, whichever program and date it carries.
+    static constexpr int maxPrefixLength = 32;
+    static constexpr int maxTestNameLength = 64;
+
     // Prefix "Corvane" with every part.
     ReportNaming();
     ReportNaming(QString prefix, std::vector<ReportNamePart> parts);
@@ -42,6 +55,8 @@ public:
 
     // The file base name: the enabled parts' slugs joined with "_", "report" when none is
     // left. It never holds a path separator, so it cannot leave the folder it is put in.
+    // It never takes more than maxNameBytes: the test name is shortened first, then the
+    // prefix, each between two characters, so the date and time that tell runs apart stay.
     QString nameFor(const QDateTime& start, AnalyzeMode mode, const QString& testName) const;
     QString baseName(const AnalysisRun& run) const;
 

@@ -158,6 +158,20 @@ QString cliUnknownSetting(const S& s, const QString& key, const QString& program
         .arg(key, program, keys);
 }
 
+QString cliTestNameTooLong(const S& s, qsizetype length, int cap)
+{
+    return s
+        .counted(length,
+                 "The test name has %n character, and at most %1 fit: it goes into the report's "
+                 "file name, and the file system limits how long a name may be.",
+                 QT_TRANSLATE_N_NOOP3("S",
+                                      "The test name has %n characters, and at most %1 fit: it "
+                                      "goes into the report's file name, and the file system "
+                                      "limits how long a name may be.",
+                                      "command line error: %1 is the most --name takes"))
+        .arg(cap);
+}
+
 QString cliSettingError(const S& s, const QString& label, const QString& typed,
                         const QString& error)
 {

@@ -94,6 +94,8 @@ QString cliUsageProblem(const S& s, CliText problem, const QString& word);
 // "%1 is no setting of %2; its settings: %3."
 QString cliUnknownSetting(const S& s, const QString& key, const QString& program,
                           const QString& keys);
+// A --name longer than the test name field takes, and why that is the most.
+QString cliTestNameTooLong(const S& s, qsizetype length, int cap);
 // "%1 (%2=%3): %4" — a parameter's label, what was typed and the catalogue's verdict.
 QString cliSettingError(const S& s, const QString& label, const QString& typed,
                         const QString& error);

@@ -84,6 +84,18 @@ QString testNameExplanation(const S& s)
                                          "its procedure."));
 }
 
+QString testNameAtCap(const S& s, int cap)
+{
+    return s.counted(cap,
+                     "At most %n character: the test name goes into the report's file name, and "
+                     "the file system limits how long a name may be.",
+                     QT_TRANSLATE_N_NOOP3("S",
+                                          "At most %n characters: the test name goes into the "
+                                          "report's file name, and the file system limits how "
+                                          "long a name may be.",
+                                          "under the test name field"));
+}
+
 QString liveTelemetryTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Live telemetry"));

@@ -22,6 +22,8 @@ QString testNameCardTitle(const S& s);
 QString testNameLabel(const S& s);
 QString testNameHint(const S& s);
 QString testNameExplanation(const S& s);
+// Under the test name field once it holds as much as it takes.
+QString testNameAtCap(const S& s, int cap);
 QString liveTelemetryTitle(const S& s);
 QString onChartCount(const S& s, int count);
 QString noneOnChart(const S& s);

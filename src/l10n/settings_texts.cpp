@@ -105,6 +105,18 @@ QString settingsPrefixField(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Prefix", "field: the report file name's prefix"));
 }
 
+QString settingsPrefixAtCap(const S& s, int cap)
+{
+    return s.counted(cap,
+                     "At most %n character: the prefix starts every report's file name, and the "
+                     "file system limits how long a name may be.",
+                     QT_TRANSLATE_N_NOOP3("S",
+                                          "At most %n characters: the prefix starts every "
+                                          "report's file name, and the file system limits how "
+                                          "long a name may be.",
+                                          "under the report file name's prefix field"));
+}
+
 QString settingsNothingOn(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Nothing is switched on, so every run would be saved "

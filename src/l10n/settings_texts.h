@@ -29,6 +29,8 @@ QString settingsPartProgram(const S& s);
 QString settingsPartDate(const S& s);
 QString settingsPartTime(const S& s);
 QString settingsPrefixField(const S& s);
+// Under the prefix field once it holds as much as it takes.
+QString settingsPrefixAtCap(const S& s, int cap);
 QString settingsNothingOn(const S& s);
 QString settingsExample(const S& s);
 // The test name the example is built for.

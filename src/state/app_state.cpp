@@ -111,7 +111,7 @@ void AppState::loadReports(ReportsReading reading)
     const ReportStore::Listing listing = m_reports.beginLoad();
     m_reportsReader = std::thread([this, listing] {
         auto outcomes = std::make_shared<std::vector<ReportFileReader::Outcome>>(
-            ReportFileReader::readAll(listing.paths));
+            ReportFileReader::readAll(listing.paths()));
         // Delivered on the state's thread, or dropped with the state: the destructor joins
         // this thread first, so the state is alive while the call is posted.
         QMetaObject::invokeMethod(

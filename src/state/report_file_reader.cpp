@@ -1,5 +1,7 @@
 #include "report_file_reader.h"
 
+#include "native_files.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -12,10 +14,11 @@ namespace corvane {
 
 namespace {
 
-std::optional<AnalysisRun> runOf(QFile& file)
+std::optional<AnalysisRun> runOf(QFile& file, const std::filesystem::path& path)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaneException(file.errorString());
+    QString error;
+    if (!openForReading(file, path, error))
+        throw CorvaneException(error);
     if (file.size() > ReportFileReader::maxReportBytes)
         throw CorvaneException(
             QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
@@ -31,11 +34,11 @@ std::optional<AnalysisRun> runOf(QFile& file)
 
 } // namespace
 
-ReportFileReader::Outcome ReportFileReader::read(const QString& path)
+ReportFileReader::Outcome ReportFileReader::read(const std::filesystem::path& path)
 {
     try {
-        QFile file(path);
-        return {runOf(file), {}};
+        QFile file;
+        return {runOf(file, path), {}};
     } catch (const CorvaneException& error) {
         return {std::nullopt, error.message()};
     } catch (const std::exception& error) {
@@ -43,7 +46,8 @@ ReportFileReader::Outcome ReportFileReader::read(const QString& path)
     }
 }
 
-std::vector<ReportFileReader::Outcome> ReportFileReader::readAll(const QStringList& paths)
+std::vector<ReportFileReader::Outcome>
+ReportFileReader::readAll(const std::vector<std::filesystem::path>& paths)
 {
     std::vector<Outcome> outcomes(size_t(paths.size()));
     std::atomic<size_t> next = 0;
@@ -51,7 +55,7 @@ std::vector<ReportFileReader::Outcome> ReportFileReader::readAll(const QStringLi
     // not leave the other threads idle.
     const auto readRemaining = [&] {
         for (size_t i = next++; i < outcomes.size(); i = next++)
-            outcomes[i] = read(paths[qsizetype(i)]);
+            outcomes[i] = read(paths[i]);
     };
     const size_t threads =
         std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), outcomes.size());

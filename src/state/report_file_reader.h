@@ -2,11 +2,11 @@
 
 #include "domain/analysis_run.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 namespace corvane {
@@ -27,10 +27,11 @@ public:
         std::optional<QString> error;
     };
 
-    static Outcome read(const QString& path);
+    // By the file system's own name of the file, which need not be text (native_files.h).
+    static Outcome read(const std::filesystem::path& path);
     // One outcome per path, in the order of `paths`. The files are independent, so they are
     // read on as many threads as the machine has cores.
-    static std::vector<Outcome> readAll(const QStringList& paths);
+    static std::vector<Outcome> readAll(const std::vector<std::filesystem::path>& paths);
 };
 
 } // namespace corvane

@@ -29,10 +29,12 @@ std::vector<AnalyzeMode> ReportList::testedModes() const
     return modes;
 }
 
-bool ReportList::holds(const QString& id) const
+bool ReportList::holds(const ReportStore::ListedRun& listed) const
 {
-    return std::any_of(m_runs.begin(), m_runs.end(),
-                       [&](const StoredRun& run) { return run->id() == id; });
+    const QString id = listed.run.id();
+    return std::any_of(m_runs.begin(), m_runs.end(), [&](const StoredRun& run) {
+        return run->id() == id && reportFileBase(*run) == listed.baseName;
+    });
 }
 
 bool ReportList::load()
@@ -51,13 +53,14 @@ bool ReportList::finishLoad(const ReportStore::Listing& listing,
     return add(m_store.adopt(listing, std::move(outcomes)));
 }
 
-bool ReportList::add(std::vector<AnalysisRun> runs)
+bool ReportList::add(std::vector<ReportStore::ListedRun> runs)
 {
     bool added = false;
-    for (AnalysisRun& run : runs) {
-        if (holds(run.id()))
+    for (ReportStore::ListedRun& listed : runs) {
+        if (holds(listed))
             continue;
-        m_runs.push_back(std::make_shared<const AnalysisRun>(std::move(run)));
+        m_runs.push_back(std::make_shared<const AnalysisRun>(std::move(listed.run)));
+        m_bases.emplace(m_runs.back().get(), std::move(listed.baseName));
         added = true;
     }
     if (!added)
@@ -78,22 +81,54 @@ ReportSave ReportList::keep(StoredRun run, const std::shared_ptr<RunJournal>& jo
 {
     m_runs.push_back(run);
     m_events.inserted(int(m_runs.size()) - 1, 1);
-    return m_store.finishRun(journal, *run);
+    const ReportSave save = m_store.finishRun(journal, *run);
+    if (save.saved())
+        m_bases.emplace(run.get(), m_store.baseNameOf(*run));
+    dropPruned();
+    return save;
+}
+
+void ReportList::dropPruned()
+{
+    for (const ReportStore::RunFile& pruned : m_store.takePruned()) {
+        const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const StoredRun& run) {
+            return run->id() == pruned.id && reportFileBase(*run) == pruned.baseName;
+        });
+        if (found != m_runs.end())
+            drop(found);
+    }
+}
+
+std::vector<StoredRun>::iterator ReportList::find(const AnalysisRun& run)
+{
+    // The listed run itself first: its copies share its id.
+    const auto same = std::find_if(m_runs.begin(), m_runs.end(),
+                                   [&](const StoredRun& known) { return known.get() == &run; });
+    if (same != m_runs.end())
+        return same;
+    const QString id = run.id();
+    return std::find_if(m_runs.begin(), m_runs.end(),
+                        [&](const StoredRun& known) { return known->id() == id; });
+}
+
+void ReportList::drop(std::vector<StoredRun>::iterator run)
+{
+    const int row = int(run - m_runs.begin());
+    m_bases.erase(run->get());
+    m_runs.erase(run);
+    m_events.removed(row, 1);
 }
 
 bool ReportList::deleteReport(const AnalysisRun& run)
 {
-    const QString id = run.id();
-    const auto found = std::find_if(m_runs.begin(), m_runs.end(),
-                                    [&](const StoredRun& known) { return known->id() == id; });
+    const auto found = find(run);
     if (found == m_runs.end())
         return false;
     // `run` may be the listed run itself, which must outlive its own removal.
     const StoredRun removed = *found;
-    const int row = int(found - m_runs.begin());
-    m_runs.erase(found);
-    m_events.removed(row, 1);
-    m_store.remove(*removed);
+    const QString base = reportFileBase(*removed);
+    drop(found);
+    m_store.remove(base);
     return true;
 }
 
@@ -103,6 +138,7 @@ bool ReportList::clearReports()
         return false;
     const int count = int(m_runs.size());
     m_runs.clear();
+    m_bases.clear();
     m_events.removed(0, count);
     m_store.clear();
     return true;
@@ -115,7 +151,8 @@ std::optional<QString> ReportList::reportsFolder() const
 
 QString ReportList::reportFileBase(const AnalysisRun& run) const
 {
-    return m_store.baseNameOf(run);
+    const auto listed = m_bases.find(&run);
+    return listed != m_bases.end() ? listed->second : m_store.baseNameOf(run);
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 #include "run_journal.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,7 +28,9 @@ struct ReportListEvents {
 
 // Every known report, oldest first, and the only way the application reaches the report
 // store: journals are opened through it, ended runs are listed and written, deletions go to
-// both. The mutators say whether the list changed, so the owner notifies only then.
+// both, and the reports the store prunes leave the list as they leave the folder. A run is
+// listed once per file it is stored in. The mutators say whether the list changed, so the
+// owner notifies only then.
 class ReportList {
 public:
     explicit ReportList(ReportStore& store, ReportListEvents events = {})
@@ -55,21 +58,28 @@ public:
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Lists a run that has ended and writes its report. A run whose report could not be
     // written stays listed for this session (it can still be exported), and the outcome
-    // says why and where its samples wait for the next start.
+    // says why and where its samples wait for the next start. The reports this pushed beyond
+    // the store's limit leave the list.
     ReportSave keep(StoredRun run, const std::shared_ptr<RunJournal>& journal);
     bool deleteReport(const AnalysisRun& run);
     bool clearReports();
 
     std::optional<QString> reportsFolder() const;
+    // The name of the file the listed run was read from or written to.
     QString reportFileBase(const AnalysisRun& run) const;
 
 private:
-    bool holds(const QString& id) const;
-    bool add(std::vector<AnalysisRun> runs);
+    bool holds(const ReportStore::ListedRun& listed) const;
+    bool add(std::vector<ReportStore::ListedRun> runs);
+    void dropPruned();
+    void drop(std::vector<StoredRun>::iterator run);
+    std::vector<StoredRun>::iterator find(const AnalysisRun& run);
 
     ReportStore& m_store;
     ReportListEvents m_events;
     std::vector<StoredRun> m_runs;
+    // The file of each listed run; copies of one run share its id but not their file.
+    std::map<const AnalysisRun*, QString> m_bases;
 };
 
 } // namespace corvane

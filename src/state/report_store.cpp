@@ -1,16 +1,20 @@
 #include "report_store.h"
 
+#include "domain/iso_time.h"
+#include "journal_file.h"
 #include "platform/clock.h"
 #include "state_logging.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QtDebug>
 
 namespace corvane {
@@ -20,6 +24,18 @@ namespace {
 constexpr const char* reportExtension = ".json";
 constexpr const char* journalExtension = ".jsonl";
 constexpr const char* tableExtension = ".csv";
+constexpr int lastFreeNumber = 999;
+
+// The names the store makes from a base name fit in what the naming leaves for them.
+static_assert(std::char_traits<char>::length("-999") +
+                      std::max(std::char_traits<char>::length(journalExtension),
+                               std::char_traits<char>::length(".json.XXXXXX")) <=
+                  size_t(ReportNaming::storeSuffixBytes),
+              "a stored file's name could pass the file system's limit");
+
+// How far a report's start may lie after its file's time before the two disagree: some file
+// systems keep coarse times, and clocks are set by a few seconds now and then.
+constexpr qint64 disagreementMicros = qint64(60) * 1000 * 1000;
 
 void warn(const QString& line)
 {
@@ -31,32 +47,36 @@ QString errorText(const std::error_code& error)
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
-// The names of the regular files (links excluded) in `folder` that end in one of
-// `extensions`. Throws std::filesystem::filesystem_error.
-QStringList plainFiles(const QString& folder, std::initializer_list<const char*> extensions)
-{
-    QStringList names;
-    const std::filesystem::path root(QFile::encodeName(folder).toStdString());
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        std::error_code ignored;
-        if (!std::filesystem::is_regular_file(entry.symlink_status(ignored)))
-            continue;
-        const QString name = QFile::decodeName(entry.path().filename().string().c_str());
-        for (const char* extension : extensions)
-            if (name.endsWith(QLatin1String(extension))) {
-                names << name;
-                break;
-            }
-    }
-    return names;
-}
-
 QString withoutExtension(const QString& name, const char* extension)
 {
     return name.left(name.size() - qsizetype(qstrlen(extension)));
 }
 
+std::filesystem::path withExtension(std::filesystem::path report, const char* extension)
+{
+    return report.replace_extension(extension);
+}
+
 } // namespace
+
+qint64 ReportStore::Entry::recordedMicros() const
+{
+    return storedMicros ? std::min(startMicros, *storedMicros) : startMicros;
+}
+
+bool ReportStore::Entry::isDatedAfterItsFile() const
+{
+    return storedMicros && startMicros > *storedMicros + disagreementMicros;
+}
+
+std::vector<std::filesystem::path> ReportStore::Listing::paths() const
+{
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(files.size());
+    for (const NativeFile& file : files)
+        paths.push_back(file.path);
+    return paths;
+}
 
 ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock,
                          const FileWriter& writer)
@@ -99,10 +119,10 @@ bool ReportStore::open()
     return true;
 }
 
-std::vector<AnalysisRun> ReportStore::load()
+std::vector<ReportStore::ListedRun> ReportStore::load()
 {
     const Listing listing = listReports();
-    return adopt(listing, ReportFileReader::readAll(listing.paths));
+    return adopt(listing, ReportFileReader::readAll(listing.paths()));
 }
 
 void ReportStore::scanIfNeeded()
@@ -111,7 +131,7 @@ void ReportStore::scanIfNeeded()
     if (m_scanned)
         return;
     const Listing listing = listFiles();
-    adopt(listing, ReportFileReader::readAll(listing.paths));
+    adopt(listing, ReportFileReader::readAll(listing.paths()));
 }
 
 ReportStore::Listing ReportStore::listReports()
@@ -128,43 +148,66 @@ ReportStore::Listing ReportStore::listFiles()
     m_scanned = true;
     m_index.clear();
     try {
-        listing.names = plainFiles(*m_folder, {reportExtension});
+        listing.files = regularFilesIn(*m_folder, {reportExtension});
     } catch (const std::filesystem::filesystem_error& error) {
         warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
     }
-    for (const QString& name : listing.names)
-        listing.paths << QDir(*m_folder).filePath(name);
     return listing;
 }
 
-std::vector<AnalysisRun> ReportStore::adopt(const Listing& listing,
-                                            std::vector<ReportFileReader::Outcome> outcomes)
+std::vector<ReportStore::ListedRun>
+ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Outcome> outcomes)
 {
-    std::vector<AnalysisRun> runs;
+    std::vector<ListedRun> runs;
     // Lines and entries in the listing's order, whichever file was read first.
-    for (qsizetype i = 0; i < listing.names.size() && size_t(i) < outcomes.size(); ++i) {
-        std::optional<AnalysisRun> run = runOf(listing.paths[i], std::move(outcomes[size_t(i)]));
+    for (size_t i = 0; i < listing.files.size() && i < outcomes.size(); ++i) {
+        const NativeFile& file = listing.files[i];
+        std::optional<AnalysisRun> run = runOf(pathOf(file), std::move(outcomes[i]));
         if (!run)
             continue;
-        const QString id = run->id();
+        const QString base = withoutExtension(file.name, reportExtension);
         // A run written since the listing is already known under its own name.
         if (std::none_of(m_index.begin(), m_index.end(),
-                         [&](const Entry& entry) { return entry.id == id; }))
+                         [&](const Entry& entry) { return entry.base == base; }))
             m_index.push_back(
-                {id, withoutExtension(listing.names[i], reportExtension), run->startMicros()});
-        runs.push_back(std::move(*run));
+                {run->id(), base, file.path, run->startMicros(), modifiedMicros(file.path), 0});
+        runs.push_back({std::move(*run), base});
     }
-    std::stable_sort(runs.begin(), runs.end(), [](const AnalysisRun& a, const AnalysisRun& b) {
-        return a.startMicros() < b.startMicros();
+    warnOfFutureDates();
+    std::stable_sort(runs.begin(), runs.end(), [](const ListedRun& a, const ListedRun& b) {
+        return a.run.startMicros() < b.run.startMicros();
     });
-    std::stable_sort(m_index.begin(), m_index.end(),
-                     [](const Entry& a, const Entry& b) { return a.startMicros < b.startMicros; });
     return runs;
+}
+
+void ReportStore::warnOfFutureDates() const
+{
+    const auto late = [](const Entry& entry) { return entry.isDatedAfterItsFile(); };
+    const qsizetype count = std::count_if(m_index.begin(), m_index.end(), late);
+    if (count == 0)
+        return;
+    const auto gap = [](const Entry& entry) {
+        return entry.startMicros - entry.storedMicros.value_or(entry.startMicros);
+    };
+    const Entry& furthest =
+        *std::max_element(m_index.begin(), m_index.end(),
+                          [&](const Entry& a, const Entry& b) { return gap(a) < gap(b); });
+    warn(QStringLiteral("%1 of the reports start after their files were written, as %2 "
+                        "(starts %3, written %4): the clock was ahead when they were "
+                        "recorded; they are kept in the order they were written")
+             .arg(count)
+             .arg(furthest.base, formatLocalIsoMicros(furthest.startMicros),
+                  formatLocalIsoMicros(*furthest.storedMicros)));
 }
 
 std::optional<AnalysisRun> ReportStore::readReport(const QString& path) const
 {
-    return runOf(path, ReportFileReader::read(path));
+    return runOf(path, ReportFileReader::read(nativePath(path)));
+}
+
+QString ReportStore::pathOf(const NativeFile& file) const
+{
+    return QDir(*m_folder).filePath(file.name);
 }
 
 std::optional<AnalysisRun> ReportStore::runOf(const QString& path,
@@ -177,15 +220,15 @@ std::optional<AnalysisRun> ReportStore::runOf(const QString& path,
 
 void ReportStore::recoverJournals()
 {
-    QStringList names;
+    std::vector<NativeFile> journals;
     try {
-        names = plainFiles(*m_folder, {journalExtension});
+        journals = regularFilesIn(*m_folder, {journalExtension});
     } catch (const std::filesystem::filesystem_error& error) {
         warn(QStringLiteral("cannot list journals — %1").arg(errorText(error.code())));
         return;
     }
-    for (const QString& name : names)
-        recoverJournal(withoutExtension(name, journalExtension));
+    for (const NativeFile& journal : journals)
+        recoverJournal(withoutExtension(journal.name, journalExtension));
 }
 
 void ReportStore::deleteJournal(const QString& path)
@@ -285,62 +328,108 @@ ReportSave ReportStore::finishRun(const std::shared_ptr<RunJournal>& journal,
 
 void ReportStore::remember(const AnalysisRun& run, const QString& base)
 {
-    const QString id = run.id();
-    std::erase_if(m_index, [&](const Entry& entry) { return entry.id == id; });
-    m_index.push_back({id, base, run.startMicros()});
+    std::erase_if(m_index, [&](const Entry& entry) { return entry.base == base; });
+    const std::filesystem::path report = nativePath(filePath(base, reportExtension));
+    m_index.push_back(
+        {run.id(), base, report, run.startMicros(), modifiedMicros(report), ++m_written});
+    warnIfTheClockIsBehind(m_index.back());
+}
+
+void ReportStore::warnIfTheClockIsBehind(const Entry& written) const
+{
+    const Entry* newest = nullptr;
+    for (const Entry& entry : m_index)
+        if (entry.writtenHere == 0 &&
+            (!newest || entry.recordedMicros() > newest->recordedMicros()))
+            newest = &entry;
+    if (!newest || written.startMicros + disagreementMicros >= newest->recordedMicros())
+        return;
+    warn(QStringLiteral("the clock is behind the stored reports: %1 starts %2, and %3 was "
+                        "recorded %4; the runs recorded now are kept as the newest")
+             .arg(written.id, formatLocalIsoMicros(written.startMicros), newest->base,
+                  formatLocalIsoMicros(newest->recordedMicros())));
 }
 
 void ReportStore::prune()
 {
     if (!m_folder || m_index.size() <= size_t(keepLimit))
         return;
-    std::stable_sort(m_index.begin(), m_index.end(),
-                     [](const Entry& a, const Entry& b) { return a.startMicros < b.startMicros; });
-    const auto surplus = m_index.begin() + qsizetype(m_index.size() - size_t(keepLimit));
-    for (auto entry = m_index.begin(); entry != surplus; ++entry)
-        deleteFiles(entry->base);
-    m_index.erase(m_index.begin(), surplus);
+    // The runs written here last, so the one just written is never among the oldest however
+    // the clock stood when it started.
+    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
+        return std::pair(a.writtenHere, a.recordedMicros()) <
+               std::pair(b.writtenHere, b.recordedMicros());
+    });
+    const qsizetype surplus = qsizetype(m_index.size()) - keepLimit;
+    // A folder filled beyond the limit elsewhere loses one report per run recorded here, never
+    // hundreds at once.
+    const qsizetype count = std::min<qsizetype>(surplus, m_written - m_pruned);
+    if (count < surplus) {
+        QStringList names;
+        for (qsizetype i = 0; i < surplus; ++i)
+            names << m_index[size_t(i)].base;
+        warn(QStringLiteral("%1 reports, beyond the %2 kept: pruning would delete %3 — %4; it "
+                            "deletes %5, one for each run recorded since the start")
+                 .arg(m_index.size())
+                 .arg(keepLimit)
+                 .arg(surplus)
+                 .arg(names.join(QStringLiteral(", ")))
+                 .arg(count));
+    }
+    const auto pruned = m_index.begin() + count;
+    for (auto entry = m_index.begin(); entry != pruned; ++entry) {
+        deleteFiles(*entry, Table::kept);
+        m_prunedFiles.push_back({entry->id, entry->base});
+    }
+    m_pruned += int(count);
+    m_index.erase(m_index.begin(), pruned);
 }
 
-void ReportStore::deleteFiles(const QString& base)
+void ReportStore::deleteFiles(const Entry& entry, Table table)
 {
     for (const char* extension : {reportExtension, tableExtension, journalExtension}) {
-        QFile file(filePath(base, extension));
-        if (file.exists() && !file.remove())
+        if (extension == tableExtension && table == Table::kept)
+            continue;
+        if (extension == journalExtension && isLiveJournal(filePath(entry.base, journalExtension)))
+            continue;
+        QString error;
+        if (!removeFile(withExtension(entry.report, extension), error))
             warn(QStringLiteral("cannot delete %1%2 — %3")
-                     .arg(base, QLatin1String(extension), file.errorString()));
+                     .arg(entry.base, QLatin1String(extension), error));
     }
 }
 
-void ReportStore::remove(const AnalysisRun& run)
+bool ReportStore::isLiveJournal(const QString& path) const
+{
+    return isRecording(path) || JournalFile::isBeingWritten(path);
+}
+
+void ReportStore::remove(const QString& baseName)
 {
     if (!open())
         return;
     scanIfNeeded();
-    const QString id = run.id();
-    for (const Entry& entry : m_index)
-        if (entry.id == id)
-            deleteFiles(entry.base);
-    std::erase_if(m_index, [&](const Entry& entry) { return entry.id == id; });
+    const auto entry = std::find_if(m_index.begin(), m_index.end(),
+                                    [&](const Entry& known) { return known.base == baseName; });
+    if (entry == m_index.end())
+        return;
+    deleteFiles(*entry, Table::deleted);
+    m_index.erase(entry);
 }
 
 void ReportStore::clear()
 {
     if (!open())
         return;
-    try {
-        for (const QString& name : plainFiles(*m_folder, {reportExtension, journalExtension})) {
-            const QString path = QDir(*m_folder).filePath(name);
-            if (isRecording(path))
-                continue;
-            QFile file(path);
-            if (!file.remove())
-                warn(QStringLiteral("cannot clear reports — %1: %2").arg(name, file.errorString()));
-        }
-    } catch (const std::filesystem::filesystem_error& error) {
-        warn(QStringLiteral("cannot clear reports — %1").arg(errorText(error.code())));
-    }
+    scanIfNeeded();
+    for (const Entry& entry : m_index)
+        deleteFiles(entry, Table::kept);
     m_index.clear();
+}
+
+std::vector<ReportStore::RunFile> ReportStore::takePruned()
+{
+    return std::exchange(m_prunedFiles, {});
 }
 
 bool ReportStore::isRecording(const QString& path) const
@@ -362,7 +451,7 @@ QString ReportStore::freeBaseName(const QString& name) const
 {
     if (!m_folder || !isTaken(name))
         return name;
-    for (int number = 2; number <= 999; ++number) {
+    for (int number = 2; number <= lastFreeNumber; ++number) {
         const QString candidate = QStringLiteral("%1-%2").arg(name).arg(number);
         if (!isTaken(candidate))
             return candidate;

@@ -3,17 +3,18 @@
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
 #include "platform/file_writer.h"
+#include "native_files.h"
 #include "report_file_reader.h"
 #include "report_save.h"
 #include "run_journal.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 namespace corvane {
@@ -23,11 +24,16 @@ class Clock;
 // The folder of report files: lists and reads them, recovers runs from journals a crash left
 // behind, names and writes new reports, keeps at most `keepLimit` of them, and deletes them.
 // A file-system failure prints one "ReportStore: " line and the operation does less; only
-// the saving of a run tells its caller what happened, for the operator to read.
+// the saving of a run tells its caller what happened, for the operator to read. Each report
+// file is its own entry, so two copies of one run are two reports. Only files read as runs,
+// and their own journals, are ever deleted.
 class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
+    // Beyond this many reports the oldest are deleted, one for each run written here at most:
+    // the runs this process writes count as the newest whatever the clock said, and a folder
+    // filled beyond the limit elsewhere is never emptied at once.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
@@ -44,36 +50,66 @@ public:
 
     // The report files found once leftover journals were recovered.
     struct Listing {
-        QStringList names;
-        QStringList paths;
+        std::vector<NativeFile> files;
+        // The files' own paths, in order, for ReportFileReader::readAll.
+        std::vector<std::filesystem::path> paths() const;
+    };
+
+    // A run read from a report file, and the file's name without ".json".
+    struct ListedRun {
+        AnalysisRun run;
+        QString baseName;
+    };
+
+    // A report file by the id of the run it holds and its name without ".json".
+    struct RunFile {
+        QString id;
+        QString baseName;
+
+        bool operator==(const RunFile&) const = default;
     };
 
     // Recovers leftover journals, then reads every report, oldest first.
-    std::vector<AnalysisRun> load();
+    std::vector<ListedRun> load();
     // load() in two halves around the reading, for a caller that reads the files on another
     // thread: listReports() recovers and lists; adopt() takes what was read (one outcome per
     // path) and gives the runs, oldest first. Runs recorded between the two stay known.
     Listing listReports();
-    std::vector<AnalysisRun> adopt(const Listing& listing,
-                                   std::vector<ReportFileReader::Outcome> outcomes);
+    std::vector<ListedRun> adopt(const Listing& listing,
+                                 std::vector<ReportFileReader::Outcome> outcomes);
     // The journal of a new run under a free base name; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Writes the run's report (atomically, read back before it counts) and only then deletes
     // its journal. When the report was not written the journal stays on disk for the next
     // start, and the outcome says why and whether the journal holds every sample.
     ReportSave finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
-    // Deletes the report, table and journal of the run.
-    void remove(const AnalysisRun& run);
-    // Deletes every report and journal but the journal of the run being recorded; tables the
-    // operator exported stay.
+    // Deletes the report stored as `baseName`, with its table and its journal.
+    void remove(const QString& baseName);
+    // Deletes every report read as a run and its own journal, but the journal of the run
+    // being recorded; tables the operator exported and files that are no runs stay.
     void clear();
+    // The reports pruning deleted since the last call, oldest first, for the list to drop.
+    std::vector<RunFile> takePruned();
+    // The name the run is stored under (the first, for a run with copies), or the name the
+    // current naming gives it when it is not stored.
     QString baseNameOf(const AnalysisRun& run) const;
 
 private:
     struct Entry {
         QString id;
         QString base;
+        std::filesystem::path report;
         qint64 startMicros;
+        // When its file was last written; none when that could not be read.
+        std::optional<qint64> storedMicros;
+        // 0 for a report found in the folder; 1, 2, … for the runs written since the start,
+        // which are newer than any report found, whatever the clock said when they started.
+        int writtenHere;
+
+        // When the run was recorded as far as the folder can tell: its start, or the time
+        // its file was written where that is earlier (a clock that was ahead then).
+        qint64 recordedMicros() const;
+        bool isDatedAfterItsFile() const;
     };
 
     bool open();
@@ -83,12 +119,18 @@ private:
     void recoverJournal(const QString& base);
     void deleteJournal(const QString& path);
     std::optional<AnalysisRun> readReport(const QString& path) const;
+    QString pathOf(const NativeFile& file) const;
     // The run a file gave, after printing why it gave none.
     std::optional<AnalysisRun> runOf(const QString& path, ReportFileReader::Outcome outcome) const;
     std::optional<FileWriteFailure> writeReport(const QString& base, const AnalysisRun& run) const;
     void remember(const AnalysisRun& run, const QString& base);
+    void warnOfFutureDates() const;
+    void warnIfTheClockIsBehind(const Entry& written) const;
     void prune();
-    void deleteFiles(const QString& base);
+    // A table beside a report is the operator's export: only a deletion asked for takes it.
+    enum class Table { kept, deleted };
+    void deleteFiles(const Entry& entry, Table table);
+    bool isLiveJournal(const QString& path) const;
     QString freeBaseName(const QString& name) const;
     bool isTaken(const QString& name) const;
     QString filePath(const QString& base, const char* extension) const;
@@ -104,6 +146,9 @@ private:
     bool m_scanned = false;
     std::vector<Entry> m_index;
     std::weak_ptr<RunJournal> m_recording;
+    int m_written = 0;
+    int m_pruned = 0;
+    std::vector<RunFile> m_prunedFiles;
 };
 
 } // namespace corvane

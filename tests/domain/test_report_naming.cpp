@@ -2,6 +2,7 @@
 #include "domain/report_naming.h"
 
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 using namespace corvane;
 
@@ -15,6 +16,40 @@ std::vector<ReportNamePart> partsNamed(const QStringList& names)
     for (const QString& name : names)
         parts.push_back(*reportNamePartByName(name));
     return parts;
+}
+
+qsizetype utf8Bytes(const QString& text)
+{
+    return text.toUtf8().size();
+}
+
+// Whether `kept` is `whole` cut between two characters as a reader sees them.
+bool isCutBetweenCharacters(const QString& whole, const QString& kept)
+{
+    if (!whole.startsWith(kept))
+        return false;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    characters.setPosition(kept.size());
+    return characters.isAtBoundary();
+}
+
+// Whether one more character of `whole` after `kept` would still have fitted in `room`.
+bool couldHoldMore(const QString& whole, const QString& kept, qsizetype room)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+    characters.setPosition(kept.size());
+    const qsizetype next = characters.toNextBoundary();
+    if (next < 0)
+        return false;
+    QString longer = whole.left(next);
+    while (longer.endsWith(QLatin1Char('-')) || longer.endsWith(QLatin1Char('.')))
+        longer.chop(1);
+    return longer.size() > kept.size() && utf8Bytes(longer) <= room;
+}
+
+QString repeated(const QString& word, int length)
+{
+    return word.repeated(length / int(word.size()) + 1).left(length);
 }
 
 } // namespace
@@ -34,6 +69,8 @@ private slots:
     void fromJson();
     void jsonRoundTrip();
     void baseNameOfARun();
+    void longNamesFitTheFileSystem_data();
+    void longNamesFitTheFileSystem();
 };
 
 void TestReportNaming::slugs_data()
@@ -172,6 +209,72 @@ void TestReportNaming::baseNameOfARun()
                           QStringLiteral("  hot  "), {}, std::nullopt);
     QCOMPARE(ReportNaming().baseName(run),
              QStringLiteral("Corvane_hot_auto_thermal_2024-03-05_09-07-02"));
+}
+
+void TestReportNaming::longNamesFitTheFileSystem_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("testName");
+    const int nameCap = ReportNaming::maxTestNameLength;
+    const int prefixCap = ReportNaming::maxPrefixLength;
+    const QString latin = QStringLiteral("Propeller ");
+    const QString cyrillic = QStringLiteral("Пропеллер ");
+    QTest::newRow("Latin at the caps") << repeated(latin, prefixCap) << repeated(latin, nameCap);
+    QTest::newRow("Cyrillic at the caps")
+        << repeated(cyrillic, prefixCap) << repeated(cyrillic, nameCap);
+    QTest::newRow("Latin test name of 300") << QStringLiteral("Corvane") << repeated(latin, 300);
+    QTest::newRow("Cyrillic test name of 126")
+        << QStringLiteral("Corvane") << repeated(cyrillic, 126);
+    QTest::newRow("Latin prefix of 300") << repeated(latin, 300) << QStringLiteral("M7");
+    QTest::newRow("Cyrillic prefix of 300") << repeated(cyrillic, 300) << QStringLiteral("M7");
+    QTest::newRow("Han at the caps") << repeated(QStringLiteral("螺旋桨"), prefixCap)
+                                     << repeated(QStringLiteral("推力"), nameCap);
+    // Each a pair of UTF-16 units and four bytes of UTF-8.
+    QTest::newRow("emoji") << QStringLiteral("Corvane")
+                           << QStringLiteral("\U0001F681").repeated(100);
+    // A letter and its accent are one character to the reader, three bytes apart.
+    QTest::newRow("combining accents")
+        << QStringLiteral("Corvane") << QStringLiteral("e\u0301").repeated(120);
+    QTest::newRow("dashes and dots at every cut")
+        << QStringLiteral("Corvane") << QStringLiteral("a-.").repeated(150);
+}
+
+void TestReportNaming::longNamesFitTheFileSystem()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, testName);
+    const QString ending = QStringLiteral("_auto_sweep_2024-03-05_09-07-02");
+    const QString prefixSlug = ReportNaming::slug(prefix);
+    const QString nameSlug = ReportNaming::slug(testName);
+    const QString whole = prefixSlug + QLatin1Char('_') + nameSlug + ending;
+    const QString name =
+        ReportNaming().withPrefix(prefix).nameFor(march5, AnalyzeMode::sweep, testName);
+
+    QVERIFY2(utf8Bytes(name) <= ReportNaming::maxNameBytes, qPrintable(name));
+    QCOMPARE(QString::fromUtf8(name.toUtf8()), name);
+    // The parts that tell runs apart are never cut.
+    QVERIFY2(name.endsWith(ending), qPrintable(name));
+    QVERIFY2(!name.contains(QStringLiteral("-_")) && !name.contains(QStringLiteral("._")),
+             qPrintable(name));
+    if (utf8Bytes(whole) <= ReportNaming::maxNameBytes) {
+        QCOMPARE(name, whole);
+        return;
+    }
+    const QString head = name.chopped(ending.size());
+    if (head.startsWith(prefixSlug + QLatin1Char('_'))) {
+        // The test name gave way first, as little as it had to.
+        const QString kept = head.mid(prefixSlug.size() + 1);
+        QVERIFY2(isCutBetweenCharacters(nameSlug, kept), qPrintable(name));
+        QVERIFY2(!couldHoldMore(nameSlug, kept,
+                                ReportNaming::maxNameBytes - utf8Bytes(name) + utf8Bytes(kept)),
+                 qPrintable(name));
+    } else {
+        // Only a prefix too long alone is cut, once the test name is gone.
+        QVERIFY2(isCutBetweenCharacters(prefixSlug, head), qPrintable(name));
+        QVERIFY2(!couldHoldMore(prefixSlug, head,
+                                ReportNaming::maxNameBytes - utf8Bytes(name) + utf8Bytes(head)),
+                 qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReportNaming)

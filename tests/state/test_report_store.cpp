@@ -2,6 +2,7 @@
 #include "state/report_store.h"
 #include "support/faulty_file_writer.h"
 #include "support/file_size_limit.h"
+#include "support/report_folder_files.h"
 
 #include <filesystem>
 
@@ -36,6 +37,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+std::vector<AnalysisRun> runsOf(std::vector<ReportStore::ListedRun> listed)
+{
+    std::vector<AnalysisRun> runs;
+    for (ReportStore::ListedRun& each : listed)
+        runs.push_back(std::move(each.run));
+    return runs;
+}
+
 QByteArray reportBytes(const AnalysisRun& run)
 {
     return QByteArray::fromStdString(run.toJsonText());
@@ -46,6 +55,39 @@ QStringList filesIn(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+qsizetype nameBytes(const QString& name)
+{
+    return QFile::encodeName(name).size();
+}
+
+// Two rows for each text that goes into a name, in both alphabets: as long as the field
+// takes, and far beyond what a file name can hold.
+void addLongNameRows()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("testName");
+    QTest::addColumn<bool>("whole");
+    const QString latin = QStringLiteral("Propeller");
+    const QString cyrillic = QStringLiteral("Пропеллер");
+    const auto repeated = [](const QString& word, int length) {
+        return word.repeated(length / word.size() + 1).left(length);
+    };
+    const int nameCap = ReportNaming::maxTestNameLength;
+    const int prefixCap = ReportNaming::maxPrefixLength;
+    QTest::newRow("Latin test name at the cap")
+        << repeated(latin, prefixCap) << repeated(latin, nameCap) << true;
+    QTest::newRow("Cyrillic test name at the cap")
+        << repeated(cyrillic, prefixCap) << repeated(cyrillic, nameCap) << true;
+    QTest::newRow("Latin test name of 300")
+        << QStringLiteral("Corvane") << repeated(latin, 300) << false;
+    QTest::newRow("Cyrillic test name of 126")
+        << QStringLiteral("Corvane") << repeated(cyrillic, 126) << false;
+    QTest::newRow("Latin prefix of 300") << repeated(latin, 300) << QStringLiteral("A") << false;
+    QTest::newRow("Cyrillic prefix of 300") << repeated(cyrillic, 300) << QString() << false;
+    QTest::newRow("both Cyrillic, beyond")
+        << repeated(cyrillic, 200) << repeated(cyrillic, 200) << false;
 }
 
 void expectWarning(const QString& pattern)
@@ -102,6 +144,15 @@ private slots:
     void aRunKilledBeforeItsJournalWentKeepsHowItEnded();
     void aJournalBesideAnotherRunsReportIsRecoveredBesideIt();
     void keepsTheSixtyNewest();
+    void longNamesAreWrittenAndStayUnique_data();
+    void longNamesAreWrittenAndStayUnique();
+    void aTornReportUnderALongNameIsReplaced_data();
+    void aTornReportUnderALongNameIsReplaced();
+    void theRunJustWrittenIsNeverPruned_data();
+    void theRunJustWrittenIsNeverPruned();
+    void aFolderFarBeyondTheLimitLosesOneReportPerRun();
+    void copiesAreListedUnderTheirOwnNames();
+    void aNameThatIsNotUtf8IsListedAndDeleted();
     void aJournalBesideAReadableReportIsDeletedUnread();
     void aJournalBesideATornReportReplacesIt();
     void aJournalBeingWrittenIsLeftAlone();
@@ -156,7 +207,7 @@ void TestReportStore::loadsRunsOldestFirst()
     writeFile(m_folder + QStringLiteral("/a.json"), reportBytes(newer));
     writeFile(m_folder + QStringLiteral("/table.csv"), "time_s\n");
 
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(2));
     QCOMPARE(runs[0], older);
     QCOMPARE(runs[1], newer);
@@ -196,7 +247,7 @@ void TestReportStore::skipsFilesThatAreNotReports()
         expectWarning(
             QStringLiteral("^ReportStore: skipping %1 — .+").arg(QRegularExpression::escape(bad)));
 
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
 }
@@ -213,7 +264,7 @@ void TestReportStore::aHugeFileIsSkippedUnread()
     huge.close();
     expectWarning(QStringLiteral("^ReportStore: skipping %1 — .+")
                       .arg(QRegularExpression::escape(huge.fileName())));
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
 }
@@ -222,14 +273,14 @@ void TestReportStore::eachFileKeepsItsOwnOutcome()
 {
     QVERIFY(QDir().mkpath(m_folder));
     // Runs of different lengths, so the threads finish their files out of order.
-    QStringList paths;
+    std::vector<std::filesystem::path> paths;
     for (int i = 0; i < 24; ++i) {
         const QString path = m_folder + QStringLiteral("/%1.json").arg(i);
         if (i % 3 == 0)
             writeFile(path, reportBytes(runAt(march5, QStringLiteral("run %1").arg(i), i * 50)));
         else if (i % 3 == 1)
             writeFile(path, "{\"mode\":");
-        paths << path; // every third does not exist
+        paths.push_back(QFile::encodeName(path).toStdString()); // every third does not exist
     }
 
     const std::vector<ReportFileReader::Outcome> outcomes = ReportFileReader::readAll(paths);
@@ -347,7 +398,7 @@ void TestReportStore::finishingWritesTheReportAndDropsTheJournal()
     QCOMPARE(store().baseNameOf(run), base);
     ReportStore fresh(
         m_folder, [] { return ReportNaming(); }, m_clock);
-    const std::vector<AnalysisRun> runs = fresh.load();
+    const std::vector<AnalysisRun> runs = runsOf(fresh.load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
 }
@@ -436,7 +487,7 @@ void TestReportStore::aSaveThatFailsIsRecoveredAtTheNextStart()
         expectWarning(QStringLiteral("^ReportStore: skipping .+"));
     expectWarning(QStringLiteral("^ReportStore: recovered %1 — 120 samples$")
                       .arg(QRegularExpression::escape(journal->baseName())));
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0].id(), run.id());
     QCOMPARE(runs[0].samples().timestamps, run.samples().timestamps);
@@ -458,7 +509,7 @@ void TestReportStore::aRunKilledBeforeItsJournalWentKeepsHowItEnded()
     m_store.reset();
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral("RunJournal|recover")));
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
     QVERIFY(runs[0].completed());
@@ -480,7 +531,7 @@ void TestReportStore::aJournalBesideAnotherRunsReportIsRecoveredBesideIt()
         }
     }
     expectWarning(QStringLiteral("^ReportStore: recovered r-2 — 4 samples$"));
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(2));
     QCOMPARE(runs[0], other);
     run.setInterrupted(true);
@@ -492,22 +543,238 @@ void TestReportStore::aJournalBesideAnotherRunsReportIsRecoveredBesideIt()
 void TestReportStore::keepsTheSixtyNewest()
 {
     QVERIFY(QDir().mkpath(m_folder));
-    for (int i = 0; i < 61; ++i)
+    for (int i = 0; i < 60; ++i)
         writeFile(m_folder + QStringLiteral("/run%1.json").arg(i, 2, 10, QLatin1Char('0')),
                   reportBytes(runAt(march5.addSecs(i * 60))));
-    writeFile(m_folder + QStringLiteral("/run00.csv"), "table");
-    writeFile(m_folder + QStringLiteral("/run01.csv"), "table");
-    writeFile(m_folder + QStringLiteral("/run02.csv"), "table");
-    QCOMPARE(store().load().size(), size_t(61));
+    writeFile(m_folder + QStringLiteral("/run00.csv"), "exported table");
+    writeFile(m_folder + QStringLiteral("/run01.csv"), "exported table");
+    QCOMPARE(store().load().size(), size_t(60));
+    // A journal a crash left beside the oldest report after the folder was read.
+    writeFile(m_folder + QStringLiteral("/run00.jsonl"), "journal");
 
     QVERIFY(store().finishRun(nullptr, runAt(march5.addDays(1))).saved());
     const QStringList files = filesIn(m_folder);
-    QCOMPARE(files.filter(QStringLiteral(".json")).size(), 60);
-    for (const QString& gone : {QStringLiteral("run00.json"), QStringLiteral("run00.csv"),
-                                QStringLiteral("run01.json"), QStringLiteral("run01.csv")})
-        QVERIFY2(!files.contains(gone), qPrintable(gone));
-    QVERIFY(files.contains(QStringLiteral("run02.json")));
-    QVERIFY(files.contains(QStringLiteral("run02.csv")));
+    QCOMPARE(files.filter(QRegularExpression(QStringLiteral("\\.json$"))).size(), 60);
+    QVERIFY(!files.contains(QStringLiteral("run00.json")));
+    QVERIFY(!files.contains(QStringLiteral("run00.jsonl")));
+    // Tables the operator exported are no reports: they stay.
+    QVERIFY(files.contains(QStringLiteral("run00.csv")));
+    QVERIFY(files.contains(QStringLiteral("run01.json")));
+    QVERIFY(files.contains(QStringLiteral("run01.csv")));
+    QCOMPARE(store().takePruned(),
+             (std::vector<ReportStore::RunFile>{{runAt(march5).id(), QStringLiteral("run00")}}));
+    QVERIFY(store().takePruned().empty());
+}
+
+void TestReportStore::longNamesAreWrittenAndStayUnique_data()
+{
+    addLongNameRows();
+}
+
+void TestReportStore::longNamesAreWrittenAndStayUnique()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, testName);
+    QFETCH(bool, whole);
+    m_naming = ReportNaming().withPrefix(prefix);
+    // Two runs of one name started in the same second: one through its journal, one without.
+    AnalysisRun first = runAt(march5, testName);
+    const auto journal = store().beginRun(first);
+    QVERIFY(journal && journal->isOpen());
+    QVERIFY(store().finishRun(journal, first).saved());
+    QVERIFY(store().finishRun(nullptr, runAt(march5.addMSecs(300), testName)).saved());
+
+    const QStringList files = filesIn(m_folder);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files[0] != files[1]);
+    for (const QString& file : files) {
+        QVERIFY2(nameBytes(file) <= ReportNaming::fileNameBytes, qPrintable(file));
+        QVERIFY2(file.contains(QStringLiteral("_auto_sweep_2024-03-05_09-07-02")),
+                 qPrintable(file));
+        QCOMPARE(QString::fromUtf8(QFile::encodeName(file)), file);
+    }
+    const QString slug = ReportNaming::slug(testName);
+    QCOMPARE(files[0].contains(slug), whole || slug.isEmpty());
+
+    ReportStore fresh(
+        m_folder, [] { return ReportNaming(); }, m_clock);
+    const std::vector<AnalysisRun> runs = runsOf(fresh.load());
+    QCOMPARE(runs.size(), size_t(2));
+    QCOMPARE(runs[0].name(), testName.trimmed());
+}
+
+void TestReportStore::aTornReportUnderALongNameIsReplaced_data()
+{
+    addLongNameRows();
+}
+
+void TestReportStore::aTornReportUnderALongNameIsReplaced()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, testName);
+    m_naming = ReportNaming().withPrefix(prefix);
+    AnalysisRun run = runAt(march5, testName, 0);
+    QString base;
+    {
+        // The names a crash leaves: the journal, and a report torn while it was written.
+        const auto journal = store().beginRun(run);
+        QVERIFY(journal && journal->isOpen());
+        base = journal->baseName();
+        for (int i = 0; i < 3; ++i)
+            journal->addSample(TelemetryData{.thrust = 10.0 * i}, i, 20);
+        journal->close();
+    }
+    const QString report = QDir(m_folder).absoluteFilePath(base + QStringLiteral(".json"));
+    writeFile(report, "{\"mode\":\"sweep\",");
+    m_store.reset();
+    expectWarning(QStringLiteral("^ReportStore: skipping "));
+    expectWarning(QStringLiteral("^ReportStore: recovered .* — 3 samples$"));
+
+    // Replacing a file writes a temporary one beside it first: that name must fit too.
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    QCOMPARE(runs.size(), size_t(1));
+    QCOMPARE(runs[0].samples().count(), size_t(3));
+    QCOMPARE(filesIn(m_folder), QStringList{base + QStringLiteral(".json")});
+}
+
+void TestReportStore::theRunJustWrittenIsNeverPruned_data()
+{
+    QTest::addColumn<QDateTime>("storedStart");
+    QTest::addColumn<QDateTime>("storedWritten");
+    QTest::addColumn<int>("writtenStep");
+    QTest::addColumn<QDateTime>("newStart");
+    QTest::addColumn<QString>("oldest");
+    QTest::addColumn<QStringList>("warnings");
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString futureDates = QStringLiteral(
+        "60 of the reports start after their files were written, as run59 \\(starts "
+        "2099-01-03T11:00:00\\.000, written .+\\): the clock was ahead when they were "
+        "recorded; they are kept in the order they were written");
+    // Reports written as they were recorded, an hour apart; the clock a year behind them.
+    QTest::newRow("clock behind the stored reports")
+        << march5 << march5.addSecs(600) << 3600 << march5.addYears(-1) << QStringLiteral("run00")
+        << QStringList{QStringLiteral("the clock is behind the stored reports: sweep@\\d+ starts "
+                                      "2023-03-05T09:07:02\\.000, and run59 was recorded "
+                                      "2024-03-07T20:07:02\\.000; the runs recorded now are "
+                                      "kept as the newest")};
+    // Recorded while the clock was ahead: the oldest file holds the latest date.
+    QTest::newRow("reports dated in the future")
+        << QDateTime(QDate(2099, 1, 1), QTime(0, 0)) << now.addDays(-1) << -3600 << now
+        << QStringLiteral("run59") << QStringList{futureDates};
+    QTest::newRow("both, the run dated before the stored")
+        << QDateTime(QDate(2099, 1, 1), QTime(0, 0)) << now.addDays(-1) << -3600
+        << march5.addYears(-1) << QStringLiteral("run59")
+        << QStringList{futureDates, QStringLiteral("the clock is behind the stored reports: "
+                                                   ".+, and run00 was recorded ")};
+}
+
+void TestReportStore::theRunJustWrittenIsNeverPruned()
+{
+    QFETCH(QDateTime, storedStart);
+    QFETCH(QDateTime, storedWritten);
+    QFETCH(int, writtenStep);
+    QFETCH(QDateTime, newStart);
+    QFETCH(QString, oldest);
+    QFETCH(QStringList, warnings);
+    QVERIFY(QDir().mkpath(m_folder));
+    for (int i = 0; i < ReportStore::keepLimit; ++i) {
+        const auto path = nativeIn(
+            m_folder, QStringLiteral("run%1.json").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
+        QVERIFY(writeReportAt(path, runAt(storedStart.addSecs(i * 3600))));
+        setWrittenAt(path, storedWritten.addSecs(qint64(i) * writtenStep));
+    }
+    for (const QString& warning : warnings)
+        expectWarning(QStringLiteral("^ReportStore: ") + warning);
+    QCOMPARE(store().load().size(), size_t(ReportStore::keepLimit));
+
+    const AnalysisRun run = runAt(newStart);
+    const auto journal = store().beginRun(run);
+    QVERIFY(store().finishRun(journal, run).saved());
+
+    const QString written = journal->baseName() + QStringLiteral(".json");
+    const QStringList files = filesIn(m_folder);
+    QVERIFY2(files.contains(written), qPrintable(files.join(u' ')));
+    QVERIFY2(!files.contains(oldest + QStringLiteral(".json")), qPrintable(files.join(u' ')));
+    QCOMPARE(files.size(), ReportStore::keepLimit);
+    QCOMPARE(store().takePruned(),
+             (std::vector<ReportStore::RunFile>{
+                 {runAt(storedStart.addSecs(oldest.mid(3).toInt() * 3600)).id(), oldest}}));
+}
+
+void TestReportStore::aFolderFarBeyondTheLimitLosesOneReportPerRun()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    for (int i = 0; i < 200; ++i)
+        writeFile(m_folder + QStringLiteral("/run%1.json").arg(i, 3, 10, QLatin1Char('0')),
+                  reportBytes(runAt(march5.addSecs(i * 60))));
+    QCOMPARE(store().load().size(), size_t(200));
+
+    PrintedLines::lines().clear();
+    {
+        const PrintedLines printed;
+        QVERIFY(store().finishRun(nullptr, runAt(march5.addDays(1))).saved());
+    }
+    QCOMPARE(filesIn(m_folder).size(), 200);
+    QVERIFY(!QFile::exists(m_folder + QStringLiteral("/run000.json")));
+    QCOMPARE(store().takePruned().size(), size_t(1));
+    // What a full pruning would take is said, oldest first, though only one goes.
+    const QStringList lines = PrintedLines::lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("ReportStore: 201 reports, beyond the 60 kept: "
+                                                "pruning would delete 141 — run000, run001, ")),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[0].endsWith(QStringLiteral(", run140; it deletes 1, one for each run "
+                                              "recorded since the start")),
+             qPrintable(lines[0]));
+
+    expectWarning(QStringLiteral("^ReportStore: 201 reports, beyond the 60 kept: pruning would "
+                                 "delete 141 — run001, "));
+    QVERIFY(store().finishRun(nullptr, runAt(march5.addDays(2))).saved());
+    QCOMPARE(filesIn(m_folder).size(), 200);
+    QVERIFY(!QFile::exists(m_folder + QStringLiteral("/run001.json")));
+    QVERIFY(QFile::exists(m_folder + QStringLiteral("/run002.json")));
+}
+
+void TestReportStore::copiesAreListedUnderTheirOwnNames()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const AnalysisRun run = runAt(march5);
+    writeFile(m_folder + QStringLiteral("/original.json"), reportBytes(run));
+    writeFile(m_folder + QStringLiteral("/copy.json"), reportBytes(run));
+    writeFile(m_folder + QStringLiteral("/copy.csv"), "table");
+
+    std::vector<ReportStore::ListedRun> listed = store().load();
+    QCOMPARE(listed.size(), size_t(2));
+    QStringList bases{listed[0].baseName, listed[1].baseName};
+    bases.sort();
+    QCOMPARE(bases, (QStringList{QStringLiteral("copy"), QStringLiteral("original")}));
+    QCOMPARE(listed[0].run, run);
+    QCOMPARE(listed[1].run, run);
+
+    store().remove(QStringLiteral("copy"));
+    QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("original.json")});
+    QCOMPARE(store().baseNameOf(run), QStringLiteral("original"));
+    m_store.reset();
+    QCOMPARE(store().load().front().baseName, QStringLiteral("original"));
+}
+
+void TestReportStore::aNameThatIsNotUtf8IsListedAndDeleted()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    // "café" in Latin-1, as a copy from an older system leaves it.
+    const std::filesystem::path latin1 = nativeIn(m_folder, "caf\xe9.json");
+    const AnalysisRun run = runAt(march5);
+    QVERIFY(writeReportAt(latin1, run));
+    writeFile(m_folder + QStringLiteral("/plain.json"), reportBytes(runAt(march5.addSecs(5))));
+
+    const std::vector<ReportStore::ListedRun> listed = store().load();
+    QCOMPARE(listed.size(), size_t(2));
+    QCOMPARE(listed[0].run, run);
+    QCOMPARE(listed[0].baseName, QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
+
+    store().remove(listed[0].baseName);
+    QVERIFY(!std::filesystem::exists(latin1));
+    QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("plain.json")});
 }
 
 void TestReportStore::aJournalBesideAReadableReportIsDeletedUnread()
@@ -518,7 +785,7 @@ void TestReportStore::aJournalBesideAReadableReportIsDeletedUnread()
     writeFile(m_folder + QStringLiteral("/r.jsonl"),
               "{\"journal\":1,\"run\":[\"not read\"]}\n[\"x\"]");
     QTest::failOnWarning(QRegularExpression(QStringLiteral("RunJournal|recover")));
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
     QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("r.json")});
@@ -542,7 +809,7 @@ void TestReportStore::aJournalBesideATornReportReplacesIt()
         QStringLiteral("^ReportStore: skipping %1 — ").arg(QRegularExpression::escape(report)));
     expectWarning(QStringLiteral("^ReportStore: recovered r — 3 samples$"));
 
-    const std::vector<AnalysisRun> runs = store().load();
+    const std::vector<AnalysisRun> runs = runsOf(store().load());
     QCOMPARE(runs.size(), size_t(1));
     run.setInterrupted(true);
     QCOMPARE(runs[0], run);
@@ -619,7 +886,7 @@ void TestReportStore::removeDeletesTheThreeFiles()
     writeFile(m_folder + QStringLiteral("/a.csv"), "table");
     writeFile(m_folder + QStringLiteral("/a.jsonl"), "journal");
 
-    store().remove(run);
+    store().remove(QStringLiteral("a"));
     QCOMPARE(filesIn(m_folder), (QStringList{QStringLiteral("b.csv"), QStringLiteral("b.json")}));
     QCOMPARE(store().baseNameOf(other), QStringLiteral("b"));
 }
@@ -629,7 +896,11 @@ void TestReportStore::clearSparesTheRecordingJournalAndTables()
     QVERIFY(QDir().mkpath(m_folder));
     writeFile(m_folder + QStringLiteral("/old.json"), reportBytes(runAt(march5)));
     writeFile(m_folder + QStringLiteral("/old.csv"), "exported table");
+    writeFile(m_folder + QStringLiteral("/notes.json"), "{\"not\": \"a run\"}");
     QCOMPARE(store().load().size(), size_t(1));
+    // The old report's own journal, left after the folder was read, goes with it; a file
+    // that only looks like a journal was never read as one and stays.
+    writeFile(m_folder + QStringLiteral("/old.jsonl"), "journal");
     writeFile(m_folder + QStringLiteral("/stray.jsonl"), "journal");
     const AnalysisRun recording = runAt(march5.addDays(1));
     const auto journal = store().beginRun(recording);
@@ -637,11 +908,15 @@ void TestReportStore::clearSparesTheRecordingJournalAndTables()
 
     store().clear();
     const QString journalFile = journal->baseName() + QStringLiteral(".jsonl");
-    QCOMPARE(filesIn(m_folder), (QStringList{journalFile, QStringLiteral("old.csv")}));
+    QCOMPARE(filesIn(m_folder),
+             (QStringList{journalFile, QStringLiteral("notes.json"), QStringLiteral("old.csv"),
+                          QStringLiteral("stray.jsonl")}));
 
     QVERIFY(store().finishRun(journal, recording).saved());
-    QCOMPARE(filesIn(m_folder), (QStringList{journal->baseName() + QStringLiteral(".json"),
-                                             QStringLiteral("old.csv")}));
+    QCOMPARE(
+        filesIn(m_folder),
+        (QStringList{journal->baseName() + QStringLiteral(".json"), QStringLiteral("notes.json"),
+                     QStringLiteral("old.csv"), QStringLiteral("stray.jsonl")}));
 }
 
 void TestReportStore::anUnusableFolderMeansNoStoredReports()
@@ -658,7 +933,7 @@ void TestReportStore::anUnusableFolderMeansNoStoredReports()
     QCOMPARE(save.failure->path, m_dir->filePath(QStringLiteral("documents/reports")));
     QVERIFY(!save.failure->systemError.isEmpty());
     QCOMPARE(save.journalPath, std::nullopt);
-    store().remove(runAt(march5));
+    store().remove(QStringLiteral("report"));
     store().clear();
 }
 

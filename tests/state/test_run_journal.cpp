@@ -368,9 +368,9 @@ void TestRunJournal::aKilledRecordingIsRecoveredWhole()
         folder.path(), [] { return ReportNaming(); }, clock);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                            "^ReportStore: recovered crashed — \\d+ samples$")));
-    const std::vector<AnalysisRun> runs = store.load();
+    const std::vector<ReportStore::ListedRun> runs = store.load();
     QCOMPARE(runs.size(), size_t(1));
-    const AnalysisRun& run = runs.front();
+    const AnalysisRun& run = runs.front().run;
     QVERIFY(run.interrupted());
     QCOMPARE(run.id(), emptyRun().id());
     const RunSamples& samples = run.samples();

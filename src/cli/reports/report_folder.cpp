@@ -15,17 +15,16 @@ std::vector<StoredReport> storedReportsNewestFirst(const QString& folder, const 
     // Listing never names a new report, so the naming rule is never asked for.
     ReportStore store(
         folder, [] { return ReportNaming(); }, clock);
-    std::vector<AnalysisRun> runs = store.load();
+    std::vector<ReportStore::ListedRun> runs = store.load();
     const std::optional<QString> opened = store.folderPath();
     if (!opened)
         throw ReportCommandException(ReportExit::fileFailure, unusableFolderText(s, folder));
 
     std::vector<StoredReport> reports;
     reports.reserve(runs.size());
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        const QString base = store.baseNameOf(*run);
-        const QString path = QDir(*opened).filePath(base + QStringLiteral(".json"));
-        reports.push_back(StoredReport{std::move(*run), base, path});
+    for (auto listed = runs.rbegin(); listed != runs.rend(); ++listed) {
+        const QString path = QDir(*opened).filePath(listed->baseName + QStringLiteral(".json"));
+        reports.push_back(StoredReport{std::move(listed->run), listed->baseName, path});
     }
     return reports;
 }

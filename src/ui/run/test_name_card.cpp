@@ -1,7 +1,9 @@
 #include "test_name_card.h"
 
+#include "domain/report_naming.h"
 #include "l10n/run_control_texts.h"
 #include "state/app_state.h"
+#include "ui/controls/length_cap_hint.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 
@@ -12,13 +14,15 @@
 namespace corvane {
 
 TestNameCard::TestNameCard(WindowContext& context, bool explained, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_label(new QLabel), m_field(new QLineEdit)
+    : SectionCard(parent), m_context(context), m_label(new QLabel), m_field(new QLineEdit),
+      m_capHint(new LengthCapHint(*m_field, ReportNaming::maxTestNameLength, *this))
 {
     m_label->setBuddy(m_field);
     m_field->setClearButtonEnabled(true);
     body()->setSpacing(6);
     body()->addWidget(m_label);
     body()->addWidget(m_field);
+    body()->addWidget(m_capHint);
     if (explained) {
         m_explanation = new QLabel;
         m_explanation->setWordWrap(true);
@@ -47,6 +51,7 @@ void TestNameCard::retranslate()
     setTitle(testNameCardTitle(s));
     m_label->setText(testNameLabel(s));
     m_field->setPlaceholderText(testNameHint(s));
+    m_capHint->setText(testNameAtCap(s, ReportNaming::maxTestNameLength));
     if (m_explanation)
         m_explanation->setText(testNameExplanation(s));
 }

@@ -7,10 +7,12 @@ class QLineEdit;
 
 namespace corvane {
 
+class LengthCapHint;
 struct WindowContext;
 
 // What the operator calls this test: one field, stored (trimmed) in the state with each edit,
-// with an optional line on what the name is for.
+// with an optional line on what the name is for. The field takes as much as a report's file
+// name can hold whole, and says so when it is full.
 class TestNameCard : public SectionCard {
     Q_OBJECT
 
@@ -21,6 +23,7 @@ public:
     void syncFromState();
     QLineEdit& field() const { return *m_field; }
     QLabel* explanation() const { return m_explanation; }
+    const LengthCapHint& capHint() const { return *m_capHint; }
 
 private:
     void retranslate();
@@ -28,6 +31,7 @@ private:
     WindowContext& m_context;
     QLabel* m_label;
     QLineEdit* m_field;
+    LengthCapHint* m_capHint;
     QLabel* m_explanation = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "state/export_settings.h"
 #include "ui/controls/chip_flow.h"
 #include "ui/controls/filter_chip.h"
+#include "ui/controls/length_cap_hint.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -59,6 +60,8 @@ FilesCard::FilesCard(ExportSettings& settings, QWidget* parent)
       m_caption(wrappedText(12, ThemeColors::textMuted(), this)), m_prefixRow(new QWidget(this)),
       m_prefixLabel(new QLabel(m_prefixRow)),
       m_prefixField(new QLineEdit(settings.naming().prefix(), m_prefixRow)),
+      m_prefixCapHint(
+          new LengthCapHint(*m_prefixField, ReportNaming::maxPrefixLength, *m_prefixRow)),
       m_warning(wrappedText(12.5, ThemeColors::warning(), this)), m_example(new NameExample(this)),
       m_useEveryPart(new QPushButton(this))
 {
@@ -84,12 +87,17 @@ FilesCard::FilesCard(ExportSettings& settings, QWidget* parent)
     // Only what the operator types is stored; the field being filled is not an edit.
     connect(m_prefixField, &QLineEdit::textEdited, this,
             [this](const QString& text) { m_settings.setPrefix(text); });
-    auto* prefixRow = new QHBoxLayout(m_prefixRow);
+    auto* prefixLines = new QVBoxLayout(m_prefixRow);
+    prefixLines->setContentsMargins(0, 0, 0, 0);
+    prefixLines->setSpacing(6);
+    auto* prefixRow = new QHBoxLayout;
     prefixRow->setContentsMargins(0, 0, 0, 0);
     prefixRow->setSpacing(10);
     prefixRow->addWidget(m_prefixLabel);
     prefixRow->addWidget(m_prefixField, 1);
     prefixRow->addStretch(0);
+    prefixLines->addLayout(prefixRow);
+    prefixLines->addWidget(m_prefixCapHint);
 
     m_useEveryPart->setProperty("flat", true);
     // A little padding only, so its words end where the card's other content does.
@@ -144,6 +152,7 @@ void FilesCard::present(const S& s, const SettingsView& view)
     }
     m_prefixLabel->setText(settingsPrefixField(s));
     m_prefixField->setAccessibleName(settingsPrefixField(s));
+    m_prefixCapHint->setText(settingsPrefixAtCap(s, ReportNaming::maxPrefixLength));
     m_prefixRow->setVisible(view.prefixFieldShown);
     m_warning->setText(settingsNothingOn(s));
     m_warning->setVisible(view.nothingOnWarning);

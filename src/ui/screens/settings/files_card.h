@@ -13,6 +13,7 @@ namespace corvane {
 
 class ExportSettings;
 class FilterChip;
+class LengthCapHint;
 class NameExample;
 class S;
 class SettingsFact;
@@ -21,7 +22,8 @@ struct SettingsView;
 // How report files are named and where they land: the folder, a chip per part of the name,
 // the prefix while that part is on, a warning when no part is, and an example of the names.
 // The prefix field keeps what the operator typed: it is filled from the stored naming once,
-// and again only when every part is brought back.
+// and again only when every part is brought back. It takes as much as a file name can hold
+// whole beside the other parts, and says so when it is full.
 class FilesCard : public SectionCard {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ public:
 
     FilterChip* chip(ReportNamePart part) const { return m_chips[size_t(part)]; }
     QLineEdit* prefixField() const { return m_prefixField; }
+    const LengthCapHint& prefixCapHint() const { return *m_prefixCapHint; }
     bool prefixFieldShown() const;
     bool warningShown() const;
     QString warning() const;
@@ -50,6 +53,7 @@ private:
     QWidget* m_prefixRow;
     QLabel* m_prefixLabel;
     QLineEdit* m_prefixField;
+    LengthCapHint* m_prefixCapHint;
     QLabel* m_warning;
     NameExample* m_example;
     QPushButton* m_useEveryPart;
