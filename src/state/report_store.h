@@ -2,8 +2,8 @@
 
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
-#include "platform/file_writer.h"
 #include "native_files.h"
+#include "platform/file_writer.h"
 #include "report_file_reader.h"
 #include "report_save.h"
 #include "run_journal.h"
