@@ -1,5 +1,7 @@
 // The archive offscreen with 60 one-hour reports (72,000 samples each) in the folder: the
-// Results tab's first paint after switching to it (goal: under 100 ms), the list built when the
+// Results tab's paint after switching to it, with 60 and with 600 reports (goals for the first
+// visit: under 30 ms and under 100 ms; first_visit_ms is that one, the time the mean of later
+// visits), the list built when the
 // folder has been read (paid once, before the tab is first shown), the report page of one such
 // run (goal: under 300 ms; the compare page has bench_compare_screen), and one run exported as a
 // PDF (goal: under 500 ms) with the longest the event loop went unserved meanwhile (the window
@@ -23,6 +25,7 @@
 #include "ui/window_rig.h"
 
 #include <benchmark/benchmark.h>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -43,31 +46,40 @@ struct FullArchive {
     MemoryPreferences preferences;
     std::unique_ptr<AppComposition> app;
 
-    FullArchive()
+    explicit FullArchive(int reports = benchdata::storedRuns)
     {
         putVirtualBenchOnAir(radio, clock);
         app = std::make_unique<AppComposition>(clock, radio, preferences,
-                                               benchdata::fullFolder().dir.path());
+                                               benchdata::folderOf(reports).dir.path());
     }
 };
 
+// Argument: the reports in the folder.
 void BM_ResultsTabFirstPaint(benchmark::State& bench)
 {
-    FullArchive archive;
+    FullArchive archive(int(bench.range(0)));
     CorvaneApp window(*archive.app, archive.preferences, archive.clock);
     window.resize(1280, 800);
     window.show();
     window.repaint();
+    bool first = true;
     for (auto _ : bench) {
+        QElapsedTimer visit;
+        visit.start();
         window.context().navigator.go(AppTab::results);
         window.repaint();
+        if (std::exchange(first, false))
+            bench.counters["first_visit_ms"] = double(visit.nsecsElapsed()) / 1e6;
         bench.PauseTiming();
         window.context().navigator.go(AppTab::device);
         window.repaint();
         bench.ResumeTiming();
     }
 }
-BENCHMARK(BM_ResultsTabFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsTabFirstPaint)
+    ->Arg(benchdata::storedRuns)
+    ->Arg(benchdata::archivedRuns)
+    ->Unit(benchmark::kMillisecond);
 
 // The window built over a folder already read: every screen, the Results tab's list of 60
 // runs with each run's figures among them.

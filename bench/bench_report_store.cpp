@@ -1,6 +1,7 @@
 // The reports folder at its fullest and the journal's cost per sample. Loading 60 one-hour
 // runs (72,000 samples each) from a warm page cache should take under a second; writing a
-// journal line, with the flush to disk every 50 lines, under 2 µs per sample.
+// journal line, with the flush to disk every 50 lines, under 2 µs per sample. Writing the
+// report of a run that ended: a 10-hour run should take less than ten times a 1-hour one.
 
 #include "bench_runs.h"
 #include "platform/manual_clock.h"
@@ -8,6 +9,7 @@
 #include "state/run_journal.h"
 
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
 
 #include <QDir>
@@ -97,5 +99,44 @@ void BM_JournalLineText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_JournalLineText)->Unit(benchmark::kMicrosecond);
+
+// The run of `hours` hours at 20 samples a second, made once per process.
+const AnalysisRun& runOfHours(int hours)
+{
+    static std::map<int, std::unique_ptr<AnalysisRun>> runs;
+    std::unique_ptr<AnalysisRun>& run = runs[hours];
+    if (!run) {
+        run = std::make_unique<AnalysisRun>(AnalyzeMode::endurance, benchdata::FullFolder::firstStart,
+                                            QStringLiteral("Corvane-01"), QStringLiteral("long"),
+                                            ParamValues(), std::nullopt);
+        for (int i = 0; i < hours * samplesPerHour; ++i)
+            run->addSample(hourSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
+    }
+    return *run;
+}
+
+// The report of an ended run put on disk whole: serialised, written, read back. Argument:
+// the run's hours.
+void BM_WriteReport(benchmark::State& state)
+{
+    const AnalysisRun& run = runOfHours(int(state.range(0)));
+    ManualClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto store = std::make_unique<ReportStore>(
+            dir->path(), [] { return ReportNaming(); }, clock);
+        state.ResumeTiming();
+        const ReportSave save = store->finishRun(nullptr, run);
+        state.PauseTiming();
+        if (!save.saved())
+            state.SkipWithError("the report was not written");
+        store.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.counters["samples"] = double(run.samples().count());
+}
+BENCHMARK(BM_WriteReport)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

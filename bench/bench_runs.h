@@ -2,6 +2,8 @@
 
 #include "domain/analysis_run.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include <QFile>
@@ -46,6 +48,8 @@ inline AnalysisRun hourLongRun()
 
 // The reports folder at its fullest: 60 one-hour runs.
 inline constexpr int storedRuns = 60;
+// A folder as large as the archive keeps for a year of daily work: ten times as many.
+inline constexpr int archivedRuns = 600;
 
 struct FullFolder {
     static constexpr qint64 firstStart = 1741338303120456;
@@ -53,18 +57,24 @@ struct FullFolder {
 
     QTemporaryDir dir;
     qint64 bytes = 0;
+    int runs = 0;
 
-    FullFolder()
+    explicit FullFolder(int count = storedRuns) : runs(count)
     {
         AnalysisRun hour(AnalyzeMode::endurance, firstStart, std::nullopt, {}, {}, std::nullopt);
         for (int i = 0; i < samplesPerHour; ++i)
             hour.addSample(hourSample(i), i * 50 / 1000.0, 60.0);
-        const RunSamples samples = hour.samples();
-        for (int i = 0; i < storedRuns; ++i) {
+        // A report is its header's members and then the columns: the columns' text is
+        // written once and follows every header, as serialising each run would give it.
+        const std::string whole = hour.toJsonText();
+        const std::string columns = whole.substr(hour.toJson(false).dump().size() - 1);
+        for (int i = 0; i < count; ++i) {
             const AnalysisRun run(AnalyzeMode::endurance, firstStart + i * hourMicros,
                                   QStringLiteral("Corvane-01"), QStringLiteral("hour %1").arg(i),
-                                  {}, std::nullopt, samples);
-            const std::string text = run.toJsonText();
+                                  {}, std::nullopt);
+            std::string text = run.toJson(false).dump();
+            text.pop_back();
+            text += columns;
             QFile file(dir.filePath(QStringLiteral("run-%1.json").arg(i)));
             if (!file.open(QIODevice::WriteOnly) ||
                 file.write(text.data(), qint64(text.size())) != qint64(text.size()))
@@ -74,11 +84,19 @@ struct FullFolder {
     }
 };
 
-// Written once per process.
+// Written once per process and size.
+inline const FullFolder& folderOf(int count)
+{
+    static std::map<int, std::unique_ptr<FullFolder>> folders;
+    std::unique_ptr<FullFolder>& folder = folders[count];
+    if (!folder)
+        folder = std::make_unique<FullFolder>(count);
+    return *folder;
+}
+
 inline const FullFolder& fullFolder()
 {
-    static const FullFolder folder;
-    return folder;
+    return folderOf(storedRuns);
 }
 
 } // namespace corvane::benchdata

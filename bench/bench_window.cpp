@@ -18,9 +18,14 @@
 #include "ui/theme/theme_style.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 using namespace corvane;
 
@@ -57,6 +62,67 @@ BENCHMARK(BM_FirstPaintWithSixtyHourReports)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+long residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The window as corvane-bench builds it over a folder of one-hour reports (the argument):
+// the time until every report is listed, the longest the event loop went unserved meanwhile
+// (goal: under 50 ms), and the process's resident memory once the Results tab shows them
+// (goals: under 120 MiB with 60, under 250 MiB with 600). Run it alone in its process
+// (--benchmark_filter): resident memory counts whatever ran before it.
+void BM_WindowOverTheFolder(benchmark::State& bench)
+{
+    const benchdata::FullFolder& folder = benchdata::folderOf(int(bench.range(0)));
+    for (auto _ : bench) {
+        ManualClock clock;
+        SimRadio radio(clock);
+        putVirtualBenchOnAir(radio, clock);
+        MemoryPreferences preferences;
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        auto app = std::make_unique<AppComposition>(clock, radio, preferences, folder.dir.path(),
+                                                    ReportsReading::inBackground);
+        auto window = std::make_unique<CorvaneApp>(*app, preferences, clock);
+        window->resize(1280, 800);
+        window->show();
+        window->repaint();
+        sinceTick.start();
+        ticker.start();
+        while (app->appState().reportsLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        // What the list's arrival costs the event loop is served by the ticker too.
+        QCoreApplication::processEvents();
+        ticker.stop();
+        window->context().navigator.go(AppTab::results);
+        window->repaint();
+        QCoreApplication::processEvents();
+        bench.PauseTiming();
+        if (app->appState().runs().size() != size_t(folder.runs))
+            bench.SkipWithError("not every report is listed");
+        bench.counters["longest_stall_ms"] = double(longestGap);
+        bench.counters["resident_MiB"] = double(residentBytes()) / (1024.0 * 1024.0);
+        window.reset();
+        app.reset();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowOverTheFolder)
+    ->Arg(benchdata::storedRuns)
+    ->Arg(benchdata::archivedRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_TabSwitch(benchmark::State& bench)
 {

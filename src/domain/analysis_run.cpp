@@ -4,6 +4,8 @@
 #include "iso_time.h"
 #include "run_report_scanner.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -38,6 +40,71 @@ template <typename T> Json optionalArray(const OptionalColumn<T>& column)
         array.push_back(value ? Json(*value) : Json());
     }
     return array;
+}
+
+// Report text without a JSON value per sample: building the tree costs more than the text
+// it gives, and more than in proportion to a run's length. Each element is written exactly
+// as the JSON library writes it, so a report keeps its bytes.
+
+void appendJsonReal(std::string& text, double value)
+{
+    if (!std::isfinite(value)) {
+        text += "null";
+        return;
+    }
+    std::array<char, 64> digits{};
+    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), size_t(end - digits.data()));
+}
+
+void appendJsonInteger(std::string& text, qint64 value)
+{
+    std::array<char, 24> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), size_t(written.ptr - digits.data()));
+}
+
+void openColumn(std::string& text, const char* key)
+{
+    text += ",\"";
+    text += key;
+    text += "\":[";
+}
+
+void appendColumn(std::string& text, const char* key, const std::vector<double>& values)
+{
+    openColumn(text, key);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        appendJsonReal(text, values[i]);
+    }
+    text += ']';
+}
+
+void appendElement(std::string& text, double value)
+{
+    appendJsonReal(text, value);
+}
+
+void appendElement(std::string& text, qint64 value)
+{
+    appendJsonInteger(text, value);
+}
+
+template <typename T>
+void appendColumn(std::string& text, const char* key, const OptionalColumn<T>& column)
+{
+    openColumn(text, key);
+    for (size_t i = 0; i < column.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        if (const std::optional<T> value = column.at(i))
+            appendElement(text, *value);
+        else
+            text += "null";
+    }
+    text += ']';
 }
 
 // ---- Reading ----
@@ -264,7 +331,22 @@ Json AnalysisRun::toJson(bool withSamples) const
 
 std::string AnalysisRun::toJsonText() const
 {
-    return toJson().dump();
+    // The header as the library writes it, its closing brace after the columns.
+    std::string text = toJson(false).dump();
+    text.pop_back();
+    // About twenty characters a reading: room enough that the text grows a few times at most.
+    text.reserve(text.size() + m_samples.count() * 9 * 20 + 128);
+    appendColumn(text, "timestamps", m_samples.timestamps);
+    appendColumn(text, "throttle", m_samples.throttle);
+    appendColumn(text, "voltage", m_samples.voltage);
+    appendColumn(text, "current", m_samples.current);
+    appendColumn(text, "power", m_samples.power);
+    appendColumn(text, "rpm", m_samples.rpm);
+    appendColumn(text, "thrust", m_samples.thrust);
+    appendColumn(text, "escTemp", m_samples.escTemp);
+    appendColumn(text, "motorTemp", m_samples.motorTemp);
+    text += '}';
+    return text;
 }
 
 std::optional<AnalysisRun> AnalysisRun::fromJson(const Json& object)

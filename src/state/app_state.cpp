@@ -35,7 +35,10 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
                    ReportsReading reading, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
-      m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents()),
+      m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents(),
+                                                              reading == ReportsReading::atOnce
+                                                                  ? WorkQueue::Where::atOnce
+                                                                  : WorkQueue::Where::onItsThread),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },
@@ -110,8 +113,8 @@ void AppState::loadReports(ReportsReading reading)
     }
     const ReportStore::Listing listing = m_reports.beginLoad();
     m_reportsReader = std::thread([this, listing] {
-        auto outcomes = std::make_shared<std::vector<ReportFileReader::Outcome>>(
-            ReportFileReader::readAll(listing.paths()));
+        auto outcomes = std::make_shared<std::vector<ReportFileReader::SummaryOutcome>>(
+            ReportFileReader::summariseAll(listing.paths()));
         // Delivered on the state's thread, or dropped with the state: the destructor joins
         // this thread first, so the state is alive while the call is posted.
         QMetaObject::invokeMethod(
@@ -122,7 +125,7 @@ void AppState::loadReports(ReportsReading reading)
 }
 
 void AppState::finishReadingReports(const ReportStore::Listing& listing,
-                                    std::vector<ReportFileReader::Outcome> outcomes)
+                                    std::vector<ReportFileReader::SummaryOutcome> outcomes)
 {
     m_reportsRead = true;
     if (m_disposed)
@@ -620,6 +623,22 @@ void AppState::dismissRunTask()
 }
 
 // --- reports
+
+void AppState::openRun(const ListedReport& report, QObject* receiver,
+                       std::function<void(StoredRun)> opened)
+{
+    m_reports.open(report, [receiver = QPointer<QObject>(receiver),
+                            opened = std::move(opened)](StoredRun run) {
+        if (receiver)
+            opened(std::move(run));
+    });
+}
+
+void AppState::deleteReport(const RunSummary& report)
+{
+    if (m_reports.deleteReport(report))
+        notify();
+}
 
 void AppState::deleteReport(const AnalysisRun& run)
 {

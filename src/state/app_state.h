@@ -25,6 +25,7 @@
 #include "run_recorder.h"
 #include "state_concerns.h"
 
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -188,14 +189,31 @@ public:
     // --- reports
     // The folder is still being read; reportsReset() comes when it has been.
     bool reportsLoading() const { return m_reportsReader.joinable() && !m_reportsRead; }
-    const std::vector<StoredRun>& runs() const { return m_reports.runs(); }
-    std::vector<StoredRun> reports() const { return m_reports.reports(); }
-    std::vector<StoredRun> runsOf(AnalyzeMode mode) const { return m_reports.runsOf(mode); }
+    // The summaries of the stored runs, oldest first.
+    const std::vector<ListedReport>& runs() const { return m_reports.runs(); }
+    std::vector<ListedReport> reports() const { return m_reports.reports(); }
+    std::vector<ListedReport> runsOf(AnalyzeMode mode) const { return m_reports.runsOf(mode); }
     std::vector<AnalyzeMode> testedModes() const { return m_reports.testedModes(); }
+    // The listed run with its samples, handed to `opened` while `receiver` lives: at once
+    // when they are in memory, else once read from the file away from the event loop (when
+    // the reports are read in the background; at once otherwise). None when the run left
+    // the list or its file no longer holds it.
+    void openRun(const ListedReport& report, QObject* receiver,
+                 std::function<void(StoredRun)> opened);
+    // The samples of a listed run when they are in memory; none when they must be read.
+    StoredRun heldRun(const RunSummary& report) const { return m_reports.heldRun(report); }
+    void deleteReport(const RunSummary& report);
     void deleteReport(const AnalysisRun& run);
     void clearReports();
     std::optional<QString> reportsFolder() const { return m_reports.reportsFolder(); }
+    QString reportFileBase(const RunSummary& report) const
+    {
+        return m_reports.reportFileBase(report);
+    }
     QString reportFileBase(const AnalysisRun& run) const { return m_reports.reportFileBase(run); }
+    // Waits for the reports being written or read and hands over what they gave: for tests
+    // and benchmarks of the window's background work.
+    void finishFileWork() { m_reports.finishPending(); }
 
     // Stops listening, silences the runner and leaves the journal of a recording run on disk
     // for the next start. Nothing is notified after this.
@@ -225,7 +243,9 @@ signals:
     // the recording fault, the test name and the manual recording switch.
     void runChanged();
     // An ended run's report was written, or not (`save` says why and where the samples
-    // wait); comes before the runChanged() of the end.
+    // wait). The write runs away from the event loop when the reports are read in the
+    // background: this then comes after the runChanged() of the end, and a runChanged()
+    // follows it for the run task's save.
     void runSaved(const corvane::ReportSave& save);
     void firmwareUploadChanged();
     void silenceChanged();
@@ -264,7 +284,7 @@ private:
     void addLogLine(LogLevel level, const QString& message);
     void loadReports(ReportsReading reading);
     void finishReadingReports(const ReportStore::Listing& listing,
-                              std::vector<ReportFileReader::Outcome> outcomes);
+                              std::vector<ReportFileReader::SummaryOutcome> outcomes);
     void notify();
     // Keeps an operation of the state's own until it ends and logs its failure.
     void own(QCoro::Task<void> operation, QString what);

@@ -46,16 +46,28 @@ ReportFileReader::Outcome ReportFileReader::read(const std::filesystem::path& pa
     }
 }
 
-std::vector<ReportFileReader::Outcome>
-ReportFileReader::readAll(const std::vector<std::filesystem::path>& paths)
+ReportFileReader::SummaryOutcome ReportFileReader::summarise(const std::filesystem::path& path)
 {
-    std::vector<Outcome> outcomes(size_t(paths.size()));
+    Outcome outcome = read(path);
+    if (!outcome.run)
+        return {std::nullopt, std::move(outcome.error)};
+    try {
+        return {RunSummary::of(*outcome.run), {}};
+    } catch (const std::exception& error) {
+        return {std::nullopt, QString::fromUtf8(error.what())};
+    }
+}
+
+std::vector<ReportFileReader::SummaryOutcome>
+ReportFileReader::summariseAll(const std::vector<std::filesystem::path>& paths)
+{
+    std::vector<SummaryOutcome> outcomes(size_t(paths.size()));
     std::atomic<size_t> next = 0;
     // Each thread takes the next unread file until none is left, so one large file does
     // not leave the other threads idle.
     const auto readRemaining = [&] {
         for (size_t i = next++; i < outcomes.size(); i = next++)
-            outcomes[i] = read(paths[i]);
+            outcomes[i] = summarise(paths[i]);
     };
     const size_t threads =
         std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), outcomes.size());

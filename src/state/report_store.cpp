@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,16 @@ std::filesystem::path withExtension(std::filesystem::path report, const char* ex
 }
 
 } // namespace
+
+template <typename Read> auto ReportStore::valueOf(const QString& path, Read outcome) const
+{
+    if (outcome.error)
+        warn(QStringLiteral("skipping %1 — %2").arg(path, *outcome.error));
+    if constexpr (std::is_same_v<Read, ReportFileReader::Outcome>)
+        return std::move(outcome.run);
+    else
+        return std::move(outcome.summary);
+}
 
 qint64 ReportStore::Entry::recordedMicros() const
 {
@@ -122,7 +133,7 @@ bool ReportStore::open()
 std::vector<ReportStore::ListedRun> ReportStore::load()
 {
     const Listing listing = listReports();
-    return adopt(listing, ReportFileReader::readAll(listing.paths()));
+    return adopt(listing, ReportFileReader::summariseAll(listing.paths()));
 }
 
 void ReportStore::scanIfNeeded()
@@ -131,7 +142,7 @@ void ReportStore::scanIfNeeded()
     if (m_scanned)
         return;
     const Listing listing = listFiles();
-    adopt(listing, ReportFileReader::readAll(listing.paths()));
+    adopt(listing, ReportFileReader::summariseAll(listing.paths()));
 }
 
 ReportStore::Listing ReportStore::listReports()
@@ -156,13 +167,13 @@ ReportStore::Listing ReportStore::listFiles()
 }
 
 std::vector<ReportStore::ListedRun>
-ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Outcome> outcomes)
+ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::SummaryOutcome> outcomes)
 {
     std::vector<ListedRun> runs;
     // Lines and entries in the listing's order, whichever file was read first.
     for (size_t i = 0; i < listing.files.size() && i < outcomes.size(); ++i) {
         const NativeFile& file = listing.files[i];
-        std::optional<AnalysisRun> run = runOf(pathOf(file), std::move(outcomes[i]));
+        std::optional<RunSummary> run = valueOf(pathOf(file), std::move(outcomes[i]));
         if (!run)
             continue;
         const QString base = withoutExtension(file.name, reportExtension);
@@ -175,9 +186,16 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Outcome
     }
     warnOfFutureDates();
     std::stable_sort(runs.begin(), runs.end(), [](const ListedRun& a, const ListedRun& b) {
-        return a.run.startMicros() < b.run.startMicros();
+        return a.summary.startMicros() < b.summary.startMicros();
     });
     return runs;
+}
+
+std::optional<std::filesystem::path> ReportStore::reportFile(const QString& baseName) const
+{
+    if (!m_folder)
+        return std::nullopt;
+    return nativePath(filePath(baseName, reportExtension));
 }
 
 void ReportStore::warnOfFutureDates() const
@@ -202,20 +220,12 @@ void ReportStore::warnOfFutureDates() const
 
 std::optional<AnalysisRun> ReportStore::readReport(const QString& path) const
 {
-    return runOf(path, ReportFileReader::read(nativePath(path)));
+    return valueOf(path, ReportFileReader::read(nativePath(path)));
 }
 
 QString ReportStore::pathOf(const NativeFile& file) const
 {
     return QDir(*m_folder).filePath(file.name);
-}
-
-std::optional<AnalysisRun> ReportStore::runOf(const QString& path,
-                                              ReportFileReader::Outcome outcome) const
-{
-    if (outcome.error)
-        warn(QStringLiteral("skipping %1 — %2").arg(path, *outcome.error));
-    return std::move(outcome.run);
 }
 
 void ReportStore::recoverJournals()
@@ -281,11 +291,7 @@ void ReportStore::recoverJournal(const QString& base)
 std::optional<FileWriteFailure> ReportStore::writeReport(const QString& base,
                                                          const AnalysisRun& run) const
 {
-    // Written beside the old file and renamed over it, so a crash mid-write never leaves a
-    // torn report in place of a run; read back, so a short write never counts as one.
-    const std::string text = run.toJsonText();
-    return m_writer.writeWhole(filePath(base, reportExtension),
-                               QByteArrayView(text.data(), qsizetype(text.size())));
+    return writeSave({nullptr, base, filePath(base, reportExtension), std::nullopt}, run);
 }
 
 std::shared_ptr<RunJournal> ReportStore::beginRun(const AnalysisRun& run)
@@ -302,28 +308,53 @@ std::shared_ptr<RunJournal> ReportStore::beginRun(const AnalysisRun& run)
 ReportSave ReportStore::finishRun(const std::shared_ptr<RunJournal>& journal,
                                   const AnalysisRun& run)
 {
+    const PendingSave pending = beginSave(journal, run);
+    return endSave(pending, run, writeSave(pending, run));
+}
+
+ReportStore::PendingSave ReportStore::beginSave(const std::shared_ptr<RunJournal>& journal,
+                                                const AnalysisRun& run)
+{
     if (journal)
         journal->close();
-    const auto unsaved = [&](const FileWriteFailure& failure) {
-        const bool journalWhole = journal && journal->holdsEverything();
-        warn(QStringLiteral("cannot save %1 — %2; %3")
-                 .arg(run.id(), failure.describe(),
-                      journalWhole ? QStringLiteral("its journal %1 keeps it").arg(journal->path())
-                                   : QStringLiteral("no journal holds all of it")));
-        return ReportSave::failedWith(failure,
-                                      journalWhole ? std::optional(journal->path()) : std::nullopt);
-    };
     if (!open())
-        return unsaved(*m_unavailable);
+        return {journal, {}, {}, m_unavailable};
     scanIfNeeded();
     const QString base = journal ? journal->baseName() : freeBaseName(m_naming().baseName(run));
-    if (const std::optional<FileWriteFailure> failed = writeReport(base, run))
-        return unsaved(*failed);
-    remember(run, base);
+    m_saving.append(base);
+    return {journal, base, filePath(base, reportExtension), std::nullopt};
+}
+
+std::optional<FileWriteFailure> ReportStore::writeSave(const PendingSave& pending,
+                                                       const AnalysisRun& run) const
+{
+    if (pending.unavailable)
+        return pending.unavailable;
+    // Written beside the old file and renamed over it, so a crash mid-write never leaves a
+    // torn report in place of a run; read back, so a short write never counts as one.
+    const std::string text = run.toJsonText();
+    return m_writer.writeWhole(pending.path, QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+ReportSave ReportStore::endSave(const PendingSave& pending, const AnalysisRun& run,
+                                const std::optional<FileWriteFailure>& written)
+{
+    m_saving.removeOne(pending.baseName);
+    const std::shared_ptr<RunJournal>& journal = pending.journal;
+    if (written) {
+        const bool journalWhole = journal && journal->holdsEverything();
+        warn(QStringLiteral("cannot save %1 — %2; %3")
+                 .arg(run.id(), written->describe(),
+                      journalWhole ? QStringLiteral("its journal %1 keeps it").arg(journal->path())
+                                   : QStringLiteral("no journal holds all of it")));
+        return ReportSave::failedWith(*written,
+                                      journalWhole ? std::optional(journal->path()) : std::nullopt);
+    }
+    remember(run, pending.baseName);
     prune();
     if (journal)
         journal->discard();
-    return ReportSave::savedAt(filePath(base, reportExtension));
+    return ReportSave::savedAt(pending.path);
 }
 
 void ReportStore::remember(const AnalysisRun& run, const QString& base)
@@ -463,6 +494,7 @@ bool ReportStore::isTaken(const QString& name) const
 {
     return std::any_of(m_index.begin(), m_index.end(),
                        [&](const Entry& entry) { return entry.base == name; }) ||
+           m_saving.contains(name) ||
            QFileInfo::exists(filePath(name, reportExtension)) ||
            QFileInfo::exists(filePath(name, journalExtension));
 }

@@ -2,6 +2,7 @@
 
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
+#include "domain/run_summary.h"
 #include "native_files.h"
 #include "platform/file_writer.h"
 #include "report_file_reader.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace corvane {
@@ -51,13 +53,13 @@ public:
     // The report files found once leftover journals were recovered.
     struct Listing {
         std::vector<NativeFile> files;
-        // The files' own paths, in order, for ReportFileReader::readAll.
+        // The files' own paths, in order, for ReportFileReader::summariseAll.
         std::vector<std::filesystem::path> paths() const;
     };
 
-    // A run read from a report file, and the file's name without ".json".
+    // The summary of a run read from a report file, and the file's name without ".json".
     struct ListedRun {
-        AnalysisRun run;
+        RunSummary summary;
         QString baseName;
     };
 
@@ -69,20 +71,40 @@ public:
         bool operator==(const RunFile&) const = default;
     };
 
-    // Recovers leftover journals, then reads every report, oldest first.
+    // Recovers leftover journals, then summarises every report, oldest first.
     std::vector<ListedRun> load();
     // load() in two halves around the reading, for a caller that reads the files on another
     // thread: listReports() recovers and lists; adopt() takes what was read (one outcome per
     // path) and gives the runs, oldest first. Runs recorded between the two stay known.
     Listing listReports();
     std::vector<ListedRun> adopt(const Listing& listing,
-                                 std::vector<ReportFileReader::Outcome> outcomes);
+                                 std::vector<ReportFileReader::SummaryOutcome> outcomes);
+    // The file of the report stored as `baseName`, for ReportFileReader::read on any thread;
+    // none when there is no folder.
+    std::optional<std::filesystem::path> reportFile(const QString& baseName) const;
     // The journal of a new run under a free base name; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Writes the run's report (atomically, read back before it counts) and only then deletes
     // its journal. When the report was not written the journal stays on disk for the next
     // start, and the outcome says why and whether the journal holds every sample.
     ReportSave finishRun(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
+
+    // finishRun() in three steps, so that the write itself can run on another thread:
+    // beginSave() closes the journal and names the file, writeSave() writes and reads back
+    // (touching nothing of the store's), and endSave() records the outcome, prunes and lets
+    // the journal go once the report is whole. A name being written is never given twice.
+    struct PendingSave {
+        std::shared_ptr<RunJournal> journal;
+        QString baseName;
+        QString path;
+        // Why nothing can be written at all (no folder); writeSave() then gives it back.
+        std::optional<FileWriteFailure> unavailable;
+    };
+    PendingSave beginSave(const std::shared_ptr<RunJournal>& journal, const AnalysisRun& run);
+    std::optional<FileWriteFailure> writeSave(const PendingSave& pending,
+                                              const AnalysisRun& run) const;
+    ReportSave endSave(const PendingSave& pending, const AnalysisRun& run,
+                       const std::optional<FileWriteFailure>& written);
     // Deletes the report stored as `baseName`, with its table and its journal.
     void remove(const QString& baseName);
     // Deletes every report read as a run and its own journal, but the journal of the run
@@ -120,8 +142,8 @@ private:
     void deleteJournal(const QString& path);
     std::optional<AnalysisRun> readReport(const QString& path) const;
     QString pathOf(const NativeFile& file) const;
-    // The run a file gave, after printing why it gave none.
-    std::optional<AnalysisRun> runOf(const QString& path, ReportFileReader::Outcome outcome) const;
+    // What a file gave, after printing why it gave nothing.
+    template <typename Read> auto valueOf(const QString& path, Read outcome) const;
     std::optional<FileWriteFailure> writeReport(const QString& base, const AnalysisRun& run) const;
     void remember(const AnalysisRun& run, const QString& base);
     void warnOfFutureDates() const;
@@ -149,6 +171,8 @@ private:
     int m_written = 0;
     int m_pruned = 0;
     std::vector<RunFile> m_prunedFiles;
+    // The names of reports on their way to the disk.
+    QStringList m_saving;
 };
 
 } // namespace corvane

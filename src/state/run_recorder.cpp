@@ -198,8 +198,15 @@ void RunRecorder::endRun(RunTaskStatus status)
     if (run->mode() != AnalyzeMode::manual && status == RunTaskStatus::finished)
         run->setCompleted(true);
     if (run->samples().count() > 0) {
-        m_taskSave = m_reports.keep(run, journal);
-        m_hooks.saved(*m_taskSave);
+        m_reports.keep(run, journal, [this, run](const ReportSave& save) {
+            // The operator may have moved on to another run while this one was written.
+            const bool ofTheTask = m_taskRun == run;
+            if (ofTheTask)
+                m_taskSave = save;
+            m_hooks.saved(save);
+            if (ofTheTask)
+                m_hooks.notify();
+        });
     } else if (journal) {
         journal->discard();
     }
