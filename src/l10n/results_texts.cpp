@@ -203,4 +203,15 @@ QString resultsFolderUnreadable(const S& s, const QString& path)
         .arg(path);
 }
 
+QString resultsReportUnreadable(const S& s, const QString& report)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "The report %1 could not be opened: its file was moved, changed "
+                                 "or deleted outside this application. Put the file back in the "
+                                 "reports folder to open it.",
+                                 "%1 is a report's file name"))
+        .arg(report);
+}
+
 } // namespace corvane

@@ -42,5 +42,6 @@ QString resultsDeleteAllText(const S& s, qint64 count);
 QString resultsKeepThem(const S& s);
 QString resultsDeleteAllAnswer(const S& s);
 QString resultsFolderUnreadable(const S& s, const QString& path);
+QString resultsReportUnreadable(const S& s, const QString& report);
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "list_view.h"
 
-#include "domain/run_analysis.h"
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/figure_texts.h"
@@ -15,17 +14,17 @@ namespace corvane::cli {
 
 namespace {
 
-QString headlineText(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+QString headlineText(const S& s, const RunSummary& run)
 {
     QStringList parts;
-    if (analysis.headline)
-        parts << figureLabel(s, *analysis.headline) + QLatin1Char(' ') + analysis.headline->display;
+    if (const std::optional<RunFigure>& headline = run.headline())
+        parts << figureLabel(s, *headline) + QLatin1Char(' ') + headline->display;
     if (run.interrupted())
         parts << cliReportText(s, CliReportText::interrupted);
     return parts.join(QStringLiteral(" · "));
 }
 
-void writeText(const ReportOutput& output, const std::vector<StoredReport>& reports)
+void writeText(const ReportOutput& output, const std::vector<ReportEntry>& reports)
 {
     const S& s = output.s;
     std::vector<QStringList> rows{{
@@ -36,12 +35,11 @@ void writeText(const ReportOutput& output, const std::vector<StoredReport>& repo
         cliReportText(s, CliReportText::started),
         cliReportText(s, CliReportText::headline),
     }};
-    for (const StoredReport& report : reports) {
-        const AnalysisRun& run = report.run;
+    for (const ReportEntry& report : reports) {
+        const RunSummary& run = report.summary;
         rows.push_back({terminalText(report.baseName), modeLabel(s, run.mode()),
-                        terminalText(deviceLabel(s, run)), terminalText(run.name()),
-                        formatStamp(s, run.startTime()),
-                        headlineText(s, run, RunAnalysis::of(run))});
+                        terminalText(deviceLabel(s, run.header())), terminalText(run.name()),
+                        formatStamp(s, run.startTime()), headlineText(s, run)});
     }
     for (const QString& line : alignedColumns(rows))
         output.out << line << '\n';
@@ -49,13 +47,13 @@ void writeText(const ReportOutput& output, const std::vector<StoredReport>& repo
 
 } // namespace
 
-void writeReportList(const ReportOutput& output, const std::vector<StoredReport>& reports,
+void writeReportList(const ReportOutput& output, const std::vector<ReportEntry>& reports,
                      const QString& folder)
 {
     if (output.json) {
         Json array = Json::array();
-        for (const StoredReport& report : reports)
-            array.push_back(runSummaryJson(output.s, report, RunAnalysis::of(report.run)));
+        for (const ReportEntry& report : reports)
+            array.push_back(runSummaryJson(output.s, report));
         writeJson(output.out, array);
         return;
     }

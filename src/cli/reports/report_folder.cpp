@@ -9,8 +9,8 @@
 
 namespace corvane::cli {
 
-std::vector<StoredReport> storedReportsNewestFirst(const QString& folder, const Clock& clock,
-                                                   const S& s)
+std::vector<ReportEntry> storedReportsNewestFirst(const QString& folder, const Clock& clock,
+                                                  const S& s)
 {
     // Listing never names a new report, so the naming rule is never asked for.
     ReportStore store(
@@ -20,11 +20,11 @@ std::vector<StoredReport> storedReportsNewestFirst(const QString& folder, const 
     if (!opened)
         throw ReportCommandException(ReportExit::fileFailure, unusableFolderText(s, folder));
 
-    std::vector<StoredReport> reports;
+    std::vector<ReportEntry> reports;
     reports.reserve(runs.size());
     for (auto listed = runs.rbegin(); listed != runs.rend(); ++listed) {
         const QString path = QDir(*opened).filePath(listed->baseName + QStringLiteral(".json"));
-        reports.push_back(StoredReport{std::move(listed->run), listed->baseName, path});
+        reports.push_back(ReportEntry{std::move(listed->summary), listed->baseName, path});
     }
     return reports;
 }

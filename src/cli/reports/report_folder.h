@@ -1,7 +1,7 @@
 #pragma once
 
 #include "l10n/s.h"
-#include "stored_report.h"
+#include "report_entry.h"
 
 #include <vector>
 
@@ -13,10 +13,10 @@ class Clock;
 
 namespace corvane::cli {
 
-// The reports stored in `folder`, newest first, read the way the application reads them:
-// journals a crash left behind are recovered first. Throws ReportCommandException
-// (fileFailure) when the folder cannot be opened.
-std::vector<StoredReport> storedReportsNewestFirst(const QString& folder, const Clock& clock,
-                                                   const S& s);
+// The reports stored in `folder`, newest first, summarised the way the application lists
+// them: journals a crash left behind are recovered first, and no run's samples are kept.
+// Throws ReportCommandException (fileFailure) when the folder cannot be opened.
+std::vector<ReportEntry> storedReportsNewestFirst(const QString& folder, const Clock& clock,
+                                                  const S& s);
 
 } // namespace corvane::cli

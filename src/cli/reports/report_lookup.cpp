@@ -23,10 +23,10 @@ bool isPath(const QString& report)
            report.endsWith(reportExtension) || QFileInfo(report).isFile();
 }
 
-QString candidateList(const std::vector<const StoredReport*>& reports)
+QString candidateList(const std::vector<const ReportEntry*>& reports)
 {
     QStringList names;
-    for (const StoredReport* report : reports)
+    for (const ReportEntry* report : reports)
         names << report->baseName;
     return names.join(QStringLiteral(", "));
 }
@@ -40,21 +40,21 @@ ReportLookup::ReportLookup(QString folder, const Clock& clock, const S& s)
 
 StoredReport ReportLookup::find(const QString& report)
 {
-    return isPath(report) ? readReportFile(report, m_s) : byName(report);
+    return readReportFile(isPath(report) ? report : byName(report).path, m_s);
 }
 
-const std::vector<StoredReport>& ReportLookup::stored()
+const std::vector<ReportEntry>& ReportLookup::stored()
 {
     if (!m_stored)
         m_stored = storedReportsNewestFirst(m_folder, m_clock, m_s);
     return *m_stored;
 }
 
-StoredReport ReportLookup::byName(const QString& report)
+const ReportEntry& ReportLookup::byName(const QString& report)
 {
-    std::vector<const StoredReport*> matches;
-    std::vector<const StoredReport*> all;
-    for (const StoredReport& stored : stored()) {
+    std::vector<const ReportEntry*> matches;
+    std::vector<const ReportEntry*> all;
+    for (const ReportEntry& stored : stored()) {
         all.push_back(&stored);
         if (stored.baseName == report)
             return stored;

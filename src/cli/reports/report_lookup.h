@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/s.h"
+#include "report_entry.h"
 #include "stored_report.h"
 
 #include <optional>
@@ -19,7 +20,8 @@ namespace corvane::cli {
 // unambiguous start of one; an exact name wins over longer names it starts.
 class ReportLookup {
 public:
-    // The folder is read only when a REPORT is not a path, and at most once.
+    // The folder is listed only when a REPORT is not a path, and at most once; only the
+    // report found is read whole.
     ReportLookup(QString folder, const Clock& clock, const S& s);
 
     // Throws ReportCommandException: badUsage when no stored report or more than one fits,
@@ -27,13 +29,13 @@ public:
     StoredReport find(const QString& report);
 
 private:
-    const std::vector<StoredReport>& stored();
-    StoredReport byName(const QString& report);
+    const std::vector<ReportEntry>& stored();
+    const ReportEntry& byName(const QString& report);
 
     QString m_folder;
     const Clock& m_clock;
     const S& m_s;
-    std::optional<std::vector<StoredReport>> m_stored;
+    std::optional<std::vector<ReportEntry>> m_stored;
 };
 
 // Reads one report file. Throws ReportCommandException (fileFailure) when it cannot be read

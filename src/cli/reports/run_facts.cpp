@@ -17,22 +17,22 @@ namespace {
 
 const QString dash = QStringLiteral("—");
 
-std::optional<QString> testName(const AnalysisRun& run)
+std::optional<QString> testName(const RunSummary& run)
 {
     return run.isNamed() ? std::optional<QString>(run.name()) : std::nullopt;
 }
 
-std::optional<QString> benchName(const AnalysisRun& run)
+std::optional<QString> benchName(const RunSummary& run)
 {
     return run.bench() && !run.bench()->isEmpty() ? run.bench() : std::nullopt;
 }
 
-std::optional<QString> profileName(const AnalysisRun& run)
+std::optional<QString> profileName(const RunSummary& run)
 {
     return run.profile() ? std::optional<QString>(run.deviceLabel()) : std::nullopt;
 }
 
-QString statusText(const S& s, const AnalysisRun& run)
+QString statusText(const S& s, const RunSummary& run)
 {
     if (run.interrupted())
         return cliReportText(s, CliReportText::recovered);
@@ -42,16 +42,16 @@ QString statusText(const S& s, const AnalysisRun& run)
 
 } // namespace
 
-QString runStatusName(const AnalysisRun& run)
+QString runStatusName(const RunSummary& run)
 {
     if (run.interrupted())
         return QStringLiteral("interrupted");
     return run.completed() ? QStringLiteral("completed") : QStringLiteral("stopped");
 }
 
-Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& analysis)
+Json runSummaryJson(const S& s, const ReportEntry& report)
 {
-    const AnalysisRun& run = report.run;
+    const RunSummary& run = report.summary;
     return Json{
         {"baseName", toStdString(report.baseName)},
         {"path", toStdString(report.path)},
@@ -60,31 +60,31 @@ Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& a
         {"test", jsonOptionalText(testName(run))},
         {"started", toStdString(formatLocalIsoMicros(run.startMicros()))},
         {"interrupted", run.interrupted()},
-        {"headline", analysis.headline ? figureJson(s, *analysis.headline) : Json(nullptr)},
+        {"headline", run.headline() ? figureJson(s, *run.headline()) : Json(nullptr)},
     };
 }
 
-Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& analysis)
+Json runFactsJson(const S& s, const ReportEntry& report)
 {
-    const AnalysisRun& run = report.run;
-    Json facts = runSummaryJson(s, report, analysis);
+    const RunSummary& run = report.summary;
+    Json facts = runSummaryJson(s, report);
     facts["bench"] = jsonOptionalText(benchName(run));
     facts["status"] = toStdString(runStatusName(run));
-    facts["samples"] = run.samples().count();
+    facts["samples"] = run.sampleCount();
     facts["durationSeconds"] = jsonNumber(run.duration());
     return facts;
 }
 
-std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
+std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report)
 {
-    const AnalysisRun& run = report.run;
+    const RunSummary& run = report.summary;
     return {
         {cliReportText(s, CliReportText::program), modeLabel(s, run.mode())},
-        {cliReportText(s, CliReportText::device), terminalText(deviceLabel(s, run))},
+        {cliReportText(s, CliReportText::device), terminalText(deviceLabel(s, run.header()))},
         {cliReportText(s, CliReportText::test), terminalText(testName(run).value_or(dash))},
         {reportText(s, ReportText::bench), terminalText(benchName(run).value_or(dash))},
         {cliReportText(s, CliReportText::started), formatStamp(s, run.startTime())},
-        {cliReportText(s, CliReportText::samples), QString::number(run.samples().count())},
+        {cliReportText(s, CliReportText::samples), QString::number(run.sampleCount())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
         {cliReportText(s, CliReportText::status), statusText(s, run)},
         {cliReportText(s, CliReportText::file), terminalText(report.path)},

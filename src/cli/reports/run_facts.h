@@ -1,9 +1,8 @@
 #pragma once
 
 #include "domain/json.h"
-#include "domain/run_analysis.h"
 #include "l10n/s.h"
-#include "stored_report.h"
+#include "report_entry.h"
 
 #include <vector>
 
@@ -12,16 +11,16 @@
 namespace corvane::cli {
 
 // How a run ended, by its stored name: "completed", "stopped" or "interrupted".
-QString runStatusName(const AnalysisRun& run);
+QString runStatusName(const RunSummary& run);
 
 // What a listing says of a run: base name, path, program key, device, test name (null when
 // unnamed), start in ISO form, whether it was interrupted, and its headline figure (null
 // when it has none).
-Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
+Json runSummaryJson(const S& s, const ReportEntry& report);
 // The summary with the run's bench, status, sample count and duration added.
-Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
+Json runFactsJson(const S& s, const ReportEntry& report);
 
 // Label and value rows of the run's facts, for text output.
-std::vector<QStringList> runFactRows(const S& s, const StoredReport& report);
+std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report);
 
 } // namespace corvane::cli

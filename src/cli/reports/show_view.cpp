@@ -45,7 +45,7 @@ void writeText(const ReportOutput& output, const StoredReport& report, const Run
 {
     const S& s = output.s;
     const AnalysisRun& run = report.run;
-    writeLines(output.out, alignedColumns(runFactRows(s, report)));
+    writeLines(output.out, alignedColumns(runFactRows(s, ReportEntry::of(report, analysis))));
     writeSection(output.out, reportText(s, ReportText::findings),
                  figureRows(s, analysis.allFigures()), reportText(s, ReportText::noFigures));
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
@@ -64,7 +64,7 @@ void writeReportDetails(const ReportOutput& output, const StoredReport& report)
         writeText(output, report, analysis);
         return;
     }
-    Json details = runFactsJson(output.s, report, analysis);
+    Json details = runFactsJson(output.s, ReportEntry::of(report, analysis));
     details["figures"] = figuresJson(output.s, analysis.allFigures());
     details["settings"] = settingsJson(output.s, report.run);
     details["profile"] = report.run.profile() ? report.run.profile()->toJson() : Json(nullptr);

@@ -21,7 +21,7 @@ constexpr int gap = 5;
 
 CompletedMark::CompletedMark(const S& s, QWidget* parent) : QWidget(parent)
 {
-    setFont(ThemeFonts::text(12, QFont::DemiBold));
+    setFont(pillFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCatalogue(s);
 }
@@ -38,27 +38,46 @@ void CompletedMark::setCatalogue(const S& s)
 
 QSize CompletedMark::sizeHint() const
 {
-    const int textWidth = fontMetrics().horizontalAdvance(m_text);
-    return {sidePadding * 2 + iconSize + gap + textWidth, pillHeight};
+    return pillSize(fontMetrics(), m_text);
 }
 
-void CompletedMark::paintEvent(QPaintEvent*)
+QFont CompletedMark::pillFont()
+{
+    return ThemeFonts::text(12, QFont::DemiBold);
+}
+
+QSize CompletedMark::pillSize(const QFontMetrics& metrics, const QString& text)
+{
+    return {sidePadding * 2 + iconSize + gap + metrics.horizontalAdvance(text), pillHeight};
+}
+
+void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString& text)
 {
     const QColor colour = ThemeColors::success();
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF pill = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     painter.fillPath(path, ThemeColors::wash(colour));
     painter.setPen(QPen(ThemeColors::washBorder(colour), 1.0));
     painter.drawPath(path);
 
-    const QRectF icon(sidePadding, (pillHeight - iconSize) / 2.0, iconSize, iconSize);
+    const QRectF icon(bounds.left() + sidePadding, bounds.top() + (pillHeight - iconSize) / 2.0,
+                      iconSize, iconSize);
     IconProvider::paint(painter, icon, IconGlyph::check, colour);
     painter.setPen(colour);
-    painter.drawText(QRectF(icon.right() + gap, 0, width() - icon.right() - gap, pillHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    painter.setFont(pillFont());
+    painter.drawText(QRectF(icon.right() + gap, bounds.top(), bounds.right() - icon.right() - gap,
+                            pillHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.restore();
+}
+
+void CompletedMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), m_text);
 }
 
 } // namespace corvane

@@ -2,7 +2,11 @@
 
 #include "l10n/s.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
+
+class QPainter;
 
 namespace corvane {
 
@@ -18,6 +22,12 @@ public:
     QString text() const { return m_text; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The pill drawn where no widget stands, as a list's delegate paints it: `font` is the
+    // mark's own (pillFont()), `pill` as large as pillSize() gives.
+    static QFont pillFont();
+    static QSize pillSize(const QFontMetrics& metrics, const QString& text);
+    static void paint(QPainter& painter, const QRectF& pill, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,7 +14,8 @@ ReportFilterModel::ReportFilterModel(ReportsModel& reports, QObject* parent)
     // the rows around it.
     const auto regroup = [this] {
         if (rowCount() > 0)
-            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {FirstOfDayRole, DayCountRole});
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0),
+                             {FirstOfDayRole, DayCountRole, LastOfDayRole});
     };
     connect(this, &QAbstractItemModel::rowsInserted, this, regroup);
     connect(this, &QAbstractItemModel::rowsRemoved, this, regroup);
@@ -22,7 +23,7 @@ ReportFilterModel::ReportFilterModel(ReportsModel& reports, QObject* parent)
 
 QVariant ReportFilterModel::data(const QModelIndex& index, int role) const
 {
-    if (role != FirstOfDayRole && role != DayCountRole)
+    if (role != FirstOfDayRole && role != DayCountRole && role != LastOfDayRole)
         return QSortFilterProxyModel::data(index, role);
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
@@ -30,6 +31,8 @@ QVariant ReportFilterModel::data(const QModelIndex& index, int role) const
     const QDate day = dayOf(row);
     if (role == FirstOfDayRole)
         return row == 0 || dayOf(row - 1) != day;
+    if (role == LastOfDayRole)
+        return row + 1 == rowCount() || dayOf(row + 1) != day;
     int first = row;
     while (first > 0 && dayOf(first - 1) == day)
         --first;
@@ -44,6 +47,7 @@ QHash<int, QByteArray> ReportFilterModel::roleNames() const
     QHash<int, QByteArray> names = QSortFilterProxyModel::roleNames();
     names.insert(FirstOfDayRole, "firstOfDay");
     names.insert(DayCountRole, "dayCount");
+    names.insert(LastOfDayRole, "lastOfDay");
     return names;
 }
 

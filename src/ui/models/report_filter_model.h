@@ -23,6 +23,7 @@ public:
     enum Role {
         FirstOfDayRole = Qt::UserRole + 100, // bool: the row opens its day's group
         DayCountRole,                        // int: the listed runs of the row's day
+        LastOfDayRole,                       // bool: the row closes its day's group
     };
 
     // One day's group of listed rows.

@@ -3,6 +3,7 @@
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
+#include "l10n/results_texts.h"
 #include "l10n/s.h"
 #include "state/app_state.h"
 
@@ -16,8 +17,7 @@ ReportsModel::ReportsModel(AppState& state, QObject* parent)
     connect(&m_state, &AppState::reportsInserted, this, &ReportsModel::onInserted);
     connect(&m_state, &AppState::reportsRemoved, this, &ReportsModel::onRemoved);
     connect(&m_state, &AppState::reportsReset, this, &ReportsModel::onReset);
-    for (const StoredRun& run : m_state.runs())
-        m_rows.push_back(Row{run, std::nullopt});
+    m_rows = m_state.runs();
 }
 
 int ReportsModel::rowCount(const QModelIndex& parent) const
@@ -25,38 +25,28 @@ int ReportsModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-const RunAnalysis& ReportsModel::analysisOf(const Row& row) const
-{
-    if (!row.analysis)
-        row.analysis = RunAnalysis::of(*row.run);
-    return *row.analysis;
-}
-
-const std::optional<RunFigure>& ReportsModel::headlineOf(const Row& row) const
-{
-    return analysisOf(row).headline;
-}
-
-RunAnalysis ReportsModel::analysisOf(const AnalysisRun& run) const
-{
-    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [&run](const Row& candidate) {
-        return candidate.run.get() == &run;
-    });
-    return row == m_rows.end() ? RunAnalysis::of(run) : analysisOf(*row);
-}
-
-QString ReportsModel::deviceOf(const AnalysisRun& run) const
+QString ReportsModel::deviceOf(const RunSummary& run) const
 {
     const QString label = run.deviceLabel();
     return label == AnalysisRun::noProfile ? m_s->reportNoDevice() : label;
+}
+
+QString ReportsModel::accessibleTextOf(const RunSummary& run) const
+{
+    QStringList parts{formatClock(*m_s, run.startTime()),
+                      run.isNamed() ? run.name() : deviceOf(run), modeLabel(*m_s, run.mode())};
+    if (const std::optional<RunFigure>& headline = run.headline())
+        parts.append(figureLabel(*m_s, *headline) + QLatin1Char(' ') + headline->display);
+    parts.append(resultsSamples(*m_s, qint64(run.sampleCount())));
+    parts.append(formatSpan(*m_s, run.duration()));
+    return parts.join(QStringLiteral(", "));
 }
 
 QVariant ReportsModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = m_rows[size_t(index.row())];
-    const AnalysisRun& run = *row.run;
+    const RunSummary& run = *m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return run.isNamed() ? run.name() : modeLabel(*m_s, run.mode());
@@ -81,11 +71,11 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case BenchRole:
         return run.bench() ? QVariant(*run.bench()) : QVariant();
     case HeadlineLabelRole: {
-        const std::optional<RunFigure>& headline = headlineOf(row);
+        const std::optional<RunFigure>& headline = run.headline();
         return headline ? QVariant(figureLabel(*m_s, *headline)) : QVariant();
     }
     case HeadlineDisplayRole: {
-        const std::optional<RunFigure>& headline = headlineOf(row);
+        const std::optional<RunFigure>& headline = run.headline();
         return headline ? QVariant(headline->display) : QVariant();
     }
     case CompletedRole:
@@ -93,11 +83,13 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case InterruptedRole:
         return run.interrupted();
     case SamplesRole:
-        return int(run.samples().count());
+        return int(run.sampleCount());
     case DurationRole:
         return run.duration();
     case DurationTextRole:
         return formatSpan(*m_s, run.duration());
+    case Qt::AccessibleTextRole:
+        return accessibleTextOf(run);
     default:
         return {};
     }
@@ -130,7 +122,7 @@ QStringList ReportsModel::deviceNames() const
 {
     QStringList names;
     for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row) {
-        const QString name = deviceOf(*row->run);
+        const QString name = deviceOf(**row);
         if (!names.contains(name))
             names.append(name);
     }
@@ -149,10 +141,8 @@ void ReportsModel::onInserted(int first, int count)
     if (count <= 0)
         return;
     beginInsertRows({}, first, first + count - 1);
-    std::vector<Row> fresh;
-    for (int row = first; row < first + count; ++row)
-        fresh.push_back(Row{m_state.runs()[size_t(row)], std::nullopt});
-    m_rows.insert(m_rows.begin() + first, fresh.begin(), fresh.end());
+    const auto listed = m_state.runs().begin() + first;
+    m_rows.insert(m_rows.begin() + first, listed, listed + count);
     endInsertRows();
 }
 
@@ -168,9 +158,7 @@ void ReportsModel::onRemoved(int first, int count)
 void ReportsModel::onReset()
 {
     beginResetModel();
-    m_rows.clear();
-    for (const StoredRun& run : m_state.runs())
-        m_rows.push_back(Row{run, std::nullopt});
+    m_rows = m_state.runs();
     endResetModel();
 }
 

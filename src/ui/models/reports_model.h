@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/run_analysis.h"
 #include "domain/run_figure.h"
+#include "domain/run_summary.h"
 #include "state/report_list.h"
 
 #include <optional>
@@ -15,8 +15,8 @@ class AppState;
 class S;
 
 // The stored runs, one row each in the state's order (oldest first). A run filed or deleted
-// is a row in or out; a reload of the folder resets the model. A run's figures are
-// computed the first time they are asked for and kept with the row.
+// is a row in or out; a reload of the folder resets the model. Rows are the runs' summaries:
+// their figures were worked out when the run was read or recorded.
 class ReportsModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -40,6 +40,7 @@ public:
         DurationRole,        // double seconds
         DurationTextRole,    // "2 m 05 s"
     };
+    // Qt::AccessibleTextRole: the row's time, title, kind, headline, samples and duration.
 
     // Display: the test name, or the program's name when the run has none.
     explicit ReportsModel(AppState& state, QObject* parent = nullptr);
@@ -48,32 +49,22 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const StoredRun& runAt(int row) const { return m_rows[size_t(row)].run; }
-    // The figures of a listed run, computed once and kept with its row; a run not listed
-    // (deleted meanwhile) is computed afresh.
-    RunAnalysis analysisOf(const AnalysisRun& run) const;
+    const ListedReport& runAt(int row) const { return m_rows[size_t(row)]; }
     // The distinct device names, in order of first appearance from the newest run back.
     QStringList deviceNames() const;
     // Texts follow this catalogue from now on.
     void setCatalogue(const S& s);
 
 private:
-    struct Row {
-        StoredRun run;
-        // Computed on first use.
-        mutable std::optional<RunAnalysis> analysis;
-    };
-
-    const std::optional<RunFigure>& headlineOf(const Row& row) const;
-    const RunAnalysis& analysisOf(const Row& row) const;
-    QString deviceOf(const AnalysisRun& run) const;
+    QString deviceOf(const RunSummary& run) const;
+    QString accessibleTextOf(const RunSummary& run) const;
     void onInserted(int first, int count);
     void onRemoved(int first, int count);
     void onReset();
 
     AppState& m_state;
     const S* m_s;
-    std::vector<Row> m_rows;
+    std::vector<ListedReport> m_rows;
 };
 
 } // namespace corvane

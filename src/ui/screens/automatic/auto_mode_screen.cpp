@@ -6,6 +6,7 @@
 #include "program_dock_status.h"
 #include "program_summary_card.h"
 #include "state/app_state.h"
+#include "ui/run/shown_stored_run.h"
 #include "state/live_feed.h"
 #include "state/operator_error_of.h"
 #include "state/series_selection.h"
@@ -25,7 +26,7 @@ namespace corvane {
 
 AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_summary(new ProgramSummaryCard),
-      m_chart(new RunChartCard(context))
+      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this))
 {
     m_start = new HoldToArm(
         context, [this] { start(); }, holdMs, &runHoldToStart, &runHoldToStartTooltip);
@@ -295,8 +296,9 @@ void AutoModeScreen::refreshChart()
         m_chart->setRun(run.get(), true);
         return;
     }
-    const std::vector<StoredRun> runs = state.runsOf(mode);
-    m_chart->setRun(runs.empty() ? nullptr : runs.back().get(), false);
+    const std::vector<ListedReport> runs = state.runsOf(mode);
+    m_storedRun->show(runs.empty() ? nullptr : runs.back(),
+                      [this](const AnalysisRun* run) { m_chart->setRun(run, false); });
 }
 
 } // namespace corvane

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace corvane {
 
+class ShownStoredRun;
+
 class AppState;
 class BenchOptionsMenu;
 class MetricPreviewRail;
@@ -71,6 +73,8 @@ private:
     WindowContext& m_context;
     ProgramSummaryCard* m_summary;
     RunChartCard* m_chart;
+    // The newest stored run of the program, shown while none runs.
+    ShownStoredRun* m_storedRun;
     QWidget* m_start;
     BenchOptionsMenu* m_menu;
     QVBoxLayout* m_railSlot;

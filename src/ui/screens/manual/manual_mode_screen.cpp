@@ -5,6 +5,7 @@
 #include "l10n/session_texts.h"
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
+#include "ui/run/shown_stored_run.h"
 #include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
@@ -33,12 +34,10 @@ namespace corvane {
 
 namespace {
 
-std::shared_ptr<const AnalysisRun> shownRun(const AppState& state)
+ListedReport newestSession(const AppState& state)
 {
-    if (state.recording())
-        return state.currentRun();
-    std::shared_ptr<const AnalysisRun> newest;
-    for (const auto& run : state.runsOf(AnalyzeMode::manual)) {
+    ListedReport newest;
+    for (const ListedReport& run : state.runsOf(AnalyzeMode::manual)) {
         if (!newest || run->startTime() > newest->startTime())
             newest = run;
     }
@@ -51,7 +50,7 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, false)),
       m_rail(new MetricPreviewRail(context, AnalyzeMode::manual, &manualRailTitle,
                                    &manualRailSubtitle)),
-      m_chart(new RunChartCard(context)), m_status(new RunStatusLine(context)),
+      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)), m_status(new RunStatusLine(context)),
       m_throttle(new ThrottleControl(context, [this](double percent) { sendThrottle(percent); })),
       m_record(new RecordToggle(context)), m_armSlot(new QStackedWidget),
       m_armLocked(new DockButton(IconGlyph::flashOn, QString(), ThemeColors::textDimmed())),
@@ -384,8 +383,12 @@ void ManualModeScreen::updateChart()
     m_chart->setSelected(m_context.seriesSelection.of(AnalyzeMode::manual));
     m_chart->setSmooth(m_smoothing);
     m_chart->setIdleText(manualChartIdle(m_context.language.s()));
-    const auto run = shownRun(state);
-    m_chart->setRun(run.get(), state.recording());
+    if (state.recording()) {
+        m_chart->setRun(state.currentRun().get(), true);
+        return;
+    }
+    m_storedRun->show(newestSession(state),
+                      [this](const AnalysisRun* run) { m_chart->setRun(run, false); });
 }
 
 void ManualModeScreen::resizeEvent(QResizeEvent* event)

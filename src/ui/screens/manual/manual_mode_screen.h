@@ -15,6 +15,8 @@ class QStackedWidget;
 
 namespace corvane {
 
+class ShownStoredRun;
+
 class BenchOptionsMenu;
 class DockButton;
 class HoldToArm;
@@ -94,6 +96,8 @@ private:
     TestNameCard* m_testName;
     MetricPreviewRail* m_rail;
     RunChartCard* m_chart;
+    // The newest stored session, shown while none records.
+    ShownStoredRun* m_storedRun;
     RunStatusLine* m_status;
     ThrottleControl* m_throttle;
     RecordToggle* m_record;

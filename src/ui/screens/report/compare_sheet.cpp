@@ -1,6 +1,5 @@
 #include "compare_sheet.h"
 
-#include "domain/run_analysis.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
@@ -42,7 +41,7 @@ QLabel* rowText(double size, const QColor& colour, QFont::Weight weight = QFont:
 } // namespace
 
 CompareSheet::CompareSheet(WindowLanguage& language, AnalyzeMode mode,
-                           std::vector<StoredRun> others, QWidget* parent)
+                           std::vector<ListedReport> others, QWidget* parent)
     : QDialog(parent), m_language(language), m_mode(mode), m_title(new QLabel), m_text(new QLabel)
 {
     setWindowModality(Qt::WindowModal);
@@ -67,9 +66,8 @@ CompareSheet::CompareSheet(WindowLanguage& language, AnalyzeMode mode,
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
-    for (StoredRun& run : others) {
-        const std::optional<RunFigure> headline = RunAnalysis::of(*run).headline;
-        m_rows.push_back({std::move(run), headline});
+    for (ListedReport& run : others) {
+        m_rows.push_back(std::move(run));
         auto* button = new QPushButton;
         button->setMinimumHeight(rowHeight);
         button->setCursor(Qt::PointingHandCursor);
@@ -91,7 +89,7 @@ CompareSheet::CompareSheet(WindowLanguage& language, AnalyzeMode mode,
         rows->addWidget(button);
         m_buttons.push_back(button);
         m_lines.emplace_back(device, when);
-        const StoredRun chosenRun = m_rows.back().run;
+        const ListedReport chosenRun = m_rows.back();
         connect(button, &QPushButton::clicked, this, [this, chosenRun] {
             emit chosen(chosenRun);
             accept();
@@ -130,12 +128,12 @@ void CompareSheet::retranslate()
     m_title->setText(title);
     m_text->setText(reportCompareText(s, modeLabel(s, m_mode)));
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        const Row& row = m_rows[i];
-        QString when = formatStamp(s, row.run->startTime());
-        if (row.headline)
-            when += QStringLiteral(" · ") + figureLabel(s, *row.headline) + QLatin1Char(' ') +
-                    row.headline->display;
-        m_lines[i].first->setText(deviceLabel(s, *row.run));
+        const RunSummary& run = *m_rows[i];
+        QString when = formatStamp(s, run.startTime());
+        if (const std::optional<RunFigure>& headline = run.headline())
+            when += QStringLiteral(" · ") + figureLabel(s, *headline) + QLatin1Char(' ') +
+                    headline->display;
+        m_lines[i].first->setText(deviceLabel(s, run.header()));
         m_lines[i].second->setText(when);
         m_buttons[i]->setAccessibleName(m_lines[i].first->text() + QStringLiteral(", ") + when);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/run_figure.h"
 #include "state/report_list.h"
 
 #include <optional>
@@ -24,7 +23,7 @@ class CompareSheet : public QDialog {
 
 public:
     // `others` newest first, without the report itself.
-    CompareSheet(WindowLanguage& language, AnalyzeMode mode, std::vector<StoredRun> others,
+    CompareSheet(WindowLanguage& language, AnalyzeMode mode, std::vector<ListedReport> others,
                  QWidget* parent);
 
     // The rows' buttons, in the order shown.
@@ -33,19 +32,14 @@ public:
     QString text() const;
 
 signals:
-    void chosen(StoredRun run);
+    void chosen(ListedReport run);
 
 private:
-    struct Row {
-        StoredRun run;
-        std::optional<RunFigure> headline;
-    };
-
     void retranslate();
 
     WindowLanguage& m_language;
     AnalyzeMode m_mode;
-    std::vector<Row> m_rows;
+    std::vector<ListedReport> m_rows;
     QLabel* m_title;
     QLabel* m_text;
     std::vector<QPushButton*> m_buttons;

@@ -8,6 +8,7 @@
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
+#include "l10n/results_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
 #include "parameter_table.h"
@@ -420,11 +421,11 @@ void ReportScreen::fillFiles()
                      m_files, m_dock});
 }
 
-std::vector<StoredRun> ReportScreen::otherRuns() const
+std::vector<ListedReport> ReportScreen::otherRuns() const
 {
-    std::vector<StoredRun> others;
+    std::vector<ListedReport> others;
     const QString id = m_run->id();
-    for (const StoredRun& run : m_context.state.runsOf(m_run->mode())) {
+    for (const ListedReport& run : m_context.state.runsOf(m_run->mode())) {
         if (run->id() != id)
             others.push_back(run);
     }
@@ -462,15 +463,24 @@ void ReportScreen::askDelete()
 
 void ReportScreen::openCompare()
 {
-    std::vector<StoredRun> others = otherRuns();
+    std::vector<ListedReport> others = otherRuns();
     if (others.empty() || m_sheet)
         return;
     m_sheet = new CompareSheet(m_context.language, m_run->mode(), std::move(others), this);
-    connect(m_sheet, &CompareSheet::chosen, this, [this](const StoredRun& other) {
-        if (other->startMicros() < m_run->startMicros())
-            emit comparisonChosen(other, m_run);
-        else
-            emit comparisonChosen(m_run, other);
+    connect(m_sheet, &CompareSheet::chosen, this, [this](const ListedReport& chosen) {
+        m_context.state.openRun(chosen, this, [this, chosen](const StoredRun& other) {
+            if (!other) {
+                showNotice(this,
+                           resultsReportUnreadable(m_context.language.s(),
+                                                   m_context.state.reportFileBase(*chosen)),
+                           NoteTone::warning);
+                return;
+            }
+            if (other->startMicros() < m_run->startMicros())
+                emit comparisonChosen(other, m_run);
+            else
+                emit comparisonChosen(m_run, other);
+        });
     });
     m_sheet->open();
 }

@@ -83,7 +83,7 @@ private:
     void fillRun();
     void fillFiles();
     void updateComparable();
-    std::vector<StoredRun> otherRuns() const;
+    std::vector<ListedReport> otherRuns() const;
     void askDelete();
     void openCompare();
     void request(std::optional<ReportFormat> format);

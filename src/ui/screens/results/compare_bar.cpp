@@ -52,7 +52,7 @@ CompareBar::CompareBar(QWidget* parent)
 void CompareBar::setContent(const S& s, const ReportPicks& picks)
 {
     QStringList stamps;
-    for (const StoredRun& run : picks.runs())
+    for (const ListedReport& run : picks.runs())
         stamps.append(formatStamp(s, run->startTime()));
     m_picks->setText(stamps.isEmpty() ? resultsComparing(s) : stamps.join(QStringLiteral("  ·  ")));
 

@@ -12,19 +12,18 @@
 namespace corvane {
 
 FigureHistoryCard::Summary FigureHistoryCard::summarise(AnalyzeMode mode,
-                                                        const std::vector<StoredRun>& listed,
-                                                        const FiguresOf& figuresOf)
+                                                        const std::vector<ListedReport>& listed)
 {
-    std::vector<StoredRun> runs;
+    std::vector<ListedReport> runs;
     std::copy_if(listed.begin(), listed.end(), std::back_inserter(runs),
-                 [mode](const StoredRun& run) { return run->mode() == mode; });
-    std::stable_sort(runs.begin(), runs.end(), [](const StoredRun& a, const StoredRun& b) {
+                 [mode](const ListedReport& run) { return run->mode() == mode; });
+    std::stable_sort(runs.begin(), runs.end(), [](const ListedReport& a, const ListedReport& b) {
         return a->startMicros() < b->startMicros();
     });
     std::vector<TestHistory::FiguresOfRun> figures;
     figures.reserve(runs.size());
-    for (const StoredRun& run : runs)
-        figures.push_back({run->startTime(), figuresOf(*run)});
+    for (const ListedReport& run : runs)
+        figures.push_back({run->startTime(), run->figures()});
 
     Summary summary;
     summary.runs = int(runs.size());

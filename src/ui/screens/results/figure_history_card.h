@@ -5,7 +5,6 @@
 #include "trace_table.h"
 #include "ui/controls/section_card.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,18 +21,15 @@ class FigureHistoryCard : public SectionCard {
     Q_OBJECT
 
 public:
-    // What the card shows, worked out once for a set of listed runs: figures are computed
-    // here, never while painting or when only the language changes.
+    // What the card shows, worked out once for a set of listed runs from the figures their
+    // summaries keep, never while painting or when only the language changes.
     struct Summary {
         int runs = 0;
         QDateTime first;
         QDateTime last;
         std::vector<FigureTrace> traces;
     };
-    // `figuresOf` gives a run's figures, from a cache: computing them is what takes time.
-    using FiguresOf = std::function<std::vector<RunFigure>(const AnalysisRun&)>;
-    static Summary summarise(AnalyzeMode mode, const std::vector<StoredRun>& listed,
-                             const FiguresOf& figuresOf);
+    static Summary summarise(AnalyzeMode mode, const std::vector<ListedReport>& listed);
 
     explicit FigureHistoryCard(QWidget* parent = nullptr);
 

@@ -7,43 +7,31 @@
 
 namespace corvane {
 
-PickMark::PickMark(QWidget* parent) : QWidget(parent)
+QString PickMark::text(std::optional<int> position)
 {
-    setFixedSize(diameter, diameter);
-}
-
-void PickMark::setPosition(std::optional<int> position)
-{
-    if (position == m_position)
-        return;
-    m_position = position;
-    update();
-}
-
-QString PickMark::text() const
-{
-    if (!m_position)
+    if (!position)
         return {};
-    return QString(QLatin1Char(char('A' + *m_position)));
+    return QString(QLatin1Char(char('A' + *position)));
 }
 
-void PickMark::paintEvent(QPaintEvent*)
+void PickMark::paint(QPainter& painter, const QRectF& square, std::optional<int> position)
 {
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle = QRectF(rect()).adjusted(1, 1, -1, -1);
-    if (!m_position) {
+    const QRectF circle = square.adjusted(1, 1, -1, -1);
+    if (!position) {
         painter.setPen(QPen(ThemeColors::textDimmed(), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle);
-        return;
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemeColors::accent());
+        painter.drawEllipse(circle);
+        painter.setPen(ThemeColors::page());
+        painter.setFont(ThemeFonts::text(12, QFont::Bold));
+        painter.drawText(circle, Qt::AlignCenter, text(position));
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ThemeColors::accent());
-    painter.drawEllipse(circle);
-    painter.setPen(ThemeColors::page());
-    painter.setFont(ThemeFonts::text(12, QFont::Bold));
-    painter.drawText(circle, Qt::AlignCenter, text());
+    painter.restore();
 }
 
 } // namespace corvane

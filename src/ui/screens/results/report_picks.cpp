@@ -4,11 +4,11 @@
 
 namespace corvane {
 
-void ReportPicks::toggle(const StoredRun& run)
+void ReportPicks::toggle(const ListedReport& run)
 {
     const QString id = run->id();
     const auto picked = std::find_if(m_runs.begin(), m_runs.end(),
-                                     [&](const StoredRun& pick) { return pick->id() == id; });
+                                     [&](const ListedReport& pick) { return pick->id() == id; });
     if (picked != m_runs.end()) {
         m_runs.erase(picked);
         return;
@@ -20,7 +20,7 @@ void ReportPicks::toggle(const StoredRun& run)
 
 void ReportPicks::keepOnly(const std::function<bool(const QString& id)>& kept)
 {
-    std::erase_if(m_runs, [&](const StoredRun& pick) { return !kept(pick->id()); });
+    std::erase_if(m_runs, [&](const ListedReport& pick) { return !kept(pick->id()); });
 }
 
 std::optional<int> ReportPicks::positionOf(const QString& id) const
@@ -39,12 +39,12 @@ ReportPicks::Issue ReportPicks::issue() const
     return m_runs[0]->mode() == m_runs[1]->mode() ? Issue::none : Issue::differentTests;
 }
 
-std::optional<std::pair<StoredRun, StoredRun>> ReportPicks::olderFirst() const
+std::optional<std::pair<ListedReport, ListedReport>> ReportPicks::olderFirst() const
 {
     if (issue() != Issue::none)
         return std::nullopt;
-    const StoredRun& first = m_runs[0];
-    const StoredRun& second = m_runs[1];
+    const ListedReport& first = m_runs[0];
+    const ListedReport& second = m_runs[1];
     if (second->startMicros() < first->startMicros())
         return std::pair{second, first};
     return std::pair{first, second};

@@ -18,10 +18,10 @@ public:
 
     enum class Issue { none, pickMore, differentTests };
 
-    const std::vector<StoredRun>& runs() const { return m_runs; }
+    const std::vector<ListedReport>& runs() const { return m_runs; }
     bool isEmpty() const { return m_runs.empty(); }
     // A picked run goes; any other joins, and a third pick pushes out the earliest.
-    void toggle(const StoredRun& run);
+    void toggle(const ListedReport& run);
     void clear() { m_runs.clear(); }
     // Picks whose run is no longer kept leave.
     void keepOnly(const std::function<bool(const QString& id)>& kept);
@@ -32,10 +32,10 @@ public:
     // How many more picks a comparison needs.
     int missing() const { return wanted - int(m_runs.size()); }
     // The two picks, the one that started first first; none with an issue.
-    std::optional<std::pair<StoredRun, StoredRun>> olderFirst() const;
+    std::optional<std::pair<ListedReport, ListedReport>> olderFirst() const;
 
 private:
-    std::vector<StoredRun> m_runs;
+    std::vector<ListedReport> m_runs;
 };
 
 } // namespace corvane

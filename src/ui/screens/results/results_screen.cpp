@@ -2,17 +2,18 @@
 
 #include "archive_summary_card.h"
 #include "compare_bar.h"
-#include "day_card.h"
 #include "filter_card.h"
 #include "folder_watch.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "platform/clock.h"
-#include "report_row.h"
+#include "report_list_delegate.h"
+#include "report_list_view.h"
 #include "state/app_state.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/focus_order.h"
+#include "ui/controls/notice_messenger.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
 #include "ui/screens/compare/compare_screen.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -33,11 +35,11 @@ namespace corvane {
 
 namespace {
 
-QStringList idsOf(const std::vector<StoredRun>& runs)
+QStringList idsOf(const std::vector<ListedReport>& runs)
 {
     QStringList ids;
     ids.reserve(qsizetype(runs.size()));
-    for (const StoredRun& run : runs)
+    for (const ListedReport& run : runs)
         ids.append(run->id());
     return ids;
 }
@@ -52,8 +54,8 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_pages(new QStackedWidget(this)),
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
       m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
-      m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar), m_dock(new QWidget),
-      m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock))
+      m_list(new ReportListView), m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar),
+      m_dock(new QWidget), m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock))
 {
     // The panes show their dock whenever they rearrange; the bar inside it keeps its own
     // visibility, and the empty holder takes no height.
@@ -61,11 +63,16 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     dockColumn->setContentsMargins(0, 0, 0, 0);
     dockColumn->addWidget(m_compareBar);
     m_reports->setCatalogue(*m_s);
+    m_delegate = new ReportListDelegate(
+        *m_s, [this] { return m_context.clock.now(); }, m_list);
+    m_list->setDelegate(m_delegate);
+    m_list->setModel(m_listed);
     m_dayColumn->setContentsMargins(0, 0, 0, 0);
     m_dayColumn->setSpacing(12);
     // The panes show every child they place; the history card comes and goes inside the
     // list's own column instead.
     m_dayColumn->addWidget(m_history);
+    m_dayColumn->addWidget(m_list);
     m_history->hide();
     m_compareBar->hide();
     m_folderNote->hide();
@@ -93,8 +100,11 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_compareBar, &CompareBar::cancelAsked, this, [this] { setComparing(false); });
     connect(m_compareBar, &CompareBar::compareAsked, this, [this] {
         if (const auto pair = m_picks.olderFirst())
-            emit comparisonChosen(pair->first, pair->second);
+            open({pair->first, pair->second}, {}, [this](const std::vector<StoredRun>& runs) {
+                emit comparisonChosen(runs[0], runs[1]);
+            });
     });
+    connect(m_list, &ReportListView::reportChosen, this, &ResultsScreen::onRowChosen);
     connect(m_summary, &ArchiveSummaryCard::deleteAllAsked, this, &ResultsScreen::askToDeleteAll);
     connect(this, &ResultsScreen::reportChosen, this,
             [&context](const StoredRun& run) { ReportScreen::open(context, run); });
@@ -103,26 +113,27 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
                 CompareScreen::open(context, older, newer);
             });
 
-    // Rows come and go one report at a time; each rebuild is a handful of widgets per run.
-    connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::rebuild);
+    // The list follows the model row by row; what stands around it is a handful of texts.
+    connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::refresh);
     connect(m_reports, &QAbstractItemModel::rowsRemoved, this, [this] {
         m_histories.clear();
-        rebuild();
+        refresh();
     });
     connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
         m_histories.clear();
-        rebuild();
+        refresh();
     });
     connect(&m_context.language, &WindowLanguage::changed, this, &ResultsScreen::onLanguageChanged);
     connect(m_folderWatch, &FolderWatch::changed, this, &ResultsScreen::showFolderState);
 
     m_folderWatch->setFolder(m_context.state.reportsFolder());
     showFolderState(m_folderWatch->readable());
-    rebuild();
+    refresh();
 }
 
 ResultsScreen::~ResultsScreen()
 {
+    setOpening(false);
     // An open question is answered no while everything it could touch still stands.
     delete m_question;
 }
@@ -143,7 +154,7 @@ void ResultsScreen::setModeFilter(std::optional<AnalyzeMode> mode)
         return;
     m_listed->setModeFilter(mode);
     m_picks.clear();
-    rebuild();
+    refresh();
 }
 
 void ResultsScreen::setDeviceFilter(std::optional<QString> device)
@@ -152,7 +163,7 @@ void ResultsScreen::setDeviceFilter(std::optional<QString> device)
         return;
     m_listed->setDeviceFilter(std::move(device));
     m_picks.clear();
-    rebuild();
+    refresh();
 }
 
 void ResultsScreen::setComparing(bool comparing)
@@ -161,7 +172,7 @@ void ResultsScreen::setComparing(bool comparing)
         return;
     m_comparing = comparing;
     m_picks.clear();
-    rebuild();
+    refresh();
 }
 
 bool ResultsScreen::isEmptyShown() const
@@ -197,18 +208,19 @@ void ResultsScreen::onLanguageChanged()
     if (m_listed->deviceFilter() == old.reportNoDevice())
         m_listed->setDeviceFilter(m_s->reportNoDevice());
     m_reports->setCatalogue(*m_s);
+    m_delegate->setCatalogue(*m_s);
     showFolderState(m_folderWatch->readable());
-    rebuild();
+    refresh();
 }
 
-void ResultsScreen::rebuild()
+void ResultsScreen::refresh()
 {
     const S& s = *m_s;
     m_empty->setTitle(resultsEmptyTitle(s));
     m_empty->setMessage(resultsEmptyText(s));
     m_empty->button()->setText(resultsPickTest(s));
 
-    const std::vector<StoredRun>& stored = m_context.state.runs();
+    const std::vector<ListedReport>& stored = m_context.state.runs();
     if (stored.empty()) {
         m_comparing = false;
         m_picks.clear();
@@ -217,7 +229,7 @@ void ResultsScreen::rebuild()
         m_pages->setCurrentWidget(m_panes);
     }
 
-    std::vector<StoredRun> listed;
+    std::vector<ListedReport> listed;
     listed.reserve(size_t(m_listed->rowCount()));
     for (int row = 0; row < m_listed->rowCount(); ++row)
         listed.push_back(m_reports->runAt(m_listed->mapToSource(m_listed->index(row, 0)).row()));
@@ -237,13 +249,13 @@ void ResultsScreen::rebuild()
             listedDevices.append(device);
     }
     showHistory(listed, listedDevices);
-    rebuildList(listed);
+    showListing();
 
     if (!stored.empty()) {
         // A run recorded while the clock was behind the stored ones is listed last but
         // started first: the span comes from the start times, not from the list's order.
         const auto [oldest, newest] = std::minmax_element(
-            stored.begin(), stored.end(), [](const StoredRun& a, const StoredRun& b) {
+            stored.begin(), stored.end(), [](const ListedReport& a, const ListedReport& b) {
                 return a->startMicros() < b->startMicros();
             });
         m_summary->setContent(s, {int(stored.size()), int(modes.size()), devices,
@@ -251,12 +263,13 @@ void ResultsScreen::rebuild()
     }
     m_compareBar->setVisible(m_comparing);
     showPicks();
-    // Chips and rows are made anew with the list and join the tab order at the window's end;
-    // they read in their place, the dock last.
+    // Chips are made anew with the list and join the tab order at the window's end; they
+    // read in their place, the dock last.
     setReadingOrder({m_folderNote, m_empty, m_filter, m_days, m_summary, m_dock});
 }
 
-void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStringList& devices)
+void ResultsScreen::showHistory(const std::vector<ListedReport>& listed,
+                                const QStringList& devices)
 {
     const std::optional<AnalyzeMode>& mode = m_listed->modeFilter();
     if (!mode || listed.empty()) {
@@ -267,86 +280,84 @@ void ResultsScreen::showHistory(const std::vector<StoredRun>& listed, const QStr
         QString::number(int(*mode)) + QLatin1Char(':') + idsOf(listed).join(QLatin1Char(','));
     auto known = m_histories.constFind(key);
     if (known == m_histories.constEnd())
-        known = m_histories.insert(
-            key, FigureHistoryCard::summarise(*mode, listed, [this](const AnalysisRun& run) {
-                return m_reports->analysisOf(run).allFigures();
-            }));
+        known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
     m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices);
     m_history->show();
 }
 
-void ResultsScreen::rebuildList(const std::vector<StoredRun>& listed)
+void ResultsScreen::showListing()
 {
-    const S& s = *m_s;
-    for (DayCard* card : std::as_const(m_dayCards)) {
-        m_dayColumn->removeWidget(card);
-        // A row of it may be the one whose click got here.
-        card->hide();
-        card->deleteLater();
-    }
-    m_dayCards.clear();
-    m_rows.clear();
-
     const bool filtered = m_listed->modeFilter() || m_listed->deviceFilter();
-    const QDateTime now = m_context.clock.now();
-    for (const ReportFilterModel::DayGroup& group : m_listed->dayGroups()) {
-        const QDateTime firstStart =
-            m_listed->index(group.firstRow, 0).data(ReportsModel::StartRole).toDateTime();
-        auto* card = new DayCard(formatDayHeading(s, firstStart, now),
-                                 s.reportsLogReports(group.count) + QStringLiteral(" · ") +
-                                     formatDate(s, firstStart));
-        for (int row = group.firstRow; row < group.firstRow + group.count; ++row) {
-            const QModelIndex index = m_listed->index(row, 0);
-            ReportRow::Lines lines;
-            lines.time = index.data(ReportsModel::ClockRole).toString();
-            const QString name = index.data(ReportsModel::NameRole).toString();
-            const QString kind = index.data(ReportsModel::KindLabelRole).toString();
-            if (!name.isEmpty())
-                lines.title = name;
-            else
-                lines.title = m_listed->deviceFilter()
-                                  ? kind
-                                  : index.data(ReportsModel::DeviceRole).toString();
-            if (!filtered)
-                lines.second = kind;
-            QStringList third;
-            const QVariant headline = index.data(ReportsModel::HeadlineLabelRole);
-            if (headline.isValid()) {
-                third.append(headline.toString() + QLatin1Char(' ') +
-                             index.data(ReportsModel::HeadlineDisplayRole).toString());
-            }
-            third.append(resultsSamples(s, index.data(ReportsModel::SamplesRole).toLongLong()));
-            third.append(index.data(ReportsModel::DurationTextRole).toString());
-            lines.third = third.join(QStringLiteral(" · "));
-            lines.completed = index.data(ReportsModel::CompletedRole).toBool();
-
-            auto* reportRow = new ReportRow(s, listed[size_t(row)], lines, card);
-            connect(reportRow, &ReportRow::clicked, this,
-                    [this, reportRow] { onRowClicked(*reportRow); });
-            card->addRow(reportRow);
-            m_rows.append(reportRow);
-        }
-        m_dayColumn->addWidget(card);
-        m_dayCards.append(card);
-    }
+    m_delegate->setFilters(filtered, m_listed->deviceFilter().has_value());
+    m_list->setAccessibleName(resultsFilterTitle(*m_s));
+    m_list->relayout();
 }
 
 void ResultsScreen::showPicks()
 {
-    for (ReportRow* row : std::as_const(m_rows))
-        row->setPicking(m_comparing, m_picks.positionOf(row->run()->id()));
+    const bool wasPicking = m_delegate->isPicking();
+    m_delegate->setPicking(m_comparing,
+                           [this](const QString& id) { return m_picks.positionOf(id); });
+    // The pick mark is wider than the chevron: the rows' lines wrap otherwise.
+    if (wasPicking != m_comparing)
+        m_list->relayout();
+    m_list->viewport()->update();
     if (m_comparing)
         m_compareBar->setContent(*m_s, m_picks);
 }
 
-void ResultsScreen::onRowClicked(ReportRow& row)
+void ResultsScreen::onRowChosen(const QModelIndex& index)
 {
+    if (!index.isValid() || m_opening)
+        return;
+    const ListedReport report = m_reports->runAt(m_listed->mapToSource(index).row());
     if (!m_comparing) {
-        emit reportChosen(row.run());
+        open({report}, {}, [this](const std::vector<StoredRun>& runs) {
+            emit reportChosen(runs.front());
+        });
         return;
     }
-    m_picks.toggle(row.run());
+    m_picks.toggle(report);
     showPicks();
+}
+
+void ResultsScreen::open(std::vector<ListedReport> pending, std::vector<StoredRun> opened,
+                         Opened done)
+{
+    if (pending.empty()) {
+        setOpening(false);
+        done(std::move(opened));
+        return;
+    }
+    setOpening(true);
+    const ListedReport next = pending.front();
+    pending.erase(pending.begin());
+    m_context.state.openRun(next, this,
+                            [this, next, pending = std::move(pending), opened = std::move(opened),
+                             done = std::move(done)](StoredRun run) mutable {
+                                if (!run) {
+                                    setOpening(false);
+                                    showNotice(this,
+                                               resultsReportUnreadable(
+                                                   *m_s, m_context.state.reportFileBase(*next)),
+                                               NoteTone::warning);
+                                    return;
+                                }
+                                opened.push_back(std::move(run));
+                                open(std::move(pending), std::move(opened), std::move(done));
+                            });
+}
+
+void ResultsScreen::setOpening(bool opening)
+{
+    if (opening == m_opening)
+        return;
+    m_opening = opening;
+    // Reading an hour-long run's samples takes a moment; the pointer says it is under way.
+    if (opening)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void ResultsScreen::askToDeleteAll()

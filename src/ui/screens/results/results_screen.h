@@ -6,7 +6,9 @@
 #include "state/report_list.h"
 #include "ui/shell/question_dialog.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -23,19 +25,21 @@ namespace corvane {
 class ActionNote;
 class ArchiveSummaryCard;
 class CompareBar;
-class DayCard;
 class EmptyState;
 class FilterCard;
 class FolderWatch;
 class ReportFilterModel;
-class ReportRow;
+class ReportListDelegate;
+class ReportListView;
 class ReportsModel;
 class TwoPane;
 struct WindowContext;
 
 // The archive of stored runs: filtered by test and device, grouped by day, with the history of
-// one test's figures and the picking of two runs to compare. The list is rebuilt when the
-// stored runs or the filters change, never while painting.
+// one test's figures and the picking of two runs to compare. The list is a view over the
+// reports model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A
+// chosen run's samples are read from its file (away from the event loop in the window)
+// before its page opens.
 class ResultsScreen : public QWidget {
     Q_OBJECT
 
@@ -58,7 +62,11 @@ public:
     const FilterCard& filterCard() const { return *m_filter; }
     // Null while hidden.
     const FigureHistoryCard* historyCard() const;
-    const QList<DayCard*>& dayCards() const { return m_dayCards; }
+    // The listed runs, newest first and grouped by day, and the view that shows them.
+    const ReportFilterModel& listedReports() const { return *m_listed; }
+    ReportListView& reportList() const { return *m_list; }
+    // True while a chosen run's samples are being read.
+    bool isOpening() const { return m_opening; }
     const CompareBar& compareBar() const { return *m_compareBar; }
     const ArchiveSummaryCard& summaryCard() const { return *m_summary; }
     // Shown while the reports folder cannot be read.
@@ -74,11 +82,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void rebuild();
-    void rebuildList(const std::vector<StoredRun>& listed);
-    void showHistory(const std::vector<StoredRun>& listed, const QStringList& devices);
+    void refresh();
+    void showHistory(const std::vector<ListedReport>& listed, const QStringList& devices);
     void showPicks();
-    void onRowClicked(ReportRow& row);
+    void showListing();
+    void onRowChosen(const QModelIndex& index);
+    using Opened = std::function<void(std::vector<StoredRun>)>;
+    // Reads the samples of `pending` one run after the other, then hands every run to
+    // `done`, in order; a file that no longer reads is said in a notice instead.
+    void open(std::vector<ListedReport> pending, std::vector<StoredRun> opened, Opened done);
+    void setOpening(bool opening);
     void onLanguageChanged();
     void showFolderState(bool readable);
     QCoro::Task<void> deleteAll();
@@ -98,8 +111,8 @@ private:
     FigureHistoryCard* m_history;
     QWidget* m_days;
     QVBoxLayout* m_dayColumn;
-    QList<DayCard*> m_dayCards;
-    QList<ReportRow*> m_rows;
+    ReportListView* m_list;
+    ReportListDelegate* m_delegate;
     ArchiveSummaryCard* m_summary;
     CompareBar* m_compareBar;
     QWidget* m_dock;
@@ -109,6 +122,7 @@ private:
     // costs nothing. Only a few texts each; emptied when runs go.
     QHash<QString, FigureHistoryCard::Summary> m_histories;
 
+    bool m_opening = false;
     QPointer<QuestionDialog> m_question;
     std::optional<QCoro::Task<void>> m_deleting;
 };
