@@ -93,7 +93,7 @@ public:
         state().startCurrentProcedure();
     }
 
-    QString reportPath(const AnalysisRun& run) const
+    QString reportPath(const RunSummary& run) const
     {
         return QDir(m_folder.path())
             .filePath(state().reportFileBase(run) + QStringLiteral(".json"));
@@ -191,12 +191,12 @@ void TestBluezApp::aSweepIsRecordedWithEverySampleTheBenchSent()
         state.runTask() && state.runTask()->status() == RunTaskStatus::finished, eventDeadlineMs);
     QTRY_COMPARE_WITH_TIMEOUT(state.reports().size(), size_t(1), eventDeadlineMs);
 
-    const StoredRun run = state.reports().front();
+    const ListedReport run = state.reports().front();
     QVERIFY(run->completed());
     const std::optional<AnalysisRun> stored = storedRun(app.reportPath(*run));
     QVERIFY(stored);
     QCOMPARE(stored->mode(), AnalyzeMode::sweep);
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     // Three seconds at the profile's 50 ms period, less what the start and end leave out.
     QVERIFY2(stored->samples().count() >= 40,
              qPrintable(QString::number(stored->samples().count())));
@@ -277,12 +277,12 @@ void TestBluezApp::aLinkDroppedMidRunStopsTheProgramAndKeepsItsSamples()
     QTRY_VERIFY_WITH_TIMEOUT(!state.analyzing(), eventDeadlineMs);
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     QTRY_COMPARE_WITH_TIMEOUT(state.reports().size(), size_t(1), eventDeadlineMs);
-    const StoredRun run = state.reports().front();
+    const ListedReport run = state.reports().front();
     QVERIFY(!run->completed());
-    QVERIFY(run->samples().count() > 10);
+    QVERIFY(run->sampleCount() > 10);
     const std::optional<AnalysisRun> stored = storedRun(app.reportPath(*run));
     QVERIFY(stored);
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     verifyNoSampleLost(m_rig->relayedSampleStamps(), app.receivedStamps);
 }
 

@@ -93,7 +93,7 @@ void RunAuditor::auditUnsaved(const QString& runId, const ReportSave& save,
         ++m_stats.unsavedNowhere;
     }
     // Out of the list in memory; what it left on disk is the next start's to recover.
-    for (const StoredRun& run : state.runs())
+    for (const ListedReport& run : state.runs())
         if (run->id() == runId) {
             state.deleteReport(*run);
             break;
@@ -106,7 +106,7 @@ void RunAuditor::checkRecoveries()
     for (PendingRecovery& run : pending) {
         const bool listed =
             std::any_of(m_rig.state().runs().begin(), m_rig.state().runs().end(),
-                        [&](const StoredRun& stored) { return stored->id() == run.runId; });
+                        [&](const ListedReport& stored) { return stored->id() == run.runId; });
         if (listed) {
             ++m_stats.unsavedRecovered;
             checkStored(run.runId, run.samples, true);
@@ -142,8 +142,8 @@ void RunAuditor::checkStored(const QString& runId, const std::vector<LedgerSampl
                              std::optional<bool> interrupted)
 {
     AppState& state = m_rig.state();
-    StoredRun listed;
-    for (const StoredRun& run : state.runs())
+    ListedReport listed;
+    for (const ListedReport& run : state.runs())
         if (run->id() == runId)
             listed = run;
     if (!listed) {

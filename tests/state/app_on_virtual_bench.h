@@ -71,6 +71,22 @@ public:
 
     void run(qint64 ms) { clock.advance(ms); }
 
+    // The listed run with its samples, as a page opening it gets them; read at once when
+    // the reports are read in the background too. None when it could not be read.
+    StoredRun opened(const ListedReport& report) const
+    {
+        StoredRun run;
+        QObject receiver;
+        state().openRun(report, &receiver, [&run](StoredRun read) { run = std::move(read); });
+        state().finishFileWork();
+        return run;
+    }
+    // The run listed last, with its samples.
+    StoredRun newestOpened() const
+    {
+        return state().runs().empty() ? nullptr : opened(state().runs().back());
+    }
+
     void restart()
     {
         m_app.reset();
@@ -80,6 +96,10 @@ public:
     QString reportPath(const AnalysisRun& run) const
     {
         return QDir(folder()).filePath(state().reportFileBase(run) + QStringLiteral(".json"));
+    }
+    QString reportPath(const RunSummary& report) const
+    {
+        return QDir(folder()).filePath(state().reportFileBase(report) + QStringLiteral(".json"));
     }
 
     QStringList files(const QString& pattern) const

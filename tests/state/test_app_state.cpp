@@ -221,14 +221,14 @@ void TestAppState::manualSession()
     if (!kept)
         return;
 
-    const StoredRun run = state.runs().front();
+    const ListedReport run = state.runs().front();
     QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
     const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QCOMPARE(stored->mode(), AnalyzeMode::manual);
     QVERIFY(!stored->completed()); // a manual session has no plan to complete
     QVERIFY(stored->params().isEmpty());
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     QVERIFY(stored->samples().count() >= 30); // 2 s at 50 ms
 }
 
@@ -257,7 +257,7 @@ void TestAppState::everyProgramRunsToItsEnd()
     QCOMPARE(state.limitStop(), std::nullopt);
     QVERIFY(state.armed());
 
-    const StoredRun run = state.runs().back();
+    const ListedReport run = state.runs().back();
     const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QCOMPARE(stored->mode(), mode);
@@ -265,7 +265,7 @@ void TestAppState::everyProgramRunsToItsEnd()
     QCOMPARE(stored->profile(), state.activeProfile());
     QVERIFY(stored->completed());
     QVERIFY(!stored->interrupted());
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     // 20 samples a second for the whole plan.
     QVERIFY(stored->samples().count() + 5 >= size_t(planMs(mode) / 50));
 }
@@ -288,7 +288,7 @@ void TestAppState::runnerLimitCutsTheProgram()
     QVERIFY(!state.analyzing());
     QCOMPARE(state.limitStop(), std::optional(LimitCode::escTemp));
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
-    const StoredRun run = state.runs().back();
+    const StoredRun run = app.newestOpened();
     QVERIFY(!run->completed());
     // It ended on the first sample past the limit.
     const OptionalColumn<double>& escTemp = run->samples().escTemp;
@@ -361,15 +361,15 @@ void TestAppState::refusedThrottleStopsTheProgram()
     QCOMPARE(state.lastRefusal()->command, QStringLiteral("set_throttle"));
 
     // What it measured is kept, as stopped, with the reason.
-    const StoredRun run = state.runs().back();
+    const ListedReport run = state.runs().back();
     QVERIFY(!run->completed());
-    QVERIFY(run->samples().count() > 0);
+    QVERIFY(run->sampleCount() > 0);
     QVERIFY(run->duration() < refusedFromMs / 1000.0 + 3.5);
     const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QVERIFY(!stored->completed());
     QCOMPARE(stored->endReason(), std::optional(RunEndReason::benchRefusedThrottle));
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
 
     // The next run starts without the last one's reason.
@@ -456,13 +456,13 @@ void TestAppState::linkDropStopsAProgramAndKeepsItsSamples()
     QVERIFY(!state.analyzing());
     QCOMPARE(state.runTask()->status(), RunTaskStatus::stopped);
     QVERIFY(state.armed()); // a dropped link tells nothing about the motor
-    const StoredRun run = state.runs().back();
+    const ListedReport run = state.runs().back();
     QVERIFY(!run->completed());
-    QVERIFY(run->samples().count() > 300);
+    QVERIFY(run->sampleCount() > 300);
     const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*run));
     QVERIFY(stored);
     QVERIFY(!stored->completed());
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
 }
 
 void TestAppState::linkDropLeavesAManualSessionRunning()
@@ -641,11 +641,11 @@ void TestAppState::crashMidRunIsRecoveredAtTheNextStart()
 
     app.restart(); // the journal stays where the run left it
     QCOMPARE(app.state().runs().size(), size_t(1));
-    const StoredRun recovered = app.state().runs().front();
+    const ListedReport recovered = app.state().runs().front();
     QCOMPARE(recovered->id(), id);
     QVERIFY(recovered->interrupted());
     QVERIFY(!recovered->completed());
-    QVERIFY(recovered->samples().count() >= samples - RunJournal::flushEvery);
+    QVERIFY(recovered->sampleCount() >= samples - RunJournal::flushEvery);
     QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
     QCOMPARE(app.files(QStringLiteral("*.json")).size(), 1);
 }
@@ -664,7 +664,7 @@ void TestAppState::runWithoutStorageIsKeptInMemory()
     TaskProbe<void> disarming(state.disarm());
     app.run(300);
     QCOMPARE(state.runs().size(), size_t(1));
-    QVERIFY(state.runs().front()->samples().count() >= 15);
+    QVERIFY(state.runs().front()->sampleCount() >= 15);
     QCOMPARE(state.reportsFolder(), std::nullopt);
 }
 
@@ -714,7 +714,7 @@ void TestAppState::aFailedSaveIsToldAndRecoveredAtTheNextStart()
     QVERIFY(QFile::exists(*told.journalPath));
     // Listed for this session, so it can still be exported.
     QCOMPARE(state.runs().size(), size_t(1));
-    const StoredRun run = state.runs().front();
+    const ListedReport run = state.runs().front();
     QCOMPARE(state.runTask()->status(), RunTaskStatus::finished);
 
     writer.setFault(FaultyFileWriter::Fault::none);
@@ -725,9 +725,9 @@ void TestAppState::aFailedSaveIsToldAndRecoveredAtTheNextStart()
                          QRegularExpression(QStringLiteral("^ReportStore: recovered")));
     app.restart();
     QCOMPARE(app.state().runs().size(), size_t(1));
-    const StoredRun recovered = app.state().runs().front();
+    const ListedReport recovered = app.state().runs().front();
     QCOMPARE(recovered->id(), run->id());
-    QCOMPARE(recovered->samples().count(), run->samples().count());
+    QCOMPARE(recovered->sampleCount(), run->sampleCount());
     QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
 }
 
@@ -767,7 +767,7 @@ void TestAppState::aJournalTheDiskRefusesIsToldAtOnceAndCatchesUp()
                          QRegularExpression(QStringLiteral("^ReportStore: recovered")));
     app.restart();
     QCOMPARE(app.state().runs().size(), size_t(1));
-    QCOMPARE(app.state().runs().front()->samples().count(), samples);
+    QCOMPARE(app.state().runs().front()->sampleCount(), samples);
 }
 
 void TestAppState::aDiskFullMidRunLosesNoSample()
@@ -807,7 +807,7 @@ void TestAppState::aDiskFullMidRunLosesNoSample()
     QVERIFY(save.saved());
     const std::optional<AnalysisRun> stored = readReportFile(*save.reportPath);
     QVERIFY(stored);
-    QCOMPARE(stored->samples().count(), state.runs().front()->samples().count());
+    QCOMPARE(stored->samples().count(), state.runs().front()->sampleCount());
     QVERIFY(stored->completed());
 }
 
@@ -838,7 +838,7 @@ void TestAppState::aReadOnlyFolderIsToldAtOnceAndCaughtUpWhenWritable()
     QVERIFY(state.taskSave() && state.taskSave()->saved());
     const std::optional<AnalysisRun> stored = readReportFile(*state.taskSave()->reportPath);
     QVERIFY(stored);
-    QCOMPARE(stored->samples().count(), state.runs().front()->samples().count());
+    QCOMPARE(stored->samples().count(), state.runs().front()->sampleCount());
 
     // Read-only for a whole session: nothing reaches the disk, and the end says so.
     QVERIFY(app.arm());
@@ -909,7 +909,7 @@ void TestAppState::reportsDeleteAndClear()
     QCOMPARE(state.runsOf(AnalyzeMode::sweep).size(), size_t(2));
     QCOMPARE(state.testedModes(), std::vector<AnalyzeMode>({AnalyzeMode::sweep, AnalyzeMode::kv}));
 
-    const StoredRun kv = state.runsOf(AnalyzeMode::kv).front();
+    const ListedReport kv = state.runsOf(AnalyzeMode::kv).front();
     state.deleteReport(*kv);
     QCOMPARE(state.runs().size(), size_t(2));
     QVERIFY(!QFile::exists(app.reportPath(*kv)));

@@ -275,7 +275,7 @@ void TestAppStateSignals::reportRowsComeAndGo()
         QCOMPARE(inserted.back(), (QVariantList{i, 1}));
         QCOMPARE(int(state.runs().size()), i + 1);
     }
-    const StoredRun middle = state.runs().at(1);
+    const ListedReport middle = state.runs().at(1);
     state.deleteReport(*middle);
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.back(), (QVariantList{1, 1}));

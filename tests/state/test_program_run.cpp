@@ -66,9 +66,9 @@ void TestProgramRun::sweepFromConnectionToStoredReport()
 
     // 6. The run is listed and stored as a report; its journal is gone.
     QCOMPARE(state.reports().size(), size_t(1));
-    const StoredRun run = state.reports().front();
+    const ListedReport run = state.reports().front();
     QVERIFY(run->completed());
-    QVERIFY(run->samples().count() > size_t(planSeconds * 15));
+    QVERIFY(run->sampleCount() > size_t(planSeconds * 15));
     QVERIFY(app.files(QStringLiteral("*.jsonl")).isEmpty());
 
     QFile file(app.reportPath(*run));
@@ -82,7 +82,7 @@ void TestProgramRun::sweepFromConnectionToStoredReport()
     QCOMPARE(stored->params(), ProcedureSpec::of(AnalyzeMode::sweep).defaults());
     QCOMPARE(stored->profile(), state.activeProfile());
     QVERIFY(stored->completed());
-    QCOMPARE(stored->samples().count(), run->samples().count());
+    QCOMPARE(stored->samples().count(), run->sampleCount());
     const std::vector<double>& throttle = stored->samples().throttle;
     QCOMPARE(throttle.front(), state.armThrottlePercent());
     QVERIFY(*std::max_element(throttle.begin(), throttle.end()) > 90);

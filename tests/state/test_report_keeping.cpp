@@ -54,7 +54,7 @@ bool fillFolder(const QString& folder, int count, const QDateTime& start, const 
 bool hasRunStoredAs(const AppState& state, const QString& base)
 {
     return std::any_of(state.runs().begin(), state.runs().end(),
-                       [&](const StoredRun& run) { return state.reportFileBase(*run) == base; });
+                       [&](const ListedReport& run) { return state.reportFileBase(*run) == base; });
 }
 
 // The runs are listed from the files; the bench is connected and armed for recording.
@@ -68,16 +68,16 @@ struct Bench {
     bool ready() { return app.connect() && app.arm(); }
 
     // A short sweep, stopped after `ms`; the run it added to the list, if any.
-    StoredRun record(qint64 ms = 1'000)
+    ListedReport record(qint64 ms = 1'000)
     {
         AppState& state = app.state();
-        const std::vector<StoredRun> before = state.runs();
+        const std::vector<ListedReport> before = state.runs();
         state.setMode(AnalyzeMode::sweep);
         state.startCurrentProcedure();
         app.run(ms);
         state.stopAnalysis();
         app.run(10);
-        for (const StoredRun& run : state.runs())
+        for (const ListedReport& run : state.runs())
             if (std::find(before.begin(), before.end(), run) == before.end())
                 return run;
         return nullptr;
@@ -129,12 +129,12 @@ void TestReportKeeping::longNamesAreKeptApart()
     QVERIFY(bench.ready());
     // Both runs start within one second, so only the store's number tells them apart.
     bench.app.run(1'000 - bench.app.clock.now().time().msec());
-    const StoredRun first = bench.record(200);
-    const StoredRun second = bench.record(200);
+    const ListedReport first = bench.record(200);
+    const ListedReport second = bench.record(200);
     QVERIFY(first && second);
 
     QCOMPARE(state.reportFileBase(*second), state.reportFileBase(*first) + QStringLiteral("-2"));
-    for (const StoredRun& run : {first, second}) {
+    for (const ListedReport& run : {first, second}) {
         const QString path = bench.app.reportPath(*run);
         QVERIFY2(QFile::encodeName(QFileInfo(path).fileName()).size() <=
                      ReportNaming::fileNameBytes,
@@ -142,7 +142,7 @@ void TestReportKeeping::longNamesAreKeptApart()
         const std::optional<AnalysisRun> stored = readReportFile(path);
         QVERIFY2(stored, qPrintable(path));
         QCOMPARE(stored->name(), testName.trimmed());
-        QCOMPARE(stored->samples().count(), run->samples().count());
+        QCOMPARE(stored->samples().count(), run->sampleCount());
     }
     QVERIFY(bench.app.files(QStringLiteral("*.jsonl")).isEmpty());
 
@@ -198,7 +198,7 @@ void TestReportKeeping::theRunJustRecordedIsKept()
     QVERIFY(bench.ready());
 
     QSignalSpy removed(&state, &AppState::reportsRemoved);
-    const StoredRun run = bench.record();
+    const ListedReport run = bench.record();
     QVERIFY(run);
     QVERIFY(readReportFile(bench.app.reportPath(*run)));
     QVERIFY(hasRunStoredAs(state, state.reportFileBase(*run)));
@@ -284,7 +284,8 @@ void TestReportKeeping::aNameThatIsNotUtf8IsListed()
     QVERIFY(bench.waitForReports());
     AppState& state = bench.app.state();
     QCOMPARE(state.runs().size(), size_t(1));
-    QCOMPARE(*state.runs().front(), run);
+    QCOMPARE(*state.runs().front(), RunSummary::of(run));
+    QCOMPARE(*bench.app.opened(state.runs().front()), run);
     QCOMPARE(state.reportFileBase(*state.runs().front()),
              QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
 

@@ -37,11 +37,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-std::vector<AnalysisRun> runsOf(std::vector<ReportStore::ListedRun> listed)
+// The listed runs read back whole from their files; a run whose file does not read as its
+// summary says is left out.
+std::vector<AnalysisRun> runsOf(const ReportStore& store,
+                                const std::vector<ReportStore::ListedRun>& listed)
 {
     std::vector<AnalysisRun> runs;
-    for (ReportStore::ListedRun& each : listed)
-        runs.push_back(std::move(each.run));
+    for (const ReportStore::ListedRun& each : listed) {
+        std::optional<AnalysisRun> run =
+            ReportFileReader::read(*store.reportFile(each.baseName)).run;
+        if (run && RunSummary::of(*run) == each.summary)
+            runs.push_back(std::move(*run));
+    }
     return runs;
 }
 
@@ -207,7 +214,7 @@ void TestReportStore::loadsRunsOldestFirst()
     writeFile(m_folder + QStringLiteral("/a.json"), reportBytes(newer));
     writeFile(m_folder + QStringLiteral("/table.csv"), "time_s\n");
 
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(2));
     QCOMPARE(runs[0], older);
     QCOMPARE(runs[1], newer);
@@ -247,7 +254,7 @@ void TestReportStore::skipsFilesThatAreNotReports()
         expectWarning(
             QStringLiteral("^ReportStore: skipping %1 — .+").arg(QRegularExpression::escape(bad)));
 
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
 }
@@ -264,7 +271,7 @@ void TestReportStore::aHugeFileIsSkippedUnread()
     huge.close();
     expectWarning(QStringLiteral("^ReportStore: skipping %1 — .+")
                       .arg(QRegularExpression::escape(huge.fileName())));
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
 }
@@ -283,15 +290,16 @@ void TestReportStore::eachFileKeepsItsOwnOutcome()
         paths.push_back(QFile::encodeName(path).toStdString()); // every third does not exist
     }
 
-    const std::vector<ReportFileReader::Outcome> outcomes = ReportFileReader::readAll(paths);
+    const std::vector<ReportFileReader::SummaryOutcome> outcomes =
+        ReportFileReader::summariseAll(paths);
     QCOMPARE(outcomes.size(), size_t(24));
     for (int i = 0; i < 24; ++i) {
-        const ReportFileReader::Outcome& outcome = outcomes[size_t(i)];
-        QCOMPARE(outcome.run.has_value(), i % 3 == 0);
+        const ReportFileReader::SummaryOutcome& outcome = outcomes[size_t(i)];
+        QCOMPARE(outcome.summary.has_value(), i % 3 == 0);
         QCOMPARE(outcome.error.has_value(), i % 3 != 0);
-        if (outcome.run) {
-            QCOMPARE(outcome.run->name(), QStringLiteral("run %1").arg(i));
-            QCOMPARE(outcome.run->samples().count(), size_t(i * 50));
+        if (outcome.summary) {
+            QCOMPARE(outcome.summary->name(), QStringLiteral("run %1").arg(i));
+            QCOMPARE(outcome.summary->sampleCount(), size_t(i * 50));
         }
     }
 }
@@ -398,7 +406,7 @@ void TestReportStore::finishingWritesTheReportAndDropsTheJournal()
     QCOMPARE(store().baseNameOf(run), base);
     ReportStore fresh(
         m_folder, [] { return ReportNaming(); }, m_clock);
-    const std::vector<AnalysisRun> runs = runsOf(fresh.load());
+    const std::vector<AnalysisRun> runs = runsOf(fresh, fresh.load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
 }
@@ -487,7 +495,7 @@ void TestReportStore::aSaveThatFailsIsRecoveredAtTheNextStart()
         expectWarning(QStringLiteral("^ReportStore: skipping .+"));
     expectWarning(QStringLiteral("^ReportStore: recovered %1 — 120 samples$")
                       .arg(QRegularExpression::escape(journal->baseName())));
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0].id(), run.id());
     QCOMPARE(runs[0].samples().timestamps, run.samples().timestamps);
@@ -509,7 +517,7 @@ void TestReportStore::aRunKilledBeforeItsJournalWentKeepsHowItEnded()
     m_store.reset();
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral("RunJournal|recover")));
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
     QVERIFY(runs[0].completed());
@@ -531,7 +539,7 @@ void TestReportStore::aJournalBesideAnotherRunsReportIsRecoveredBesideIt()
         }
     }
     expectWarning(QStringLiteral("^ReportStore: recovered r-2 — 4 samples$"));
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(2));
     QCOMPARE(runs[0], other);
     run.setInterrupted(true);
@@ -598,7 +606,7 @@ void TestReportStore::longNamesAreWrittenAndStayUnique()
 
     ReportStore fresh(
         m_folder, [] { return ReportNaming(); }, m_clock);
-    const std::vector<AnalysisRun> runs = runsOf(fresh.load());
+    const std::vector<AnalysisRun> runs = runsOf(fresh, fresh.load());
     QCOMPARE(runs.size(), size_t(2));
     QCOMPARE(runs[0].name(), testName.trimmed());
 }
@@ -631,7 +639,7 @@ void TestReportStore::aTornReportUnderALongNameIsReplaced()
     expectWarning(QStringLiteral("^ReportStore: recovered .* — 3 samples$"));
 
     // Replacing a file writes a temporary one beside it first: that name must fit too.
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0].samples().count(), size_t(3));
     QCOMPARE(filesIn(m_folder), QStringList{base + QStringLiteral(".json")});
@@ -748,8 +756,8 @@ void TestReportStore::copiesAreListedUnderTheirOwnNames()
     QStringList bases{listed[0].baseName, listed[1].baseName};
     bases.sort();
     QCOMPARE(bases, (QStringList{QStringLiteral("copy"), QStringLiteral("original")}));
-    QCOMPARE(listed[0].run, run);
-    QCOMPARE(listed[1].run, run);
+    QCOMPARE(listed[0].summary, RunSummary::of(run));
+    QCOMPARE(listed[1].summary, RunSummary::of(run));
 
     store().remove(QStringLiteral("copy"));
     QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("original.json")});
@@ -769,7 +777,7 @@ void TestReportStore::aNameThatIsNotUtf8IsListedAndDeleted()
 
     const std::vector<ReportStore::ListedRun> listed = store().load();
     QCOMPARE(listed.size(), size_t(2));
-    QCOMPARE(listed[0].run, run);
+    QCOMPARE(listed[0].summary, RunSummary::of(run));
     QCOMPARE(listed[0].baseName, QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
 
     store().remove(listed[0].baseName);
@@ -785,7 +793,7 @@ void TestReportStore::aJournalBesideAReadableReportIsDeletedUnread()
     writeFile(m_folder + QStringLiteral("/r.jsonl"),
               "{\"journal\":1,\"run\":[\"not read\"]}\n[\"x\"]");
     QTest::failOnWarning(QRegularExpression(QStringLiteral("RunJournal|recover")));
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], run);
     QCOMPARE(filesIn(m_folder), QStringList{QStringLiteral("r.json")});
@@ -809,7 +817,7 @@ void TestReportStore::aJournalBesideATornReportReplacesIt()
         QStringLiteral("^ReportStore: skipping %1 — ").arg(QRegularExpression::escape(report)));
     expectWarning(QStringLiteral("^ReportStore: recovered r — 3 samples$"));
 
-    const std::vector<AnalysisRun> runs = runsOf(store().load());
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     run.setInterrupted(true);
     QCOMPARE(runs[0], run);

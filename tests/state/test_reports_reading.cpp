@@ -83,12 +83,14 @@ void TestReportsReading::aRunRecordedWhileReadingIsListedOnce()
     state.stopAnalysis();
     app.app.run(100);
     QVERIFY(app.waitForReports());
+    // The report is written away from the event loop; its outcome is handed over here.
+    state.finishFileWork();
     QCOMPARE(int(state.runs().size()), before + 1);
     QCOMPARE(folder.reports(), before + 1);
     // The new run keeps its own file: deleting it removes that file and no other.
-    const StoredRun recorded = *std::max_element(
+    const ListedReport recorded = *std::max_element(
         state.runs().begin(), state.runs().end(),
-        [](const StoredRun& a, const StoredRun& b) { return a->startMicros() < b->startMicros(); });
+        [](const ListedReport& a, const ListedReport& b) { return a->startMicros() < b->startMicros(); });
     state.deleteReport(*recorded);
     QCOMPARE(folder.reports(), before);
     QCOMPARE(int(state.runs().size()), before);

@@ -370,7 +370,7 @@ void TestRunJournal::aKilledRecordingIsRecoveredWhole()
                                            "^ReportStore: recovered crashed — \\d+ samples$")));
     const std::vector<ReportStore::ListedRun> runs = store.load();
     QCOMPARE(runs.size(), size_t(1));
-    const AnalysisRun& run = runs.front().run;
+    const AnalysisRun run = *ReportFileReader::read(*store.reportFile(runs.front().baseName)).run;
     QVERIFY(run.interrupted());
     QCOMPARE(run.id(), emptyRun().id());
     const RunSamples& samples = run.samples();

@@ -196,7 +196,7 @@ void TestSampleFlood::theVirtualBenchFloodingIsThinnedInTheReport()
     const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*state.runs().front()));
     QVERIFY(stored);
     const int kept = int(stored->samples().count());
-    QCOMPARE(kept, int(state.runs().front()->samples().count()));
+    QCOMPARE(kept, int(state.runs().front()->sampleCount()));
     if (!thinned) {
         QCOMPARE(kept, received);
         QCOMPARE(FloodWarnings::count(), 0);

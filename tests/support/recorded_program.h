@@ -64,7 +64,7 @@ inline std::optional<AnalysisRun> recordProgram(const VirtualBenchConfig& config
     app.run(qint64(*seconds * 1000) + 1'000);
     if (state.analyzing() || state.runs().empty() || !state.runs().back()->completed())
         return std::nullopt;
-    return *state.runs().back();
+    return *app.newestOpened();
 }
 
 // Records a manual session on a virtual bench: the operator holds each throttle of
@@ -89,7 +89,7 @@ inline std::optional<AnalysisRun> recordManualSession(const VirtualBenchConfig& 
     app.run(300);
     if (!disarming.succeeded() || state.recording() || state.runs().empty())
         return std::nullopt;
-    return *state.runs().back();
+    return *app.newestOpened();
 }
 
 } // namespace corvane::testing

@@ -136,11 +136,12 @@ struct ReportRig {
         return folder.path();
     }
 
+    // The listed run with its samples, as the results list opens it.
     StoredRun stored(qint64 startMicros) const
     {
-        for (const StoredRun& run : app.state().runs()) {
+        for (const ListedReport& run : app.state().runs()) {
             if (run->startMicros() == startMicros)
-                return run;
+                return app.opened(run);
         }
         return nullptr;
     }

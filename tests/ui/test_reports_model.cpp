@@ -73,7 +73,7 @@ void TestReportsModel::givesEachRunsFacts()
 
     const QModelIndex unnamed = model.index(0);
     QCOMPARE(unnamed.data().toString(), QStringLiteral("Static Throttle Sweep"));
-    const std::optional<RunFigure> headline = RunAnalysis::of(*model.runAt(0)).headline;
+    const std::optional<RunFigure> headline = RunAnalysis::of(*app.opened(model.runAt(0))).headline;
     QVERIFY(headline);
     QCOMPARE(unnamed.data(ReportsModel::HeadlineDisplayRole).toString(), headline->display);
     QVERIFY(!unnamed.data(ReportsModel::HeadlineLabelRole).toString().isEmpty());
@@ -121,7 +121,7 @@ void TestReportsModel::followsRunsFiledAndDeleted()
     QCOMPARE(newestFirst.index(0, 0).data(ReportsModel::IdRole).toString(),
              state.runs().back()->id());
 
-    const StoredRun second = state.runs().at(1);
+    const ListedReport second = state.runs().at(1);
     state.deleteReport(*second);
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(removed.size(), 1);

@@ -9,10 +9,12 @@
 #include "ui/controls/filter_chip.h"
 #include "ui/screens/results/archive_summary_card.h"
 #include "ui/screens/results/compare_bar.h"
-#include "ui/screens/results/day_card.h"
+#include "ui/models/report_filter_model.h"
+#include "ui/models/reports_model.h"
 #include "ui/screens/results/figure_history_card.h"
 #include "ui/screens/results/filter_card.h"
-#include "ui/screens/results/report_row.h"
+#include "ui/screens/results/report_list_delegate.h"
+#include "ui/screens/results/report_list_view.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/tab_navigator.h"
@@ -91,29 +93,55 @@ struct ArchiveRig : corvane::testing::WindowRig {
     explicit ArchiveRig(const QString& folder) : WindowRig({}, folder) {}
 };
 
-QList<ReportRow*> rowsOf(const ResultsScreen& screen)
-{
-    QList<ReportRow*> rows;
-    for (const DayCard* card : screen.dayCards())
-        rows.append(card->rows());
-    return rows;
-}
-
 QStringList timesOf(const ResultsScreen& screen)
 {
     QStringList times;
-    for (const ReportRow* row : rowsOf(screen))
-        times.append(row->lines().front());
+    const ReportFilterModel& listed = screen.listedReports();
+    for (int row = 0; row < listed.rowCount(); ++row)
+        times.append(listed.index(row, 0).data(ReportsModel::ClockRole).toString());
     return times;
 }
 
-ReportRow* rowAt(const ResultsScreen& screen, const QString& time)
-{
-    for (ReportRow* row : rowsOf(screen)) {
-        if (row->lines().front() == time)
-            return row;
+// A listed run's row as the list shows it, found by its start time.
+struct Row {
+    ResultsScreen& screen;
+    QModelIndex index;
+
+    explicit operator bool() const { return index.isValid(); }
+    const ReportListDelegate& delegate() const { return screen.reportList().delegate(); }
+    QStringList lines() const { return delegate().linesOf(index).texts(); }
+    bool completedShown() const { return delegate().linesOf(index).completed; }
+    bool chevronShown() const { return !delegate().isPicking(); }
+    QString pickText() const { return delegate().pickTextOf(index); }
+    // As the keyboard chooses it: the row made current, then Enter.
+    void click() const
+    {
+        ReportListView& list = screen.reportList();
+        list.setCurrentIndex(index);
+        QTest::keyClick(&list, Qt::Key_Return);
     }
-    return nullptr;
+};
+
+Row rowAt(ResultsScreen& screen, const QString& time)
+{
+    const ReportFilterModel& listed = screen.listedReports();
+    for (int row = 0; row < listed.rowCount(); ++row) {
+        const QModelIndex index = listed.index(row, 0);
+        if (index.data(ReportsModel::ClockRole).toString() == time)
+            return {screen, index};
+    }
+    return {screen, {}};
+}
+
+// The subtitles of the day headings, newest day first.
+QStringList daySubtitlesOf(const ResultsScreen& screen)
+{
+    QStringList subtitles;
+    const ReportFilterModel& listed = screen.listedReports();
+    for (int row = 0; row < listed.rowCount(); ++row)
+        if (const auto heading = screen.reportList().delegate().headingOf(listed.index(row, 0)))
+            subtitles.append(heading->subtitle);
+    return subtitles;
 }
 
 QStringList chipTexts(const QList<FilterChip*>& chips)
@@ -267,26 +295,26 @@ void TestResultsScreen::listsUntitledRun()
     // One device: no device row.
     QVERIFY(!screen.filterCard().deviceRowShown());
 
-    const ReportRow* untitled = rowAt(screen, QStringLiteral("09:05"));
+    const Row untitled = rowAt(screen, QStringLiteral("09:05"));
     QVERIFY(untitled);
-    const QStringList lines = untitled->lines();
+    const QStringList lines = untitled.lines();
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(1), QStringLiteral("Motor A"));
     QCOMPARE(lines.at(2), QStringLiteral("Static Throttle Sweep"));
     QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9 s")),
              qPrintable(lines.at(3)));
-    QVERIFY(untitled->completedShown());
-    QVERIFY(untitled->chevronShown());
-    QCOMPARE(rowAt(screen, QStringLiteral("11:00"))->lines().at(1), QStringLiteral("Spare"));
+    QVERIFY(untitled.completedShown());
+    QVERIFY(untitled.chevronShown());
+    QCOMPARE(rowAt(screen, QStringLiteral("11:00")).lines().at(1), QStringLiteral("Spare"));
 
     // With a device filter the title names the test instead, and the second line goes.
     screen.setDeviceFilter(QStringLiteral("Motor A"));
-    const QStringList filtered = rowAt(screen, QStringLiteral("09:05"))->lines();
+    const QStringList filtered = rowAt(screen, QStringLiteral("09:05")).lines();
     QCOMPARE(filtered.size(), 3);
     QCOMPARE(filtered.at(1), QStringLiteral("Static Throttle Sweep"));
 
     QSignalSpy chosen(&screen, &ResultsScreen::reportChosen);
-    rowAt(screen, QStringLiteral("09:05"))->click();
+    rowAt(screen, QStringLiteral("09:05")).click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.front().front().value<StoredRun>()->mode(), AnalyzeMode::sweep);
 }
@@ -370,10 +398,7 @@ void TestResultsScreen::groupsByLocalDay()
     ArchiveRig rig(folder.path());
     ResultsScreen screen(rig.context);
 
-    QStringList shown;
-    for (const DayCard* card : screen.dayCards())
-        shown.append(card->subtitle());
-    QCOMPARE(shown, subtitles);
+    QCOMPARE(daySubtitlesOf(screen), subtitles);
     QCOMPARE(timesOf(screen), times);
 }
 
@@ -404,18 +429,18 @@ void TestResultsScreen::picksTwoToCompare()
     QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 2 more reports to compare."));
 
     // A third pick pushes out the first; the two left are A and B in the order picked.
-    rowAt(screen, QStringLiteral("14:30"))->click();
-    rowAt(screen, order.at(0))->click();
+    rowAt(screen, QStringLiteral("14:30")).click();
+    rowAt(screen, order.at(0)).click();
     QCOMPARE(screen.compareBar().issueText(),
              QStringLiteral("Two runs of different tests measure different things. Pick two of "
                             "the same test."));
     QVERIFY(!screen.compareBar().compareButton()->isEnabled());
-    rowAt(screen, order.at(1))->click();
-    QCOMPARE(rowAt(screen, QStringLiteral("14:30"))->pickText(), QString());
-    QCOMPARE(rowAt(screen, order.at(0))->pickText(), QStringLiteral("A"));
-    QCOMPARE(rowAt(screen, order.at(1))->pickText(), QStringLiteral("B"));
+    rowAt(screen, order.at(1)).click();
+    QCOMPARE(rowAt(screen, QStringLiteral("14:30")).pickText(), QString());
+    QCOMPARE(rowAt(screen, order.at(0)).pickText(), QStringLiteral("A"));
+    QCOMPARE(rowAt(screen, order.at(1)).pickText(), QStringLiteral("B"));
     QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Ready to compare."));
-    QVERIFY(!rowAt(screen, order.at(0))->chevronShown());
+    QVERIFY(!rowAt(screen, order.at(0)).chevronShown());
     QCOMPARE(opened.size(), 0);
 
     screen.compareBar().compareButton()->click();
@@ -426,22 +451,22 @@ void TestResultsScreen::picksTwoToCompare()
     QCOMPARE(newer->startTime(), at(2025, 3, 8, 8, 0));
 
     // Unpicking B leaves A waiting for one more; a filter change empties the picks.
-    rowAt(screen, order.at(1))->click();
+    rowAt(screen, order.at(1)).click();
     QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 1 more report to compare."));
     screen.setModeFilter(AnalyzeMode::sweep);
     QVERIFY(screen.picks().isEmpty());
     screen.compareBar().cancelButton()->click();
     QVERIFY(!screen.isComparing());
-    QVERIFY(rowAt(screen, QStringLiteral("08:00"))->chevronShown());
+    QVERIFY(rowAt(screen, QStringLiteral("08:00")).chevronShown());
 }
 
 void TestResultsScreen::refusesPicksOfDifferentTests()
 {
     ReportPicks picks;
-    const auto sweep = std::make_shared<const AnalysisRun>(
-        runOf({AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A"}));
-    const auto kv = std::make_shared<const AnalysisRun>(
-        runOf({AnalyzeMode::kv, at(2025, 3, 6, 9, 5), "Motor A"}));
+    const auto sweep = std::make_shared<const RunSummary>(
+        RunSummary::of(runOf({AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A"})));
+    const auto kv = std::make_shared<const RunSummary>(
+        RunSummary::of(runOf({AnalyzeMode::kv, at(2025, 3, 6, 9, 5), "Motor A"})));
     picks.toggle(sweep);
     picks.toggle(kv);
     QCOMPARE(picks.issue(), ReportPicks::Issue::differentTests);
@@ -543,10 +568,10 @@ void TestResultsScreen::speaksRussian()
     const auto facts = screen.summaryCard().facts();
     QCOMPARE(facts.at(0), (QPair<QString, QString>{"4 отчёта", "3 теста"}));
     QCOMPARE(facts.at(1).first, QStringLiteral("Испытано устройств"));
-    QCOMPARE(screen.dayCards().front()->subtitle(),
+    QCOMPARE(daySubtitlesOf(screen).front(),
              QStringLiteral("2 отчёта · ") + formatDate(ru, at(2025, 3, 8, 8, 0)));
     QVERIFY(rowAt(screen, QStringLiteral("09:05"))
-                ->lines()
+                .lines()
                 .back()
                 .contains(QStringLiteral("Замеров: 40")));
 

@@ -132,10 +132,10 @@ void TestSafeExit::workingBenchIsPutDownBeforeExit()
     QVERIFY(!leaving.app.state().armed());
 
     QCOMPARE(leaving.at.reports, size_t(1));
-    const StoredRun run = leaving.app.state().runs().front();
+    const ListedReport run = leaving.app.state().runs().front();
     QCOMPARE(run->mode(), mode);
     QVERIFY(!run->completed());
-    QVERIFY(run->samples().count() > 0);
+    QVERIFY(run->sampleCount() > 0);
     QCOMPARE(leaving.app.state().runTask()->status(), status);
     QCOMPARE(leaving.app.files(QStringLiteral("*.json")).size(), 1);
     QVERIFY(leaving.app.files(QStringLiteral("*.jsonl")).isEmpty());

@@ -31,7 +31,9 @@
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/compare_bar.h"
-#include "ui/screens/results/report_row.h"
+#include "ui/models/report_filter_model.h"
+#include "ui/models/reports_model.h"
+#include "ui/screens/results/report_list_view.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/settings/about_card.h"
 #include "ui/screens/settings/files_card.h"
@@ -206,9 +208,13 @@ ResultsScreen& resultsScreen(CorvaneApp& window)
 // The listed row that starts at `clock` ("10:17").
 void clickRowAt(CorvaneApp& window, const QString& clock)
 {
-    for (ReportRow* row : window.findChildren<ReportRow*>()) {
-        if (row->lines().front() == clock) {
-            row->click();
+    ResultsScreen& screen = resultsScreen(window);
+    const ReportFilterModel& listed = screen.listedReports();
+    for (int row = 0; row < listed.rowCount(); ++row) {
+        const QModelIndex index = listed.index(row, 0);
+        if (index.data(ReportsModel::ClockRole).toString() == clock) {
+            screen.reportList().setCurrentIndex(index);
+            emit screen.reportList().reportChosen(index);
             return;
         }
     }
