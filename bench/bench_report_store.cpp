@@ -106,9 +106,9 @@ const AnalysisRun& runOfHours(int hours)
     static std::map<int, std::unique_ptr<AnalysisRun>> runs;
     std::unique_ptr<AnalysisRun>& run = runs[hours];
     if (!run) {
-        run = std::make_unique<AnalysisRun>(AnalyzeMode::endurance, benchdata::FullFolder::firstStart,
-                                            QStringLiteral("Corvane-01"), QStringLiteral("long"),
-                                            ParamValues(), std::nullopt);
+        run = std::make_unique<AnalysisRun>(
+            AnalyzeMode::endurance, benchdata::FullFolder::firstStart, QStringLiteral("Corvane-01"),
+            QStringLiteral("long"), ParamValues(), std::nullopt);
         for (int i = 0; i < hours * samplesPerHour; ++i)
             run->addSample(hourSample(i % samplesPerHour), i * 50 / 1000.0, 60.0);
     }

@@ -17,8 +17,8 @@
 #include "ui/shell/tab_navigator.h"
 #include "ui/theme/theme_style.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <fstream>
 #include <memory>
 #include <unistd.h>

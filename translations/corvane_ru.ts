@@ -4772,5 +4772,10 @@
             <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The report %1 could not be opened: its file was moved, changed or deleted outside this application. Put the file back in the reports folder to open it.</source>
+        <comment>%1 is a report&apos;s file name</comment>
+        <translation>Не удалось открыть отчёт %1: его файл перемещён, изменён или удалён в обход приложения. Верните файл в папку отчётов, чтобы открыть его.</translation>
+    </message>
 </context>
 </TS>

@@ -53,7 +53,8 @@ void appendJsonReal(std::string& text, double value)
         return;
     }
     std::array<char, 64> digits{};
-    const char* end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const char* end =
+        nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
     text.append(digits.data(), size_t(end - digits.data()));
 }
 

@@ -35,10 +35,10 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
                    ReportsReading reading, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
-      m_profiles(device, preferences, [this] { notify(); }), m_reports(store, reportEvents(),
-                                                              reading == ReportsReading::atOnce
-                                                                  ? WorkQueue::Where::atOnce
-                                                                  : WorkQueue::Where::onItsThread),
+      m_profiles(device, preferences, [this] { notify(); }),
+      m_reports(store, reportEvents(),
+                reading == ReportsReading::atOnce ? WorkQueue::Where::atOnce
+                                                  : WorkQueue::Where::onItsThread),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },

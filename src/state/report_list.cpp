@@ -73,9 +73,10 @@ bool ReportList::add(std::vector<ReportStore::ListedRun> runs)
     }
     if (!added)
         return false;
-    std::stable_sort(m_runs.begin(), m_runs.end(), [](const ListedReport& a, const ListedReport& b) {
-        return a->startMicros() < b->startMicros();
-    });
+    std::stable_sort(m_runs.begin(), m_runs.end(),
+                     [](const ListedReport& a, const ListedReport& b) {
+                         return a->startMicros() < b->startMicros();
+                     });
     m_events.reset();
     return true;
 }
@@ -142,12 +143,12 @@ void ReportList::open(const ListedReport& report, std::function<void(StoredRun)>
     m_work->post([file = *file, read] { *read = ReportFileReader::read(file); },
                  [this, report, read, opened = std::move(opened)] {
                      const auto listed = m_entries.find(report.get());
-                     if (listed == m_entries.end() || !read->run || !report->describes(*read->run)) {
+                     if (listed == m_entries.end() || !read->run ||
+                         !report->describes(*read->run)) {
                          qCWarning(lcState).noquote()
                              << QStringLiteral("ReportStore: cannot open %1 — %2")
-                                    .arg(report->id(),
-                                         read->error.value_or(QStringLiteral(
-                                             "its file no longer holds that run")));
+                                    .arg(report->id(), read->error.value_or(QStringLiteral(
+                                                           "its file no longer holds that run")));
                          opened(nullptr);
                          return;
                      }
@@ -175,10 +176,9 @@ const ReportList::Entry* ReportList::entryOf(const RunSummary& report) const
 void ReportList::dropPruned()
 {
     for (const ReportStore::RunFile& pruned : m_store.takePruned()) {
-        const auto found =
-            std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& run) {
-                return run->id() == pruned.id && reportFileBase(*run) == pruned.baseName;
-            });
+        const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& run) {
+            return run->id() == pruned.id && reportFileBase(*run) == pruned.baseName;
+        });
         if (found != m_runs.end())
             drop(found);
     }

@@ -195,6 +195,10 @@ std::optional<std::filesystem::path> ReportStore::reportFile(const QString& base
 {
     if (!m_folder)
         return std::nullopt;
+    // A name that is not text reads back by the file system's own bytes only.
+    for (const Entry& entry : m_index)
+        if (entry.base == baseName)
+            return entry.report;
     return nativePath(filePath(baseName, reportExtension));
 }
 
@@ -494,8 +498,7 @@ bool ReportStore::isTaken(const QString& name) const
 {
     return std::any_of(m_index.begin(), m_index.end(),
                        [&](const Entry& entry) { return entry.base == name; }) ||
-           m_saving.contains(name) ||
-           QFileInfo::exists(filePath(name, reportExtension)) ||
+           m_saving.contains(name) || QFileInfo::exists(filePath(name, reportExtension)) ||
            QFileInfo::exists(filePath(name, journalExtension));
 }
 

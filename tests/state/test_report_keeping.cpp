@@ -285,7 +285,10 @@ void TestReportKeeping::aNameThatIsNotUtf8IsListed()
     AppState& state = bench.app.state();
     QCOMPARE(state.runs().size(), size_t(1));
     QCOMPARE(*state.runs().front(), RunSummary::of(run));
-    QCOMPARE(*bench.app.opened(state.runs().front()), run);
+    // Its samples read from the file by the name the file system holds.
+    const StoredRun opened = bench.app.opened(state.runs().front());
+    QVERIFY(opened);
+    QCOMPARE(*opened, run);
     QCOMPARE(state.reportFileBase(*state.runs().front()),
              QStringLiteral("caf") + QChar(QChar::ReplacementCharacter));
 

@@ -89,8 +89,9 @@ void TestReportsReading::aRunRecordedWhileReadingIsListedOnce()
     QCOMPARE(folder.reports(), before + 1);
     // The new run keeps its own file: deleting it removes that file and no other.
     const ListedReport recorded = *std::max_element(
-        state.runs().begin(), state.runs().end(),
-        [](const ListedReport& a, const ListedReport& b) { return a->startMicros() < b->startMicros(); });
+        state.runs().begin(), state.runs().end(), [](const ListedReport& a, const ListedReport& b) {
+            return a->startMicros() < b->startMicros();
+        });
     state.deleteReport(*recorded);
     QCOMPARE(folder.reports(), before);
     QCOMPARE(int(state.runs().size()), before);

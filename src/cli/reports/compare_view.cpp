@@ -155,8 +155,10 @@ void writeJsonComparison(const ReportOutput& output, const StoredReport& baselin
         settings.push_back(changedSettingJson(setting));
     writeJson(output.out,
               Json{
-                  {"baseline", runSummaryJson(s, ReportEntry::of(baseline, RunAnalysis::of(baseline.run)))},
-                  {"compared", runSummaryJson(s, ReportEntry::of(compared, RunAnalysis::of(compared.run)))},
+                  {"baseline",
+                   runSummaryJson(s, ReportEntry::of(baseline, RunAnalysis::of(baseline.run)))},
+                  {"compared",
+                   runSummaryJson(s, ReportEntry::of(compared, RunAnalysis::of(compared.run)))},
                   {"better", comparison.betterCount()},
                   {"worse", comparison.worseCount()},
                   {"figures", figures},

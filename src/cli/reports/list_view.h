@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report_output.h"
 #include "report_entry.h"
+#include "report_output.h"
 
 #include <vector>
 

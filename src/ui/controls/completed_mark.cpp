@@ -68,9 +68,9 @@ void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString
     IconProvider::paint(painter, icon, IconGlyph::check, colour);
     painter.setPen(colour);
     painter.setFont(pillFont());
-    painter.drawText(QRectF(icon.right() + gap, bounds.top(), bounds.right() - icon.right() - gap,
-                            pillHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.drawText(
+        QRectF(icon.right() + gap, bounds.top(), bounds.right() - icon.right() - gap, pillHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.restore();
 }
 

@@ -4,8 +4,7 @@
 
 namespace corvane {
 
-ShownStoredRun::ShownStoredRun(AppState& state, QObject* parent)
-    : QObject(parent), m_state(state)
+ShownStoredRun::ShownStoredRun(AppState& state, QObject* parent) : QObject(parent), m_state(state)
 {
 }
 

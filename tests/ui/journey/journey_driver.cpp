@@ -5,6 +5,7 @@
 #include "ui/shell/corvane_app.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -82,7 +83,47 @@ QList<QWidget*> JourneyDriver::allShowing(const QString& text, const QWidget* wi
 
 bool JourneyDriver::isShowing(const QString& text, const QWidget* within) const
 {
-    return !allShowing(text, within).isEmpty();
+    return !allShowing(text, within).isEmpty() || rowShowing(text, within);
+}
+
+std::optional<JourneyDriver::ListRow> JourneyDriver::rowShowing(const QString& text,
+                                                                const QWidget* within) const
+{
+    settle();
+    const QList<QWidget*> roots =
+        within ? QList<QWidget*>{const_cast<QWidget*>(within)} : openWindows();
+    std::optional<ListRow> found;
+    for (QWidget* root : roots)
+        for (QAbstractItemView* view : root->findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel* model = view->model();
+            if (!view->isVisible() || !model)
+                continue;
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                if (model->index(row, 0, view->rootIndex()).data().toString() != text)
+                    continue;
+                if (found)
+                    throw JourneyProblem(QStringLiteral("more rows read %1").arg(quoted(text)));
+                found = ListRow{view, row};
+            }
+        }
+    return found;
+}
+
+void JourneyDriver::clickRow(const ListRow& row, const QString& text)
+{
+    QAbstractItemView& view = *row.view;
+    const QModelIndex index = view.model()->index(row.row, 0, view.rootIndex());
+    view.scrollTo(index);
+    settle();
+    QWidget* viewport = view.viewport();
+    const QPoint middle = view.visualRect(index).center();
+    if (!viewport->visibleRegion().contains(middle))
+        throw JourneyProblem(QStringLiteral("%1 is out of sight").arg(quoted(text)));
+    QWidget* top = viewport->window();
+    activate(*top);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      viewport->mapTo(top, middle));
+    settle();
 }
 
 QLineEdit& JourneyDriver::field(const QString& label, const QWidget* within) const
@@ -173,6 +214,11 @@ void JourneyDriver::activate(QWidget& top) const
 
 void JourneyDriver::click(const QString& text, const QWidget* within)
 {
+    if (allShowing(text, within).isEmpty())
+        if (const std::optional<ListRow> row = rowShowing(text, within)) {
+            clickRow(*row, text);
+            return;
+        }
     QWidget& target = clickable(text, within);
     bringIntoView(target, text);
     QWidget* top = target.window();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include <QList>
 #include <QString>
 #include <Qt>
 
+class QAbstractItemView;
 class QAction;
 class QLineEdit;
 class QWidget;
@@ -27,7 +29,8 @@ public:
 };
 
 // Works the window as an operator does: finds what is on screen by the words on it (a
-// button's or a label's text, a control's accessible name, an object's name), clicks where
+// button's or a label's text, a control's accessible name, an object's name, the text of a
+// list's row), clicks where
 // it is drawn, holds, types and presses keys, and lets the window's clock run. A control
 // scrolled out of sight is scrolled to; one that is hidden, covered, disabled or not there at
 // all is a JourneyProblem, named by what was looked for. Nothing here reads or calls the
@@ -49,7 +52,8 @@ public:
     // The text field whose label (its buddy) or accessible name is `label`.
     QLineEdit& field(const QString& label, const QWidget* within = nullptr) const;
 
-    // Clicks what reads `text`: a button itself, or a label inside a button or tile.
+    // Clicks what reads `text`: a button itself, a label inside a button or tile, or a
+    // list's row.
     void click(const QString& text, const QWidget* within = nullptr);
     void click(QWidget& target);
     // Presses what reads `text`, keeps it pressed for `ms` of the window's time, lets go.
@@ -71,6 +75,13 @@ public:
     bool waitRealUntil(const std::function<bool()>& done, int limitMs);
 
 private:
+    struct ListRow {
+        QAbstractItemView* view = nullptr;
+        int row = -1;
+    };
+    // The row of a shown list whose text is `text`; none when no row reads it.
+    std::optional<ListRow> rowShowing(const QString& text, const QWidget* within) const;
+    void clickRow(const ListRow& row, const QString& text);
     // Lets the window handle what is queued: layouts, repaints, deferred deletions.
     void settle() const;
     // A click on a window makes it the active one, as on a desktop; the offscreen platform

@@ -5,7 +5,6 @@
 #include "l10n/session_texts.h"
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
-#include "ui/run/shown_stored_run.h"
 #include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
@@ -15,6 +14,7 @@
 #include "ui/run/hold_to_arm.h"
 #include "ui/run/metric_preview_rail.h"
 #include "ui/run/record_toggle.h"
+#include "ui/run/shown_stored_run.h"
 #include "ui/run/test_name_card.h"
 #include "ui/run/throttle_control.h"
 #include "ui/shell/run_layout.h"
@@ -50,7 +50,8 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, false)),
       m_rail(new MetricPreviewRail(context, AnalyzeMode::manual, &manualRailTitle,
                                    &manualRailSubtitle)),
-      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)), m_status(new RunStatusLine(context)),
+      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)),
+      m_status(new RunStatusLine(context)),
       m_throttle(new ThrottleControl(context, [this](double percent) { sendThrottle(percent); })),
       m_record(new RecordToggle(context)), m_armSlot(new QStackedWidget),
       m_armLocked(new DockButton(IconGlyph::flashOn, QString(), ThemeColors::textDimmed())),

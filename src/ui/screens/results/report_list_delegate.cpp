@@ -151,15 +151,14 @@ ReportListDelegate::Layout ReportListDelegate::layoutOf(const QModelIndex& index
     const int textWidth = std::max(narrowestText, contentRight - endSize - rowSpacing - textLeft);
 
     const QFontMetrics titleMetrics(m_titleFont);
-    const QSize pill = layout.lines.completed
-                           ? CompletedMark::pillSize(QFontMetrics(m_pillFont),
-                                                     completedMarkText(*m_s))
-                           : QSize();
+    const QSize pill = layout.lines.completed ? CompletedMark::pillSize(QFontMetrics(m_pillFont),
+                                                                        completedMarkText(*m_s))
+                                              : QSize();
     // The title takes the room it needs and no more, so the mark stays beside it; short of
     // room, the title gives way first.
     const int titleRoom = textWidth - (layout.lines.completed ? pill.width() + pillGap : 0);
-    const int titleWidth =
-        std::clamp(titleMetrics.horizontalAdvance(layout.lines.title) + 1, 0, std::max(0, titleRoom));
+    const int titleWidth = std::clamp(titleMetrics.horizontalAdvance(layout.lines.title) + 1, 0,
+                                      std::max(0, titleRoom));
     layout.title = QRect(textLeft, contentTop, titleWidth, titleMetrics.height());
     if (layout.lines.completed)
         layout.pill = QRect(QPoint(layout.title.right() + 1 + pillGap, contentTop), pill);
@@ -237,9 +236,9 @@ void ReportListDelegate::paintCard(QPainter& painter, const Layout& layout) cons
 void ReportListDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
                                   const Layout& layout, const QModelIndex& index) const
 {
-    const std::optional<int> pick =
-        m_picking && m_pickOf ? m_pickOf(index.data(ReportsModel::IdRole).toString())
-                              : std::nullopt;
+    const std::optional<int> pick = m_picking && m_pickOf
+                                        ? m_pickOf(index.data(ReportsModel::IdRole).toString())
+                                        : std::nullopt;
     const bool focused = option.state & QStyle::State_HasFocus;
     if (focused || (option.state & QStyle::State_MouseOver) || pick) {
         const QColor tint = pick ? ThemeColors::wash(ThemeColors::accent())
@@ -256,9 +255,9 @@ void ReportListDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem&
     painter.drawText(layout.time, Qt::AlignLeft | Qt::AlignTop, lines.time);
     painter.setFont(m_titleFont);
     painter.setPen(ThemeColors::textBright());
-    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetrics(m_titleFont)
-                         .elidedText(lines.title, Qt::ElideRight, layout.title.width()));
+    painter.drawText(
+        layout.title, Qt::AlignLeft | Qt::AlignTop,
+        QFontMetrics(m_titleFont).elidedText(lines.title, Qt::ElideRight, layout.title.width()));
     if (lines.completed)
         CompletedMark::paint(painter, QRectF(layout.pill), completedMarkText(*m_s));
     painter.setFont(m_lineFont);

@@ -268,8 +268,7 @@ void ResultsScreen::refresh()
     setReadingOrder({m_folderNote, m_empty, m_filter, m_days, m_summary, m_dock});
 }
 
-void ResultsScreen::showHistory(const std::vector<ListedReport>& listed,
-                                const QStringList& devices)
+void ResultsScreen::showHistory(const std::vector<ListedReport>& listed, const QStringList& devices)
 {
     const std::optional<AnalyzeMode>& mode = m_listed->modeFilter();
     if (!mode || listed.empty()) {
@@ -312,9 +311,8 @@ void ResultsScreen::onRowChosen(const QModelIndex& index)
         return;
     const ListedReport report = m_reports->runAt(m_listed->mapToSource(index).row());
     if (!m_comparing) {
-        open({report}, {}, [this](const std::vector<StoredRun>& runs) {
-            emit reportChosen(runs.front());
-        });
+        open({report}, {},
+             [this](const std::vector<StoredRun>& runs) { emit reportChosen(runs.front()); });
         return;
     }
     m_picks.toggle(report);
@@ -332,20 +330,20 @@ void ResultsScreen::open(std::vector<ListedReport> pending, std::vector<StoredRu
     setOpening(true);
     const ListedReport next = pending.front();
     pending.erase(pending.begin());
-    m_context.state.openRun(next, this,
-                            [this, next, pending = std::move(pending), opened = std::move(opened),
-                             done = std::move(done)](StoredRun run) mutable {
-                                if (!run) {
-                                    setOpening(false);
-                                    showNotice(this,
-                                               resultsReportUnreadable(
-                                                   *m_s, m_context.state.reportFileBase(*next)),
-                                               NoteTone::warning);
-                                    return;
-                                }
-                                opened.push_back(std::move(run));
-                                open(std::move(pending), std::move(opened), std::move(done));
-                            });
+    m_context.state.openRun(
+        next, this,
+        [this, next, pending = std::move(pending), opened = std::move(opened),
+         done = std::move(done)](StoredRun run) mutable {
+            if (!run) {
+                setOpening(false);
+                showNotice(this,
+                           resultsReportUnreadable(*m_s, m_context.state.reportFileBase(*next)),
+                           NoteTone::warning);
+                return;
+            }
+            opened.push_back(std::move(run));
+            open(std::move(pending), std::move(opened), std::move(done));
+        });
 }
 
 void ResultsScreen::setOpening(bool opening)
