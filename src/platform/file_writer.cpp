@@ -60,14 +60,29 @@ std::optional<FileWriteFailure> FileWriter::verify(const QString& path, QByteArr
 {
     using Step = FileWriteFailure::Step;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return failure(Step::readBack, path, file.errorString());
-    const QByteArray stored = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(Step::readBack, path, file.errorString());
-    if (stored.size() != bytes.size())
-        return FileWriteFailure{Step::truncated, path, {}, stored.size(), bytes.size()};
-    if (QByteArrayView(stored) != bytes)
+    // Compared a piece at a time: a long run's report read back whole would take as much
+    // memory again as its text, and the time to fill it.
+    constexpr qint64 pieceBytes = qint64(1) << 20;
+    QByteArray piece(pieceBytes, Qt::Uninitialized);
+    qint64 compared = 0;
+    bool differs = false;
+    while (true) {
+        const qint64 read = file.read(piece.data(), pieceBytes);
+        if (read < 0)
+            return failure(Step::readBack, path, file.errorString());
+        if (read == 0)
+            break;
+        if (compared + read > bytes.size())
+            differs = true; // longer: told as truncated below
+        else if (!differs)
+            differs = QByteArrayView(piece.constData(), read) != bytes.sliced(compared, read);
+        compared += read;
+    }
+    if (compared != bytes.size())
+        return FileWriteFailure{Step::truncated, path, {}, compared, bytes.size()};
+    if (differs)
         return failure(Step::differs, path, {});
     return std::nullopt;
 }

@@ -10,6 +10,10 @@
 
 #include <QFile>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace corvane {
 
 namespace {
@@ -69,8 +73,9 @@ ReportFileReader::summariseAll(const std::vector<std::filesystem::path>& paths)
         for (size_t i = next++; i < outcomes.size(); i = next++)
             outcomes[i] = summarise(paths[i]);
     };
-    const size_t threads =
-        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), outcomes.size());
+    // One core stays with the event loop, which must not stall while the folder is read.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t threads = std::min<size_t>(cores > 1 ? cores - 1 : 1, outcomes.size());
     {
         std::vector<std::jthread> helpers;
         try {
@@ -81,6 +86,11 @@ ReportFileReader::summariseAll(const std::vector<std::filesystem::path>& paths)
         }
         readRemaining();
     } // the helpers join here, before the outcomes are handed over
+#ifdef __GLIBC__
+    // Each reading thread's heap keeps the pages of the samples it read and let go; they go
+    // back to the system here, or a window that listed a full folder keeps them all.
+    malloc_trim(0);
+#endif
     return outcomes;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QSet>
 #include <QtDebug>
 
 namespace corvane {
@@ -37,14 +38,6 @@ std::vector<AnalyzeMode> ReportList::testedModes() const
     return modes;
 }
 
-bool ReportList::holds(const ReportStore::ListedRun& listed) const
-{
-    const QString id = listed.summary.id();
-    return std::any_of(m_runs.begin(), m_runs.end(), [&](const ListedReport& run) {
-        return run->id() == id && reportFileBase(*run) == listed.baseName;
-    });
-}
-
 bool ReportList::load()
 {
     return add(m_store.load());
@@ -63,9 +56,17 @@ bool ReportList::finishLoad(const ReportStore::Listing& listing,
 
 bool ReportList::add(std::vector<ReportStore::ListedRun> runs)
 {
+    // A run is known by its id and its file: copies of one run are two reports.
+    const auto keyOf = [](const QString& id, const QString& base) {
+        return id + QLatin1Char('\n') + base;
+    };
+    QSet<QString> known;
+    known.reserve(qsizetype(m_runs.size()));
+    for (const ListedReport& run : m_runs)
+        known.insert(keyOf(run->id(), reportFileBase(*run)));
     bool added = false;
     for (ReportStore::ListedRun& listed : runs) {
-        if (holds(listed))
+        if (known.contains(keyOf(listed.summary.id(), listed.baseName)))
             continue;
         m_runs.push_back(std::make_shared<const RunSummary>(std::move(listed.summary)));
         m_entries.emplace(m_runs.back().get(), Entry{std::move(listed.baseName), nullptr, {}});

@@ -97,7 +97,6 @@ private:
         std::weak_ptr<const AnalysisRun> opened;
     };
 
-    bool holds(const ReportStore::ListedRun& listed) const;
     bool add(std::vector<ReportStore::ListedRun> runs);
     // `base` is empty when the report was not written.
     void onSaved(const StoredRun& run, RunSummary summary, const QString& base);

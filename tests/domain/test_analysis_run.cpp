@@ -8,6 +8,8 @@
 using namespace corvane;
 
 Q_DECLARE_METATYPE(std::optional<corvane::RunEndReason>)
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(std::vector<qint64>)
 
 namespace {
 
@@ -63,6 +65,8 @@ private slots:
     void recordsWhatItWasGiven();
     void writesTheReportFormat();
     void roundTripIsByteStable();
+    void reportTextIsTheJsonOfTheRun_data();
+    void reportTextIsTheJsonOfTheRun();
     void journalHeaderHasTheFirstEightMembers();
     void startTimesAtMillisecondResolution();
     void startTimeWithZoneIsReadAsThatMoment();
@@ -139,6 +143,67 @@ void TestAnalysisRun::roundTripIsByteStable()
                 R"("timestamps":[0,1],"rpm":[2.5,null],"voltage":[3]})");
     const std::string once = loose.toJsonText();
     QCOMPARE(readRun(once.c_str()).toJsonText(), once);
+}
+
+void TestAnalysisRun::reportTextIsTheJsonOfTheRun_data()
+{
+    QTest::addColumn<std::vector<double>>("reals");
+    QTest::addColumn<std::vector<qint64>>("rpms");
+    QTest::addColumn<bool>("withHeaderExtras");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("no samples") << std::vector<double>{} << std::vector<qint64>{} << false;
+    QTest::newRow("whole and signed zeros") << std::vector<double>{0.0, -0.0, 50.0, -3.0, 1.0}
+                                            << std::vector<qint64>{0, -1, 12000} << true;
+    QTest::newRow("every digit a double holds")
+        << std::vector<double>{0.1 + 0.2, 17.7777777777777786, 16.8 * 10.53, 1.0 / 3.0}
+        << std::vector<qint64>{1} << false;
+    // Where the library switches to exponents, and the ends of the range.
+    QTest::newRow("exponents") << std::vector<double>{1e-4,  1e-5,   123456789012345.0,
+                                                      1e15,  1e16,   1e21,
+                                                      1e308, 5e-324, -2.5e-300}
+                               << std::vector<qint64>{std::numeric_limits<qint64>::max(),
+                                                      std::numeric_limits<qint64>::min()}
+                               << true;
+    QTest::newRow("not finite") << std::vector<double>{nan, inf, -inf, 1.5}
+                                << std::vector<qint64>{7} << false;
+}
+
+// The report file is written as text rather than through a JSON value per sample: it must
+// give every byte the JSON of the run gives, for stored files to keep their bytes.
+void TestAnalysisRun::reportTextIsTheJsonOfTheRun()
+{
+    QFETCH(std::vector<double>, reals);
+    QFETCH(std::vector<qint64>, rpms);
+    QFETCH(bool, withHeaderExtras);
+
+    ParamValues params;
+    if (withHeaderExtras)
+        params.set(QStringLiteral("duration"), WireNumber(3600.0));
+    AnalysisRun run(AnalyzeMode::endurance, startMicros,
+                    withHeaderExtras ? std::optional(QStringLiteral("Стенд 1")) : std::nullopt,
+                    QStringLiteral("\"quoted\" run"), params,
+                    withHeaderExtras ? std::optional(profileNamed(QStringLiteral("2207")))
+                                     : std::nullopt);
+    if (withHeaderExtras)
+        run.setEndReason(RunEndReason::benchRefusedThrottle);
+    for (size_t i = 0; i < reals.size(); ++i) {
+        const double value = reals[i];
+        // Every column takes the values, some of them missing in the columns that may lack one.
+        const bool missing = i % 3 == 2;
+        run.addSample(TelemetryData{.voltage = value,
+                                    .current = missing ? std::nullopt : std::optional(value),
+                                    .power = value,
+                                    .rpm = missing || rpms.empty()
+                                               ? std::nullopt
+                                               : std::optional(rpms[i % rpms.size()]),
+                                    .thrust = value,
+                                    .escTemp = missing ? std::nullopt : std::optional(value),
+                                    .motorTemp = value},
+                      value, value);
+    }
+    QCOMPARE(run.toJsonText(), run.toJson().dump());
 }
 
 void TestAnalysisRun::journalHeaderHasTheFirstEightMembers()

@@ -36,6 +36,22 @@ QStringList column(const QAbstractItemModel& model, int role)
 }
 
 using Tester = QAbstractItemModelTester;
+
+// Each row's group roles agree with the day groups: the first and last row of each, and its
+// size on every row.
+bool groupRolesAgree(const ReportFilterModel& listed)
+{
+    for (const ReportFilterModel::DayGroup& group : listed.dayGroups())
+        for (int row = group.firstRow; row < group.firstRow + group.count; ++row) {
+            const QModelIndex index = listed.index(row, 0);
+            if (index.data(ReportFilterModel::FirstOfDayRole).toBool() != (row == group.firstRow) ||
+                index.data(ReportFilterModel::LastOfDayRole).toBool() !=
+                    (row == group.firstRow + group.count - 1) ||
+                index.data(ReportFilterModel::DayCountRole).toInt() != group.count)
+                return false;
+        }
+    return true;
+}
 constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
 
 } // namespace
@@ -49,6 +65,7 @@ private slots:
     void filtersNewestFirst_data();
     void filtersNewestFirst();
     void groupsByCalendarDay();
+    void followsRunsFiledAndDeletedWhileFiltered();
 };
 
 void TestReportsModel::givesEachRunsFacts()
@@ -200,6 +217,60 @@ void TestReportsModel::groupsByCalendarDay()
     QCOMPARE(listed.dayGroups(),
              (QList<Group>{{QDate(2025, 3, 8), 0, 1}, {QDate(2025, 3, 7), 1, 1}}));
     QCOMPARE(listed.index(1, 0).data(ReportFilterModel::FirstOfDayRole).toBool(), true);
+}
+
+void TestReportsModel::followsRunsFiledAndDeletedWhileFiltered()
+{
+    QTemporaryDir folder;
+    AppOnVirtualBench app({}, folderWithFixtures(folder));
+    AppState& state = app.state();
+    ReportsModel model(state);
+    ReportFilterModel sweeps(model);
+    sweeps.setModeFilter(AnalyzeMode::sweep);
+    Tester tester(&sweeps, fatal);
+    QSignalSpy inserted(&sweeps, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&sweeps, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(&sweeps, &QAbstractItemModel::modelReset);
+    QCOMPARE(sweeps.rowCount(), 2);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+
+    // A sweep filed comes in as the newest row, in a day of its own.
+    state.setMode(AnalyzeMode::sweep);
+    state.startCurrentProcedure();
+    app.run(1'000);
+    state.stopAnalysis();
+    app.run(10);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.back().at(1).toInt(), 0);
+    QCOMPARE(sweeps.rowCount(), 3);
+    QCOMPARE(sweeps.index(0, 0).data(ReportsModel::IdRole).toString(), state.runs().back()->id());
+    QVERIFY(groupRolesAgree(sweeps));
+
+    // A manual session is filed outside the filter.
+    state.startManualRun();
+    app.run(300);
+    state.stopAnalysis();
+    app.run(10);
+    QCOMPARE(int(state.runs().size()), 6);
+    QCOMPARE(inserted.size(), 1);
+
+    // Deleting outside the filter moves nothing; a listed sweep leaves as its own row.
+    state.deleteReport(*state.runsOf(AnalyzeMode::kv).front());
+    QCOMPARE(removed.size(), 0);
+    const ListedReport older = state.runsOf(AnalyzeMode::sweep).front();
+    const int row = sweeps.rowCount() - 1;
+    QCOMPARE(sweeps.index(row, 0).data(ReportsModel::IdRole).toString(), older->id());
+    state.deleteReport(*older);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.back().at(1).toInt(), row);
+    QCOMPARE(sweeps.rowCount(), 2);
+    QVERIFY(groupRolesAgree(sweeps));
+
+    // A second filter on top narrows the same rows.
+    sweeps.setDeviceFilter(S::english().reportNoDevice());
+    QVERIFY(groupRolesAgree(sweeps));
+    QCOMPARE(resets.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReportsModel)

@@ -1,7 +1,9 @@
+#include "domain/run_analysis.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/report_file_reader.h"
 #include "support/run_builder.h"
 #include "support/task_probe.h"
 #include "ui/controls/action_note.h"
@@ -9,6 +11,7 @@
 #include "ui/controls/filter_chip.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
+#include "ui/screens/report/report_screen.h"
 #include "ui/screens/results/archive_summary_card.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/figure_history_card.h"
@@ -27,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +168,7 @@ private slots:
     void filters();
     void chipsSetFilters();
     void listsUntitledRun();
+    void opensAReportFromItsSummary();
     void theLogSpansTheStartTimes_data();
     void theLogSpansTheStartTimes();
     void groupsByLocalDay_data();
@@ -317,6 +323,63 @@ void TestResultsScreen::listsUntitledRun()
     rowAt(screen, QStringLiteral("09:05")).click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.front().front().value<StoredRun>()->mode(), AnalyzeMode::sweep);
+}
+
+void TestResultsScreen::opensAReportFromItsSummary()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    // As the window has it: the folder read, and runs opened, away from the event loop.
+    corvane::testing::WindowRig rig({}, folder.path(), FileWriter::standard(),
+                                    ReportsReading::inBackground);
+    AppState& state = rig.app.state();
+    QSignalSpy read(&state, &AppState::reportsReset);
+    QVERIFY(read.wait(10'000));
+    ResultsScreen screen(rig.context);
+    QSignalSpy chosen(&screen, &ResultsScreen::reportChosen);
+
+    const Row sweep = rowAt(screen, QStringLiteral("09:05"));
+    QVERIFY(sweep);
+    const ListedReport listed =
+        state.runs().at(size_t(screen.listedReports().mapToSource(sweep.index).row()));
+    QVERIFY(!state.heldRun(*listed));
+    sweep.click();
+    // Its samples are on their way from the file: no page yet, and the pointer says so.
+    QVERIFY(screen.isOpening());
+    QCOMPARE(chosen.size(), 0);
+    QVERIFY(!rig.pages.top());
+
+    state.finishFileWork();
+    QVERIFY(!screen.isOpening());
+    QCOMPARE(chosen.size(), 1);
+    auto* page = qobject_cast<ReportScreen*>(rig.pages.top());
+    QVERIFY(page);
+    // The run as the list held it before it kept summaries: its file read whole.
+    const std::optional<AnalysisRun> whole =
+        ReportFileReader::read(
+            QFile::encodeName(QDir(folder.path()).filePath("r0.json")).toStdString())
+            .run;
+    QVERIFY(whole);
+    const AnalysisRun& expected = *whole;
+    QCOMPARE(*page->run(), expected);
+    // The page's findings are the figures the run gives read whole, and the list's summary
+    // had them too.
+    const std::vector<RunFigure> figures = RunAnalysis::of(expected).allFigures();
+    QCOMPARE(listed->figures(), figures);
+    QStringList shown;
+    for (const QLabel* label : page->findingsCard()->findChildren<QLabel*>())
+        shown.append(label->text());
+    for (const RunFigure& figure : figures)
+        QVERIFY2(shown.contains(figure.display), qPrintable(figure.display));
+
+    // A file gone behind the application's back opens no page.
+    QVERIFY(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("r1.json"))));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^ReportStore: cannot open ")));
+    rowAt(screen, QStringLiteral("14:30")).click();
+    state.finishFileWork();
+    QVERIFY(!screen.isOpening());
+    QCOMPARE(chosen.size(), 1);
 }
 
 void TestResultsScreen::theLogSpansTheStartTimes_data()

@@ -11,13 +11,15 @@ namespace corvane::testing {
 
 // The application on the virtual bench with what the window adds around it: the tab
 // navigator, the window's language and its page stack, and the context every screen is built
-// with. Needs a QApplication. `reportsFolder` replaces the application's own folder, and
-// `reportWriter` the product's way of writing reports.
+// with. Needs a QApplication. `reportsFolder` replaces the application's own folder,
+// `reportWriter` the product's way of writing reports, and `reading` in the background has
+// the report files read and written as the window has them.
 struct WindowRig {
     explicit WindowRig(VirtualBenchConfig config = {},
                        std::optional<QString> reportsFolder = std::nullopt,
-                       const FileWriter& reportWriter = FileWriter::standard())
-        : app(std::move(config), std::move(reportsFolder), ReportsReading::atOnce, reportWriter)
+                       const FileWriter& reportWriter = FileWriter::standard(),
+                       ReportsReading reading = ReportsReading::atOnce)
+        : app(std::move(config), std::move(reportsFolder), reading, reportWriter)
     {
     }
 

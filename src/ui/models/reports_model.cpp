@@ -17,7 +17,21 @@ ReportsModel::ReportsModel(AppState& state, QObject* parent)
     connect(&m_state, &AppState::reportsInserted, this, &ReportsModel::onInserted);
     connect(&m_state, &AppState::reportsRemoved, this, &ReportsModel::onRemoved);
     connect(&m_state, &AppState::reportsReset, this, &ReportsModel::onReset);
-    m_rows = m_state.runs();
+    takeRuns();
+}
+
+ReportsModel::Row ReportsModel::rowOf(const ListedReport& run)
+{
+    const QDateTime start = run->startTime();
+    return Row{run, start, start.date()};
+}
+
+void ReportsModel::takeRuns()
+{
+    m_rows.clear();
+    m_rows.reserve(m_state.runs().size());
+    for (const ListedReport& run : m_state.runs())
+        m_rows.push_back(rowOf(run));
 }
 
 int ReportsModel::rowCount(const QModelIndex& parent) const
@@ -31,10 +45,11 @@ QString ReportsModel::deviceOf(const RunSummary& run) const
     return label == AnalysisRun::noProfile ? m_s->reportNoDevice() : label;
 }
 
-QString ReportsModel::accessibleTextOf(const RunSummary& run) const
+QString ReportsModel::accessibleTextOf(const Row& row) const
 {
-    QStringList parts{formatClock(*m_s, run.startTime()),
-                      run.isNamed() ? run.name() : deviceOf(run), modeLabel(*m_s, run.mode())};
+    const RunSummary& run = *row.run;
+    QStringList parts{formatClock(*m_s, row.start), run.isNamed() ? run.name() : deviceOf(run),
+                      modeLabel(*m_s, run.mode())};
     if (const std::optional<RunFigure>& headline = run.headline())
         parts.append(figureLabel(*m_s, *headline) + QLatin1Char(' ') + headline->display);
     parts.append(resultsSamples(*m_s, qint64(run.sampleCount())));
@@ -46,7 +61,8 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const RunSummary& run = *m_rows[size_t(index.row())];
+    const Row& row = m_rows[size_t(index.row())];
+    const RunSummary& run = *row.run;
     switch (role) {
     case Qt::DisplayRole:
         return run.isNamed() ? run.name() : modeLabel(*m_s, run.mode());
@@ -57,13 +73,13 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case KindLabelRole:
         return modeLabel(*m_s, run.mode());
     case StartRole:
-        return run.startTime();
+        return row.start;
     case StartMicrosRole:
         return run.startMicros();
     case DayRole:
-        return run.startTime().toLocalTime().date();
+        return row.day;
     case ClockRole:
-        return formatClock(*m_s, run.startTime());
+        return formatClock(*m_s, row.start);
     case NameRole:
         return run.name();
     case DeviceRole:
@@ -89,7 +105,7 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case DurationTextRole:
         return formatSpan(*m_s, run.duration());
     case Qt::AccessibleTextRole:
-        return accessibleTextOf(run);
+        return accessibleTextOf(row);
     default:
         return {};
     }
@@ -122,7 +138,7 @@ QStringList ReportsModel::deviceNames() const
 {
     QStringList names;
     for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row) {
-        const QString name = deviceOf(**row);
+        const QString name = deviceOf(*row->run);
         if (!names.contains(name))
             names.append(name);
     }
@@ -141,8 +157,10 @@ void ReportsModel::onInserted(int first, int count)
     if (count <= 0)
         return;
     beginInsertRows({}, first, first + count - 1);
-    const auto listed = m_state.runs().begin() + first;
-    m_rows.insert(m_rows.begin() + first, listed, listed + count);
+    std::vector<Row> fresh;
+    for (int row = first; row < first + count; ++row)
+        fresh.push_back(rowOf(m_state.runs()[size_t(row)]));
+    m_rows.insert(m_rows.begin() + first, fresh.begin(), fresh.end());
     endInsertRows();
 }
 
@@ -158,7 +176,7 @@ void ReportsModel::onRemoved(int first, int count)
 void ReportsModel::onReset()
 {
     beginResetModel();
-    m_rows = m_state.runs();
+    takeRuns();
     endResetModel();
 }
 

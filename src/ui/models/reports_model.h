@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QDate>
+#include <QDateTime>
 
 namespace corvane {
 
@@ -49,22 +51,32 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const ListedReport& runAt(int row) const { return m_rows[size_t(row)]; }
+    const ListedReport& runAt(int row) const { return m_rows[size_t(row)].run; }
     // The distinct device names, in order of first appearance from the newest run back.
     QStringList deviceNames() const;
     // Texts follow this catalogue from now on.
     void setCatalogue(const S& s);
 
 private:
+    // A run and its start in local time, worked out once: the list asks for its day and
+    // time of day many times over while it lays its rows out.
+    struct Row {
+        ListedReport run;
+        QDateTime start;
+        QDate day;
+    };
+
+    static Row rowOf(const ListedReport& run);
+    void takeRuns();
     QString deviceOf(const RunSummary& run) const;
-    QString accessibleTextOf(const RunSummary& run) const;
+    QString accessibleTextOf(const Row& row) const;
     void onInserted(int first, int count);
     void onRemoved(int first, int count);
     void onReset();
 
     AppState& m_state;
     const S* m_s;
-    std::vector<ListedReport> m_rows;
+    std::vector<Row> m_rows;
 };
 
 } // namespace corvane

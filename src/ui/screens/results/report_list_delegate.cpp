@@ -34,10 +34,13 @@ constexpr int chevronSize = 20;
 // A narrow window wraps the lines sooner rather than squeezing them to nothing.
 constexpr int narrowestText = 60;
 
-int wrappedHeight(const QFont& font, int width, const QString& text)
+// Every row is measured when the list lays itself out: most lines fit on one, and only
+// those that do not are laid out word by word.
+int wrappedHeight(const QFontMetrics& metrics, int width, const QString& text)
 {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
+    if (metrics.horizontalAdvance(text) <= width)
+        return metrics.height();
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), Qt::TextWordWrap, text)
         .height();
 }
 
@@ -126,11 +129,12 @@ ReportListDelegate::Layout ReportListDelegate::layoutOf(const QModelIndex& index
     const int innerWidth = std::max(1, item.width() - 2 * cardPadding);
     if (layout.heading) {
         y += cardPadding;
-        const int titleHeight = wrappedHeight(m_headingFont, innerWidth, layout.heading->title);
+        const int titleHeight =
+            wrappedHeight(QFontMetrics(m_headingFont), innerWidth, layout.heading->title);
         layout.headingTitle = QRect(innerLeft, y, innerWidth, titleHeight);
         y += titleHeight + headingLineGap;
         const int subtitleHeight =
-            wrappedHeight(m_subtitleFont, innerWidth, layout.heading->subtitle);
+            wrappedHeight(QFontMetrics(m_subtitleFont), innerWidth, layout.heading->subtitle);
         layout.headingSubtitle = QRect(innerLeft, y, innerWidth, subtitleHeight);
         y += subtitleHeight + headerGap;
     } else {
@@ -165,12 +169,12 @@ ReportListDelegate::Layout ReportListDelegate::layoutOf(const QModelIndex& index
     int textBottom = contentTop + std::max(titleMetrics.height(), pill.height());
     if (layout.lines.second) {
         textBottom += lineGap;
-        const int height = wrappedHeight(m_lineFont, textWidth, *layout.lines.second);
+        const int height = wrappedHeight(QFontMetrics(m_lineFont), textWidth, *layout.lines.second);
         layout.second = QRect(textLeft, textBottom, textWidth, height);
         textBottom += height;
     }
     textBottom += lineGap;
-    const int thirdHeight = wrappedHeight(m_lineFont, textWidth, layout.lines.third);
+    const int thirdHeight = wrappedHeight(QFontMetrics(m_lineFont), textWidth, layout.lines.third);
     layout.third = QRect(textLeft, textBottom, textWidth, thirdHeight);
     textBottom += thirdHeight;
 
