@@ -139,4 +139,35 @@ void BM_WriteReport(benchmark::State& state)
 }
 BENCHMARK(BM_WriteReport)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What the event loop pays for that write in the window, which writes on another thread: the
+// naming before it and the bookkeeping after it (goal: well under 50 ms at any length).
+void BM_WriteReportOnTheEventLoop(benchmark::State& state)
+{
+    const AnalysisRun& run = runOfHours(int(state.range(0)));
+    ManualClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>();
+        auto store = std::make_unique<ReportStore>(
+            dir->path(), [] { return ReportNaming(); }, clock);
+        state.ResumeTiming();
+        const ReportStore::PendingSave pending = store->beginSave(nullptr, run);
+        state.PauseTiming();
+        const std::optional<FileWriteFailure> written = store->writeSave(pending, run);
+        state.ResumeTiming();
+        const ReportSave save = store->endSave(pending, run, written);
+        state.PauseTiming();
+        if (!save.saved())
+            state.SkipWithError("the report was not written");
+        store.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WriteReportOnTheEventLoop)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace

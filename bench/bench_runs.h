@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,6 +81,21 @@ struct FullFolder {
                 file.write(text.data(), qint64(text.size())) != qint64(text.size()))
                 qFatal("cannot write the benchmark's reports");
             bytes += qint64(text.size());
+        }
+        // On the disk before anything is measured: the system writing gigabytes back would
+        // stall whatever runs meanwhile.
+        ::sync();
+    }
+
+    // Reads every file once and keeps nothing.
+    void warm() const
+    {
+        for (int i = 0; i < runs; ++i) {
+            QFile file(dir.filePath(QStringLiteral("run-%1.json").arg(i)));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read the benchmark's reports");
+            while (!file.read(1 << 20).isEmpty()) {
+            }
         }
     }
 };

@@ -80,6 +80,9 @@ long residentBytes()
 void BM_WindowOverTheFolder(benchmark::State& bench)
 {
     const benchdata::FullFolder& folder = benchdata::folderOf(int(bench.range(0)));
+    // The files in the page cache, as after a session that read them: whether the system had
+    // to fetch them back from the disk just written is not what is measured.
+    folder.warm();
     for (auto _ : bench) {
         ManualClock clock;
         SimRadio radio(clock);

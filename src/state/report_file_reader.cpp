@@ -13,10 +13,19 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace corvane {
 
 namespace {
+
+#ifdef __linux__
+// How far below the event loop's share of the processor a reading helper runs.
+constexpr int backgroundNiceness = 10;
+#endif
 
 std::optional<AnalysisRun> runOf(QFile& file, const std::filesystem::path& path)
 {
@@ -73,14 +82,21 @@ ReportFileReader::summariseAll(const std::vector<std::filesystem::path>& paths)
         for (size_t i = next++; i < outcomes.size(); i = next++)
             outcomes[i] = summarise(paths[i]);
     };
-    // One core stays with the event loop, which must not stall while the folder is read.
+    // One core stays with the event loop, which must not stall while the folder is read;
+    // and the helpers yield to it, and to everything else that is busy, when cores run short.
     const unsigned cores = std::thread::hardware_concurrency();
     const size_t threads = std::min<size_t>(cores > 1 ? cores - 1 : 1, outcomes.size());
+    const auto readInTheBackground = [&] {
+#ifdef __linux__
+        setpriority(PRIO_PROCESS, id_t(gettid()), backgroundNiceness);
+#endif
+        readRemaining();
+    };
     {
         std::vector<std::jthread> helpers;
         try {
             for (size_t i = 1; i < threads; ++i)
-                helpers.emplace_back(readRemaining);
+                helpers.emplace_back(readInTheBackground);
         } catch (const std::system_error&) {
             // No more threads to be had: the ones running and this one read the rest.
         }

@@ -16,7 +16,7 @@ void ShownStoredRun::show(const ListedReport& report, Shown shown)
         shown(nullptr);
         return;
     }
-    if (m_run && report->describes(*m_run) && m_state.heldRun(*report) == m_run) {
+    if (m_run && m_state.heldRun(*report) == m_run) {
         shown(m_run.get());
         return;
     }

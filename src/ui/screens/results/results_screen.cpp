@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -188,6 +190,9 @@ const FigureHistoryCard* ResultsScreen::historyCard() const
 void ResultsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The list laid its rows out as it was shown, and so knows its height only now: the page
+    // takes it before its first paint rather than a frame later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_folderWatch->setFolder(m_context.state.reportsFolder());
     m_folderWatch->check();
 }
