@@ -164,10 +164,12 @@ void BM_WriteReportOnTheEventLoop(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+// Each iteration writes the whole report untimed: a few are enough.
 BENCHMARK(BM_WriteReportOnTheEventLoop)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace
