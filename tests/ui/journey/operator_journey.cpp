@@ -304,9 +304,20 @@ void setUpAndRunFirstSweep(Journey& j)
     runTheSweep(j);
 }
 
+// Waits, in real time, until the results list shows the run named `name`.
+void listed(Journey& j, const QString& name)
+{
+    QWidget* results = screen(j, AppTab::results);
+    Journey::expect(
+        j.driver().waitRealUntil([&] { return j.driver().isShowing(name, results); }, 10'000),
+        QStringLiteral("\"%1\" is not listed").arg(name));
+}
+
 void openItsReport(Journey& j)
 {
     goToTab(j, QStringLiteral("Reports"));
+    // A window that writes its reports away from the event loop lists a run once written.
+    listed(j, QStringLiteral("Sweep A"));
     j.driver().click(QStringLiteral("Sweep A"), screen(j, AppTab::results));
     Journey::expect(page(j) != &shell(j), QStringLiteral("no report page opened"));
     see(j, QStringLiteral("Findings"), page(j));
@@ -396,6 +407,7 @@ void compareTheTwo(Journey& j)
 {
     goToTab(j, QStringLiteral("Reports"));
     QWidget* results = screen(j, AppTab::results);
+    listed(j, QStringLiteral("Sweep B"));
     j.driver().click(QStringLiteral("Compare"), results);
     j.driver().click(QStringLiteral("Sweep A"), results);
     j.driver().click(QStringLiteral("Sweep B"), results);
