@@ -25,6 +25,7 @@ struct SessionConcern {
     std::optional<QString> firmwareVersion;
     std::optional<int> rssi;
     QList<RecentDevice> recentDevices;
+    bool disconnecting = false;
 
     bool operator==(const SessionConcern&) const = default;
 };
@@ -57,6 +58,7 @@ struct RunConcern {
     std::optional<LimitCode> limitStop;
     std::optional<QString> recordingFault;
     QString testName;
+    QString manualTestName;
     bool manualRecording = true;
 
     bool operator==(const RunConcern&) const = default;

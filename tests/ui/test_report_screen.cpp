@@ -1,6 +1,7 @@
 #include "domain/procedure_spec.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
+#include "l10n/report_texts.h"
 #include "state/app_on_virtual_bench.h"
 #include "ui/charts/xy_card.h"
 #include "ui/controls/action_note.h"
@@ -36,6 +37,8 @@
 
 using namespace corvane;
 using namespace corvane::testing;
+
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
@@ -232,6 +235,9 @@ class TestReportScreen : public QObject {
 private slots:
     void sweepWithProfileFillsTheCards();
     void runWithoutProfileOrSettingsSaysSo();
+    void runWithoutSettingsSaysWhy_data();
+    void runWithoutSettingsSaysWhy();
+    void aKvNeverGivenShowsNoKv();
     void settingValuesPrintAsStored_data();
     void settingValuesPrintAsStored();
     void recordedParametersFlagHeatAndGaps();
@@ -289,11 +295,62 @@ void TestReportScreen::runWithoutProfileOrSettingsSaysSo()
     QVERIFY(textsOf(page->deviceCard()).contains(text(ReportScreenText::noProfile)));
     QVERIFY(factOf(page->deviceCard(), text(ReportScreenText::motorKv)).isNull());
     QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("—"));
-    QVERIFY(textsOf(page->settingsCard()).contains(text(ReportScreenText::noSettings)));
+    QVERIFY(textsOf(page->settingsCard())
+                .contains(reportNoSettings(S::english(), AnalyzeMode::manual)));
     QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
     QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::rpm)->text(),
              text(ReportScreenText::notReported));
     QCOMPARE(page->parameterTable()->peakLabel(MetricSeries::rpm)->text(), QStringLiteral("—"));
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    const QString byHand = QStringLiteral(
+        "This run was driven by hand: the operator set the throttle, no program did.");
+    QTest::newRow("manual") << AnalyzeMode::manual << "en" << byHand;
+    QTest::newRow("manual, Russian")
+        << AnalyzeMode::manual << "ru"
+        << QStringLiteral("Этот прогон вели вручную: газ задавал оператор, а не программа.");
+    // A program's report from before runs kept their settings.
+    QTest::newRow("older sweep") << AnalyzeMode::sweep << "en"
+                                 << QStringLiteral("This report was recorded before the app kept "
+                                                   "a run's settings, so what it was asked to do "
+                                                   "is not part of it.");
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    AnalysisRun run = sweep(0, profileNamed("2207"), {});
+    if (mode == AnalyzeMode::manual) {
+        run = AnalysisRun(AnalyzeMode::manual, startAt(0), QStringLiteral("Bench-1"), QString(), {},
+                          profileNamed("2207"));
+        run.addSample({.thrust = 100.0}, 0, 20);
+    }
+    ReportRig rig({run});
+    ReportScreen* page = rig.open(startAt(0));
+    rig.language.set(language == QLatin1String("ru") ? S::russian() : S::english());
+    QVERIFY2(textsOf(page->settingsCard()).contains(shown),
+             qPrintable(textsOf(page->settingsCard()).join(QLatin1Char('\n'))));
+    QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
+}
+
+void TestReportScreen::aKvNeverGivenShowsNoKv()
+{
+    // A profile saved without a KV comes back from the bench with the 0 the wire sends for it.
+    MotorProfile profile = profileNamed("2207");
+    profile.kv = QStringLiteral("0");
+    ReportRig rig({sweep(0, profile)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(textsOf(page->deviceCard()).contains(QStringLiteral("5×4.5 3-blade · 6S")));
+    for (const QString& text : textsOf(page->deviceCard()))
+        QVERIFY2(!text.contains(QStringLiteral("0 KV")), qPrintable(text));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::motorKv)), QStringLiteral("—"));
 }
 
 void TestReportScreen::settingValuesPrintAsStored_data()

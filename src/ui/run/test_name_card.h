@@ -9,13 +9,16 @@ namespace corvane {
 
 struct WindowContext;
 
-// What the operator calls this test: one field, stored (trimmed) in the state with each edit,
-// with an optional line on what the name is for.
+// What the operator calls this test: one field, stored (trimmed) in the state with each edit.
+// Programs and manual sessions are named apart, so a name typed for one never names the
+// other's report; the program's card says what the name is for.
 class TestNameCard : public SectionCard {
     Q_OBJECT
 
 public:
-    TestNameCard(WindowContext& context, bool explained, QWidget* parent = nullptr);
+    enum class Names { program, manualSession };
+
+    TestNameCard(WindowContext& context, Names names, QWidget* parent = nullptr);
 
     // Takes the state's name again, unless the operator is typing in the field.
     void syncFromState();
@@ -24,8 +27,11 @@ public:
 
 private:
     void retranslate();
+    const QString& stateName() const;
+    void setStateName(const QString& name);
 
     WindowContext& m_context;
+    Names m_names;
     QLabel* m_label;
     QLineEdit* m_field;
     QLabel* m_explanation = nullptr;
