@@ -138,7 +138,8 @@ private slots:
         screen.resize(1000, 700);
         screen.show();
         QVERIFY(!screen.summary()->changeButton()->isHidden());
-        QCOMPARE(screen.summary()->plan(), QStringLiteral("21 points · about 1 m 03 s"));
+        QCOMPARE(screen.summary()->plan(),
+                 QStringLiteral("21\u00A0points · about\u00A01\u00A0m\u00A003\u00A0s"));
 
         auto* hold = screen.dock()->startControl();
         QTest::mousePress(hold, Qt::LeftButton);

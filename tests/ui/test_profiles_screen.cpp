@@ -5,6 +5,7 @@
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/empty_state.h"
+#include "ui/controls/notice_card.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/profiles/identity_card.h"
 #include "ui/screens/profiles/insight_card.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
@@ -175,6 +177,8 @@ private slots:
     void draftSurvivesTabSwitchesAndAConnect();
     void dirtyDraftAsksBeforeOpeningAnother();
     void dirtyDraftAsksBeforeTheWindowCloses();
+    void aNoticeLeavesTheListsButtonsFree_data();
+    void aNoticeLeavesTheListsButtonsFree();
 };
 
 void TestProfilesScreen::initTestCase()
@@ -804,6 +808,56 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     QVERIFY(!window.isVisible());
+}
+
+void TestProfilesScreen::aNoticeLeavesTheListsButtonsFree_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 400;
+    QTest::newRow("medium") << 800;
+    QTest::newRow("wide") << 1280;
+}
+
+void TestProfilesScreen::aNoticeLeavesTheListsButtonsFree()
+{
+    QFETCH(int, width);
+    AppOnVirtualBench app;
+    CorvaneApp window(app.composition(), app.preferences(), app.clock);
+    window.resize(width, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(app.connect());
+    QVERIFY(window.shell().tryGo(AppTab::profile));
+    auto* screen = qobject_cast<ProfilesScreen*>(window.shell().screen(AppTab::profile));
+    QToolButton* refresh = screen->list()->refreshButton();
+    QWidget* create = screen->list()->newButton();
+    QCoreApplication::processEvents();
+
+    // The list read again: its notice comes up while the pointer is still on the refresh
+    // button, and the operator goes on to New profile.
+    QWindow* handle = window.windowHandle();
+    const QPoint onRefresh = refresh->mapTo(&window, refresh->rect().center());
+    QTest::mouseMove(handle, onRefresh);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, onRefresh);
+    app.run(1'000);
+    QCoreApplication::processEvents();
+    NoticeController& notices = window.shell().messenger().controller();
+    QCOMPARE(notices.notices().size(), 1);
+    const int id = notices.notices().front().id;
+    const QRect card = window.shell().messenger().cardOf(id)->geometry().marginsRemoved(
+        QMargins(NoticeCard::shadowMargin, NoticeCard::shadowMargin, NoticeCard::shadowMargin,
+                 NoticeCard::shadowMargin));
+    const QRect onScreen(card.topLeft() + window.shell().messenger().mapTo(&window, QPoint()),
+                         card.size());
+    for (QWidget* button : {static_cast<QWidget*>(refresh), create})
+        QVERIFY(!onScreen.intersects(QRect(button->mapTo(&window, QPoint()), button->size())));
+
+    const QPoint onNew = create->mapTo(&window, create->rect().center());
+    QTest::mouseMove(handle, onNew);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, onNew);
+    QCoreApplication::processEvents();
+    QVERIFY(screen->presenter().isNew());
+    QVERIFY(!notices.isHeld(id));
 }
 
 QTEST_MAIN(TestProfilesScreen)

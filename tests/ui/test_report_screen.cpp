@@ -6,6 +6,7 @@
 #include "ui/charts/xy_card.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
+#include "ui/controls/notice_card.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -248,6 +249,8 @@ private slots:
     void compareSheetHandsOverTheOlderRunFirst();
     void exportOutcomesBecomeNotices_data();
     void exportOutcomesBecomeNotices();
+    void aNoticeLeavesThePageHeaderFree_data();
+    void aNoticeLeavesThePageHeaderFree();
     void busyPageTakesNoSecondRequest();
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
@@ -549,6 +552,31 @@ void TestReportScreen::exportOutcomesBecomeNotices()
     }
     if (share)
         QCOMPARE(rig.share.handed.size(), 1);
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 400;
+    QTest::newRow("wide") << 1280;
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree()
+{
+    QFETCH(int, width);
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.csv");
+    rig.messenger.resize(width, 800);
+    ReportScreen* page = rig.open(startAt(0));
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(rig.notices().size(), 1);
+    const NoticeCard* card = rig.messenger.cardOf(rig.messenger.controller().notices().front().id);
+    QVERIFY(card);
+    const int headerBottom =
+        page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
+    QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
 }
 
 void TestReportScreen::busyPageTakesNoSecondRequest()

@@ -1,11 +1,14 @@
 #include "notice_messenger.h"
 
 #include "notice_card.h"
+#include "page_header.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
+#include <QAbstractScrollArea>
 #include <QGridLayout>
 
 namespace corvane {
@@ -53,6 +56,7 @@ NoticeCard* NoticeMessenger::cardOf(int id) const
 void NoticeMessenger::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_spotStale = true;
     placeCards();
 }
 
@@ -73,6 +77,7 @@ void NoticeMessenger::sync()
             connect(card, &NoticeCard::slid, this, &NoticeMessenger::placeCards);
             m_cards.emplace(notice.id, card);
             card->show();
+            m_spotStale = true;
         }
         if (notice.dismissed)
             card->leave();
@@ -91,21 +96,63 @@ void NoticeMessenger::sync()
 
 void NoticeMessenger::placeCards()
 {
-    const int available = width() - 2 * edgeMargin;
-    const int cardWidth = std::min(available, NoticeCard::maxWidth);
-    if (cardWidth <= 0)
+    const QRect area = layerArea();
+    const int cardWidth = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
+    if (cardWidth <= 0 || m_cards.empty())
         return;
     const int margin = NoticeCard::shadowMargin;
-    const int left = (width() - cardWidth) / 2;
-    int top = edgeMargin;
+    std::vector<int> heights;
+    int stackHeight = -cardGap;
+    for (const auto& [id, card] : m_cards) {
+        heights.push_back(card->heightAt(cardWidth + 2 * margin));
+        stackHeight += heights.back() - 2 * margin + cardGap;
+    }
+    const QSize stack(cardWidth, stackHeight);
+    if (m_spotStale) {
+        m_spot = NoticeSpot::choose(area, stack, contentControls(), edgeMargin);
+        m_spotStale = false;
+    }
+    const QRect place = NoticeSpot::rect(m_spot, area, stack, edgeMargin);
+    int top = place.top();
+    size_t index = 0;
     // Oldest at the top: the controller lists notices in posting order, as do the ids.
     for (const auto& [id, card] : m_cards) {
-        const int height = card->heightAt(cardWidth + 2 * margin);
+        const int height = heights[index++];
         const int y = top + int(std::lround(card->slideOffset()));
-        card->setGeometry(left - margin, y - margin, cardWidth + 2 * margin, height);
-        card->raise();
+        card->setGeometry(place.left() - margin, y - margin, cardWidth + 2 * margin, height);
+        card->bringToFront();
         top += height - 2 * margin + cardGap;
     }
+}
+
+QRect NoticeMessenger::layerArea() const
+{
+    QRect area = rect();
+    if (!m_content)
+        return area;
+    for (const PageHeader* header : m_content->findChildren<PageHeader*>()) {
+        if (header->isVisible())
+            area.setTop(std::max(area.top(), header->mapTo(this, QPoint(0, header->height())).y()));
+    }
+    return area;
+}
+
+QList<QRect> NoticeMessenger::contentControls() const
+{
+    QList<QRect> controls;
+    if (!m_content)
+        return controls;
+    for (const QWidget* widget : m_content->findChildren<QWidget*>()) {
+        // A scroll area takes the focus for its keys, but what is clicked are the controls
+        // inside it.
+        if (!(widget->focusPolicy() & Qt::ClickFocus) || !widget->isVisible() ||
+            qobject_cast<const QAbstractScrollArea*>(widget))
+            continue;
+        const QRect shown = widget->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            controls.append(QRect(widget->mapTo(this, shown.topLeft()), shown.size()));
+    }
+    return controls;
 }
 
 std::optional<int> showNotice(const QWidget* from, const QString& message, NoteTone tone)

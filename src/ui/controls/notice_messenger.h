@@ -2,6 +2,7 @@
 
 #include "l10n/s.h"
 #include "notice_controller.h"
+#include "notice_spot.h"
 
 #include <map>
 #include <optional>
@@ -12,9 +13,11 @@ namespace corvane {
 
 class NoticeCard;
 
-// Shows its content with a layer of notices over it: cards 12 px from the left, top and right
-// edges, oldest at the top, 8 px apart. It owns its NoticeController for exactly its own
-// lifetime, and any widget below it reaches that controller through of().
+// Shows its content with a layer of notices over it: a stack of cards, oldest at the top, 8 px
+// apart, 12 px inside the layer's edges, where it hides none of the content's controls when it
+// can (NoticeSpot: the top centre first). The layer leaves a page's header free. The cards let
+// every click through. It owns its NoticeController for exactly its own lifetime, and any
+// widget below it reaches that controller through of().
 class NoticeMessenger : public QWidget {
     Q_OBJECT
 
@@ -41,11 +44,19 @@ protected:
 private:
     void sync();
     void placeCards();
+    // Where the cards may go: the whole messenger but a page header shown at its top.
+    QRect layerArea() const;
+    // What the operator can click or type into in the content, where it shows.
+    QList<QRect> contentControls() const;
 
     NoticeController m_controller;
     const S* m_s;
     QWidget* m_content;
     std::map<int, NoticeCard*> m_cards;
+    NoticeSpot::Spot m_spot = NoticeSpot::preferred.front();
+    // The spot is chosen again when a notice comes or the page is resized, never while the
+    // cards merely slide, so a stack does not wander under the pointer.
+    bool m_spotStale = true;
 };
 
 // Posts a message to the nearest messenger above `from`; the notice's id, or none when there

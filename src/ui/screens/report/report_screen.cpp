@@ -394,7 +394,7 @@ void ReportScreen::fillRun()
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::started),
                                 formatClockSeconds(s, run.startTime())));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::duration),
-                                formatSpan(s, run.duration())));
+                                unbreakable(formatSpan(s, run.duration()))));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::samples),
                                 QString::number(run.samples().count())));
 }
