@@ -350,6 +350,7 @@ private slots:
         NoticeController& controller = messenger.controller();
         const int id =
             controller.post(QStringLiteral("Saved \"Main\" to the bench."), NoteTone::success);
+        QCoreApplication::processEvents();
         NoticeCard* card = messenger.cardOf(id);
         // Over the text, away from its close button.
         const QPoint middle = card->geometry().center() - QPoint(60, 0);
@@ -371,6 +372,7 @@ private slots:
 
         // Its own button still takes the click.
         const int second = controller.post(QStringLiteral("Tared"), NoteTone::info);
+        QCoreApplication::processEvents();
         QToolButton* close = messenger.cardOf(second)->closeButton();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, close->geometry().center());
         QVERIFY(!isLive(controller, second));
@@ -386,6 +388,8 @@ private slots:
         messenger.resize(800, 600);
         messenger.show();
         const int id = messenger.controller().post(QStringLiteral("Connected"), NoteTone::success);
+        // The place is chosen once the page has been laid out.
+        QCoreApplication::processEvents();
         const QRect card = messenger.cardOf(id)->geometry();
         QVERIFY2(!card.intersects(action->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                       .arg(card.x())
@@ -423,33 +427,47 @@ private slots:
         using Spot = NoticeSpot::Spot;
         QTest::addColumn<QList<QRect>>("controls");
         QTest::addColumn<Spot>("spot");
+        QTest::addColumn<int>("width");
         const QRect topMiddle(350, 20, 100, 30);
         const QRect topRight(700, 20, 80, 30);
         const QRect topLeft(20, 20, 80, 30);
         const QRect bottomMiddle(350, 560, 100, 30);
-        QTest::newRow("nothing in the way") << QList<QRect>{} << Spot::topCentre;
+        QTest::newRow("nothing in the way") << QList<QRect>{} << Spot::topCentre << 300;
         QTest::newRow("a control below the stack")
-            << QList<QRect>{QRect(350, 300, 100, 30)} << Spot::topCentre;
-        QTest::newRow("the top middle taken") << QList<QRect>{topMiddle} << Spot::topRight;
+            << QList<QRect>{QRect(350, 300, 100, 30)} << Spot::topCentre << 300;
+        QTest::newRow("the top middle taken") << QList<QRect>{topMiddle} << Spot::topRight << 300;
         QTest::newRow("the top middle and right taken")
-            << QList<QRect>{topMiddle, topRight} << Spot::topLeft;
+            << QList<QRect>{topMiddle, topRight} << Spot::topLeft << 300;
         QTest::newRow("the whole top taken")
-            << QList<QRect>{topMiddle, topRight, topLeft} << Spot::bottomCentre;
+            << QList<QRect>{topMiddle, topRight, topLeft} << Spot::bottomCentre << 300;
         QTest::newRow("top and bottom middle taken")
-            << QList<QRect>{topMiddle, topRight, topLeft, bottomMiddle} << Spot::bottomRight;
-        QTest::newRow("nowhere free") << QList<QRect>{QRect(0, 0, 800, 600)} << Spot::topCentre;
+            << QList<QRect>{topMiddle, topRight, topLeft, bottomMiddle} << Spot::bottomRight << 300;
+        // Room at the top left for a narrower stack only, before anywhere else.
+        QTest::newRow("narrower at the top left")
+            << QList<QRect>{QRect(260, 20, 540, 30), QRect(0, 540, 800, 60)} << Spot::topLeft
+            << 200;
+        // Nowhere free: where the least is hidden, at the widest.
+        QTest::newRow("nowhere free")
+            << QList<QRect>{QRect(0, 0, 800, 600)} << Spot::topCentre << 300;
+        QTest::newRow("least hidden at the bottom left")
+            << QList<QRect>{QRect(0, 0, 800, 100), QRect(100, 500, 700, 100)} << Spot::bottomLeft
+            << 300;
     }
 
     void spotsAvoidTheControls()
     {
         QFETCH(QList<QRect>, controls);
         QFETCH(NoticeSpot::Spot, spot);
+        QFETCH(int, width);
         const QRect area(0, 0, 800, 600);
-        const QSize stack(300, 60);
-        QCOMPARE(NoticeSpot::choose(area, stack, controls, 12), spot);
-        const QRect place = NoticeSpot::rect(spot, area, stack, 12);
+        // A stack that grows taller as it narrows, as wrapped text does.
+        const auto height = [](int stackWidth) { return 18'000 / stackWidth; };
+        const NoticeSpot::Placement chosen =
+            NoticeSpot::choose(area, {300, 250, 200}, height, controls, 12);
+        QCOMPARE(chosen.spot, spot);
+        QCOMPARE(chosen.width, width);
+        const QRect place = NoticeSpot::rect(spot, area, QSize(width, height(width)), 12);
         QVERIFY(area.marginsRemoved(QMargins(12, 12, 12, 12)).contains(place));
-        QCOMPARE(place.size(), stack);
     }
 
     void theCloseButtonDismissesAndSaysSo()

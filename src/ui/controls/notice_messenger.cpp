@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <vector>
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QGridLayout>
 
@@ -56,14 +56,50 @@ NoticeCard* NoticeMessenger::cardOf(int id) const
 void NoticeMessenger::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_spotStale = true;
     placeCards();
+    choosePlaceSoon();
+}
+
+void NoticeMessenger::choosePlaceSoon()
+{
+    // Queued behind the layout passes already asked for, so that the controls are where the
+    // operator will see them: a notice often comes with the page it is about.
+    if (m_choosing)
+        return;
+    m_choosing = true;
+    QMetaObject::invokeMethod(this, &NoticeMessenger::choosePlace, Qt::QueuedConnection);
+}
+
+void NoticeMessenger::choosePlace()
+{
+    m_choosing = false;
+    const QRect area = layerArea();
+    const int widest = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
+    if (widest <= 0 || m_cards.empty())
+        return;
+    QList<int> widths;
+    for (int width = widest; width >= std::min(widest, narrowestCard); width -= narrowingStep)
+        widths.append(width);
+    m_placement = NoticeSpot::choose(
+        area, widths, [this](int width) { return stackHeight(width); }, contentControls(),
+        edgeMargin);
+    placeCards();
+}
+
+int NoticeMessenger::stackHeight(int cardWidth) const
+{
+    const int margin = NoticeCard::shadowMargin;
+    int height = -cardGap;
+    for (const auto& [id, card] : m_cards)
+        height += card->heightAt(cardWidth + 2 * margin) - 2 * margin + cardGap;
+    return height;
 }
 
 void NoticeMessenger::sync()
 {
     const QList<Notice> notices = m_controller.notices();
     std::set<int> listed;
+    bool added = false;
     for (const Notice& notice : notices) {
         listed.insert(notice.id);
         NoticeCard* card = cardOf(notice.id);
@@ -77,7 +113,7 @@ void NoticeMessenger::sync()
             connect(card, &NoticeCard::slid, this, &NoticeMessenger::placeCards);
             m_cards.emplace(notice.id, card);
             card->show();
-            m_spotStale = true;
+            added = true;
         }
         if (notice.dismissed)
             card->leave();
@@ -92,32 +128,25 @@ void NoticeMessenger::sync()
         it = m_cards.erase(it);
     }
     placeCards();
+    if (added)
+        choosePlaceSoon();
 }
 
 void NoticeMessenger::placeCards()
 {
     const QRect area = layerArea();
-    const int cardWidth = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
-    if (cardWidth <= 0 || m_cards.empty())
+    const int widest = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
+    if (widest <= 0 || m_cards.empty())
         return;
     const int margin = NoticeCard::shadowMargin;
-    std::vector<int> heights;
-    int stackHeight = -cardGap;
-    for (const auto& [id, card] : m_cards) {
-        heights.push_back(card->heightAt(cardWidth + 2 * margin));
-        stackHeight += heights.back() - 2 * margin + cardGap;
-    }
-    const QSize stack(cardWidth, stackHeight);
-    if (m_spotStale) {
-        m_spot = NoticeSpot::choose(area, stack, contentControls(), edgeMargin);
-        m_spotStale = false;
-    }
-    const QRect place = NoticeSpot::rect(m_spot, area, stack, edgeMargin);
+    // Until a place is chosen for it, a stack is as wide as it may be, at the top centre.
+    const int cardWidth = m_placement.width > 0 ? std::min(m_placement.width, widest) : widest;
+    const QRect place = NoticeSpot::rect(m_placement.spot, area,
+                                         QSize(cardWidth, stackHeight(cardWidth)), edgeMargin);
     int top = place.top();
-    size_t index = 0;
     // Oldest at the top: the controller lists notices in posting order, as do the ids.
     for (const auto& [id, card] : m_cards) {
-        const int height = heights[index++];
+        const int height = card->heightAt(cardWidth + 2 * margin);
         const int y = top + int(std::lround(card->slideOffset()));
         card->setGeometry(place.left() - margin, y - margin, cardWidth + 2 * margin, height);
         card->bringToFront();
@@ -143,10 +172,11 @@ QList<QRect> NoticeMessenger::contentControls() const
     if (!m_content)
         return controls;
     for (const QWidget* widget : m_content->findChildren<QWidget*>()) {
-        // A scroll area takes the focus for its keys, but what is clicked are the controls
-        // inside it.
-        if (!(widget->focusPolicy() & Qt::ClickFocus) || !widget->isVisible() ||
-            qobject_cast<const QAbstractScrollArea*>(widget))
+        // Buttons, fields and tiles. A scroll area takes the focus for its keys, but what is
+        // clicked are the controls inside it.
+        const bool clicked = qobject_cast<const QAbstractButton*>(widget) ||
+                             (widget->focusPolicy() & Qt::ClickFocus);
+        if (!clicked || !widget->isVisible() || qobject_cast<const QAbstractScrollArea*>(widget))
             continue;
         const QRect shown = widget->visibleRegion().boundingRect();
         if (!shown.isEmpty())

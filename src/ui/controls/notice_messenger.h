@@ -15,7 +15,8 @@ class NoticeCard;
 
 // Shows its content with a layer of notices over it: a stack of cards, oldest at the top, 8 px
 // apart, 12 px inside the layer's edges, where it hides none of the content's controls when it
-// can (NoticeSpot: the top centre first). The layer leaves a page's header free. The cards let
+// can (NoticeSpot: the top centre, at most 560 px wide, first). The layer leaves a page's
+// header free. The cards let
 // every click through. It owns its NoticeController for exactly its own lifetime, and any
 // widget below it reaches that controller through of().
 class NoticeMessenger : public QWidget {
@@ -24,6 +25,9 @@ class NoticeMessenger : public QWidget {
 public:
     static constexpr int edgeMargin = 12;
     static constexpr int cardGap = 8;
+    // A card is narrowed, down to this, in steps of the next, to find room clear of controls.
+    static constexpr int narrowestCard = 280;
+    static constexpr int narrowingStep = 40;
 
     NoticeMessenger(Clock& clock, const S& s, QWidget* content, QWidget* parent = nullptr);
     ~NoticeMessenger() override;
@@ -44,6 +48,10 @@ protected:
 private:
     void sync();
     void placeCards();
+    void choosePlaceSoon();
+    void choosePlace();
+    // The height of the stack with its cards `cardWidth` wide, their shadows left out.
+    int stackHeight(int cardWidth) const;
     // Where the cards may go: the whole messenger but a page header shown at its top.
     QRect layerArea() const;
     // What the operator can click or type into in the content, where it shows.
@@ -53,10 +61,10 @@ private:
     const S* m_s;
     QWidget* m_content;
     std::map<int, NoticeCard*> m_cards;
-    NoticeSpot::Spot m_spot = NoticeSpot::preferred.front();
-    // The spot is chosen again when a notice comes or the page is resized, never while the
+    NoticeSpot::Placement m_placement;
+    // The place is chosen again when a notice comes or the page is resized, never while the
     // cards merely slide, so a stack does not wander under the pointer.
-    bool m_spotStale = true;
+    bool m_choosing = false;
 };
 
 // Posts a message to the nearest messenger above `from`; the notice's id, or none when there

@@ -1,8 +1,24 @@
 #include "notice_spot.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace corvane {
+
+namespace {
+
+// How much of the controls a place hides, in square pixels.
+qint64 hidden(const QRect& place, const QList<QRect>& controls)
+{
+    qint64 area = 0;
+    for (const QRect& control : controls) {
+        const QRect covered = control.intersected(place);
+        area += qint64(covered.width()) * covered.height();
+    }
+    return area;
+}
+
+} // namespace
 
 QRect NoticeSpot::rect(Spot spot, const QRect& area, QSize size, int margin)
 {
@@ -28,15 +44,30 @@ QRect NoticeSpot::rect(Spot spot, const QRect& area, QSize size, int margin)
     Q_UNREACHABLE();
 }
 
-NoticeSpot::Spot NoticeSpot::choose(const QRect& area, QSize size, const QList<QRect>& controls,
-                                    int margin)
+NoticeSpot::Placement NoticeSpot::choose(const QRect& area, const QList<int>& widths,
+                                         const std::function<int(int)>& stackHeight,
+                                         const QList<QRect>& controls, int margin)
 {
-    const auto free = std::find_if(preferred.begin(), preferred.end(), [&](Spot spot) {
-        const QRect place = rect(spot, area, size, margin);
-        return std::none_of(controls.begin(), controls.end(),
-                            [&](const QRect& control) { return control.intersects(place); });
-    });
-    return free == preferred.end() ? preferred.front() : *free;
+    if (widths.isEmpty())
+        return {};
+    for (const int width : widths) {
+        const QSize size(width, stackHeight(width));
+        for (const Spot spot : preferred) {
+            if (hidden(rect(spot, area, size, margin), controls) == 0)
+                return {spot, width};
+        }
+    }
+    const QSize widest(widths.front(), stackHeight(widths.front()));
+    Placement least{preferred.front(), widths.front()};
+    qint64 leastHidden = std::numeric_limits<qint64>::max();
+    for (const Spot spot : preferred) {
+        const qint64 covered = hidden(rect(spot, area, widest, margin), controls);
+        if (covered < leastHidden) {
+            leastHidden = covered;
+            least.spot = spot;
+        }
+    }
+    return least;
 }
 
 } // namespace corvane
