@@ -1986,9 +1986,9 @@
         <translation>Устанавливается номер устройства %1… Подключитесь заново, чтобы увидеть новое имя.</translation>
     </message>
     <message>
-        <source>Bluetooth ready. Tap Connect.</source>
+        <source>Bluetooth ready. Click a bench in the list to connect.</source>
         <comment>link status</comment>
-        <translation>Bluetooth готов. Нажмите «Подключить».</translation>
+        <translation>Bluetooth готов. Щёлкните стенд в списке, чтобы подключиться.</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -2755,8 +2755,8 @@
         <translation>Использовать виртуальный стенд</translation>
     </message>
     <message>
-        <source>ADVERTISING THE BENCH SERVICE — TAP TO CONNECT</source>
-        <translation>ВЕЩАЮТ СЕРВИС СТЕНДА — НАЖМИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ</translation>
+        <source>ADVERTISING THE BENCH SERVICE — CLICK ONE TO CONNECT</source>
+        <translation>ВЕЩАЮТ СЕРВИС СТЕНДА — ЩЁЛКНИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ</translation>
     </message>
     <message>
         <source>Show every device</source>
@@ -3880,8 +3880,9 @@
         <translation>Настройки, с которыми записан этот отчёт.</translation>
     </message>
     <message>
-        <source>This report was recorded before the app kept a run&apos;s settings, so what it was asked to do is not part of it.</source>
-        <translation>Этот отчёт записан до того, как приложение стало сохранять настройки прогона, поэтому задание прогона в нём не сохранилось.</translation>
+        <source>This run was driven by hand: the operator set the throttle, no program did.</source>
+        <comment>report</comment>
+        <translation>Этот прогон вели вручную: газ задавал оператор, а не программа.</translation>
     </message>
     <message>
         <source>Recorded parameters</source>
@@ -4339,9 +4340,9 @@
         <translation>Имя</translation>
     </message>
     <message>
-        <source>Up to 12 characters, Latin letters and digits — the firmware&apos;s own limit.</source>
+        <source>Up to 12 characters: Latin letters, digits, spaces and punctuation — the firmware&apos;s own limit.</source>
         <comment>profiles tab</comment>
-        <translation>До 12 символов, латинские буквы и цифры — ограничение самой прошивки.</translation>
+        <translation>До 12 символов: латинские буквы, цифры, пробелы и знаки препинания — ограничение самой прошивки.</translation>
     </message>
     <message>
         <source>Reverse rotation</source>

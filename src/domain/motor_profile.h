@@ -49,6 +49,9 @@ struct MotorProfile {
 
     // The digits of `kv` as a number; none when there are none or they pass the 64-bit range.
     std::optional<qint64> kvValue() const;
+    // The KV as set: none without digits, and none for 0, which is how the wire sends a KV
+    // that was never given.
+    std::optional<qint64> knownKv() const;
     // "2300 KV · 5×4.5 3-blade · 6S"
     QString summary() const;
 

@@ -178,6 +178,11 @@ std::optional<double> ProfileField::parse(const QString& text)
     return trimmed.toDouble();
 }
 
+bool ProfileField::isUnset(const MotorProfile& profile) const
+{
+    return *this == kv && !profile.knownKv();
+}
+
 std::optional<QString> ProfileField::validate(const QString& text) const
 {
     if (text.trimmed().isEmpty())

@@ -28,7 +28,6 @@ enum class ReportScreenText {
     bench,
     settingsTitle,
     settingsSubtitle,
-    noSettings,
     recordedTitle,
     recordedSubtitle,
     notReported,

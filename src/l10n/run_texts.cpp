@@ -19,7 +19,7 @@ QString profileSummary(const S& s, const MotorProfile& profile)
         return QString::number(value, 'g', QLocale::FloatingPointShortest);
     };
     QStringList pieces;
-    if (const auto kv = profile.kvValue())
+    if (const auto kv = profile.knownKv())
         pieces.append(QString::number(*kv) + QStringLiteral(" KV"));
     pieces.append(
         s.text(QT_TRANSLATE_NOOP3("S", "%1×%2 %3-blade", "propeller: diameter, pitch, blade count"))

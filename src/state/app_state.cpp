@@ -145,9 +145,10 @@ StateConcerns AppState::concerns() const
 {
     StateConcerns now;
     now.session = SessionConcern{
-        m_device.isConnected(),   m_device.connectionStatus(), m_device.statusDetail(),
-        m_device.deviceName(),    m_device.firmwareVersion(),  m_device.rssi(),
-        m_device.recentDevices(),
+        m_device.isConnected(),     m_device.connectionStatus(),
+        m_device.statusDetail(),    m_device.deviceName(),
+        m_device.firmwareVersion(), m_device.rssi(),
+        m_device.recentDevices(),   m_disconnecting,
     };
     now.armed = m_armed;
     now.throttlePercent = m_throttlePercent;
@@ -164,7 +165,7 @@ StateConcerns AppState::concerns() const
         m_recorder.taskStatus(), m_recorder.limitStop(),
         m_recorder.endReason(),  m_recorder.recordingFault(),
         m_recorder.taskSave(),   m_testName,
-        m_manualRecording,
+        m_manualTestName,        m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
     return now;
@@ -391,14 +392,18 @@ QCoro::Task<void> AppState::arm(bool force)
 
 QCoro::Task<bool> AppState::tryArm(bool force)
 {
-    if (force && m_questions) {
-        const QPointer<AppState> self(this);
-        const bool confirmed = co_await m_questions->confirmForceArm();
-        if (!self || !confirmed)
-            co_return false;
-    }
+    const QPointer<AppState> self(this);
+    if (!co_await forcedArmAgreed(force) || !self)
+        co_return false;
     co_await m_device.sendOrThrow(ArmCommand(force));
     co_return true;
+}
+
+QCoro::Task<bool> AppState::forcedArmAgreed(bool force)
+{
+    if (!force || !m_questions)
+        co_return true;
+    co_return co_await m_questions->confirmForceArm();
 }
 
 QCoro::Task<void> AppState::disarm()
@@ -563,6 +568,15 @@ void AppState::setTestName(const QString& name)
     notify();
 }
 
+void AppState::setManualTestName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed == m_manualTestName)
+        return;
+    m_manualTestName = trimmed;
+    notify();
+}
+
 void AppState::setManualRecording(bool on)
 {
     if (on == m_manualRecording)
@@ -582,11 +596,27 @@ void AppState::startCurrentProcedure()
     startAnalysis(mode(), ParamValues(procedureParams()));
 }
 
+QCoro::Task<bool> AppState::startProgram(bool force)
+{
+    const QPointer<AppState> self(this);
+    const bool arming = !m_armed;
+    if (arming && (!co_await forcedArmAgreed(force) || !self))
+        co_return false;
+    clearRefusal();
+    dismissRunTask();
+    if (arming)
+        co_await m_device.sendOrThrow(ArmCommand(force));
+    if (!self || !m_armed || analyzing())
+        co_return false;
+    startCurrentProcedure();
+    co_return true;
+}
+
 void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
 {
     const RunSetup setup{
         m_device.isConnected() ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
-        m_testName,
+        mode == AnalyzeMode::manual ? m_manualTestName : m_testName,
         activeProfile(),
     };
     m_recorder.start(mode, params, setup);
@@ -692,7 +722,20 @@ QCoro::Task<bool> AppState::disconnect()
     const QPointer<AppState> self(this);
     if (!co_await mayQuit() || !self)
         co_return false;
-    co_await m_device.disconnect();
+    m_disconnecting = true;
+    notify();
+    std::exception_ptr failure;
+    try {
+        co_await m_device.disconnect();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) {
+        m_disconnecting = false;
+        notify();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     co_return true;
 }
 

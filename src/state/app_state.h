@@ -78,6 +78,8 @@ public:
     // Asks first while the motor is armed or a program runs; false when the operator chose
     // to stay.
     QCoro::Task<bool> disconnect();
+    // The operator agreed to leave (or nothing was at stake) and the link is being closed.
+    bool isDisconnecting() const { return m_disconnecting; }
     // Whether the application may close now, asking as disconnect() does.
     QCoro::Task<bool> mayQuit();
     // Throws InvalidArgumentException outside 0–255 before anything is sent.
@@ -155,8 +157,12 @@ public:
     bool procedureReady() const { return m_settings.procedureReady(); }
 
     // --- recording
+    // What the next program's report is called. A manual session keeps a name of its own, so
+    // neither kind of run takes the other's.
     const QString& testName() const { return m_testName; }
     void setTestName(const QString& name);
+    const QString& manualTestName() const { return m_manualTestName; }
+    void setManualTestName(const QString& name);
     bool manualRecording() const { return m_manualRecording; }
     void setManualRecording(bool on);
     bool recording() const { return m_recorder.recording(); }
@@ -177,6 +183,10 @@ public:
 
     void startManualRun();
     void startCurrentProcedure();
+    // Starts the chosen program, arming first while the motor is down. A forced arm is put to
+    // the operator before anything changes: a "no" leaves the last run's outcome and the
+    // bench's refusal as they were. Whether the program started; fails with the arm's refusal.
+    QCoro::Task<bool> startProgram(bool force = false);
     void startAnalysis(AnalyzeMode mode, const ParamValues& params = {});
     void pauseAnalysis() { m_recorder.pause(); }
     void resumeAnalysis() { m_recorder.resume(); }
@@ -270,6 +280,8 @@ private:
     void own(QCoro::Task<void> operation, QString what);
     QCoro::Task<void> logFailure(QCoro::Task<void> operation, QString what);
     QCoro::Task<void> askAboutSilence();
+    // False when the operator declined a forced arm; true for any other arm.
+    QCoro::Task<bool> forcedArmAgreed(bool force);
     std::optional<LeaveRisk> leaveRisk() const;
     StateConcerns concerns() const;
     // Emits the signal of each concern that differs from what was last announced.
@@ -304,7 +316,9 @@ private:
     bool m_silenceAcknowledged = false;
     bool m_escPassthroughActive = false;
     bool m_manualRecording = true;
+    bool m_disconnecting = false;
     QString m_testName;
+    QString m_manualTestName;
     bool m_disposed = false;
     OperatorQuestions* m_questions = nullptr;
     bool m_askingAboutSilence = false;

@@ -27,6 +27,7 @@ struct SessionConcern {
     std::optional<QString> firmwareVersion;
     std::optional<int> rssi;
     QList<RecentDevice> recentDevices;
+    bool disconnecting = false;
 
     bool operator==(const SessionConcern&) const = default;
 };
@@ -61,6 +62,7 @@ struct RunConcern {
     std::optional<QString> recordingFault;
     std::optional<ReportSave> taskSave;
     QString testName;
+    QString manualTestName;
     bool manualRecording = true;
 
     bool operator==(const RunConcern&) const = default;

@@ -8,6 +8,7 @@
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/dock_line.h"
 #include "ui/controls/dock_row.h"
+#include "ui/run/bench_options_menu.h"
 #include "ui/run/run_status_line.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/automatic/program_dock.h"
@@ -15,10 +16,13 @@
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
+#include "ui/shell/question_dialog.h"
 #include "ui/shell/tab_navigator.h"
+#include "ui/shell/window_questions.h"
 #include "ui/theme/theme_fonts.h"
 #include "window_rig.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -134,7 +138,8 @@ private slots:
         screen.resize(1000, 700);
         screen.show();
         QVERIFY(!screen.summary()->changeButton()->isHidden());
-        QCOMPARE(screen.summary()->plan(), QStringLiteral("21 points · about 1 m 03 s"));
+        QCOMPARE(screen.summary()->plan(),
+                 QStringLiteral("21\u00A0points · about\u00A01\u00A0m\u00A003\u00A0s"));
 
         auto* hold = screen.dock()->startControl();
         QTest::mousePress(hold, Qt::LeftButton);
@@ -214,6 +219,72 @@ private slots:
                  QStringLiteral("Program aborted — run it again or stand the motor down"));
         QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
         QVERIFY(!state.runs().back()->completed());
+    }
+
+    void forcedStartAsksBeforeClearingTheLastOutcome_data()
+    {
+        QTest::addColumn<bool>("goAhead");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("force arm") << true;
+    }
+
+    void forcedStartAsksBeforeClearingTheLastOutcome()
+    {
+        QFETCH(bool, goAhead);
+        WindowRig rig;
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        WindowQuestions questions(state, rig.language, screen);
+        screen.start();
+        rig.app.run(5'000);
+        QTest::mouseClick(screen.dock()->abortButton(), Qt::LeftButton);
+        rig.app.run(500);
+        const QString aborted =
+            QStringLiteral("Program aborted — run it again or stand the motor down");
+        QCOMPARE(screen.dock()->line()->text(), aborted);
+        const size_t reports = state.runs().size();
+
+        screen.optionsMenu()->forceArmAction().trigger();
+        QVERIFY(screen.forceArm());
+        screen.start();
+        rig.app.run(100);
+        QCOMPARE(questions.openDialogs().size(), 1);
+        QuestionDialog* dialog = questions.openDialogs().first();
+        QCOMPARE(dialog->title(), QStringLiteral("Arm with the checks bypassed?"));
+        // While the operator thinks, the last run's outcome stays on show.
+        QVERIFY(state.runTask().has_value());
+        QCOMPARE(screen.dock()->line()->text(), aborted);
+
+        QTest::mouseClick(goAhead ? &dialog->dangerButton() : &dialog->safeButton(),
+                          Qt::LeftButton);
+        rig.app.run(500);
+        QCOMPARE(state.armed(), goAhead);
+        QCOMPARE(state.analyzing(), goAhead);
+        if (goAhead) {
+            QCOMPARE(screen.dock()->line()->text(),
+                     QStringLiteral("Program running — the bench is driving the throttle"));
+            return;
+        }
+        // A "no" clears nothing: the outcome is still there, and nothing new was started.
+        QVERIFY(state.runTask().has_value());
+        QCOMPARE(screen.dock()->line()->text(), aborted);
+        QCOMPARE(state.runs().size(), reports);
+    }
+
+    void benchActionsSayTheirMessageAtOnce()
+    {
+        WindowRig rig;
+        QVERIFY(rig.app.connect());
+        AutoModeScreen screen(rig.context);
+        screen.tare();
+        // Before the bench has answered, as on direct control.
+        QCOMPARE(screen.message(), QStringLiteral("Load cell tared."));
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("Load cell tared."));
+        screen.resetEsc();
+        QCOMPARE(screen.message(), QStringLiteral("ESC reset."));
+        rig.app.run(1'000);
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("ESC reset."));
     }
 
     void theBenchsLimitCutsTheProgram_data()

@@ -17,6 +17,7 @@
 #include "ui/run/throttle_bar.h"
 #include "ui/run/throttle_control.h"
 #include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/window_questions.h"
 #include "ui/theme/theme_colors.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -94,6 +96,7 @@ private slots:
     void forcedArmIsAskedFirst_data();
     void forcedArmIsAskedFirst();
     void benchActionsWaitForTheMotorToBeDown();
+    void sessionAndProgramAreNamedApart();
     void railTilesToggleTheSharedSelection();
     void readsInRussian();
 };
@@ -322,6 +325,40 @@ void TestManualScreen::benchActionsWaitForTheMotorToBeDown()
     QCOMPARE(options.resetEscAction().text(), QStringLiteral("Reset ESC — disarm first"));
     QCOMPARE(s.screen.recordToggle().toolTip(),
              QStringLiteral("Stand the motor down to change this"));
+}
+
+void TestManualScreen::sessionAndProgramAreNamedApart()
+{
+    Screen s;
+    ProgramScreen program(s.rig.context);
+    QVERIFY(s.rig.app.connect());
+    QTest::keyClicks(&s.screen.testName().field(), QStringLiteral("hover check"));
+    QCOMPARE(s.state().manualTestName(), QStringLiteral("hover check"));
+    // The program's name is not the session's.
+    QVERIFY(s.state().testName().isEmpty());
+    QVERIFY(program.testName()->field().text().isEmpty());
+
+    QVERIFY(s.armByHolding());
+    s.rig.app.run(2'000);
+    s.screen.disarm();
+    s.rig.app.run(1'000);
+    QCOMPARE(s.state().runs().back()->mode(), AnalyzeMode::manual);
+    QCOMPARE(s.state().runs().back()->name(), QStringLiteral("hover check"));
+
+    // A program started now is named by its own field, empty here, and reads by its procedure.
+    TaskProbe<bool> starting(s.state().startProgram());
+    s.rig.app.run(500);
+    QVERIFY(starting.succeeded());
+    QVERIFY(s.state().analyzing());
+    QVERIFY(s.state().currentRun()->name().isEmpty());
+    TaskProbe<> stopping(s.state().abort());
+    s.rig.app.run(1'000);
+
+    // Named there, the program leaves the session's name as it was.
+    QTest::keyClicks(&program.testName()->field(), QStringLiteral("Sweep B"));
+    QCOMPARE(s.state().testName(), QStringLiteral("Sweep B"));
+    QCOMPARE(s.state().manualTestName(), QStringLiteral("hover check"));
+    QCOMPARE(s.screen.testName().field().text(), QStringLiteral("hover check"));
 }
 
 void TestManualScreen::railTilesToggleTheSharedSelection()

@@ -13,6 +13,8 @@
 using namespace corvane;
 using namespace corvane::testing;
 
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
+
 namespace {
 
 // A4 as Qt's writer makes it, rounded to whole points.
@@ -68,6 +70,8 @@ private slots:
     void kvFindingsLeadWithTheHeadline();
     void settingsPrintAsStored();
     void chartWithoutDataSaysSo();
+    void runWithoutSettingsSaysWhy_data();
+    void runWithoutSettingsSaysWhy();
     void unwritablePathFails();
 
 private:
@@ -272,8 +276,7 @@ void TestReportPdf::runWithoutProfileIsTitledSo()
     QVERIFY2(flat.contains(QStringLiteral("DURATION — 7 Mar 2025, 09:05 50 4.9 s")),
              qPrintable(flat));
     QVERIFY(flat.contains(QStringLiteral(
-        "This report was recorded before the app kept a run's settings, so what it was asked to "
-        "do is not part of it.")));
+        "This run was driven by hand: the operator set the throttle, no program did.")));
 }
 
 void TestReportPdf::kvFindingsLeadWithTheHeadline()
@@ -332,6 +335,41 @@ void TestReportPdf::chartWithoutDataSaysSo()
         qPrintable(flat));
     QVERIFY(flat.contains(QStringLiteral("Across (x)")));
     QVERIFY(!flat.contains(QStringLiteral("gone")));
+}
+
+void TestReportPdf::runWithoutSettingsSaysWhy_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("unsaid");
+    const QString byHand = QStringLiteral(
+        "This run was driven by hand: the operator set the throttle, no program did.");
+    const QString older = QStringLiteral("This report was recorded before the app kept a run's "
+                                         "settings, so what it was asked to do is not part of it.");
+    QTest::newRow("manual") << AnalyzeMode::manual << false << byHand << older;
+    QTest::newRow("manual, Russian")
+        << AnalyzeMode::manual << true
+        << QStringLiteral("Этот прогон вели вручную: газ задавал оператор, а не программа.")
+        << QStringLiteral("до того, как приложение");
+    QTest::newRow("older sweep") << AnalyzeMode::sweep << false << older << byHand;
+}
+
+void TestReportPdf::runWithoutSettingsSaysWhy()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(bool, russian);
+    QFETCH(QString, said);
+    QFETCH(QString, unsaid);
+    AnalysisRun run(mode, startMicros(), QStringLiteral("Bench-1"), QString(), {},
+                    profileNamed(QStringLiteral("2207")));
+    for (int i = 0; i <= 20; ++i)
+        run.addSample({.thrust = 12.0 * i}, i * 0.5, 5.0 * i);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, russian ? S::russian() : S::english()),
+            QStringLiteral("-"));
+    const QString flat = flatText(text);
+    QVERIFY2(flat.contains(said), qPrintable(flat));
+    QVERIFY(!flat.contains(unsaid));
 }
 
 void TestReportPdf::unwritablePathFails()

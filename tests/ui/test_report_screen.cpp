@@ -1,10 +1,12 @@
 #include "domain/procedure_spec.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
+#include "l10n/report_texts.h"
 #include "state/app_on_virtual_bench.h"
 #include "ui/charts/xy_card.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
+#include "ui/controls/notice_card.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -36,6 +38,8 @@
 
 using namespace corvane;
 using namespace corvane::testing;
+
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
@@ -232,6 +236,9 @@ class TestReportScreen : public QObject {
 private slots:
     void sweepWithProfileFillsTheCards();
     void runWithoutProfileOrSettingsSaysSo();
+    void runWithoutSettingsSaysWhy_data();
+    void runWithoutSettingsSaysWhy();
+    void aKvNeverGivenShowsNoKv();
     void settingValuesPrintAsStored_data();
     void settingValuesPrintAsStored();
     void recordedParametersFlagHeatAndGaps();
@@ -242,6 +249,8 @@ private slots:
     void compareSheetHandsOverTheOlderRunFirst();
     void exportOutcomesBecomeNotices_data();
     void exportOutcomesBecomeNotices();
+    void aNoticeLeavesThePageHeaderFree_data();
+    void aNoticeLeavesThePageHeaderFree();
     void busyPageTakesNoSecondRequest();
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
@@ -289,11 +298,62 @@ void TestReportScreen::runWithoutProfileOrSettingsSaysSo()
     QVERIFY(textsOf(page->deviceCard()).contains(text(ReportScreenText::noProfile)));
     QVERIFY(factOf(page->deviceCard(), text(ReportScreenText::motorKv)).isNull());
     QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("—"));
-    QVERIFY(textsOf(page->settingsCard()).contains(text(ReportScreenText::noSettings)));
+    QVERIFY(textsOf(page->settingsCard())
+                .contains(reportNoSettings(S::english(), AnalyzeMode::manual)));
     QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
     QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::rpm)->text(),
              text(ReportScreenText::notReported));
     QCOMPARE(page->parameterTable()->peakLabel(MetricSeries::rpm)->text(), QStringLiteral("—"));
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    const QString byHand = QStringLiteral(
+        "This run was driven by hand: the operator set the throttle, no program did.");
+    QTest::newRow("manual") << AnalyzeMode::manual << "en" << byHand;
+    QTest::newRow("manual, Russian")
+        << AnalyzeMode::manual << "ru"
+        << QStringLiteral("Этот прогон вели вручную: газ задавал оператор, а не программа.");
+    // A program's report from before runs kept their settings.
+    QTest::newRow("older sweep") << AnalyzeMode::sweep << "en"
+                                 << QStringLiteral("This report was recorded before the app kept "
+                                                   "a run's settings, so what it was asked to do "
+                                                   "is not part of it.");
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    AnalysisRun run = sweep(0, profileNamed("2207"), {});
+    if (mode == AnalyzeMode::manual) {
+        run = AnalysisRun(AnalyzeMode::manual, startAt(0), QStringLiteral("Bench-1"), QString(), {},
+                          profileNamed("2207"));
+        run.addSample({.thrust = 100.0}, 0, 20);
+    }
+    ReportRig rig({run});
+    ReportScreen* page = rig.open(startAt(0));
+    rig.language.set(language == QLatin1String("ru") ? S::russian() : S::english());
+    QVERIFY2(textsOf(page->settingsCard()).contains(shown),
+             qPrintable(textsOf(page->settingsCard()).join(QLatin1Char('\n'))));
+    QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
+}
+
+void TestReportScreen::aKvNeverGivenShowsNoKv()
+{
+    // A profile saved without a KV comes back from the bench with the 0 the wire sends for it.
+    MotorProfile profile = profileNamed("2207");
+    profile.kv = QStringLiteral("0");
+    ReportRig rig({sweep(0, profile)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(textsOf(page->deviceCard()).contains(QStringLiteral("5×4.5 3-blade · 6S")));
+    for (const QString& text : textsOf(page->deviceCard()))
+        QVERIFY2(!text.contains(QStringLiteral("0 KV")), qPrintable(text));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::motorKv)), QStringLiteral("—"));
 }
 
 void TestReportScreen::settingValuesPrintAsStored_data()
@@ -492,6 +552,31 @@ void TestReportScreen::exportOutcomesBecomeNotices()
     }
     if (share)
         QCOMPARE(rig.share.handed.size(), 1);
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 400;
+    QTest::newRow("wide") << 1280;
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree()
+{
+    QFETCH(int, width);
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.csv");
+    rig.messenger.resize(width, 800);
+    ReportScreen* page = rig.open(startAt(0));
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(rig.notices().size(), 1);
+    const NoticeCard* card = rig.messenger.cardOf(rig.messenger.controller().notices().front().id);
+    QVERIFY(card);
+    const int headerBottom =
+        page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
+    QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
 }
 
 void TestReportScreen::busyPageTakesNoSecondRequest()

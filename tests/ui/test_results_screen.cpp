@@ -273,7 +273,8 @@ void TestResultsScreen::listsUntitledRun()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(1), QStringLiteral("Motor A"));
     QCOMPARE(lines.at(2), QStringLiteral("Static Throttle Sweep"));
-    QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9 s")),
+    // The length of the run is kept on one line.
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9\u00A0s")),
              qPrintable(lines.at(3)));
     QVERIFY(untitled->completedShown());
     QVERIFY(untitled->chevronShown());

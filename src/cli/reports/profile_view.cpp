@@ -10,10 +10,11 @@ namespace {
 
 QString kvText(const S& s, const MotorProfile& profile)
 {
-    if (const std::optional<qint64> kv = profile.kvValue())
+    if (const std::optional<qint64> kv = profile.knownKv())
         return numberWithUnit(double(*kv), profileUnitText(s, QStringLiteral("rpm/V")));
-    // What the operator typed, when it holds no digits to read.
-    return profile.kv.isEmpty() ? QStringLiteral("—") : terminalText(profile.kv);
+    // What the operator typed, when it holds no digits to read; a KV never given, as such.
+    return profile.kv.isEmpty() || profile.kvValue() ? QStringLiteral("—")
+                                                     : terminalText(profile.kv);
 }
 
 } // namespace

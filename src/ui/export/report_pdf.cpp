@@ -110,10 +110,7 @@ public:
     {
         add(std::make_unique<TextBlock>(reportText(m_s, heading), sectionStyle, sectionGap, true));
     }
-    void paragraph(ReportText text)
-    {
-        add(std::make_unique<TextBlock>(reportText(m_s, text), plainStyle));
-    }
+    void paragraph(const QString& text) { add(std::make_unique<TextBlock>(text, plainStyle)); }
     void table(const std::vector<Row>& rows)
     {
         for (auto& row : tableBlocks(rows))
@@ -151,13 +148,13 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     report.section(ReportText::findings);
     const std::vector<RunFigure> figures = analysis.allFigures();
     if (figures.empty())
-        report.paragraph(ReportText::noFigures);
+        report.paragraph(reportText(s, ReportText::noFigures));
     else
         report.table(findingRows(s, figures));
     report.space(16);
     report.section(ReportText::settings);
     if (run.params().isEmpty())
-        report.paragraph(ReportText::noSettings);
+        report.paragraph(reportNoSettings(s, run.mode()));
     else
         report.table(settingRows(s, run));
     report.space(16);

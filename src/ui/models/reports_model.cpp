@@ -97,7 +97,7 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case DurationRole:
         return run.duration();
     case DurationTextRole:
-        return formatSpan(*m_s, run.duration());
+        return unbreakable(formatSpan(*m_s, run.duration()));
     default:
         return {};
     }

@@ -115,8 +115,18 @@ bool AppShell::tryGo(AppTab tab)
     if (m_facts->lockOf(tab, m_context.navigator.current()))
         return false;
     m_context.navigator.go(tab);
-    // The tab on show may have held on to ask the operator first.
-    return m_context.navigator.current() == tab;
+    return true;
+}
+
+bool AppShell::mayClose(const std::function<void()>& proceed)
+{
+    auto& profiles = *qobject_cast<ProfilesScreen*>(screen(AppTab::profile));
+    if (profiles.mayDropDraft(proceed))
+        return true;
+    // The question is about the draft: it is asked where the draft can be seen and, should the
+    // operator keep it, edited on.
+    tryGo(AppTab::profile);
+    return false;
 }
 
 void AppShell::resizeEvent(QResizeEvent* event)

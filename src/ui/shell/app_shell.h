@@ -3,6 +3,8 @@
 #include "app_tab.h"
 #include "layout_size.h"
 
+#include <functional>
+
 #include <QWidget>
 
 class QStackedWidget;
@@ -42,8 +44,12 @@ public:
     NoticeMessenger& messenger() const { return *m_messenger; }
     ShellFacts& facts() const { return *m_facts; }
 
-    // Goes to the tab unless a lock closes it or the tab on show holds on; whether it went.
+    // Goes to the tab unless a lock closes it; whether it went.
     bool tryGo(AppTab tab);
+    // True when nothing unsaved would be lost by closing the window now. Otherwise the tab
+    // holding the unsaved work comes up and asks the operator, and `proceed` is called once
+    // they let the work go.
+    bool mayClose(const std::function<void()>& proceed);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -83,7 +83,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                 m_mayClose = true;
                 close();
             };
-            if (m_navigator.releaseAll(closeNow))
+            if (m_shell->mayClose(closeNow))
                 closeNow();
         },
         Qt::QueuedConnection);

@@ -90,7 +90,8 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
         connect(&state, signal, this, &StatusBar::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &StatusBar::refresh);
     connect(&m_context.virtualBench, &VirtualBenchChoice::changed, this, &StatusBar::refresh);
-    setDisconnecting(false);
+    m_disconnect->setIcon(IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
+    refresh();
     applyWidth();
 }
 
@@ -160,8 +161,17 @@ void StatusBar::refresh()
         m_test->setValue(state.testName(), StatusItem::Emphasis::plain);
 
     m_disconnect->setVisible(connected);
-    const QString tip =
-        m_disconnecting ? disconnectingText(s) : disconnectFrom(s, state.benchName());
+    // The press is held while the operator is asked; the link is shown closing only once
+    // they have agreed.
+    const bool closing = state.isDisconnecting();
+    m_disconnect->setEnabled(!closing && !m_leavingBench);
+    if (closing != m_showsClosing) {
+        m_showsClosing = closing;
+        m_disconnect->setIcon(
+            closing ? QIcon() : IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
+        m_ring->setVisible(closing);
+    }
+    const QString tip = closing ? disconnectingText(s) : disconnectFrom(s, state.benchName());
     m_disconnect->setToolTip(tip);
     m_disconnect->setAccessibleName(tip);
     m_ring->setToolTip(tip);
@@ -169,9 +179,10 @@ void StatusBar::refresh()
 
 void StatusBar::disconnectBench()
 {
-    if (m_disconnecting)
+    if (m_leavingBench)
         return;
-    setDisconnecting(true);
+    m_leavingBench = true;
+    refresh();
     m_leaving.emplace(leaveBench());
 }
 
@@ -188,20 +199,11 @@ QCoro::Task<void> StatusBar::leaveBench()
     }
     if (!self)
         co_return;
-    setDisconnecting(false);
+    m_leavingBench = false;
+    refresh();
     if (failure)
         showNotice(this, operatorErrorText(m_context.language.s(), operatorErrorOf(failure)),
                    NoteTone::danger);
-}
-
-void StatusBar::setDisconnecting(bool disconnecting)
-{
-    m_disconnecting = disconnecting;
-    m_disconnect->setEnabled(!disconnecting);
-    m_disconnect->setIcon(
-        disconnecting ? QIcon() : IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
-    m_ring->setVisible(disconnecting);
-    refresh();
 }
 
 } // namespace corvane

@@ -36,7 +36,8 @@ public:
     StatusItem& programItem() const { return *m_program; }
     StatusItem& testItem() const { return *m_test; }
     QToolButton& disconnectButton() const { return *m_disconnect; }
-    bool isDisconnecting() const { return m_disconnecting; }
+    // The link is shown closing: the operator has agreed to leave (when asked).
+    bool isDisconnecting() const { return m_showsClosing; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -46,7 +47,6 @@ private:
     void applyWidth();
     void disconnectBench();
     QCoro::Task<void> leaveBench();
-    void setDisconnecting(bool disconnecting);
 
     WindowContext& m_context;
     StatusDot* m_dot;
@@ -59,7 +59,9 @@ private:
     StatusItem* m_test;
     QToolButton* m_disconnect;
     ProgressRing* m_ring;
-    bool m_disconnecting = false;
+    bool m_showsClosing = false;
+    // A press of Disconnect is being handled, the operator perhaps being asked first.
+    bool m_leavingBench = false;
     std::optional<QCoro::Task<void>> m_leaving;
 };
 

@@ -24,6 +24,12 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A text as a person reads it: a no-break space is a space.
+QString asRead(QString text)
+{
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 // The words a widget shows or is known by.
 bool reads(const QWidget& widget, const QString& text)
 {
@@ -32,9 +38,9 @@ bool reads(const QWidget& widget, const QString& text)
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return button->text() == text;
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->text() == text;
+        return asRead(label->text()) == text;
     if (const auto* elided = qobject_cast<const ElidedLabel*>(&widget))
-        return elided->text() == text;
+        return asRead(elided->text()) == text;
     return false;
 }
 

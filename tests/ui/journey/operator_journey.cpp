@@ -3,8 +3,6 @@
 #include "protocol/bench_status.h"
 #include "sim/bench_firmware.h"
 #include "sim/virtual_bench_config.h"
-#include "ui/controls/notice_card.h"
-#include "ui/controls/notice_controller.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/profiles/profile_tile.h"
 #include "ui/shell/app_shell.h"
@@ -114,15 +112,6 @@ void connectToBench(Journey& j)
     see(j, QStringLiteral("Connected to ") + benchName, screen(j, AppTab::device));
 }
 
-// The notice over the window, if one is up.
-const NoticeCard* noticeShowing(Journey& j)
-{
-    for (const NoticeCard* card : j.rig().window().findChildren<NoticeCard*>())
-        if (card->isVisible())
-            return card;
-    return nullptr;
-}
-
 QWidget* statusBar(Journey& j)
 {
     return &shell(j).statusBar();
@@ -159,7 +148,7 @@ const MotorProfile& benchProfile(Journey& j, const QString& name)
     throw JourneyProblem(QStringLiteral("the bench holds no profile called \"%1\"").arg(name));
 }
 
-// Leaves the Profiles tab for `label`'s tab: a draft left there unsaved would ask first.
+// Leaves the Profiles tab for `label`'s tab, which opens at once, a draft left there or not.
 void leaveProfilesFor(Journey& j, const QString& label, AppTab tab)
 {
     goToTab(j, label);
@@ -180,11 +169,8 @@ void createAndActivateProfile(Journey& j)
         QStringLiteral("the bench's own profile \"%1\" is not marked active").arg(factory));
     see(j, factory, statusBar(j));
 
-    // The notice of the connection sits over the list's header; the operator puts it away.
-    if (const NoticeCard* notice = noticeShowing(j))
-        j.driver().click(QStringLiteral("Dismiss"), notice);
-    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); }, 1'000),
-                    QStringLiteral("the notice did not go"));
+    // The notice of the connection may still be up: it covers no button, and a click goes
+    // through it to whatever lies beneath.
     j.driver().click(QStringLiteral("New profile"), profiles);
     see(j, QStringLiteral("Not on the bench yet."), profiles);
     j.driver().type(QStringLiteral("Name"), profileName, profiles);
@@ -358,16 +344,14 @@ void anotherPropeller(Journey& j)
     j.driver().type(QStringLiteral("Pitch"), QStringLiteral("4.0"), profiles);
     see(j, QStringLiteral("Edited — the bench still holds the old values."), profiles);
 
-    // Off to the program before saving: the tab asks, and the operator goes back to save.
-    goToTab(j, QStringLiteral("Program"));
-    see(j, QStringLiteral("Discard the changes?"));
-    j.driver().click(QStringLiteral("Keep editing"));
-    Journey::expect(profiles->isVisible() && !j.driver().isShowing(QStringLiteral("Discard the "
-                                                                                  "changes?")),
-                    QStringLiteral("\"Keep editing\" did not stay on the Profiles tab"));
+    // Off to the program before saving: the tab goes without a question, the draft waits, and
+    // the operator comes back to save it.
+    leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
+    goToTab(j, QStringLiteral("Profiles"));
     Journey::expect(j.driver().field(QStringLiteral("Pitch"), profiles).text() ==
                         QStringLiteral("4.0"),
-                    QStringLiteral("the edited pitch is gone after \"Keep editing\""));
+                    QStringLiteral("the edited pitch is gone after a visit to the Program tab"));
+    see(j, QStringLiteral("Edited — the bench still holds the old values."), profiles);
 
     j.driver().click(QStringLiteral("Save to bench"), profiles);
     j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
@@ -383,11 +367,8 @@ void anotherPropeller(Journey& j)
 
 void runSecondSweep(Journey& j)
 {
+    // The notices of the exports and the save may still be up: they take no click.
     leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
-    // The notices of the exports and the save sit over the test's name until they fade.
-    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); },
-                                         NoticeController::lifetimeMs(NoteTone::success) + 1'000),
-                    QStringLiteral("the notices did not fade"));
     setUpASweep(j, QStringLiteral("Sweep B"));
     runTheSweep(j);
 }

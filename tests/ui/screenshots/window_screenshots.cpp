@@ -30,6 +30,7 @@
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
+#include "ui/screens/report/report_screen.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/report_row.h"
 #include "ui/screens/results/results_screen.h"
@@ -55,6 +56,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
@@ -487,6 +489,30 @@ QList<Scene> scenes()
                      app.run(400);
                      waitForAnimations();
                  }});
+    list.append({QStringLiteral("notices-profiles"),
+                 QStringLiteral("A notice on the profiles tab, clear of the list's buttons"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::profile);
+                     ProfilesScreen& screen = profilesScreen(window);
+                     screen.list()->refreshButton()->click();
+                     app.run(1'000);
+                     waitForAnimations();
+                 },
+                 benchWithProfiles()});
+    list.append({QStringLiteral("notices-report"),
+                 QStringLiteral("A notice on a report page, under its header"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                     const S& s = window.context().language.s();
+                     showNotice(window.findChild<ReportScreen*>(), completedMarkTooltip(s),
+                                NoteTone::success);
+                     waitForAnimations();
+                 },
+                 {},
+                 true,
+                 fillArchive});
     list.append({QStringLiteral("diagnostics"), QStringLiteral("Diagnostics of a healthy bench"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      app.connect();
@@ -610,6 +636,16 @@ QList<Scene> scenes()
                      {},
                      true,
                      fillArchive});
+    list.append({QStringLiteral("report-manual-settings"),
+                 QStringLiteral("Report: the manual session's settings, driven by hand"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("09:03"));
+                     scrollTo(window.findChild<ReportScreen*>()->settingsCard());
+                 },
+                 {},
+                 true,
+                 fillArchive});
     list.append({QStringLiteral("settings-top"),
                  QStringLiteral("Settings: the language, nothing connected"),
                  [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::settings); }});

@@ -124,25 +124,23 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
     const QPointer<AutoModeScreen> self(this);
     // The state outlives the screen; the screen is checked again after every wait.
     AppState& state = m_context.state;
-    state.clearRefusal();
-    state.dismissRunTask();
-    setMessage(QString(), NoteTone::info);
     std::exception_ptr failure;
-    if (!state.armed()) {
-        // A forced arm is put to the operator by the state first; a "no" arms nothing.
-        try {
-            QCoro::Task<void> arming = state.arm(force);
-            co_await arming;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    bool started = false;
+    try {
+        // A forced arm is put to the operator first; a "no" clears and arms nothing.
+        QCoro::Task<bool> starting = state.startProgram(force);
+        started = co_await starting;
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (!failure && state.armed() && !state.analyzing())
-        state.startCurrentProcedure();
-    if (!self || !failure)
+    if (!self)
         co_return;
     const S& s = m_context.language.s();
-    setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+    if (failure)
+        setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
+                   NoteTone::danger);
+    else if (started)
+        setMessage(QString(), NoteTone::info);
 }
 
 void AutoModeScreen::runAgain()
@@ -216,34 +214,23 @@ QCoro::Task<void> AutoModeScreen::disarming()
 
 void AutoModeScreen::tare()
 {
-    keep(benchAction(&AppState::tareThrust, &runLoadCellTared, NoteTone::success));
+    benchAction(&AppState::tareThrust, &runLoadCellTared, NoteTone::success);
 }
 
 void AutoModeScreen::resetEsc()
 {
-    keep(benchAction(&AppState::resetEsc, &runEscReset, NoteTone::info));
+    benchAction(&AppState::resetEsc, &runEscReset, NoteTone::info);
 }
 
-QCoro::Task<void> AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                              QString (*done)(const S&), NoteTone tone)
+void AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                 QString (*done)(const S&), NoteTone tone)
 {
-    const QPointer<AutoModeScreen> self(this);
+    // Said at once, as on direct control: the bench's refusal, should it come, shows in the
+    // status line on its own.
     AppState& state = m_context.state;
     state.clearRefusal();
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> running = (state.*operation)();
-        co_await running;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure)
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
-    else
-        setMessage(done(s), tone);
+    keep((state.*operation)());
+    setMessage(done(m_context.language.s()), tone);
 }
 
 void AutoModeScreen::followMode()

@@ -57,8 +57,8 @@ private:
     QCoro::Task<void> starting(bool force);
     QCoro::Task<void> disarming();
     QCoro::Task<void> aborting();
-    QCoro::Task<void> benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                  QString (*done)(const S&), NoteTone tone);
+    void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
+                     NoteTone tone);
     // The rail follows the kind picked on the program tab.
     void followMode();
     void setMessage(const QString& text, NoteTone tone);

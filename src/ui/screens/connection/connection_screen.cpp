@@ -87,6 +87,8 @@ void ConnectionScreen::refresh()
     const bool focusGoes = focused && leaving->isAncestorOf(focused);
     m_scan->setVisible(!connected);
     m_connected->setVisible(connected);
+    // Only once the operator has agreed to leave (when asked) is the link being closed.
+    m_connected->setDisconnecting(m_context.state.isDisconnecting());
     if (focusGoes) {
         if (connected)
             m_connected->disconnectButton()->setFocus(Qt::OtherFocusReason);
@@ -162,7 +164,6 @@ QCoro::Task<void> ConnectionScreen::disconnectFromBench()
     // The button gives its focus away while it holds still; it comes back to the scan card.
     const bool keyboardHere = m_connected->isAncestorOf(QApplication::focusWidget());
     m_linkWork = LinkWork::disconnecting;
-    m_connected->setDisconnecting(true);
 
     AppState& state = m_context.state;
     BenchScan& scan = m_context.scan;
@@ -178,7 +179,6 @@ QCoro::Task<void> ConnectionScreen::disconnectFromBench()
     if (!self)
         co_return;
     m_linkWork = LinkWork::none;
-    m_connected->setDisconnecting(false);
     refresh();
     if (keyboardHere && left)
         m_scan->restartButton()->setFocus(Qt::OtherFocusReason);

@@ -36,13 +36,15 @@ DeviceIdCard::DeviceIdCard(WindowContext& context, QWidget* parent)
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setMaximumWidth(120);
 
-    auto* row = new QHBoxLayout;
+    m_row = new QWidget(this);
+    auto* row = new QHBoxLayout(m_row);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(m_label);
     row->addWidget(m_field, 1);
     row->addWidget(m_set);
     row->addStretch(1);
-    body()->addLayout(row);
+    body()->addWidget(m_row);
     body()->addWidget(m_note);
 
     connect(m_set, &QPushButton::clicked, this, &DeviceIdCard::submit);
@@ -81,10 +83,14 @@ void DeviceIdCard::refresh()
     const std::optional<QString> lock =
         benchLockReason(s, state.armed(), state.escPassthrough(),
                         state.recording() || state.analyzing(), state.otaBusy());
-    const bool usable = state.isConnected() && !lock && !m_busy;
+    // Without a bench there is nothing to rename: the card says what it takes instead.
+    const bool connected = state.isConnected();
+    m_row->setVisible(connected);
+    const bool usable = connected && !lock && !m_busy;
     m_field->setEnabled(usable);
     m_set->setEnabled(usable);
-    m_note->setText(lock.value_or(deviceIdRebootNote(s)));
+    m_note->setGlyph(connected ? std::nullopt : std::optional(IconGlyph::block));
+    m_note->setText(connected ? lock.value_or(deviceIdRebootNote(s)) : noBenchOnLink(s));
 }
 
 void DeviceIdCard::submit()

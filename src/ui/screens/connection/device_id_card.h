@@ -18,9 +18,9 @@ class ActionNote;
 
 struct WindowContext;
 
-// The bench's device number: a field and a button, usable only while a bench is on the link
-// and nothing else has a hold on its settings. Renaming is asked about first, since the bench
-// reboots and the link drops.
+// The bench's device number: a field and a button, shown only while a bench is on the link and
+// usable only while nothing else has a hold on its settings. Renaming is asked about first, since
+// the bench reboots and the link drops.
 class DeviceIdCard : public SectionCard {
     Q_OBJECT
 
@@ -41,6 +41,7 @@ private:
     QCoro::Task<void> rename(int number);
 
     WindowContext& m_context;
+    QWidget* m_row;
     QLabel* m_label;
     QLineEdit* m_field;
     QPushButton* m_set;

@@ -140,6 +140,11 @@ QColor ScanCard::radioColour() const
     return m_dot->colour();
 }
 
+QString ScanCard::benchesHeading() const
+{
+    return m_benchesHeading->text();
+}
+
 QList<SightingTile*> ScanCard::tiles() const
 {
     QList<SightingTile*> tiles;

@@ -38,6 +38,7 @@ public:
     QToolButton* restartButton() const { return m_restart; }
     QString radioLine() const;
     QColor radioColour() const;
+    QString benchesHeading() const;
     QPushButton* bluetoothOnButton() const { return m_bluetoothOn; }
     QPushButton* virtualBenchButton() const { return m_virtualBench; }
     QCheckBox* showEveryDevice() const { return m_everyDevice; }

@@ -48,7 +48,8 @@ std::shared_ptr<const AnalysisRun> shownRun(const AppState& state)
 } // namespace
 
 ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, false)),
+    : QWidget(parent), m_context(context),
+      m_testName(new TestNameCard(context, TestNameCard::Names::manualSession)),
       m_rail(new MetricPreviewRail(context, AnalyzeMode::manual, &manualRailTitle,
                                    &manualRailSubtitle)),
       m_chart(new RunChartCard(context)), m_status(new RunStatusLine(context)),

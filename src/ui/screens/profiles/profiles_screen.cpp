@@ -115,15 +115,11 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
           &AppState::firmwareUploadChanged, &AppState::benchStatusChanged})
         connect(&state, signal, this, &ProfilesScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &ProfilesScreen::retranslate);
-    m_context.navigator.setHold(AppTab::profile, [this](std::function<void()> proceed) {
-        return mayLeave(std::move(proceed));
-    });
     retranslate();
 }
 
 ProfilesScreen::~ProfilesScreen()
 {
-    m_context.navigator.setHold(AppTab::profile, nullptr);
     // An open question answers "no" as it goes, and the task awaiting it resumes then: it must
     // find this screen whole, not half taken down among the base class's children.
     delete m_question;
@@ -277,7 +273,7 @@ void ProfilesScreen::revealDraft()
         Qt::QueuedConnection);
 }
 
-bool ProfilesScreen::mayLeave(std::function<void()> proceed)
+bool ProfilesScreen::mayDropDraft(std::function<void()> proceed)
 {
     if (!m_presenter.isDirty(m_context.state.profiles()))
         return true;
@@ -292,7 +288,7 @@ void ProfilesScreen::choose(const MotorProfile& profile)
         refresh();
         revealDraft();
     };
-    if (mayLeave(open))
+    if (mayDropDraft(open))
         open();
 }
 
@@ -304,7 +300,7 @@ void ProfilesScreen::startNew()
         refresh();
         revealDraft();
     };
-    if (mayLeave(begin))
+    if (mayDropDraft(begin))
         begin();
 }
 

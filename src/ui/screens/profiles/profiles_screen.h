@@ -25,9 +25,9 @@ struct WindowContext;
 
 // The profiles tab: the profiles stored on the bench (or last seen on one) beside the draft
 // being edited, and a dock with what can be done with it. The draft is a copy; nothing
-// reaches the bench until Save or Create, and a draft with changes is never dropped without
-// asking — opening another profile, starting a new one, leaving the tab or closing the window
-// asks first.
+// reaches the bench until Save or Create. It stays while other tabs are shown, so one edited
+// offline is saved once a bench is connected; a draft with changes is never dropped without
+// asking — opening another profile, starting a new one or closing the window asks first.
 class ProfilesScreen : public QWidget {
     Q_OBJECT
 
@@ -49,9 +49,9 @@ public:
     // An operation of the bench is under way.
     bool isBusy() const { return m_busy; }
 
-    // True when nothing would be lost by leaving now; otherwise asks, and on Discard drops
+    // True when dropping the draft now loses nothing; otherwise asks, and on Discard drops
     // the draft and calls `proceed`.
-    bool mayLeave(std::function<void()> proceed);
+    bool mayDropDraft(std::function<void()> proceed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

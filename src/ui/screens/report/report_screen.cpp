@@ -347,10 +347,9 @@ void ReportScreen::fillDevice()
     body->addLayout(identity);
 
     if (profile) {
-        const QString dash = QStringLiteral("—");
-        const QString kv = profile->kv.trimmed();
-        body->addWidget(
-            new FactRow(reportScreenText(s, ReportScreenText::motorKv), kv.isEmpty() ? dash : kv));
+        const std::optional<qint64> kv = profile->knownKv();
+        body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::motorKv),
+                                    kv ? QString::number(*kv) : QStringLiteral("—")));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::propeller),
                                     reportPropeller(s, *profile)));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::battery),
@@ -370,8 +369,7 @@ void ReportScreen::fillSettings()
     QVBoxLayout* body = m_settings->body();
     clear(body);
     if (run.params().isEmpty()) {
-        body->addWidget(textLabel(reportScreenText(s, ReportScreenText::noSettings), 12.5,
-                                  ThemeColors::textMuted()));
+        body->addWidget(textLabel(reportNoSettings(s, run.mode()), 12.5, ThemeColors::textMuted()));
         return;
     }
     for (const ProcedureParam& param : ProcedureSpec::of(run.mode()).params) {
@@ -396,7 +394,7 @@ void ReportScreen::fillRun()
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::started),
                                 formatClockSeconds(s, run.startTime())));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::duration),
-                                formatSpan(s, run.duration())));
+                                unbreakable(formatSpan(s, run.duration()))));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::samples),
                                 QString::number(run.samples().count())));
 }
