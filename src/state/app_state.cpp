@@ -404,8 +404,11 @@ QCoro::Task<void> AppState::setThrottle(double percent)
     const double wanted = std::isnan(percent) ? floor : percent;
     m_throttlePercent = std::clamp(wanted, floor, 100.0);
     notify();
-    co_await quietly(
-        m_device.send(SetThrottleCommand(SetThrottleCommand::rawFromPercent(m_throttlePercent))));
+    const int raw = SetThrottleCommand::rawFromPercent(m_throttlePercent);
+    // Back at the arm throttle the motor idles: that command goes ahead as a disarm does.
+    const DeviceCommand command =
+        m_throttlePercent <= floor ? SetThrottleCommand::idle(raw) : SetThrottleCommand(raw);
+    co_await quietly(m_device.send(command));
 }
 
 QCoro::Task<void> AppState::tareThrust()

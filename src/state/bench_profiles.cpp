@@ -1,8 +1,10 @@
 #include "bench_profiles.h"
 
 #include "device/device_client.h"
+#include "domain/bench_profile_list.h"
 #include "platform/preferences.h"
 #include "protocol/device_command.h"
+#include "state_logging.h"
 
 #include <algorithm>
 #include <exception>
@@ -45,17 +47,35 @@ void BenchProfiles::restoreCached()
     const std::optional<QString> cached = m_preferences.value(preferenceKey);
     if (!cached)
         return;
+    // Only the first entries a bench could hold are built; the rest are read past, not kept,
+    // so a cache grown by a flooding bench costs its length to read and no more memory.
+    qsizetype entries = 0;
+    const Json::parser_callback_t firstSlotsOnly = [&entries](int depth, Json::parse_event_t event,
+                                                              Json&) {
+        const bool entryStarts = event == Json::parse_event_t::object_start ||
+                                 event == Json::parse_event_t::array_start ||
+                                 event == Json::parse_event_t::value;
+        return depth != 1 || !entryStarts || ++entries <= BenchProfileList::capacity;
+    };
+    QList<MotorProfile> profiles;
     try {
-        const Json list = Json::parse(toStdString(*cached));
+        const Json list = Json::parse(toStdString(*cached), firstSlotsOnly);
         if (!list.is_array())
             return;
-        QList<MotorProfile> profiles;
         for (const Json& object : list)
             profiles.append(MotorProfile::fromJson(object));
-        m_profiles = profiles;
     } catch (const std::exception&) {
         // A cache that does not read is no worse than no cache: the bench sends the list again.
         return;
+    }
+    m_profiles = profiles;
+    if (entries > BenchProfileList::capacity) {
+        qCWarning(lcState).noquote()
+            << QStringLiteral("BenchProfiles: the cached list holds %1 profiles, more than the "
+                              "%2 a bench holds; the first %2 are kept, and the cache with them.")
+                   .arg(entries)
+                   .arg(BenchProfileList::capacity);
+        writeCache();
     }
     m_notify();
 }
@@ -70,6 +90,8 @@ void BenchProfiles::writeCache() const
 
 void BenchProfiles::takeList(const QList<MotorProfile>& profiles)
 {
+    if (profiles == m_profiles)
+        return;
     m_profiles = profiles;
     writeCache();
     m_notify();
