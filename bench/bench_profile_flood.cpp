@@ -1,11 +1,12 @@
 // The window live on the Profiles tab in real time while the virtual bench floods distinct
 // profile messages, 2,000 a second and 200 as the gentler case, with the motor armed. Ten
-// times over: arm, let the flood run for a second, Disarm, and time how long the disarm takes
-// to reach the bench (goal: within 100 ms at 2,000 a second); a disarm that has not reached it
-// after 30 s is lost, and so is an arm, and either ends the run. Also reported: the longest the
-// event loop went without turning (a 5 ms timer's worst lateness), the profiles the window holds at
-// the end, and the process's CPU as a share of one core. The process also runs the virtual bench,
-// so the CPU figure is an upper bound of the window's own.
+// times over: arm, let the flood run for a second, Disarm (posted to the event loop as a click
+// is), and time how long the disarm takes from then to reach the bench (goal: within 100 ms at
+// 2,000 a second, to the millisecond the check looks at). A disarm that has not reached the
+// bench after 30 s is lost, and so is an arm; either ends the run. Also reported: the longest
+// the event loop went without turning (a 5 ms timer's worst lateness), the profiles the window
+// holds at the end, and the process's CPU as a share of one core. The process also runs the
+// virtual bench, so the CPU figure is an upper bound of the window's own.
 
 #include "device/device_client.h"
 #include "platform/memory_preferences.h"
@@ -46,9 +47,9 @@ double cpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Turns the event loop until `done` holds, looking every millisecond, or `capMs` passed;
-// the time it took.
-qint64 runUntil(const std::function<bool()>& done, qint64 capMs)
+// Turns the event loop until `done` holds, looking at once and then every millisecond, or
+// `capMs` passed; the time it took, in milliseconds.
+double runUntil(const std::function<bool()>& done, qint64 capMs)
 {
     QElapsedTimer wall;
     wall.start();
@@ -62,7 +63,7 @@ qint64 runUntil(const std::function<bool()>& done, qint64 capMs)
     look.start(1);
     if (!done())
         loop.exec();
-    return wall.elapsed();
+    return double(wall.nsecsElapsed()) / 1e6;
 }
 
 void runFor(qint64 ms)
@@ -122,7 +123,7 @@ void BM_DisarmUnderProfileFlood(benchmark::State& bench)
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        QList<qint64> latencies;
+        QList<double> latencies;
         bool armLost = false;
         bool disarmLost = false;
         for (int round = 0; round < rounds && !armLost && !disarmLost; ++round) {
@@ -132,7 +133,9 @@ void BM_DisarmUnderProfileFlood(benchmark::State& bench)
             armLost = !firmware.motor().isArmed();
             if (armLost)
                 break;
-            state.disarm();
+            // Posted, as the operator's click is: it waits for whatever holds the event loop.
+            QMetaObject::invokeMethod(
+                &window, [&state] { state.disarm(); }, Qt::QueuedConnection);
             latencies.append(runUntil([&] { return !firmware.motor().isArmed(); }, giveUpMs));
             disarmLost = firmware.motor().isArmed();
         }
@@ -144,11 +147,10 @@ void BM_DisarmUnderProfileFlood(benchmark::State& bench)
         bench.counters["disarms"] = double(latencies.size());
         if (!latencies.isEmpty()) {
             double sum = 0;
-            for (const qint64 latency : latencies)
-                sum += double(latency);
+            for (const double latency : latencies)
+                sum += latency;
             bench.counters["disarm_ms_mean"] = sum / double(latencies.size());
-            bench.counters["disarm_ms_max"] =
-                double(*std::max_element(latencies.begin(), latencies.end()));
+            bench.counters["disarm_ms_max"] = *std::max_element(latencies.begin(), latencies.end());
         }
         bench.counters["loop_held_ms_max"] = double(watch.worstMs());
         bench.counters["profiles_held"] = double(state.profiles().size());
