@@ -7,6 +7,10 @@
 // the event loop went without turning (a 5 ms timer's worst lateness), the profiles the window
 // holds at the end, and the process's CPU as a share of one core. The process also runs the
 // virtual bench, so the CPU figure is an upper bound of the window's own.
+//
+// And the window started over a profile cache that such a bench grew to 200,000 profiles:
+// how long until it is shown on the Profiles tab, the profiles it holds, and how much the
+// process's resident set grew, then and at its peak.
 
 #include "device/device_client.h"
 #include "platform/memory_preferences.h"
@@ -15,6 +19,7 @@
 #include "sim/virtual_air.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "state/bench_profiles.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/theme/theme_style.h"
 
@@ -26,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -70,6 +76,68 @@ void runFor(qint64 ms)
 {
     runUntil([] { return false; }, ms);
 }
+
+// A field of /proc/self/status in mebibytes ("VmRSS", "VmHWM"), or 0 where there is none.
+double statusMib(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The cache text of `count` profiles as the default bench's, each under a flooded name.
+QString grownCache(int count)
+{
+    MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+    profile.name = QStringLiteral("@NAME@");
+    const QString entry = toQString(profile.toJson().dump());
+    QString text;
+    text.reserve(qsizetype(count) * (entry.size() + 8));
+    text.append(u'[');
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            text.append(u',');
+        text.append(
+            QString(entry).replace(QStringLiteral("@NAME@"), QStringLiteral("Flood %1").arg(i)));
+    }
+    text.append(u']');
+    return text;
+}
+
+void BM_WindowOverAGrownProfileCache(benchmark::State& bench)
+{
+    const int count = int(bench.range(0));
+    for (auto _ : bench) {
+        MemoryPreferences preferences;
+        preferences.setValue(BenchProfiles::preferenceKey, grownCache(count));
+        const double residentBefore = statusMib("VmRSS");
+        const double peakBefore = statusMib("VmHWM");
+        QElapsedTimer wall;
+        wall.start();
+        QtClock clock;
+        SimRadio radio(clock);
+        QTemporaryDir folder;
+        AppComposition app(clock, radio, preferences, folder.path());
+        CorvaneApp window(app, preferences, clock);
+        window.resize(1280, 800);
+        window.show();
+        window.context().navigator.go(AppTab::profile);
+        QCoreApplication::processEvents();
+        bench.counters["shown_ms"] = double(wall.nsecsElapsed()) / 1e6;
+        bench.counters["profiles_held"] = double(app.appState().profiles().size());
+        bench.counters["resident_growth_mib"] = statusMib("VmRSS") - residentBefore;
+        bench.counters["peak_growth_mib"] = statusMib("VmHWM") - peakBefore;
+    }
+}
+// First, so that the peak it reads is its own.
+BENCHMARK(BM_WindowOverAGrownProfileCache)
+    ->Arg(200'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The worst lateness of a timer that asks to run every 5 ms: how long the loop was held.
 class LoopWatch {

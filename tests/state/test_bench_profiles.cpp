@@ -85,11 +85,15 @@ struct App {
 const QString overflowStarts = QStringLiteral("The bench sent more profiles than the 8 a bench "
                                               "holds; those beyond are left out of the list.");
 
-QString cachedList(int count)
+// P1, P2, …; the first with a motor KV of `firstKvLength` digits when that is not 0.
+QString cachedList(int count, int firstKvLength = 0)
 {
     QStringList entries;
     for (int i = 1; i <= count; ++i)
         entries.append(QStringLiteral(R"({"name":"P%1"})").arg(i));
+    if (firstKvLength > 0 && count > 0)
+        entries.first() = QStringLiteral(R"({"name":"P1","mKV":"%1"})")
+                              .arg(QString(firstKvLength, QLatin1Char('7')));
     return u'[' + entries.join(u',') + u']';
 }
 
@@ -175,37 +179,47 @@ void TestBenchProfiles::aDisarmOrIdleDuringAFloodReachesTheBenchAtOnce()
 
 void TestBenchProfiles::theCachedListIsReadNoFurtherThanABenchHolds_data()
 {
-    QTest::addColumn<int>("cachedCount");
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<int>("kept");
     QTest::addColumn<bool>("toldAndRewritten");
 
-    QTest::newRow("what a bench holds") << MotorProfile::benchSlots << false;
-    QTest::newRow("one more") << MotorProfile::benchSlots + 1 << true;
-    QTest::newRow("grown by a flooding bench") << 200'000 << true;
+    const int held = MotorProfile::benchSlots;
+    // Unreadable from the entry after the last slot on: nothing of it is read.
+    const QString brokenTail = cachedList(held).chopped(1) + QStringLiteral(R"(,{"na)");
+    QTest::newRow("what a bench holds") << cachedList(held) << held << false;
+    QTest::newRow("one more") << cachedList(held + 1) << held << true;
+    QTest::newRow("grown by a flooding bench") << cachedList(200'000) << held << true;
+    QTest::newRow("unreadable past the slots") << brokenTail << held << true;
+    QTest::newRow("an entry longer than a first reading")
+        << cachedList(200'000, 300'000) << held << true;
+    QTest::newRow("unreadable within the slots")
+        << cachedList(3).chopped(1) + QStringLiteral(",{") << 0 << false;
 }
 
 void TestBenchProfiles::theCachedListIsReadNoFurtherThanABenchHolds()
 {
-    QFETCH(int, cachedCount);
+    QFETCH(QString, cache);
+    QFETCH(int, kept);
     QFETCH(bool, toldAndRewritten);
 
     App app;
-    app.preferences.setValue(BenchProfiles::preferenceKey, cachedList(cachedCount));
+    app.preferences.setValue(BenchProfiles::preferenceKey, cache);
     if (toldAndRewritten) {
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            qPrintable(QStringLiteral("BenchProfiles: the cached list holds %1 profiles, "
-                                      "more than the 8 a bench holds; the first 8 are "
-                                      "kept, and the cache with them.")
-                           .arg(cachedCount)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "BenchProfiles: the cached list holds more than the 8 profiles a "
+                             "bench holds; the first 8 are kept, and the cache with them.");
     }
     app.start();
 
     QStringList first;
-    for (int i = 1; i <= MotorProfile::benchSlots; ++i)
+    for (int i = 1; i <= kept; ++i)
         first.append(QStringLiteral("P%1").arg(i));
     QCOMPARE(app.shownNames(), first);
     QCOMPARE(app.preferences.writesOf(BenchProfiles::preferenceKey), toldAndRewritten ? 2 : 1);
-    QCOMPARE(app.cachedNames(), first);
+    if (toldAndRewritten)
+        QCOMPARE(app.cachedNames(), first);
+    else
+        QCOMPARE(app.preferences.value(BenchProfiles::preferenceKey), std::optional(cache));
 }
 
 QTEST_GUILESS_MAIN(TestBenchProfiles)
