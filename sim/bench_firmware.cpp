@@ -59,6 +59,16 @@ QString textOf(const Json& command, std::string_view key)
     return jsonText(jsonMember(command, key)).value_or(QString());
 }
 
+// A "profile" message: the profile's keys beside the frame's own.
+Json profileFrame(const MotorProfile& profile)
+{
+    Json frame = message("profile");
+    const Json members = profile.toJson();
+    for (const auto& [key, value] : members.items())
+        frame[key] = value;
+    return frame;
+}
+
 } // namespace
 
 const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
@@ -115,6 +125,7 @@ void BenchFirmware::linkOpened()
     m_linked = true;
     m_assembler.reset();
     restartSampling();
+    restartProfileFlood();
     scheduleLinkDrop();
 }
 
@@ -131,6 +142,7 @@ void BenchFirmware::setFaults(const BenchFaults& faults)
         faults.slowBench != m_config.faults.slowBench ||
         faults.samplePeriodOverrideMs != m_config.faults.samplePeriodOverrideMs;
     const bool dropChanged = faults.dropLinkAfterMs != m_config.faults.dropLinkAfterMs;
+    const bool floodChanged = faults.profileFloodPerSecond != m_config.faults.profileFloodPerSecond;
     m_config.faults = faults;
     m_lostChunkAnswers = faults.lostChunkAnswers;
     m_sensorErrors = faults.startupSensorErrors & AnalizerStatus::ErrorBits;
@@ -138,6 +150,8 @@ void BenchFirmware::setFaults(const BenchFaults& faults)
         restartSampling();
     if (dropChanged)
         scheduleLinkDrop();
+    if (floodChanged)
+        restartProfileFlood();
 }
 
 void BenchFirmware::linkClosed()
@@ -146,6 +160,7 @@ void BenchFirmware::linkClosed()
     m_linked = false;
     m_motor.disarm();
     m_sampling.cancel();
+    m_profileFlood.cancel();
     m_linkFault.cancel();
     m_outbox.clear();
     m_outboxTimer.cancel();
@@ -233,12 +248,17 @@ void BenchFirmware::flushDue()
     while (!m_outbox.empty() && m_outbox.front().dueMs <= now) {
         const QByteArray text = m_outbox.front().text;
         m_outbox.pop_front();
-        m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
+        transmitFrame(text);
         if (!m_linked)
             return;
     }
     if (!m_outbox.empty())
         m_outboxTimer = m_clock.singleShot(m_outbox.front().dueMs - now, [this] { flushDue(); });
+}
+
+void BenchFirmware::transmitFrame(const QByteArray& text)
+{
+    m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
 }
 
 void BenchFirmware::after(qint64 ms, std::function<void()> action)
@@ -257,6 +277,26 @@ void BenchFirmware::restartSampling()
     period = m_config.faults.samplePeriodOverrideMs.value_or(period);
     period = std::max<qint64>(period, 1) * (m_config.faults.slowBench ? 2 : 1);
     m_sampling = m_clock.periodic(period, [this] { sendSample(); });
+}
+
+void BenchFirmware::restartProfileFlood()
+{
+    m_profileFlood.cancel();
+    const int rate = m_config.faults.profileFloodPerSecond;
+    if (!m_linked || rate <= 0)
+        return;
+    // Paced by the time gone rather than by ticks, so the rate holds above 1,000 a second
+    // and when a tick comes late.
+    const qint64 startMs = m_clock.monotonicMs();
+    const qint64 sentBefore = m_floodedProfiles;
+    m_profileFlood = m_clock.periodic(std::max(1, 1'000 / rate), [=, this] {
+        const qint64 due = sentBefore + (m_clock.monotonicMs() - startMs) * rate / 1'000;
+        while (m_linked && m_floodedProfiles < due) {
+            MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+            profile.id = profile.name = QStringLiteral("Flood %1").arg(++m_floodedProfiles);
+            transmitFrame(QByteArray::fromStdString(profileFrame(profile).dump()));
+        }
+    });
 }
 
 void BenchFirmware::sendSample()
@@ -296,8 +336,7 @@ void BenchFirmware::sendSample()
         frame["mSts"] = words.manager();
         frame["aSts"] = words.analizer();
     }
-    const QByteArray text = QByteArray::fromStdString(frame.dump());
-    m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
+    transmitFrame(QByteArray::fromStdString(frame.dump()));
     const int unknownEvery = m_config.faults.unknownMessageEvery;
     if (m_linked && unknownEvery > 0 && m_samplesSent % unknownEvery == 0) {
         Json debug = message("heap_stats");
@@ -432,13 +471,8 @@ BenchAnswer BenchFirmware::getStatus(const Json&)
 BenchAnswer BenchFirmware::getProfileList(const Json&)
 {
     QList<Json> frames;
-    for (const MotorProfile& profile : m_profiles.profiles()) {
-        Json frame = message("profile");
-        const Json members = profile.toJson();
-        for (const auto& [key, value] : members.items())
-            frame[key] = value;
-        frames.append(frame);
-    }
+    for (const MotorProfile& profile : m_profiles.profiles())
+        frames.append(profileFrame(profile));
     return BenchAnswer::carrying(frames);
 }
 

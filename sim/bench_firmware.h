@@ -65,9 +65,11 @@ private:
     void handleFrame(const QString& frameText);
     void reply(const QList<Json>& frames);
     void flushDue();
+    void transmitFrame(const QByteArray& text);
     void after(qint64 ms, std::function<void()> action);
     void powerUp();
     void restartSampling();
+    void restartProfileFlood();
     void scheduleLinkDrop();
     void sendSample();
     quint32 analizerWord();
@@ -121,6 +123,8 @@ private:
     quint32 m_warnings = 0;
     quint32 m_sensorErrors = 0;
     qint64 m_samplesSent = 0;
+    // Profiles flooded so far, which numbers their names so that none repeats.
+    qint64 m_floodedProfiles = 0;
 
     struct Outgoing {
         qint64 dueMs;
@@ -129,6 +133,7 @@ private:
     std::deque<Outgoing> m_outbox;
     Timer m_outboxTimer;
     Timer m_sampling;
+    Timer m_profileFlood;
     Timer m_linkFault;
     Timer m_pendingAction;
 };

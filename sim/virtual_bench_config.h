@@ -60,6 +60,9 @@ struct BenchFaults {
     // Stores no RPM limit above this and says nothing of it, as firmware with a narrower
     // range than the application's does.
     std::optional<int> rpmLimitCeiling;
+    // Sends this many profile messages a second while a client listens, each under a name
+    // not sent before, as firmware whose profile table is corrupt does.
+    int profileFloodPerSecond = 0;
 };
 
 // One virtual bench, described by value. The default bench needs no setting at all.
@@ -68,7 +71,7 @@ struct VirtualBenchConfig {
     QString namePrefix = QStringLiteral("Corvane Bench #");
     int deviceNumber = 1;
     QString firmwareVersion = QStringLiteral("1.4.2");
-    int profileSlots = 8;
+    int profileSlots = MotorProfile::benchSlots;
     QList<MotorProfile> profiles = {sensibleProfile()};
     // The profile selected at power-up; empty for none.
     QString activeProfile = sensibleProfile().name;

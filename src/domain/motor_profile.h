@@ -57,6 +57,8 @@ struct MotorProfile {
 
     // The most a name may take on the bench, in UTF-8 bytes.
     static constexpr int nameByteLimit = 12;
+    // The profiles one bench holds: a list from a bench never needs more.
+    static constexpr int benchSlots = 8;
 
     static qsizetype nameBytes(const QString& text);
     // Printable ASCII, blank included, is all the bench stores in a name.

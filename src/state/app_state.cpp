@@ -417,23 +417,25 @@ QCoro::Task<void> AppState::disarm()
 
 QCoro::Task<void> AppState::setThrottle(double percent)
 {
-    const SetThrottleCommand command(takeThrottle(percent));
+    const SetThrottleCommand command = takeThrottle(percent);
     co_await quietly(m_device.send(command));
 }
 
 QCoro::Task<void> AppState::setProgramThrottle(double percent)
 {
-    const SetThrottleCommand command(takeThrottle(percent));
+    const SetThrottleCommand command = takeThrottle(percent);
     co_await m_device.sendOrThrow(command);
 }
 
-int AppState::takeThrottle(double percent)
+SetThrottleCommand AppState::takeThrottle(double percent)
 {
     const double floor = armThrottlePercent();
     const double wanted = std::isnan(percent) ? floor : percent;
     m_throttlePercent = std::clamp(wanted, floor, 100.0);
     notify();
-    return SetThrottleCommand::rawFromPercent(m_throttlePercent);
+    const int raw = SetThrottleCommand::rawFromPercent(m_throttlePercent);
+    // Back at the arm throttle the motor idles: that command goes ahead as a disarm does.
+    return m_throttlePercent <= floor ? SetThrottleCommand::idle(raw) : SetThrottleCommand(raw);
 }
 
 QCoro::Task<void> AppState::tareThrust()

@@ -19,6 +19,7 @@
 #include "operator_questions.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
+#include "protocol/device_command.h"
 #include "report_list.h"
 #include "report_store.h"
 #include "reports_reading.h"
@@ -269,8 +270,9 @@ private:
     // As setThrottle, failing with BenchRefusedException when the bench refuses: the program
     // runner stops a program whose throttle the bench will not take.
     QCoro::Task<void> setProgramThrottle(double percent);
-    // Clamps and shows the throttle, and gives its value on the bench's raw scale.
-    int takeThrottle(double percent);
+    // Clamps and shows the throttle, and gives the command that sets it on the bench; the
+    // arm throttle goes as an idle command, ahead of the queue as a disarm does.
+    SetThrottleCommand takeThrottle(double percent);
     void addLogLine(LogLevel level, const QString& message);
     void loadReports(ReportsReading reading);
     void finishReadingReports(const ReportStore::Listing& listing,

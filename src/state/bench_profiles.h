@@ -23,7 +23,8 @@ public:
 
     BenchProfiles(DeviceClient& device, Preferences& preferences, std::function<void()> notify);
 
-    // Reads the cached list; a cache that does not read leaves the list empty.
+    // Reads the cached list, no more of it than a bench holds; a cache that does not read
+    // leaves the list empty.
     void restoreCached();
 
     const QList<MotorProfile>& profiles() const { return m_profiles; }
@@ -33,7 +34,7 @@ public:
     // The active profile's arm throttle as a percent; 0 without an active profile.
     double armThrottlePercent() const;
 
-    // What the bench reported.
+    // What the bench reported; a list the same as the one held changes nothing.
     void takeList(const QList<MotorProfile>& profiles);
     void takeActiveName(const QString& name);
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +79,8 @@ private slots:
     void wireFaults();
     void silentAndLateAnswers();
     void linkDropsAtTheChosenMoment();
+    void profileFlood_data();
+    void profileFlood();
 };
 
 void TestVirtualBench::defaultBenchIsFoundConnectedAndDriven()
@@ -703,6 +706,50 @@ void TestVirtualBench::linkDropsAtTheChosenMoment()
     session.run(2000);
     QCOMPARE(links.size(), 1);
     QVERIFY(!session.bench->firmware().motor().isArmed());
+}
+
+void TestVirtualBench::profileFlood_data()
+{
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("slower than a tick") << 4;
+    QTest::newRow("one a tick") << 1'000;
+    QTest::newRow("several a tick") << 2'500;
+}
+
+void TestVirtualBench::profileFlood()
+{
+    QFETCH(int, perSecond);
+    VirtualBenchConfig config;
+    config.faults.profileFloodPerSecond = perSecond;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.clear();
+    session.run(2'000);
+
+    QSet<QString> names;
+    for (const DeviceMessage& message : session.messages) {
+        if (const ProfileMessage* profile = message.as<ProfileMessage>())
+            names.insert(profile->profile.name);
+    }
+    // Every one under a name of its own, at the rate asked, while samples go on.
+    QCOMPARE(session.types().count(QStringLiteral("profile")), 2 * perSecond);
+    QCOMPARE(names.size(), 2 * perSecond);
+    QVERIFY(!session.samples().isEmpty());
+
+    // Switched off on the running bench, it stops; on again, the names stay new.
+    BenchFaults calm = config.faults;
+    calm.profileFloodPerSecond = 0;
+    session.bench->setFaults(calm);
+    session.clear();
+    session.run(1'000);
+    QCOMPARE(session.types().count(QStringLiteral("profile")), 0);
+    session.bench->setFaults(config.faults);
+    session.run(1'000);
+    for (const DeviceMessage& message : session.messages) {
+        if (const ProfileMessage* profile = message.as<ProfileMessage>())
+            QVERIFY(!names.contains(profile->profile.name));
+    }
+    QCOMPARE(session.types().count(QStringLiteral("profile")), perSecond);
 }
 
 QTEST_GUILESS_MAIN(TestVirtualBench)
