@@ -1,5 +1,7 @@
 #include "report_file_reader.h"
 
+#include "platform/regular_file.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -14,8 +16,13 @@ namespace {
 
 std::optional<AnalysisRun> runOf(QFile& file)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw CorvaneException(file.errorString());
+    // A pipe or a device named like a report would hold the reading up, or worse.
+    const RegularFile::Opening opening = RegularFile::openForReading(file);
+    if (opening.notRegular)
+        throw CorvaneException(QStringLiteral("a %1, not a regular file, left unopened")
+                                   .arg(fileKindName(*opening.notRegular)));
+    if (!file.isOpen())
+        throw CorvaneException(opening.error);
     if (file.size() > ReportFileReader::maxReportBytes)
         throw CorvaneException(
             QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));
