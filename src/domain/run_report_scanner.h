@@ -35,8 +35,9 @@ public:
     // and enough that a short file written by hand reads as it always did.
     static constexpr size_t smallestBudgetBytes = size_t(1) << 20;
     // A run's header (its program, start, bench, test name, profile and parameters) takes
-    // about a kilobyte.
-    static constexpr size_t maxHeaderBytes = size_t(64) << 10;
+    // about a kilobyte; far more room is left, so that a header read and written back, which
+    // can grow (a parameter "1e5" is written 100000.0), still reads.
+    static constexpr size_t maxHeaderBytes = size_t(256) << 10;
 
     struct Result {
         Json header; // the members named in `headerKeys`, the last of each

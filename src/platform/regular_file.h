@@ -29,7 +29,8 @@ public:
     // the reason.
     static FileKind kindOf(const QString& path);
 
-    // Opens `file`, whose file name is set, read-only when it names a regular file.
+    // Opens `file`, whose file name is set, read-only when it names a regular file. It is
+    // opened on the handle that was checked, so its fileName() is empty from then on.
     static Opening openForReading(QFile& file);
 };
 
