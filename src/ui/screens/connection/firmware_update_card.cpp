@@ -105,10 +105,10 @@ ImageFile readImageFile(const QString& path, const QString& name, const S& s)
         return {{}, firmwareReadFailed(s, opening.error)};
     if (isTooLargeForFirmware(file.size()))
         return {{}, firmwareFileTooLarge(s, name, file.size())};
-    // One byte past the largest image tells a file that grew since its size was read.
-    QByteArray bytes = file.read(largestFirmwareBytes + 1);
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, firmwareReadFailed(s, file.errorString())};
+    // It may have grown since its size was looked at.
     if (isTooLargeForFirmware(bytes.size()))
         return {{}, firmwareFileTooLarge(s, name, bytes.size())};
     if (bytes.isEmpty())
@@ -257,7 +257,8 @@ QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()
     }
 
     QByteArray bytes = std::move(image.bytes);
-    // Worked out before the co_await: g++ 12 destroys twice a temporary inside one.
+    // Worked out before the co_await: g++ 12 destroys a temporary made inside a co_await
+    // expression twice.
     const FirmwareFileFacts facts{name, bytes.size(), bytes.left(firmwareHeadBytes)};
     std::vector<FirmwareImageDoubt> doubts = firmwareImageDoubts(facts);
     const bool confirmed = co_await confirm(name, bytes.size(), std::move(doubts));
