@@ -4773,5 +4773,51 @@
             <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 was refused: it holds far more than a run records, and reading it could fill the memory</source>
+        <comment>command line</comment>
+        <translation>Файл %1 отклонён: в нём гораздо больше данных, чем записывает прогон, и его чтение могло бы занять всю память</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file, so it was not opened.</source>
+        <translation>%1 — папка, а не файл, поэтому она не открывалась.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file, so it was not opened.</source>
+        <translation>%1 — именованный канал, а не файл, поэтому он не открывался.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file, so it was not opened.</source>
+        <translation>%1 — устройство, а не файл, поэтому оно не открывалось.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file, so it was not opened.</source>
+        <translation>%1 — сокет, а не файл, поэтому он не открывался.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far larger than a firmware image can be (at most %3), so it was not read.</source>
+        <translation>%1 занимает %2 — намного больше, чем может быть образ прошивки (не более %3), поэтому файл не читался.</translation>
+    </message>
+    <message>
+        <source>This does not look like a firmware image</source>
+        <translation>Это не похоже на образ прошивки</translation>
+    </message>
+    <message>
+        <source>%1 does not end in .bin, as the bench&apos;s images do.</source>
+        <translation>Имя %1 не оканчивается на .bin, как у образов прошивки стенда.</translation>
+    </message>
+    <message>
+        <source>At %1 it is smaller than any firmware that runs the bench.</source>
+        <translation>Размер %1 — меньше любой прошивки, на которой работает стенд.</translation>
+    </message>
+    <message>
+        <source>It starts with text, while a firmware image is binary.</source>
+        <translation>Файл начинается с текста, а образ прошивки — двоичный.</translation>
+    </message>
+    <message>
+        <source>Write it anyway</source>
+        <comment>button: write a doubtful image</comment>
+        <translation>Всё равно записать</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,15 @@ public:
     using CorvaneException::CorvaneException;
 };
 
+// A report file that would hold more than a run can: sample columns that would take more
+// memory than the file's size allows, a column running far past the run's samples, or a
+// header far beyond a run's. Such a file was made, not recorded, and is refused before it
+// fills memory; the store skips it as it skips any file that is not a run.
+class RunRefusedException : public RunFormatException {
+public:
+    using RunFormatException::RunFormatException;
+};
+
 // One recorded run: which program, when, with which values, profile and bench, how it
 // ended, and its samples column by column. Its JSON is the report file.
 class AnalysisRun {
@@ -72,10 +81,12 @@ public:
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
     // None when the object is not a run (not an object, unknown mode, unreadable start
-    // time); throws RunFormatException for a value of the wrong type.
+    // time); throws RunFormatException for a value of the wrong type, RunRefusedException
+    // for a column running far past the samples.
     static std::optional<AnalysisRun> fromJson(const Json& object);
     // Parses the report file's bytes, then reads them as fromJson does; throws
-    // RunFormatException for text that is not JSON.
+    // RunFormatException for text that is not JSON, RunRefusedException for text that would
+    // take more memory than its size allows.
     static std::optional<AnalysisRun> fromJsonText(std::string_view text);
 
     // One header line and a line per sample, fixed decimals per column, no final line feed.

@@ -145,6 +145,16 @@ QString notAReportText(const S& s, const QString& path)
     return s.text(QT_TRANSLATE_NOOP3("S", "%1 is not a report file", "command line")).arg(path);
 }
 
+QString oversizedReportText(const S& s, const QString& path)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "%1 was refused: it holds far more than a run records, and "
+                                 "reading it could fill the memory",
+                                 "command line"))
+        .arg(path);
+}
+
 QString unwritableFileText(const S& s, const QString& path, const QString& reason)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Could not write %1: %2", "command line"))

@@ -71,6 +71,8 @@ QString unknownReportInEmptyFolderText(const S& s, const QString& report, const 
 QString ambiguousReportText(const S& s, const QString& report, const QString& candidates);
 QString unreadableFileText(const S& s, const QString& path, const QString& reason);
 QString notAReportText(const S& s, const QString& path);
+// A file that would hold far more than a run records, refused before it fills memory.
+QString oversizedReportText(const S& s, const QString& path);
 QString unwritableFileText(const S& s, const QString& path, const QString& reason);
 QString unusableFolderText(const S& s, const QString& folder);
 QString wroteFileText(const S& s, const QString& path);

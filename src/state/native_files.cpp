@@ -1,15 +1,9 @@
 #include "native_files.h"
 
-#include <cerrno>
 #include <chrono>
 #include <system_error>
 
 #include <QFile>
-
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace corvane {
 
@@ -52,30 +46,6 @@ std::filesystem::path nativePath(const QString& path)
     return std::filesystem::path(path.toStdWString());
 #else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-bool openForReading(QFile& file, const std::filesystem::path& path, QString& error)
-{
-#ifdef Q_OS_WIN
-    // Windows names are UTF-16, which a QString carries whole.
-    file.setFileName(QString::fromStdWString(path.native()));
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    error = file.errorString();
-    return false;
-#else
-    // Not blocking: a FIFO put where a file was listed would otherwise hold the reader.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        error = errorText(std::error_code(errno, std::generic_category()));
-        return false;
-    }
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    error = file.errorString();
-    ::close(descriptor);
-    return false;
 #endif
 }
 

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QFile;
-
 namespace corvane {
 
 // A file of a folder, reached by the name the file system holds. On Linux that name is bytes
@@ -28,10 +26,6 @@ std::vector<NativeFile> regularFilesIn(const QString& folder,
 
 // The native form of a path that is text: one the program made, or typed by the operator.
 std::filesystem::path nativePath(const QString& path);
-
-// Opens `file` for reading by its native path. False, with the reason in `error`, when it
-// cannot be opened.
-bool openForReading(QFile& file, const std::filesystem::path& path, QString& error);
 
 // When the file was last written, in microseconds since the Unix epoch; none when the file
 // cannot be reached.

@@ -7,6 +7,7 @@
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "report_folder_fixture.h"
+#include "support/fifo_probe.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -17,6 +18,7 @@
 using namespace corvane;
 using namespace corvane::cli;
 using namespace corvane::testreports;
+using corvane::testing::FifoProbe;
 
 namespace {
 
@@ -171,6 +173,8 @@ private slots:
     void controlCharactersFromAReportAreEscaped_data();
     void controlCharactersFromAReportAreEscaped();
     void candidatesOfAnAmbiguousNameAreEscaped();
+    void aFileNoRunWroteIsRefusedAtOnce_data();
+    void aFileNoRunWroteIsRefusedAtOnce();
     void russianOutputHasNoEnglishLabel();
     void exportsThePdfAndTheCsv();
     void aFailedExportLeavesNothing_data();
@@ -442,6 +446,38 @@ void TestReportCommands::candidatesOfAnAmbiguousNameAreEscaped()
     QCOMPARE(controlsIn(err), QString());
     QVERIFY2(err.contains(terminalText(hostileBase)) && err.contains(terminalText(second)),
              qPrintable(err));
+}
+
+void TestReportCommands::aFileNoRunWroteIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("named pipe") << "pipe.json"
+                                << "%1 is a named pipe, not a file, so it was not opened.";
+    QTest::newRow("file that would fill memory")
+        << "hostile.json"
+        << "%1 was refused: it holds far more than a run records, and reading it could fill "
+           "the memory";
+}
+
+void TestReportCommands::aFileNoRunWroteIsRefusedAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QString path = folder.outside(name);
+    // Made for each row, so that a pipe that is opened ends the read instead of hanging it.
+    const FifoProbe pipe(folder.outside(QStringLiteral("pipe.json")));
+    QVERIFY(pipe.isReady());
+    if (name == u"hostile.json")
+        QVERIFY(writeBytes(path, memoryFillingReport()));
+
+    Capture show(S::english(), false);
+    QCOMPARE(showReport(folder.path(), path, show.output()), ReportExit::fileFailure);
+    QVERIFY(show.out().isEmpty());
+    QCOMPARE(show.err(), line.arg(path) + QLatin1Char('\n'));
+    QVERIFY(!pipe.wasOpened());
 }
 
 void TestReportCommands::russianOutputHasNoEnglishLabel()

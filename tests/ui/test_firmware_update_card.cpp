@@ -1,6 +1,8 @@
+#include "domain/firmware_image_doubt.h"
 #include "l10n/s.h"
 #include "protocol/manager_status.h"
 #include "state/app_state.h"
+#include "support/fifo_probe.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
 #include "ui/controls/notice_messenger.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::testing::FifoProbe;
 using corvane::testing::WindowRig;
 
 namespace {
@@ -135,6 +138,8 @@ private slots:
     void blockersCloseTheUpdate();
     void unusableFilesAreNotOffered_data();
     void unusableFilesAreNotOffered();
+    void doubtfulFilesAskFirst_data();
+    void doubtfulFilesAskFirst();
     void declinedQuestionSendsNothing_data();
     void declinedQuestionSendsNothing();
     void uploadOutlivesTheCard();
@@ -332,21 +337,51 @@ void TestFirmwareUpdateCard::blockersCloseTheUpdate()
 
 void TestFirmwareUpdateCard::unusableFilesAreNotOffered_data()
 {
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("empty file") << true << "blank.bin is empty.";
-    QTest::newRow("file gone") << false << "Could not read the file: No such file or directory";
+    QTest::newRow("empty file") << "empty"
+                                << "blank.bin is empty.";
+    QTest::newRow("file gone") << "gone"
+                               << "Could not read the file: No such file or directory";
+    // Opened, a pipe held the window until something wrote to it.
+    QTest::newRow("named pipe") << "pipe"
+                                << "pipe.bin is a named pipe, not a file, so it was not opened.";
+    // Read, it would never end.
+    QTest::newRow("device") << "/dev/zero"
+                            << "zero is a device, not a file, so it was not opened.";
+    QTest::newRow("folder") << "folder"
+                            << "images.bin is a folder, not a file, so it was not opened.";
+    QTest::newRow("larger than any image")
+        << "huge"
+        << "huge.bin is 17.0 MB, far larger than a firmware image can be (at most 16.0 MB), so it "
+           "was not read.";
 }
 
 void TestFirmwareUpdateCard::unusableFilesAreNotOffered()
 {
-    QFETCH(bool, exists);
+    QFETCH(QString, file);
     QFETCH(QString, notice);
     Rig rig;
     QVERIFY(rig.rig.app.connect());
-    const QString path = rig.imageFile(QStringLiteral("blank.bin"), {});
-    if (!exists)
-        QVERIFY(QFile::remove(path));
+    const QDir folder(rig.folder.path());
+    const FifoProbe pipe(folder.filePath(QStringLiteral("pipe.bin")));
+    QVERIFY(pipe.isReady());
+    if (file == u"empty") {
+        rig.imageFile(QStringLiteral("blank.bin"), {});
+    } else if (file == u"gone") {
+        QVERIFY(QFile::remove(rig.imageFile(QStringLiteral("blank.bin"), {})));
+    } else if (file == u"pipe") {
+        rig.dialogs.answer = pipe.path();
+    } else if (file == u"folder") {
+        QVERIFY(folder.mkdir(QStringLiteral("images.bin")));
+        rig.dialogs.answer = folder.filePath(QStringLiteral("images.bin"));
+    } else if (file == u"huge") {
+        // Sparse: as large as it claims without taking the disk space.
+        QFile huge(rig.imageFile(QStringLiteral("huge.bin"), {}));
+        QVERIFY(huge.resize(17 * 1024 * 1024));
+    } else {
+        rig.dialogs.answer = file;
+    }
 
     rig.card->chooseButton()->click();
     QCOMPARE(rig.dialogs.opened, 1);
@@ -359,6 +394,77 @@ void TestFirmwareUpdateCard::unusableFilesAreNotOffered()
     rig.rig.app.run(500);
     QCOMPARE(rig.ota().stage(), OtaStage::idle);
     QVERIFY(!rig.otaCommandSent());
+    QVERIFY(!pipe.wasOpened());
+}
+
+void TestFirmwareUpdateCard::doubtfulFilesAskFirst_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("doubts");
+    QTest::addColumn<bool>("writeAnyway");
+
+    const QByteArray text = QByteArray("Release notes of the bench firmware.\n").repeated(200);
+    // Cut inside a character where the check stops reading.
+    const QByteArray russian = "#" + QStringLiteral("Прошивка стенда. ").toUtf8().repeated(300);
+    QVERIFY(russian.size() > firmwareHeadBytes &&
+            (russian[firmwareHeadBytes] & 0xC0) == 0x80); // the cut is inside a character
+    QTest::newRow("not a .bin file")
+        << "bench.hex" << imageOf(8192)
+        << QStringList{"bench.hex does not end in .bin, as the bench's images do."} << true;
+    QTest::newRow("smaller than any firmware")
+        << "tiny.bin" << imageOf(1000)
+        << QStringList{"At 1000 B it is smaller than any firmware that runs the bench."} << false;
+    QTest::newRow("text") << "notes.bin" << text
+                          << QStringList{"It starts with text, while a firmware image is binary."}
+                          << false;
+    QTest::newRow("text in Russian")
+        << "notes.bin" << russian
+        << QStringList{"It starts with text, while a firmware image is binary."} << false;
+    QTest::newRow("all three") << "readme.txt" << text.left(100)
+                               << QStringList{"readme.txt does not end in .bin, as the bench's "
+                                              "images do.",
+                                              "At 100 B it is smaller than any firmware that "
+                                              "runs the bench.",
+                                              "It starts with text, while a firmware image is "
+                                              "binary."}
+                               << false;
+}
+
+void TestFirmwareUpdateCard::doubtfulFilesAskFirst()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, doubts);
+    QFETCH(bool, writeAnyway);
+    Rig rig;
+    QVERIFY(rig.rig.app.connect());
+    rig.imageFile(name, content);
+
+    rig.card->chooseButton()->click();
+    QuestionDialog* question = rig.card->question();
+    QVERIFY(question);
+    QCOMPARE(question->title(), QStringLiteral("This does not look like a firmware image"));
+    const QStringList paragraphs = question->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.mid(0, doubts.size()), doubts);
+    QCOMPARE(paragraphs.size(), doubts.size() + 2);
+    QVERIFY(paragraphs[doubts.size()].startsWith(name + QStringLiteral(" — ")));
+    QCOMPARE(question->dangerButton().text(), QStringLiteral("Write it anyway"));
+    QCOMPARE(question->dangerButton().property("tone").toString(), QStringLiteral("danger"));
+    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+
+    if (!writeAnyway) {
+        question->safeButton().click();
+        rig.rig.app.run(1'000);
+        QCOMPARE(rig.ota().stage(), OtaStage::idle);
+        QVERIFY(!rig.otaCommandSent());
+        return;
+    }
+    question->dangerButton().click();
+    rig.runWhileBusy(600'000);
+    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    rig.rig.app.run(3'000);
+    QCOMPARE(rig.rig.app.firmware().flashedImage(), content);
 }
 
 void TestFirmwareUpdateCard::declinedQuestionSendsNothing_data()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "domain/firmware_image_doubt.h"
 #include "ui/controls/section_card.h"
 
 #include <optional>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -62,8 +64,10 @@ public:
 
 private:
     QCoro::Task<void> chooseAndUpload();
-    // The question before writing; false when the operator declines or the card goes.
-    QCoro::Task<bool> confirm(QString fileName, qint64 size);
+    // The question before writing, with why the file may not be an image when it may not;
+    // false when the operator declines or the card goes.
+    QCoro::Task<bool> confirm(QString fileName, qint64 size,
+                              std::vector<FirmwareImageDoubt> doubts);
     void setChoosing(bool choosing);
     void refresh();
 
