@@ -152,6 +152,27 @@ QString stepReadingName(StepReading reading)
     Q_UNREACHABLE();
 }
 
+MetricSeries seriesOf(StepReading reading)
+{
+    switch (reading) {
+    case StepReading::voltage:
+        return MetricSeries::voltage;
+    case StepReading::current:
+        return MetricSeries::current;
+    case StepReading::power:
+        return MetricSeries::power;
+    case StepReading::rpm:
+        return MetricSeries::rpm;
+    case StepReading::thrust:
+        return MetricSeries::thrust;
+    case StepReading::escTemp:
+        return MetricSeries::escTemp;
+    case StepReading::motorTemp:
+        return MetricSeries::motorTemp;
+    }
+    Q_UNREACHABLE();
+}
+
 std::optional<StepFit> StepFit::of(std::span<const double> xs, std::span<const double> ys)
 {
     const size_t n = std::min(xs.size(), ys.size());
@@ -218,6 +239,17 @@ SteadySteps SteadySteps::of(const RunSamples& samples)
     result.m_irFit = irFitOf(result.m_steps);
     result.m_kvFit = kvFitOf(result.m_steps);
     return result;
+}
+
+std::vector<StepReading> SteadySteps::presentReadings() const
+{
+    std::vector<StepReading> present;
+    for (const StepReading reading : allStepReadings) {
+        if (std::any_of(m_steps.begin(), m_steps.end(),
+                        [&](const SteadyStep& step) { return step.reading(reading).n > 0; }))
+            present.push_back(reading);
+    }
+    return present;
 }
 
 std::optional<FitEstimate> SteadySteps::internalResistance() const

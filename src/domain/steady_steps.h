@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metric_series.h"
 #include "run_samples.h"
 
 #include <array>
@@ -20,6 +21,8 @@ inline constexpr std::array<StepReading, 7> allStepReadings{
 
 // The reading's column name in the report file: "voltage", …, "escTemp", "motorTemp".
 QString stepReadingName(StepReading reading);
+// The recorded series the reading is, for its label, unit and decimals.
+MetricSeries seriesOf(StepReading reading);
 
 // One reading over a step's settled part, from the samples where it is present.
 struct ReadingStats {
@@ -90,6 +93,9 @@ public:
     // In time order; a step whose settled part holds fewer than 3 samples is left out.
     const std::vector<SteadyStep>& steps() const { return m_steps; }
     bool isEmpty() const { return m_steps.empty(); }
+    // The readings that at least one step holds, in the order of allStepReadings: the
+    // columns worth showing.
+    std::vector<StepReading> presentReadings() const;
 
     // Over every step that has both means: x = mean current (A), y = mean voltage (V).
     const std::optional<StepFit>& irFit() const { return m_irFit; }

@@ -47,6 +47,7 @@ enum class ReportScreenText {
     exportMenu,
     exportTip,
     exportCsv,
+    exportStepsCsv,
     exportPdf,
     building,
     compareWith,

@@ -43,11 +43,8 @@ void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOut
 
 void writeCsv(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = utf8Bytes(run.toCsv());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        outcome.failures << unwritableFileText(s, path, file.errorString());
-        file.cancelWriting();
+    if (const QString reason = saveUtf8File(path, run.toCsv()); !reason.isEmpty()) {
+        outcome.failures << unwritableFileText(s, path, reason);
         return;
     }
     outcome.written << path;

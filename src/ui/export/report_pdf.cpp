@@ -1,19 +1,23 @@
 #include "report_pdf.h"
 
+#include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "domain/series_stats.h"
+#include "domain/steady_steps.h"
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
+#include "l10n/step_texts.h"
 #include "page_flow.h"
 #include "pdf_chart_block.h"
 #include "report_blocks.h"
 #include "report_fonts.h"
 #include "report_palette.h"
 #include "report_pdf_exception.h"
+#include "steps_table.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -96,16 +100,36 @@ std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
+// The figure read from the fit over the steps that the run's program measures, beside the
+// described one: the resistance of an IR run, the KV of a KV run.
+std::vector<Row> stepFitRows(const S& s, const AnalysisRun& run, const SteadySteps& steps)
+{
+    const auto row = [&](StepText label, const std::optional<FitEstimate>& estimate,
+                         const std::optional<StepFit>& fit, int decimals, const QString& unit) {
+        if (!estimate)
+            return std::vector<Row>{};
+        return std::vector<Row>{{stepText(s, label), fitEstimateText(s, *estimate, decimals, unit),
+                                 QStringLiteral("R² ") + formatFixed(fit->rSquared, 3)}};
+    };
+    if (run.mode() == AnalyzeMode::ir)
+        return row(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
+                   QStringLiteral("mΩ"));
+    if (run.mode() == AnalyzeMode::kv)
+        return row(StepText::kvFit, steps.kv(), steps.kvFit(), 0, QStringLiteral("RPM/V"));
+    return {};
+}
+
 class ReportBuilder {
 public:
     explicit ReportBuilder(const S& s) : m_s(s) {}
 
     void space(double height) { m_blocks.push_back(std::make_unique<SpaceBlock>(height)); }
     void add(std::unique_ptr<PdfBlock> block) { m_blocks.push_back(std::move(block)); }
-    void section(ReportText heading)
+    void section(const QString& heading)
     {
-        add(std::make_unique<TextBlock>(reportText(m_s, heading), sectionStyle, sectionGap, true));
+        add(std::make_unique<TextBlock>(heading, sectionStyle, sectionGap, true));
     }
+    void section(ReportText heading) { section(reportText(m_s, heading)); }
     void paragraph(ReportText text)
     {
         add(std::make_unique<TextBlock>(reportText(m_s, text), plainStyle));
@@ -113,6 +137,11 @@ public:
     void table(const std::vector<Row>& rows)
     {
         for (auto& row : tableBlocks(rows))
+            add(std::move(row));
+    }
+    void grid(const StepsTable& table)
+    {
+        for (auto& row : gridBlocks(table.header, table.rows, table.shares))
             add(std::move(row));
     }
 
@@ -149,6 +178,15 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.paragraph(ReportText::noFigures);
     else
         report.table(findingRows(s, analysis));
+    if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
+        report.space(16);
+        report.section(stepText(s, StepText::settledSteps));
+        report.grid(StepsTable::of(s, steps));
+        if (const std::vector<Row> fits = stepFitRows(s, run, steps); !fits.empty()) {
+            report.space(8);
+            report.table(fits);
+        }
+    }
     report.space(16);
     report.section(ReportText::settings);
     if (run.params().isEmpty())

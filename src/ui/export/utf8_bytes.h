@@ -9,4 +9,9 @@ namespace corvane {
 // spreadsheet programs that guess the encoding read Cyrillic names correctly.
 QByteArray utf8Bytes(const QString& text);
 
+// Writes utf8Bytes(text) to `path` whole or not at all (a temporary file beside it, renamed
+// once every byte is written). Gives an empty text when written, otherwise why not; a failed
+// write leaves nothing at `path`.
+QString saveUtf8File(const QString& path, const QString& text);
+
 } // namespace corvane
