@@ -10,10 +10,9 @@ namespace corvane {
 
 QString stepText(const S& s, StepText text)
 {
-    static constexpr std::array<S::Entry, 13> entries{{
+    static constexpr std::array<S::Entry, 12> entries{{
         QT_TRANSLATE_NOOP3("S", "Settled steps", "report section: the steps' means"),
         QT_TRANSLATE_NOOP3("S", "Settled samples", "steps: samples in a step's settled part"),
-        QT_TRANSLATE_NOOP3("S", "n", "steps table: column of a step's settled samples"),
         QT_TRANSLATE_NOOP3("S", "Start (s)", "steps CSV: a step's first timestamp"),
         QT_TRANSLATE_NOOP3("S", "End (s)", "steps CSV: a step's last timestamp"),
         QT_TRANSLATE_NOOP3("S",
@@ -29,6 +28,12 @@ QString stepText(const S& s, StepText text)
         QT_TRANSLATE_NOOP3("S", "End reason", "steps CSV header: why the program stopped"),
     }};
     return s.text(entries.at(size_t(text)));
+}
+
+// The statistician's n reads the same in every language the product speaks.
+QString stepCountHeader()
+{
+    return QStringLiteral("n");
 }
 
 QString stepMeanColumn(const S& s, MetricSeries series)
@@ -52,8 +57,7 @@ QString stepCountColumn(const S& s, MetricSeries series)
         .arg(seriesLabel(s, series));
 }
 
-QString stepReadingText(const S& s, StepReading reading, const ReadingStats& stats,
-                        int settledCount)
+QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount)
 {
     if (!stats.mean)
         return QStringLiteral("—");
@@ -62,9 +66,7 @@ QString stepReadingText(const S& s, StepReading reading, const ReadingStats& sta
     if (stats.std)
         text += QStringLiteral(" ± ") + format(series, stats.std);
     if (stats.n < settledCount)
-        text += QLatin1Char(' ') +
-                s.text(QT_TRANSLATE_NOOP3("S", "(n %1)", "steps: samples that hold a reading"))
-                    .arg(stats.n);
+        text += QStringLiteral(" (%1 %2)").arg(stepCountHeader()).arg(stats.n);
     return text;
 }
 

@@ -12,7 +12,6 @@ namespace corvane {
 enum class StepText {
     settledSteps,
     settledSamples,
-    countColumn,
     stepStart,
     stepEnd,
     noSteps,
@@ -26,6 +25,8 @@ enum class StepText {
 };
 
 QString stepText(const S& s, StepText text);
+// "n", the head of a table's column of settled samples.
+QString stepCountHeader();
 
 // Column names of the steps CSV, with the unit: "Thrust mean (g)", "Thrust std (g)";
 // "Thrust n" counts the samples that hold the reading.
@@ -36,8 +37,7 @@ QString stepCountColumn(const S& s, MetricSeries series);
 // One reading of a step as a table shows it: "12.3 ± 0.4"; "12.3 ± 0.4 (n 15)" when fewer
 // than the step's `settledCount` samples hold it; "12.3 (n 1)" without a spread; "—" when
 // no sample holds it.
-QString stepReadingText(const S& s, StepReading reading, const ReadingStats& stats,
-                        int settledCount);
+QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount);
 // A step's efficiency in g/W, "—" without one.
 QString stepEfficiencyText(const std::optional<double>& efficiency);
 

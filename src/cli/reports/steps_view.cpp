@@ -47,7 +47,7 @@ std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps)
 {
     const std::vector<StepReading> readings = steps.presentReadings();
     QStringList header{seriesAxisTitle(s, MetricSeries::throttle), stepText(s, StepText::stepStart),
-                       stepText(s, StepText::stepEnd), stepText(s, StepText::countColumn)};
+                       stepText(s, StepText::stepEnd), stepCountHeader()};
     for (const StepReading reading : readings)
         header << seriesAxisTitle(s, seriesOf(reading));
     header << chartText(s, ChartText::efficiencyAxis);
@@ -56,7 +56,7 @@ std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps)
         QStringList row{format(MetricSeries::throttle, step.throttle), formatFixed(step.start, 2),
                         formatFixed(step.end, 2), QString::number(step.settledCount)};
         for (const StepReading reading : readings)
-            row << stepReadingText(s, reading, step.reading(reading), step.settledCount);
+            row << stepReadingText(reading, step.reading(reading), step.settledCount);
         row << stepEfficiencyText(step.efficiency);
         rows.push_back(std::move(row));
     }

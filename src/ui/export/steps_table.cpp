@@ -59,14 +59,14 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps)
         }
         table.shares.push_back(column ? readingShare : efficiencyShare);
     }
-    table.header << stepText(s, StepText::countColumn);
+    table.header << stepCountHeader();
     table.shares.push_back(countShare);
 
     for (const SteadyStep& step : steps.steps()) {
         QStringList row{format(MetricSeries::throttle, step.throttle)};
         for (const std::optional<StepReading>& column : columns) {
-            row << (column ? unbroken(stepReadingText(s, *column, step.reading(*column),
-                                                      step.settledCount))
+            row << (column ? unbroken(
+                                 stepReadingText(*column, step.reading(*column), step.settledCount))
                            : stepEfficiencyText(step.efficiency));
         }
         row << QString::number(step.settledCount);
