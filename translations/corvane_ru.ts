@@ -4794,5 +4794,15 @@
             <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Efficiency</source>
+        <comment>steps table: column of thrust per watt, short</comment>
+        <translation>Уд. тяга</translation>
+    </message>
+    <message>
+        <source>g/W</source>
+        <comment>unit: grams of thrust per watt</comment>
+        <translation>г/Вт</translation>
+    </message>
 </context>
 </TS>

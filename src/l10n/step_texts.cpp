@@ -10,9 +10,11 @@ namespace corvane {
 
 QString stepText(const S& s, StepText text)
 {
-    static constexpr std::array<S::Entry, 12> entries{{
+    static constexpr std::array<S::Entry, 14> entries{{
         QT_TRANSLATE_NOOP3("S", "Settled steps", "report section: the steps' means"),
         QT_TRANSLATE_NOOP3("S", "Settled samples", "steps: samples in a step's settled part"),
+        QT_TRANSLATE_NOOP3("S", "Efficiency", "steps table: column of thrust per watt, short"),
+        QT_TRANSLATE_NOOP3("S", "g/W", "unit: grams of thrust per watt"),
         QT_TRANSLATE_NOOP3("S", "Start (s)", "steps CSV: a step's first timestamp"),
         QT_TRANSLATE_NOOP3("S", "End (s)", "steps CSV: a step's last timestamp"),
         QT_TRANSLATE_NOOP3("S",

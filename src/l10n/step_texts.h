@@ -12,6 +12,8 @@ namespace corvane {
 enum class StepText {
     settledSteps,
     settledSamples,
+    efficiency,
+    efficiencyUnit,
     stepStart,
     stepEnd,
     noSteps,

@@ -100,23 +100,26 @@ std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
-// The figure read from the fit over the steps that the run's program measures, beside the
-// described one: the resistance of an IR run, the KV of a KV run.
-std::vector<Row> stepFitRows(const S& s, const AnalysisRun& run, const SteadySteps& steps)
+// The figure read from the fit over the steps that the run's program measures, to stand
+// beside the described one: "Internal resistance over the steps: 21.7 ± 0.4 mΩ (95 %, 5
+// steps), R² 0.998" for an IR run, the KV for a KV run; none for other runs or without a fit.
+std::optional<QString> stepFitLine(const S& s, const AnalysisRun& run, const SteadySteps& steps)
 {
-    const auto row = [&](StepText label, const std::optional<FitEstimate>& estimate,
-                         const std::optional<StepFit>& fit, int decimals, const QString& unit) {
+    const auto line = [&](StepText label, const std::optional<FitEstimate>& estimate,
+                          const std::optional<StepFit>& fit, int decimals,
+                          const QString& unit) -> std::optional<QString> {
         if (!estimate)
-            return std::vector<Row>{};
-        return std::vector<Row>{{stepText(s, label), fitEstimateText(s, *estimate, decimals, unit),
-                                 QStringLiteral("R² ") + formatFixed(fit->rSquared, 3)}};
+            return std::nullopt;
+        return stepText(s, label) + QStringLiteral(": ") +
+               fitEstimateText(s, *estimate, decimals, unit) + QStringLiteral(", R² ") +
+               formatFixed(fit->rSquared, 3);
     };
     if (run.mode() == AnalyzeMode::ir)
-        return row(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
-                   QStringLiteral("mΩ"));
+        return line(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
+                    QStringLiteral("mΩ"));
     if (run.mode() == AnalyzeMode::kv)
-        return row(StepText::kvFit, steps.kv(), steps.kvFit(), 0, QStringLiteral("RPM/V"));
-    return {};
+        return line(StepText::kvFit, steps.kv(), steps.kvFit(), 0, QStringLiteral("RPM/V"));
+    return std::nullopt;
 }
 
 class ReportBuilder {
@@ -182,9 +185,9 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(16);
         report.section(stepText(s, StepText::settledSteps));
         report.grid(StepsTable::of(s, steps));
-        if (const std::vector<Row> fits = stepFitRows(s, run, steps); !fits.empty()) {
+        if (const std::optional<QString> fit = stepFitLine(s, run, steps)) {
             report.space(8);
-            report.table(fits);
+            report.add(std::make_unique<TextBlock>(*fit, plainStyle));
         }
     }
     report.space(16);

@@ -1,6 +1,5 @@
 #include "steps_table.h"
 
-#include "domain/format_fixed.h"
 #include "l10n/chart_texts.h"
 #include "l10n/run_texts.h"
 #include "l10n/step_texts.h"
@@ -18,7 +17,7 @@ constexpr std::array<std::optional<StepReading>, 8> tableOrder{
     StepReading::rpm,    std::nullopt,         StepReading::escTemp, StepReading::motorTemp};
 constexpr double throttleShare = 1.1;
 constexpr double readingShare = 2;
-constexpr double efficiencyShare = 1.4;
+constexpr double efficiencyShare = 1.5;
 constexpr double countShare = 0.8;
 
 // A narrow column wraps at blanks: the mean keeps with its spread.
@@ -55,7 +54,8 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps)
             const MetricSeries series = seriesOf(*column);
             table.header << headerCell(seriesLabel(s, series), seriesUnit(s, series));
         } else {
-            table.header << chartText(s, ChartText::efficiencyAxis);
+            table.header << headerCell(stepText(s, StepText::efficiency),
+                                       stepText(s, StepText::efficiencyUnit));
         }
         table.shares.push_back(column ? readingShare : efficiencyShare);
     }
