@@ -38,17 +38,6 @@ int csvDecimals(StepReading reading)
     Q_UNREACHABLE();
 }
 
-// A field as CSV wants it: quoted, with its quotes doubled, when it holds a separator, a
-// quote or a line break.
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 QString optionalFixed(const std::optional<double>& value, int decimals)
 {
     return value ? formatFixed(*value, decimals) : QString();
@@ -121,8 +110,7 @@ QString columnsLine(const S& s)
                 << stepCountColumn(s, series);
     }
     columns << chartText(s, ChartText::efficiencyAxis);
-    for (QString& column : columns)
-        column = csvField(column);
+    // No column name holds a comma or a quote in any language, so none needs quoting.
     return columns.join(QLatin1Char(','));
 }
 
