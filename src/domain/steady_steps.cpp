@@ -32,50 +32,58 @@ std::vector<size_t> timeOrder(const RunSamples& samples)
     return order;
 }
 
-template <typename Column> ReadingStats statsOf(const Column& column, Indices settled)
+// The mean and the spread in two passes, the second over the deviations from the mean: a
+// reading of thousands with a spread of a few units keeps its digits.
+ReadingStats statsOf(std::span<const double> values)
 {
     ReadingStats stats;
-    double sum = 0;
-    for (const size_t i : settled) {
-        if (const std::optional<double> value = readingAt(column, i)) {
-            sum += *value;
-            ++stats.n;
-        }
-    }
-    if (stats.n == 0)
+    stats.n = int(values.size());
+    if (values.empty())
         return stats;
-    const double mean = sum / stats.n;
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / stats.n;
     stats.mean = mean;
     if (stats.n < 2)
         return stats;
-    // Deviations from the mean, not a running sum of squares: a reading of thousands with a
-    // spread of a few units keeps its digits.
     double squares = 0;
-    for (const size_t i : settled) {
-        if (const std::optional<double> value = readingAt(column, i))
-            squares += (*value - mean) * (*value - mean);
-    }
+    for (const double value : values)
+        squares += (value - mean) * (value - mean);
     stats.std = std::sqrt(squares / (stats.n - 1));
     return stats;
 }
 
-ReadingStats statsOf(const RunSamples& samples, StepReading reading, Indices settled)
+// The column's readings at `settled` that are present, into `values`: read once, where the
+// presence bits cost most, and then summed twice as plain numbers.
+template <typename Column>
+std::span<const double> presentAt(const Column& column, Indices settled,
+                                  std::vector<double>& values)
+{
+    values.clear();
+    values.reserve(settled.size());
+    for (const size_t i : settled) {
+        if (const std::optional<double> value = readingAt(column, i))
+            values.push_back(*value);
+    }
+    return values;
+}
+
+ReadingStats statsOf(const RunSamples& samples, StepReading reading, Indices settled,
+                     std::vector<double>& scratch)
 {
     switch (reading) {
     case StepReading::voltage:
-        return statsOf(samples.voltage, settled);
+        return statsOf(presentAt(samples.voltage, settled, scratch));
     case StepReading::current:
-        return statsOf(samples.current, settled);
+        return statsOf(presentAt(samples.current, settled, scratch));
     case StepReading::power:
-        return statsOf(samples.power, settled);
+        return statsOf(presentAt(samples.power, settled, scratch));
     case StepReading::rpm:
-        return statsOf(samples.rpm, settled);
+        return statsOf(presentAt(samples.rpm, settled, scratch));
     case StepReading::thrust:
-        return statsOf(samples.thrust, settled);
+        return statsOf(presentAt(samples.thrust, settled, scratch));
     case StepReading::escTemp:
-        return statsOf(samples.escTemp, settled);
+        return statsOf(presentAt(samples.escTemp, settled, scratch));
     case StepReading::motorTemp:
-        return statsOf(samples.motorTemp, settled);
+        return statsOf(presentAt(samples.motorTemp, settled, scratch));
     }
     Q_UNREACHABLE();
 }
@@ -90,8 +98,9 @@ std::optional<double> efficiencyOf(const SteadyStep& step)
 }
 
 // The step over `step` (time-ordered indices at one throttle), or none when its settled
-// part is too short.
-std::optional<SteadyStep> reducedStep(const RunSamples& samples, Indices step)
+// part is too short. `scratch` is room for one reading's values, reused.
+std::optional<SteadyStep> reducedStep(const RunSamples& samples, Indices step,
+                                      std::vector<double>& scratch)
 {
     const std::vector<double>& times = samples.timestamps;
     const double first = times[step.front()], last = times[step.back()];
@@ -110,7 +119,7 @@ std::optional<SteadyStep> reducedStep(const RunSamples& samples, Indices step)
                        .readings = {},
                        .efficiency = std::nullopt};
     for (const StepReading reading : allStepReadings)
-        reduced.readings[size_t(reading)] = statsOf(samples, reading, settled);
+        reduced.readings[size_t(reading)] = statsOf(samples, reading, settled, scratch);
     reduced.efficiency = efficiencyOf(reduced);
     return reduced;
 }
@@ -197,13 +206,14 @@ std::vector<SteadyStep> SteadySteps::stepsOf(const RunSamples& samples)
 {
     const std::vector<size_t> order = timeOrder(samples);
     std::vector<SteadyStep> steps;
+    std::vector<double> scratch;
     for (size_t begin = 0; begin < order.size();) {
         const double throttle = samples.throttle[order[begin]];
         size_t end = begin + 1;
         while (end < order.size() && samples.throttle[order[end]] == throttle)
             ++end;
         if (std::optional<SteadyStep> step =
-                reducedStep(samples, Indices(order).subspan(begin, end - begin)))
+                reducedStep(samples, Indices(order).subspan(begin, end - begin), scratch))
             steps.push_back(std::move(*step));
         begin = end;
     }
