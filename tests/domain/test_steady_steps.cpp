@@ -131,6 +131,7 @@ private slots:
     void kvFitLeavesOutIdleAndStillSteps();
     void fitsOfARun();
     void columnNamesAreTheReportFiles();
+    void presentReadingsAreThoseAnyStepHolds();
 };
 
 void TestSteadySteps::studentQuantile_data()
@@ -410,6 +411,26 @@ void TestSteadySteps::columnNamesAreTheReportFiles()
         names << stepReadingName(reading);
     QCOMPARE(names,
              (QStringList{"voltage", "current", "power", "rpm", "thrust", "escTemp", "motorTemp"}));
+}
+
+void TestSteadySteps::presentReadingsAreThoseAnyStepHolds()
+{
+    using R = StepReading;
+    // Two steps: the first holds thrust only in its unsettled second, the second holds it
+    // settled; the ESC reads only in the first step's settled part, the motor probe never.
+    const RunSamples samples = samplesOf(
+        timesFrom(0, 0.25, 10), joined({repeated(10, 5), repeated(20, 5)}),
+        {{R::thrust, {1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 5, 6, 7, 8, 9}},
+         {R::escTemp, {std::nullopt, std::nullopt, 30, std::nullopt, std::nullopt}},
+         {R::motorTemp, {std::nullopt, std::nullopt, std::nullopt}}});
+    const SteadySteps steps = SteadySteps::of(samples);
+    QCOMPARE(steps.steps().size(), size_t(2));
+    QCOMPARE(steps.presentReadings(), (std::vector<StepReading>{R::thrust, R::escTemp}));
+    QVERIFY(SteadySteps::of(RunSamples{}).presentReadings().empty());
+
+    QCOMPARE(seriesOf(R::rpm), MetricSeries::rpm);
+    QCOMPARE(seriesOf(R::escTemp), MetricSeries::escTemp);
+    QCOMPARE(seriesOf(R::voltage), MetricSeries::voltage);
 }
 
 QTEST_GUILESS_MAIN(TestSteadySteps)
