@@ -58,14 +58,6 @@ QString settingsText(const AnalysisRun& run)
     return orNoValue(settings.join(QLatin1Char(' ')));
 }
 
-QString statusText(const S& s, const AnalysisRun& run)
-{
-    if (run.interrupted())
-        return cliReportText(s, CliReportText::recovered);
-    return cliReportText(s,
-                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
-}
-
 // "# Label: value" for each fact, a line break inside a value made a blank so that each
 // fact keeps to its own line.
 QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVersion)
@@ -85,7 +77,7 @@ QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVe
          profile ? reportBattery(profile->cells) : noValue},
         {reportScreenText(s, ReportScreenText::bench), orNoValue(run.bench().value_or(QString()))},
         {stepText(s, StepText::appVersion), orNoValue(appVersion)},
-        {cliReportText(s, CliReportText::status), statusText(s, run)},
+        {cliReportText(s, CliReportText::status), runStatusText(s, run)},
         {stepText(s, StepText::endReason),
          run.endReason() ? runEndReasonText(s, *run.endReason()) : noValue},
     };
