@@ -34,8 +34,11 @@ struct ReadingStats {
 };
 
 // A maximal run of consecutive samples (in time order, throttle and timestamp present) at
-// one throttle value, reduced to its settled part: the samples from
+// one throttle value (exact equality), reduced to its settled part: the samples from
 // t₀ + min(1 s, (t₁ − t₀) / 2) on, t₀ and t₁ being the step's first and last timestamps.
+// Samples stored out of time order are taken in it, those with equal timestamps in their
+// stored order. A sample past the end of the throttle column has no throttle and is left
+// out; one past the end of the timestamps is no sample at all (RunSamples::count()).
 struct SteadyStep {
     double throttle;                      // percent, the value every sample of the step holds
     double start;                         // t₀, seconds since the run's start, as stored
@@ -86,6 +89,10 @@ struct FitEstimate {
 //   for (const SteadyStep& step : steps.steps())
 //       step.reading(StepReading::thrust).mean …
 //   if (const auto r = steps.internalResistance()) r->value … // mΩ
+//
+// Both fits are computed for every run that allows them, whatever its program: showing the
+// one a program measures is the caller's choice. l10n/step_texts.h writes a step's reading
+// ("12.3 ± 0.4") and a fit's estimate ("21.7 ± 0.4 mΩ (95 %, 5 steps)") in either language.
 class SteadySteps {
 public:
     static SteadySteps of(const RunSamples& samples);
