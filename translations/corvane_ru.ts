@@ -1344,11 +1344,6 @@
         <translation>язык вывода (по умолчанию: сохранённый выбор, иначе язык системы)</translation>
     </message>
     <message>
-        <source>machine-readable output: scan, reports, show, compare and the end of run</source>
-        <comment>command line option</comment>
-        <translation>машиночитаемый вывод: scan, reports, show, compare и итог run</translation>
-    </message>
-    <message>
         <source>the session log on standard error as it happens</source>
         <comment>command line option</comment>
         <translation>журнал сеанса в стандартный поток ошибок по мере событий</translation>
@@ -4818,6 +4813,124 @@
         <source>Write it anyway</source>
         <comment>button: write a doubtful image</comment>
         <translation>Всё равно записать</translation>
+    </message>
+    <message>
+        <source>Print the settled steps of one run (each throttle held, its first second left out: the mean, spread and count of every reading) and the resistance and KV fitted over them.</source>
+        <comment>command line help</comment>
+        <translation>Вывести установившиеся ступени одного прогона (каждое удерживавшееся значение газа без первой секунды: среднее, разброс и число отсчётов каждого показания) и сопротивление и KV, найденные по ним прямой.</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare, steps and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare, steps и итог run</translation>
+    </message>
+    <message>
+        <source>also write the steps as a CSV table to FILE</source>
+        <comment>command line option</comment>
+        <translation>также записать ступени таблицей CSV в FILE</translation>
+    </message>
+    <message>
+        <source>Save the settled steps as a spreadsheet</source>
+        <translation>Сохранить установившиеся ступени таблицей</translation>
+    </message>
+    <message>
+        <source>Export steps CSV</source>
+        <comment>report page: export menu</comment>
+        <translation>Экспорт ступеней в CSV</translation>
+    </message>
+    <message>
+        <source>Settled steps</source>
+        <comment>report section: the steps&apos; means</comment>
+        <translation>Установившиеся ступени</translation>
+    </message>
+    <message>
+        <source>Settled samples</source>
+        <comment>steps: samples in a step&apos;s settled part</comment>
+        <translation>Установившихся отсчётов</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <comment>steps table: column of thrust per watt, short</comment>
+        <translation>Уд. тяга</translation>
+    </message>
+    <message>
+        <source>g/W</source>
+        <comment>unit: grams of thrust per watt</comment>
+        <translation>г/Вт</translation>
+    </message>
+    <message>
+        <source>Start (s)</source>
+        <comment>steps CSV: a step&apos;s first timestamp</comment>
+        <translation>Начало (с)</translation>
+    </message>
+    <message>
+        <source>End (s)</source>
+        <comment>steps CSV: a step&apos;s last timestamp</comment>
+        <translation>Конец (с)</translation>
+    </message>
+    <message>
+        <source>No throttle was held long enough to settle: a step needs three samples after its first second.</source>
+        <comment>steps</comment>
+        <translation>Ни одно значение газа не держалось достаточно долго, чтобы показания установились: ступени нужны три отсчёта после её первой секунды.</translation>
+    </message>
+    <message>
+        <source>Internal resistance over the steps</source>
+        <comment>steps: fit</comment>
+        <translation>Внутреннее сопротивление по ступеням</translation>
+    </message>
+    <message>
+        <source>KV over the steps</source>
+        <comment>steps: fit</comment>
+        <translation>KV по ступеням</translation>
+    </message>
+    <message>
+        <source>Corvane settled steps</source>
+        <comment>steps CSV: first header line</comment>
+        <translation>Corvane: установившиеся ступени</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>steps CSV header</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>steps CSV header: the program&apos;s settings</comment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>App version</source>
+        <comment>steps CSV header</comment>
+        <translation>Версия приложения</translation>
+    </message>
+    <message>
+        <source>End reason</source>
+        <comment>steps CSV header: why the program stopped</comment>
+        <translation>Причина остановки</translation>
+    </message>
+    <message>
+        <source>%1 mean (%2)</source>
+        <comment>steps CSV column: reading, unit</comment>
+        <translation>%1: среднее (%2)</translation>
+    </message>
+    <message>
+        <source>%1 std (%2)</source>
+        <comment>steps CSV column: the reading&apos;s sample standard deviation</comment>
+        <translation>%1: СКО (%2)</translation>
+    </message>
+    <message>
+        <source>%1 n</source>
+        <comment>steps CSV column: samples that hold the reading</comment>
+        <translation>%1: n</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ± %2 %3 (95 %, %n steps)</source>
+        <comment>a fit over the steps: value, half-width, unit</comment>
+        <translation>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступень)</numerusform>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступени)</numerusform>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

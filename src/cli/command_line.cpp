@@ -12,13 +12,14 @@ struct CommandEntry {
     CliCommand command;
 };
 
-constexpr std::array<CommandEntry, 6> commands{{
+constexpr std::array<CommandEntry, 7> commands{{
     {"scan", CliCommand::scan},
     {"run", CliCommand::run},
     {"reports", CliCommand::reports},
     {"show", CliCommand::show},
     {"export", CliCommand::exportReport},
     {"compare", CliCommand::compare},
+    {"steps", CliCommand::steps},
 }};
 
 std::optional<CliCommand> commandByName(const QString& name)
@@ -161,6 +162,8 @@ private:
                    option == QLatin1String("--set") || option == QLatin1String("--name");
         if (commandIs(CliCommand::exportReport))
             return option == QLatin1String("--pdf") || option == QLatin1String("--csv");
+        if (commandIs(CliCommand::steps))
+            return option == QLatin1String("--csv");
         return false;
     }
 
@@ -221,7 +224,8 @@ private:
 
     qsizetype reportArguments() const
     {
-        if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport))
+        if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport) ||
+            commandIs(CliCommand::steps))
             return 1;
         if (commandIs(CliCommand::compare))
             return 2;

@@ -13,7 +13,7 @@
 
 namespace corvane::cli {
 
-enum class CliCommand { scan, run, reports, show, exportReport, compare };
+enum class CliCommand { scan, run, reports, show, exportReport, compare, steps };
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
@@ -50,7 +50,7 @@ struct CommandLine {
     CommonOptions common;
     int scanSeconds = 5;
     RunOptions run;
-    // REPORT of show and export; A and B of compare.
+    // REPORT of show, export and steps; A and B of compare.
     QStringList reports;
     QString pdfPath;
     QString csvPath;

@@ -22,9 +22,9 @@ using Row = std::pair<QString, QString>;
 const QString commonForm =
     QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
 
-constexpr std::array<CliCommand, 6> allCommands{CliCommand::scan,         CliCommand::run,
-                                                CliCommand::reports,      CliCommand::show,
-                                                CliCommand::exportReport, CliCommand::compare};
+constexpr std::array<CliCommand, 7> allCommands{
+    CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
+    CliCommand::exportReport, CliCommand::compare, CliCommand::steps};
 
 CliText aboutOf(CliCommand command)
 {
@@ -41,6 +41,8 @@ CliText aboutOf(CliCommand command)
         return CliText::exportAbout;
     case CliCommand::compare:
         return CliText::compareAbout;
+    case CliCommand::steps:
+        return CliText::stepsAbout;
     }
     Q_UNREACHABLE();
 }
@@ -89,6 +91,8 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--pdf FILE"), cliText(s, CliText::optionExportPdf)},
             {QStringLiteral("--csv FILE"), cliText(s, CliText::optionExportCsv)},
         };
+    case CliCommand::steps:
+        return {{QStringLiteral("--csv FILE"), cliText(s, CliText::optionStepsCsv)}};
     case CliCommand::reports:
     case CliCommand::show:
     case CliCommand::compare:
@@ -160,7 +164,8 @@ CliText problemText(UsageProblem problem)
 QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
-        return QStringLiteral("corvane scan|run|reports|show|export|compare [OPTIONS] | --help");
+        return QStringLiteral(
+            "corvane scan|run|reports|show|export|compare|steps [OPTIONS] | --help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -181,6 +186,9 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::compare:
         form = QStringLiteral("compare A B");
+        break;
+    case CliCommand::steps:
+        form = QStringLiteral("steps REPORT [--csv FILE]");
         break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);

@@ -46,6 +46,7 @@ enum class ReportScreenText {
     exportMenu,
     exportTip,
     exportCsv,
+    exportStepsCsv,
     exportPdf,
     building,
     compareWith,

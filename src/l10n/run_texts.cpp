@@ -1,5 +1,7 @@
 #include "run_texts.h"
 
+#include "cli_report_texts.h"
+
 #include <array>
 
 #include <QLocale>
@@ -11,6 +13,14 @@ QString deviceLabel(const S& s, const AnalysisRun& run)
 {
     const QString label = run.deviceLabel();
     return label == AnalysisRun::noProfile ? s.reportNoDevice() : label;
+}
+
+QString runStatusText(const S& s, const AnalysisRun& run)
+{
+    if (run.interrupted())
+        return cliReportText(s, CliReportText::recovered);
+    return cliReportText(s,
+                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
 }
 
 QString profileSummary(const S& s, const MotorProfile& profile)

@@ -28,6 +28,7 @@ class TestCommandLine : public QObject {
 private slots:
     void runOptionsAnywhere();
     void valuesAfterEquals();
+    void stepsTakeAReportAndACsv();
     void badUsage_data();
     void badUsage();
     void helpNeverFails();
@@ -80,6 +81,21 @@ void TestCommandLine::valuesAfterEquals()
     QCOMPARE(read.common.language, Language::english);
 }
 
+void TestCommandLine::stepsTakeAReportAndACsv()
+{
+    const auto line = parseCommandLine(words("--json steps run_1 --csv=/tmp/steps.csv"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.command, CliCommand::steps);
+    QCOMPARE(read.reports, QStringList{QStringLiteral("run_1")});
+    QCOMPARE(read.csvPath, QStringLiteral("/tmp/steps.csv"));
+    QVERIFY(read.common.json);
+    // Without --csv the steps are only printed.
+    const auto printed = parseCommandLine(words("steps run_1"));
+    QVERIFY(std::holds_alternative<CommandLine>(printed));
+    QVERIFY(std::get<CommandLine>(printed).csvPath.isEmpty());
+}
+
 void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QString>("line");
@@ -126,6 +142,12 @@ void TestCommandLine::badUsage_data()
         "corvane export REPORT --pdf FILE | --csv FILE");
     row("reports takes no argument", "reports x", UsageProblem::extraArgument, "x",
         "corvane reports");
+    row("steps without report", "steps --csv a.csv", UsageProblem::missingArgument, "REPORT",
+        "corvane steps REPORT [--csv FILE]");
+    row("steps of two reports", "steps a b", UsageProblem::extraArgument, "b",
+        "corvane steps REPORT");
+    row("steps write no PDF", "steps a --pdf a.pdf", UsageProblem::unknownOption, "--pdf",
+        "corvane steps REPORT");
 }
 
 void TestCommandLine::badUsage()
@@ -166,7 +188,7 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
     static const QRegularExpression cyrillic(QStringLiteral("[а-яА-Я]"));
     for (const S* s : {&S::english(), &S::russian()}) {
         const QString overview = helpText(*s, std::nullopt, QStringLiteral("/home/x/reports"));
-        for (const char* command : {"scan", "run", "reports", "show", "export", "compare"})
+        for (const char* command : {"scan", "run", "reports", "show", "export", "compare", "steps"})
             QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
                      command);
         for (const char* option :
@@ -183,6 +205,7 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
         QVERIFY(helpText(*s, CliCommand::scan, QString()).contains(QStringLiteral("--seconds")));
         QVERIFY(helpText(*s, CliCommand::exportReport, QString())
                     .contains(QStringLiteral("--csv FILE")));
+        QVERIFY(helpText(*s, CliCommand::steps, QString()).contains(QStringLiteral("--csv FILE")));
         QCOMPARE(run.contains(cyrillic), s->language() == Language::russian);
     }
 }

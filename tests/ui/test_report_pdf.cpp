@@ -1,5 +1,7 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
+#include "domain/steady_steps.h"
+#include "l10n/step_texts.h"
 #include "support/poppler.h"
 #include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
@@ -54,6 +56,35 @@ AnalysisRun sweepRun(int samples = 21)
     return run;
 }
 
+// `steps` throttles from 0 to 100 %, each held for three seconds of samples 0.1 s apart, so
+// that 20 of its 30 samples settle. The thrust alternates by a gram about 12 g per percent;
+// the motor has no probe.
+AnalysisRun steppedRun(AnalyzeMode mode, int steps)
+{
+    AnalysisRun run(mode, startMicros(), QStringLiteral("Bench-1"), QStringLiteral("prop A"),
+                    ProcedureSpec::of(mode).defaults(), profileNamed(QStringLiteral("2207")));
+    int sample = 0;
+    for (int step = 0; step < steps; ++step) {
+        const double throttle = 100.0 * step / std::max(1, steps - 1);
+        const double current = 0.5 + throttle * 0.3;
+        for (int i = 0; i < 30; ++i, ++sample)
+            run.addSample({.voltage = 16.8 - current * 0.025 + (i % 2) * 0.002,
+                           .current = current,
+                           .power = (16.8 - current * 0.025) * current,
+                           .rpm = qint64(200 * throttle),
+                           .thrust = 12 * throttle + i % 2,
+                           .escTemp = 30 + throttle / 10},
+                          sample / 10.0, throttle);
+    }
+    return run;
+}
+
+// pdftotext keeps the no-break blanks that hold a mean to its spread.
+QString plainBlanks(QString text)
+{
+    return text.replace(QChar(0x00a0), QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -73,6 +104,9 @@ private slots:
     void runWithoutSettingsSaysWhy_data();
     void runWithoutSettingsSaysWhy();
     void unwritablePathFails();
+    void settledStepsInBothLanguages();
+    void manyStepsBreakAcrossPagesUnderTheirHeader();
+    void irRunShowsTheFitOverTheSteps();
 
 private:
     QString build(const AnalysisRun& run, const S& s = S::english());
@@ -380,6 +414,94 @@ void TestReportPdf::unwritablePathFails()
     QVERIFY_THROWS_EXCEPTION(ReportPdfException,
                              ReportPdf::build(analysis, {}, run, S::english(), path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPdf::settledStepsInBothLanguages()
+{
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    POPPLER(english, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = plainBlanks(flatText(english));
+    // The table sits between the findings and the settings, the header a label over its unit.
+    const qsizetype table = flat.indexOf(QStringLiteral("Settled steps Throttle % Thrust g"));
+    QVERIFY2(table > flat.indexOf(QStringLiteral("Findings")), qPrintable(flat));
+    QVERIFY(table < flat.indexOf(QStringLiteral("What the run was asked to do")));
+    for (const QString& expected :
+         {QStringLiteral("Voltage V"), QStringLiteral("Current A"), QStringLiteral("Power W"),
+          QStringLiteral("Speed rpm"), QStringLiteral("Efficiency g/W"),
+          QStringLiteral("ESC temp °C"),
+          // 50 %: 20 settled samples, half of them a gram up.
+          QStringLiteral("50.0 600.5 ± 0.5 16.41 ± 0.00 15.50 ± 0.00 254.4 ± 0.0 10000 ± 0 2.36 "
+                         "35.0 ± 0.0 20")})
+        QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+    // No step holds a motor temperature, so it has no column.
+    QVERIFY(!flat.contains(QStringLiteral("Motor temp °C")));
+
+    POPPLER(russian, QStringLiteral("pdftotext"), build(run, S::russian()), QStringLiteral("-"));
+    const QString ru = plainBlanks(flatText(russian));
+    QVERIFY2(ru.contains(QStringLiteral("Установившиеся ступени Газ % Тяга г")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Уд. тяга г/Вт")), qPrintable(ru));
+    QVERIFY(ru.contains(QStringLiteral("600.5 ± 0.5")));
+    QVERIFY(!ru.contains(QStringLiteral("Settled")));
+
+    // A run whose throttle never holds has no table.
+    POPPLER(ramp, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!ramp.contains(QStringLiteral("Settled steps")));
+}
+
+void TestReportPdf::manyStepsBreakAcrossPagesUnderTheirHeader()
+{
+    constexpr int steps = 101;
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, steps);
+    const QString path = build(run);
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    const int pages = pageCount(info);
+    QVERIFY2(pages >= 3, qPrintable(info));
+    const QRegularExpression header(QStringLiteral("^\\s*Throttle\\s+Thrust\\s+Voltage\\s"));
+    // A step's row: its throttle, then its thrust with the spread.
+    const QRegularExpression row(QStringLiteral("^\\s*(\\d+\\.\\d)\\s+\\d+(\\.\\d)? ± "));
+    QList<double> throttles;
+    int pagesWithRows = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        POPPLER(text, QStringLiteral("pdftotext"), QStringLiteral("-layout"), QStringLiteral("-f"),
+                number, QStringLiteral("-l"), number, path, QStringLiteral("-"));
+        qsizetype headerLine = -1, firstRow = -1;
+        const QStringList lines = linesOf(plainBlanks(text));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (headerLine < 0 && header.match(lines[i]).hasMatch())
+                headerLine = i;
+            if (const QRegularExpressionMatch match = row.match(lines[i]); match.hasMatch()) {
+                throttles << match.captured(1).toDouble();
+                if (firstRow < 0)
+                    firstRow = i;
+            }
+        }
+        if (firstRow < 0)
+            continue;
+        ++pagesWithRows;
+        QVERIFY2(headerLine >= 0 && headerLine < firstRow, qPrintable(text));
+    }
+    QVERIFY(pagesWithRows >= 2);
+    // Every step once, in order, none lost at a break.
+    QCOMPARE(throttles.size(), steps);
+    for (int i = 0; i < steps; ++i)
+        QCOMPARE(throttles[i], double(i));
+}
+
+void TestReportPdf::irRunShowsTheFitOverTheSteps()
+{
+    const AnalysisRun run = steppedRun(AnalyzeMode::ir, 5);
+    const SteadySteps steps = SteadySteps::of(run.samples());
+    QVERIFY(steps.internalResistance());
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString expected =
+        QStringLiteral("Internal resistance over the steps: ") +
+        fitEstimateText(S::english(), *steps.internalResistance(), 1, QStringLiteral("mΩ")) +
+        QStringLiteral(", R² 1.000");
+    QVERIFY2(expected.contains(QStringLiteral("(95 %, 5 steps)")), qPrintable(expected));
+    QVERIFY2(flatText(text).contains(expected), qPrintable(flatText(text)));
+    // The KV over the steps belongs to a KV run's report.
+    QVERIFY(!text.contains(QStringLiteral("KV over the steps")));
 }
 
 QTEST_MAIN(TestReportPdf)

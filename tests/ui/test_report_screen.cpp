@@ -252,6 +252,7 @@ private slots:
     void aNoticeLeavesThePageHeaderFree_data();
     void aNoticeLeavesThePageHeaderFree();
     void busyPageTakesNoSecondRequest();
+    void stepsCsvIsOfferedForARunWithSteps();
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
     void russianReachesEveryText();
@@ -577,6 +578,39 @@ void TestReportScreen::aNoticeLeavesThePageHeaderFree()
     const int headerBottom =
         page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
     QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
+}
+
+void TestReportScreen::stepsCsvIsOfferedForARunWithSteps()
+{
+    // Five seconds at half throttle, 0.1 s apart: one step.
+    AnalysisRun held(AnalyzeMode::endurance, startAt(5), QStringLiteral("Bench-1"), QString(),
+                     ProcedureSpec::of(AnalyzeMode::endurance).defaults(), profileNamed("2207"));
+    for (int i = 0; i < 50; ++i)
+        held.addSample({.voltage = 16.0, .current = 10.0, .power = 160.0, .thrust = 500.0 + i % 2},
+                       i * 0.1, 50.0);
+    ReportRig rig({sweep(0), held});
+
+    // The sweep's throttle moves with every sample: nothing settles.
+    ReportScreen* ramp = rig.open(startAt(0));
+    QVERIFY(ramp->steps().isEmpty());
+    QVERIFY(!ramp->dock()->stepsCsvAction()->isVisible());
+    QVERIFY(ramp->dock()->csvAction()->isVisible());
+
+    ReportScreen* page = rig.open(startAt(5));
+    QCOMPARE(page->steps().steps().size(), size_t(1));
+    QAction* action = page->dock()->stepsCsvAction();
+    QVERIFY(action->isVisible());
+    QCOMPARE(action->text(), text(ReportScreenText::exportStepsCsv));
+    QTemporaryDir target;
+    const QString written = QDir(target.path()).filePath("steps.csv");
+    rig.dialogs.answer = written;
+    action->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(rig.dialogs.suggestions.constLast().endsWith("-steps.csv"));
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF# Corvane settled steps\n"));
+    QCOMPARE(rig.notices().constLast(), "Saved to " + QDir::toNativeSeparators(written));
 }
 
 void TestReportScreen::busyPageTakesNoSecondRequest()

@@ -32,14 +32,6 @@ std::optional<QString> profileName(const AnalysisRun& run)
     return run.profile() ? std::optional<QString>(run.deviceLabel()) : std::nullopt;
 }
 
-QString statusText(const S& s, const AnalysisRun& run)
-{
-    if (run.interrupted())
-        return cliReportText(s, CliReportText::recovered);
-    return cliReportText(s,
-                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
-}
-
 } // namespace
 
 QString runStatusName(const AnalysisRun& run)
@@ -86,7 +78,7 @@ std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
         {cliReportText(s, CliReportText::started), formatStamp(s, run.startTime())},
         {cliReportText(s, CliReportText::samples), QString::number(run.samples().count())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
-        {cliReportText(s, CliReportText::status), statusText(s, run)},
+        {cliReportText(s, CliReportText::status), runStatusText(s, run)},
         {cliReportText(s, CliReportText::file), terminalText(report.path)},
     };
 }

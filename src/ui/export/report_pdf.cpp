@@ -1,13 +1,16 @@
 #include "report_pdf.h"
 
+#include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "domain/series_stats.h"
+#include "domain/steady_steps.h"
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
+#include "l10n/step_texts.h"
 #include "l10n/storage_texts.h"
 #include "page_flow.h"
 #include "pdf_chart_block.h"
@@ -16,6 +19,7 @@
 #include "report_fonts.h"
 #include "report_palette.h"
 #include "report_pdf_exception.h"
+#include "steps_table.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -100,20 +104,48 @@ std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
+// The figure read from the fit over the steps that the run's program measures, to stand
+// beside the described one: "Internal resistance over the steps: 21.7 ± 0.4 mΩ (95 %, 5
+// steps), R² 0.998" for an IR run, the KV for a KV run; none for other runs or without a fit.
+std::optional<QString> stepFitLine(const S& s, const AnalysisRun& run, const SteadySteps& steps)
+{
+    const auto line = [&](StepText label, const std::optional<FitEstimate>& estimate,
+                          const std::optional<StepFit>& fit, int decimals,
+                          const QString& unit) -> std::optional<QString> {
+        if (!estimate)
+            return std::nullopt;
+        return stepText(s, label) + QStringLiteral(": ") +
+               fitEstimateText(s, *estimate, decimals, unit) + QStringLiteral(", R² ") +
+               formatFixed(fit->rSquared, 3);
+    };
+    if (run.mode() == AnalyzeMode::ir)
+        return line(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
+                    QStringLiteral("mΩ"));
+    if (run.mode() == AnalyzeMode::kv)
+        return line(StepText::kvFit, steps.kv(), steps.kvFit(), 0, QStringLiteral("RPM/V"));
+    return std::nullopt;
+}
+
 class ReportBuilder {
 public:
     explicit ReportBuilder(const S& s) : m_s(s) {}
 
     void space(double height) { m_blocks.push_back(std::make_unique<SpaceBlock>(height)); }
     void add(std::unique_ptr<PdfBlock> block) { m_blocks.push_back(std::move(block)); }
-    void section(ReportText heading)
+    void section(const QString& heading)
     {
-        add(std::make_unique<TextBlock>(reportText(m_s, heading), sectionStyle, sectionGap, true));
+        add(std::make_unique<TextBlock>(heading, sectionStyle, sectionGap, true));
     }
+    void section(ReportText heading) { section(reportText(m_s, heading)); }
     void paragraph(const QString& text) { add(std::make_unique<TextBlock>(text, plainStyle)); }
     void table(const std::vector<Row>& rows)
     {
         for (auto& row : tableBlocks(rows))
+            add(std::move(row));
+    }
+    void grid(const StepsTable& table)
+    {
+        for (auto& row : gridBlocks(table.header, table.rows, table.shares))
             add(std::move(row));
     }
 
@@ -151,6 +183,15 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.paragraph(reportText(s, ReportText::noFigures));
     else
         report.table(findingRows(s, figures));
+    if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
+        report.space(16);
+        report.section(stepText(s, StepText::settledSteps));
+        report.grid(StepsTable::of(s, steps));
+        if (const std::optional<QString> fit = stepFitLine(s, run, steps)) {
+            report.space(8);
+            report.add(std::make_unique<TextBlock>(*fit, plainStyle));
+        }
+    }
     report.space(16);
     report.section(ReportText::settings);
     if (run.params().isEmpty())

@@ -122,8 +122,9 @@ QWidget* pathFact(const QString& label, const QString& path)
 ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& exporter,
                            QWidget* parent)
     : QWidget(parent), m_context(context), m_run(std::move(run)), m_export(&exporter),
-      m_analysis(RunAnalysis::of(*m_run)), m_header(new PageHeader), m_more(new QToolButton),
-      m_deleteAction(nullptr), m_interrupted(new ActionNote(NoteTone::warning, QString())),
+      m_analysis(RunAnalysis::of(*m_run)), m_steps(SteadySteps::of(m_run->samples())),
+      m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
+      m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
       m_device(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
       m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
@@ -187,6 +188,8 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     connect(m_deleteAction, &QAction::triggered, this, &ReportScreen::askDelete);
     connect(m_dock, &ReportDock::shareRequested, this, [this] { request(std::nullopt); });
     connect(m_dock, &ReportDock::csvRequested, this, [this] { request(ReportFormat::csv); });
+    connect(m_dock, &ReportDock::stepsCsvRequested, this,
+            [this] { request(ReportFormat::stepsCsv); });
     connect(m_dock, &ReportDock::pdfRequested, this, [this] { request(ReportFormat::pdf); });
     connect(m_dock, &ReportDock::compareRequested, this, &ReportScreen::openCompare);
     connect(&m_context.language, &WindowLanguage::changed, this, &ReportScreen::retranslate);
@@ -205,6 +208,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
         }
     }
 
+    m_dock->setHasSteps(!m_steps.isEmpty());
     updateComparable();
     retranslate();
 }

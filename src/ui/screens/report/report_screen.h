@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/run_analysis.h"
+#include "domain/steady_steps.h"
 #include "state/report_list.h"
 #include "ui/export/report_export.h"
 
@@ -47,6 +48,7 @@ public:
     static ReportScreen* open(WindowContext& context, StoredRun run);
 
     const StoredRun& run() const { return m_run; }
+    const SteadySteps& steps() const { return m_steps; }
     bool isBusy() const { return m_busy; }
 
     PageHeader* header() const { return m_header; }
@@ -100,6 +102,7 @@ private:
     // keeps it alive through a copy.
     std::shared_ptr<ReportExport> m_ownedExport;
     RunAnalysis m_analysis;
+    SteadySteps m_steps;
     const S* m_chartsCatalogue = nullptr;
     bool m_busy = false;
     bool m_fileIsGone = false;
