@@ -263,11 +263,14 @@ void TestPlotBuffer::followStartsAfreshForAnotherRun_data()
     QTest::addColumn<qint64>("otherStart");
     QTest::addColumn<int>("otherLength");
     QTest::addColumn<bool>("otherSmooth");
-    // Each row hands in, after a 1,000-sample run, what must not continue its buffers.
-    QTest::newRow("another object, same start") << false << startMicros << 1500 << true;
-    QTest::newRow("another run") << false << startMicros + 1'000'000 << 1500 << true;
-    QTest::newRow("the run drawn raw") << true << startMicros << 1000 << false;
-    QTest::newRow("a shorter run, same start") << false << startMicros << 700 << true;
+    QTest::addColumn<bool>("sameReadings");
+    // Each row hands in, after a 1,000-sample run, what is drawn as a fresh buffer draws it.
+    QTest::newRow("other readings, same start") << false << startMicros << 1500 << true << false;
+    QTest::newRow("another run") << false << startMicros + 1'000'000 << 1500 << true << true;
+    QTest::newRow("the run drawn raw") << true << startMicros << 1000 << false << true;
+    QTest::newRow("a shorter run, same start") << false << startMicros << 700 << true << true;
+    // The run read again into another object, grown meanwhile: the buffers carry on.
+    QTest::newRow("the run in another object") << false << startMicros << 1500 << true << true;
 }
 
 void TestPlotBuffer::followStartsAfreshForAnotherRun()
@@ -276,6 +279,7 @@ void TestPlotBuffer::followStartsAfreshForAnotherRun()
     QFETCH(qint64, otherStart);
     QFETCH(int, otherLength);
     QFETCH(bool, otherSmooth);
+    QFETCH(bool, sameReadings);
     const std::vector<MetricSeries> selected{MetricSeries::thrust};
     AnalysisRun first = emptyRun(AnalyzeMode::manual);
     for (int i = 0; i < 1000; ++i)
@@ -286,7 +290,8 @@ void TestPlotBuffer::followStartsAfreshForAnotherRun()
 
     AnalysisRun other = emptyRun(AnalyzeMode::manual, otherStart);
     for (int i = 0; i < otherLength; ++i)
-        other.addSample(TelemetryData{.thrust = 500.0 - i % 7}, i * 0.05, 50);
+        other.addSample(TelemetryData{.thrust = sameReadings ? 10.0 + i % 4 : 500.0 - i % 7},
+                        i * 0.05, 50);
     const AnalysisRun& next = sameObject ? first : other;
     QVERIFY(plots.follow(next, selected, otherSmooth));
 

@@ -13,9 +13,34 @@ PlotBuffer::PlotBuffer(MetricSeries series, bool smooth)
         m_filter = KalmanFilter::forNoise(attributesOf(series).noise);
 }
 
+namespace {
+
+bool sameReading(const std::optional<double>& a, const std::optional<double>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return *a == *b || (std::isnan(*a) && std::isnan(*b));
+}
+
+} // namespace
+
+bool PlotBuffer::continuesIn(const RunSamples& samples) const
+{
+    if (m_read == 0)
+        return true;
+    if (m_read > samples.count())
+        return false;
+    return samples.timestamps[m_read - 1] == m_lastTime &&
+           sameReading(valueAt(m_series, samples, m_read - 1), m_lastReading);
+}
+
 void PlotBuffer::read(const RunSamples& samples)
 {
     const size_t count = samples.count();
+    if (m_read < count) {
+        m_lastTime = samples.timestamps[count - 1];
+        m_lastReading = valueAt(m_series, samples, count - 1);
+    }
     for (; m_read < count; ++m_read) {
         std::optional<double> value = valueAt(m_series, samples, m_read);
         if (!value)

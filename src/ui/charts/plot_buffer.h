@@ -21,10 +21,12 @@ public:
     PlotBuffer(MetricSeries series, bool smooth);
 
     // Reads the samples past those read so far. `samples` are the same run's, grown since the
-    // last call; a run that lost samples is another run, for which the caller starts a new
-    // buffer.
+    // last call; for another run the caller starts a new buffer.
     void read(const RunSamples& samples);
     size_t samplesRead() const { return m_read; }
+    // Whether `samples` hold, where this buffer stopped reading, the sample it read last:
+    // false for fewer samples than were read, or another sample there.
+    bool continuesIn(const RunSamples& samples) const;
 
     // None while the series has fewer than two readings. `previousRange` is the range the
     // live chart showed last: the axis then moves a quarter of the way to where it should be
@@ -37,6 +39,9 @@ private:
     // The time of the last reading the filter took.
     std::optional<double> m_filteredTime;
     size_t m_read = 0;
+    // The last sample read: its time and the series' reading in it as recorded.
+    double m_lastTime = 0;
+    std::optional<double> m_lastReading;
     GroupMeanLine m_line;
     // The extent of the drawn readings; a reading that is not a number leaves it alone.
     std::optional<double> m_lowest;

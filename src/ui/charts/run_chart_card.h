@@ -32,7 +32,7 @@ public:
 
     // The card reads the run here and keeps only what it draws, in buffers that read only
     // the samples added since the last call when the same run is handed in again, grown;
-    // the pointer is compared, never read through later. Null for no run.
+    // the pointer is not kept. Null for no run.
     void setRun(const AnalysisRun* run, bool live);
     // The two below take effect at the next setRun, which the owner calls after them: the
     // card keeps no run to draw again from. Order does not matter: the chart draws the

@@ -8,11 +8,11 @@ namespace corvane {
 
 bool RunPlots::isFollowed(const AnalysisRun& run, bool smooth) const
 {
-    if (&run != m_run || smooth != m_smooth || run.id() != m_runId)
+    if (smooth != m_smooth || run.id() != m_runId)
         return false;
-    const size_t count = run.samples().count();
+    const RunSamples& samples = run.samples();
     return std::all_of(m_buffers.begin(), m_buffers.end(),
-                       [count](const auto& entry) { return entry.second.samplesRead() <= count; });
+                       [&samples](const auto& entry) { return entry.second.continuesIn(samples); });
 }
 
 bool RunPlots::follow(const AnalysisRun& run, const std::vector<MetricSeries>& selected,
@@ -21,7 +21,6 @@ bool RunPlots::follow(const AnalysisRun& run, const std::vector<MetricSeries>& s
     bool moved = false;
     if (!isFollowed(run, smooth)) {
         m_buffers.clear();
-        m_run = &run;
         m_runId = run.id();
         m_smooth = smooth;
         moved = true;
@@ -42,8 +41,7 @@ bool RunPlots::follow(const AnalysisRun& run, const std::vector<MetricSeries>& s
 void RunPlots::clear()
 {
     m_buffers.clear();
-    m_run = nullptr;
-    m_runId.clear();
+    m_runId.reset();
 }
 
 const PlotBuffer* RunPlots::buffer(MetricSeries series) const

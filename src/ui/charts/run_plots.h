@@ -4,6 +4,7 @@
 #include "plot_buffer.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -14,8 +15,8 @@ class AnalysisRun;
 
 // The plot buffers of the run a chart shows, one per ticked series, kept from redraw to
 // redraw while that run grows: a redraw reads only the samples that came since the last.
-// Another run, a run with fewer samples than were read, or another drawing mode starts them
-// afresh.
+// The run is known by its id, whichever object holds it; another run, one that no longer
+// holds the samples read last where they were, or another drawing mode starts them afresh.
 class RunPlots {
 public:
     // Brings the buffers of `selected` up to `run`, drawn `smooth` or raw; the buffers of
@@ -30,10 +31,8 @@ public:
 private:
     bool isFollowed(const AnalysisRun& run, bool smooth) const;
 
-    // Which run the buffers belong to: compared, never read through, as the caller keeps the
-    // run only for the call.
-    const AnalysisRun* m_run = nullptr;
-    QString m_runId;
+    // The run the buffers belong to.
+    std::optional<QString> m_runId;
     bool m_smooth = false;
     std::map<MetricSeries, PlotBuffer> m_buffers;
 };
