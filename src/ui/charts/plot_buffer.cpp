@@ -6,13 +6,6 @@
 
 namespace corvane {
 
-PlotBuffer::PlotBuffer(MetricSeries series, bool smooth)
-    : m_series(series), m_line(PlottedSeries::maxPoints)
-{
-    if (smooth)
-        m_filter = KalmanFilter::forNoise(attributesOf(series).noise);
-}
-
 namespace {
 
 bool sameReading(const std::optional<double>& a, const std::optional<double>& b)
@@ -23,6 +16,13 @@ bool sameReading(const std::optional<double>& a, const std::optional<double>& b)
 }
 
 } // namespace
+
+PlotBuffer::PlotBuffer(MetricSeries series, bool smooth)
+    : m_series(series), m_line(PlottedSeries::maxPoints)
+{
+    if (smooth)
+        m_filter = KalmanFilter::forNoise(attributesOf(series).noise);
+}
 
 bool PlotBuffer::continuesIn(const RunSamples& samples) const
 {
