@@ -12,6 +12,7 @@
 namespace corvane {
 
 class AnalysisRun;
+struct RunSamples;
 
 // The eight quantities a run records, in the order every list of them uses.
 enum class MetricSeries { throttle, voltage, current, power, rpm, thrust, escTemp, motorTemp };
@@ -33,6 +34,10 @@ struct MetricSeriesAttributes {
 };
 
 const MetricSeriesAttributes& attributesOf(MetricSeries series);
+
+// The series' reading in sample `index`; absent where the sample lacks it or a short column
+// ends before it.
+std::optional<double> valueAt(MetricSeries series, const RunSamples& samples, size_t index);
 
 // The series' column of the run, one entry per sample (the count of timestamps); an entry
 // missing from a short column is absent.

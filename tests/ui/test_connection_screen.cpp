@@ -148,6 +148,7 @@ private slots:
     void radioLine_data();
     void radioLine();
     void listsBenchesFirstAndEveryDeviceOnRequest();
+    void tabFollowsTheListAsDevicesCome();
     void virtualBenchPutOnAirAndFound();
     void ageingGreysThenDrops();
     void notBenchAskedFirst_data();
@@ -259,6 +260,45 @@ void TestConnectionScreen::listsBenchesFirstAndEveryDeviceOnRequest()
     QCOMPARE(first->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(first->accessibleName(), QStringLiteral("Corvane Bench #1"));
     QVERIFY(first->subtitle().startsWith(benchAddress + QStringLiteral(" · ")));
+}
+
+void TestConnectionScreen::tabFollowsTheListAsDevicesCome()
+{
+    Screen screen([](WindowRig& rig) { crowd(rig.app.radio(), 2, 0); });
+    const auto nextControl = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    const auto readsInOrder = [&] {
+        const QList<SightingTile*> tiles = screen.scan().tiles();
+        for (qsizetype i = 0; i + 1 < tiles.size(); ++i)
+            if (nextControl(tiles[i]) != tiles[i + 1])
+                return false;
+        return !tiles.isEmpty() && nextControl(tiles.back()) == screen.scan().showEveryDevice();
+    };
+    QCOMPARE(screen.tileTitles().size(), 3);
+    QVERIFY(readsInOrder());
+    // Updates that only refresh the tiles leave the order as it is.
+    screen.rig.app.run(3'000);
+    QVERIFY(readsInOrder());
+
+    // A bench that comes later gets a tile made after every other control of the window;
+    // Tab still reads it in the list's order.
+    screen.rig.app.radio().addPeripheral(
+        device(QStringLiteral("C0:72:A6:00:02:00"), QStringLiteral("Late Bench"), true));
+    screen.rig.app.run(1'000);
+    QCOMPARE(screen.tileTitles().size(), 4);
+    QVERIFY(screen.tileTitles().contains(QStringLiteral("Late Bench")));
+    QVERIFY(readsInOrder());
+
+    // One that goes, and the list closes up behind it.
+    screen.rig.app.radio().removePeripheral(QStringLiteral("C0:72:A6:00:01:00"));
+    for (int step = 0; step < 150 && screen.tileTitles().size() == 4; ++step)
+        screen.rig.app.run(1'000);
+    QCOMPARE(screen.tileTitles().size(), 3);
+    QVERIFY(readsInOrder());
 }
 
 void TestConnectionScreen::virtualBenchPutOnAirAndFound()

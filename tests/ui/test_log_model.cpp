@@ -218,8 +218,8 @@ void TestLogModel::exportsTheShownLines()
     const QStringList lines = log.filtered.exportText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     const QDateTime time = log.app.state().logs().front().time;
-    QCOMPARE(lines.at(0),
-             QStringLiteral("[%1] [INFO] ota started").arg(time.toString(Qt::ISODateWithMs)));
+    QCOMPARE(lines.at(0), QStringLiteral("[%1] [INFO] ota started")
+                              .arg(time.toLocalTime().toString(Qt::ISODateWithMs)));
     QVERIFY(lines.at(1).endsWith(QStringLiteral("] [ERR] OTA failed")));
 }
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr double labelGap = 4;
 constexpr double titleGap = 4;
+// The raster engine hands a fill of more than about 96 rows to its thread pool, and waking
+// the pool costs a hundred times what a one-pixel column of a grid line does: a vertical line
+// goes down in pieces short enough for this thread to draw on its own.
+constexpr double columnPiece = 64;
 
 } // namespace
 
@@ -82,11 +86,14 @@ void ChartPainter::paintGrid(QPainter& painter) const
                              m_look.grid);
     };
     const auto vertical = [&](double x) {
-        if (m_device)
+        if (m_device) {
             painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
-        else
-            painter.fillRect(QRectF(std::floor(x), m_plot.top(), m_look.gridWidth, m_plot.height()),
-                             m_look.grid);
+            return;
+        }
+        for (double top = m_plot.top(); top < m_plot.bottom(); top += columnPiece) {
+            const double height = std::min(columnPiece, m_plot.bottom() - top);
+            painter.fillRect(QRectF(std::floor(x), top, m_look.gridWidth, height), m_look.grid);
+        }
     };
     for (const double tick : m_y.ticks)
         horizontal(toPixel({m_x.first, tick}).y());

@@ -41,8 +41,10 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     case ClockRole:
         return entry.time.toString(QStringLiteral("HH:mm:ss"));
     case ExportRole:
-        return QLatin1Char('[') + entry.time.toString(Qt::ISODateWithMs) + QStringLiteral("] [") +
-               logLevelTag(entry.level) + QStringLiteral("] ") + entry.message;
+        // Local time without a zone, however the moment was stamped.
+        return QLatin1Char('[') + entry.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+               QStringLiteral("] [") + logLevelTag(entry.level) + QStringLiteral("] ") +
+               entry.message;
     case SerialRole:
         return m_firstSerial + index.row();
     default:

@@ -242,6 +242,7 @@ void ScanCard::refreshTiles()
     const S& s = m_context.language.s();
     const QDateTime now = m_context.scan.now();
     std::map<QString, SightingTile*> kept;
+    bool made = false;
     QList<SightingTile*> benches;
     QList<SightingTile*> others;
     for (int row = 0; row < m_model.rowCount(); ++row) {
@@ -252,6 +253,7 @@ void ScanCard::refreshTiles()
             m_tiles.erase(found);
         } else {
             tile = new SightingTile(this);
+            made = true;
             connect(tile, &SightingTile::activated, this, &ScanCard::tileActivated);
         }
         tile->setSighting(s, sighting, now, m_connecting == sighting.deviceId);
@@ -284,12 +286,17 @@ void ScanCard::refreshTiles()
     m_benches->setVisible(!benches.isEmpty());
 
     // New tiles join the tab order at the window's end, and the list reorders itself: Tab
-    // follows the list as shown, after the header's restart button.
+    // follows the list as shown, after the header's restart button. Putting the order right
+    // walks the whole window, so only when the tiles came, went or moved: most scan updates
+    // only refresh what the tiles say.
     QList<QWidget*> order{m_restart, m_bluetoothOn, m_virtualBench};
     order.append(QList<QWidget*>(benches.cbegin(), benches.cend()));
     order.append(m_everyDevice);
     order.append(QList<QWidget*>(others.cbegin(), others.cend()));
-    setReadingOrder(order);
+    if (made || order != m_readingOrder) {
+        setReadingOrder(order);
+        m_readingOrder = std::move(order);
+    }
 }
 
 QCoro::Task<void> ScanCard::turnBluetoothOn()

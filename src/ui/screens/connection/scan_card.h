@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include <QList>
 #include <QString>
 #include <qcoro/qcorotask.h>
 
@@ -76,6 +77,8 @@ private:
     QLabel* m_everyDeviceHint;
     QVBoxLayout* m_otherTiles;
     std::map<QString, SightingTile*> m_tiles;
+    // The tab order last put in place: the controls in reading order.
+    QList<QWidget*> m_readingOrder;
     std::optional<QCoro::Task<void>> m_turningOn;
 };
 
