@@ -7,12 +7,12 @@
 
 namespace corvane {
 
-namespace {
-
-QString errorText(const std::error_code& error)
+QString fileSystemErrorText(const std::error_code& error)
 {
     return QString::fromLocal8Bit(error.message().c_str());
 }
+
+namespace {
 
 bool endsWith(const std::string& name, const char* extension)
 {
@@ -65,7 +65,7 @@ bool removeFile(const std::filesystem::path& path, QString& error)
     std::filesystem::remove(path, failure);
     if (!failure)
         return true;
-    error = errorText(failure);
+    error = fileSystemErrorText(failure);
     return false;
 }
 

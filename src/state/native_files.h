@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <QString>
@@ -23,6 +24,9 @@ struct NativeFile {
 // Throws std::filesystem::filesystem_error.
 std::vector<NativeFile> regularFilesIn(const QString& folder,
                                        std::initializer_list<const char*> extensions);
+
+// The system's words for a file-system error, in its own language.
+QString fileSystemErrorText(const std::error_code& error);
 
 // The native form of a path that is text: one the program made, or typed by the operator.
 std::filesystem::path nativePath(const QString& path);

@@ -42,11 +42,6 @@ void warn(const QString& line)
     qCWarning(lcState).noquote() << QStringLiteral("ReportStore: ") + line;
 }
 
-QString errorText(const std::error_code& error)
-{
-    return QString::fromLocal8Bit(error.message().c_str());
-}
-
 QString withoutExtension(const QString& name, const char* extension)
 {
     return name.left(name.size() - qsizetype(qstrlen(extension)));
@@ -111,7 +106,7 @@ bool ReportStore::open()
     if (m_folderSetting.isEmpty() || error) {
         // An empty path: the platform has no documents folder.
         m_unavailable = FileWriteFailure{FileWriteFailure::Step::folder, m_folderSetting,
-                                         error ? errorText(error) : QString(), 0, 0};
+                                         error ? fileSystemErrorText(error) : QString(), 0, 0};
         warn(QStringLiteral("no storage for reports — %1").arg(m_unavailable->describe()));
         return false;
     }
@@ -150,7 +145,7 @@ ReportStore::Listing ReportStore::listFiles()
     try {
         listing.files = regularFilesIn(*m_folder, {reportExtension});
     } catch (const std::filesystem::filesystem_error& error) {
-        warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
+        warn(QStringLiteral("cannot list reports — %1").arg(fileSystemErrorText(error.code())));
     }
     return listing;
 }
@@ -224,7 +219,7 @@ void ReportStore::recoverJournals()
     try {
         journals = regularFilesIn(*m_folder, {journalExtension});
     } catch (const std::filesystem::filesystem_error& error) {
-        warn(QStringLiteral("cannot list journals — %1").arg(errorText(error.code())));
+        warn(QStringLiteral("cannot list journals — %1").arg(fileSystemErrorText(error.code())));
         return;
     }
     for (const NativeFile& journal : journals)
