@@ -244,6 +244,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     // Written only when there is one, so that every other report keeps its bytes.
     if (m_endReason)
         object["endReason"] = toStdString(runEndReasonName(*m_endReason));
+    if (m_endLimit)
+        object["endLimit"] = m_endLimit->toJson();
     Json params = Json::object();
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
@@ -312,6 +314,7 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     // A reason of a later version, or of the wrong type, reads as none: the run still reads.
     if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
         run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
+    run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
     return run;
 }
 

@@ -8,23 +8,6 @@
 
 namespace corvane {
 
-MetricSeries limitSeries(LimitCode code)
-{
-    switch (code) {
-    case LimitCode::current:
-        return MetricSeries::current;
-    case LimitCode::rpm:
-        return MetricSeries::rpm;
-    case LimitCode::thrust:
-        return MetricSeries::thrust;
-    case LimitCode::escTemp:
-        return MetricSeries::escTemp;
-    case LimitCode::motorTemp:
-        return MetricSeries::motorTemp;
-    }
-    Q_UNREACHABLE();
-}
-
 QString limitWarningText(const S& s, LimitCode code)
 {
     return s

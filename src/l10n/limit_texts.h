@@ -12,8 +12,6 @@
 
 namespace corvane {
 
-// The series a limit watches.
-MetricSeries limitSeries(LimitCode code);
 // Shown while a sample is past a limit.
 QString limitWarningText(const S& s, LimitCode code);
 // Why a program was cut by a limit.
