@@ -131,6 +131,7 @@ private:
     Timer m_sampling;
     Timer m_linkFault;
     Timer m_pendingAction;
+    Timer m_sensorFailure;
 };
 
 } // namespace corvane

@@ -74,8 +74,6 @@ private:
     QCoro::Task<std::optional<RunOutcome>> arm();
     QCoro::Task<RunOutcome> follow();
     RunOutcome outcomeOfRun() const;
-    // The program ended without a single sample: every reading failed, or none came.
-    bool nothingMeasured() const;
     // Why the run counts as refused by the bench, for the operator.
     QString refusalText() const;
     // Disarms after an arm was sent; false when the motor is still armed afterwards.
@@ -106,7 +104,6 @@ private:
     ProgressDisplay m_progress;
     QString m_benchTitle;
     bool m_interrupted = false;
-    bool m_benchFaulted = false;
     // An arm was asked for: whatever the bench's status says yet, a disarm must follow.
     bool m_armSent = false;
     // The bench's status said armed after the arm: only then is a disarm announced.

@@ -75,10 +75,12 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     connect(m_dock, &ProgramDock::disarmRequested, this, &AutoModeScreen::disarm);
     connect(m_dock, &ProgramDock::runAgainRequested, this, &AutoModeScreen::runAgain);
 
-    for (const auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
-                              &AppState::limitChanged, &AppState::refusalChanged,
-                              &AppState::activeProfileChanged, &AppState::programSettingsChanged,
-                              &AppState::runChanged, &AppState::firmwareUploadChanged})
+    for (const auto signal :
+         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::limitChanged,
+          &AppState::refusalChanged, &AppState::activeProfileChanged,
+          &AppState::programSettingsChanged, &AppState::runChanged,
+          &AppState::firmwareUploadChanged, &AppState::benchStatusChanged,
+          &AppState::passthroughChanged})
         connect(&state, signal, this, &AutoModeScreen::refresh);
     // The chart grows batch by batch, at the display's pace, never sample by sample.
     connect(&state.liveFeed(), &LiveFeed::samplesArrived, this, [this] {
@@ -114,7 +116,7 @@ void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
 void AutoModeScreen::start()
 {
     const AppState& state = m_context.state;
-    if (!state.isConnected() || state.analyzing() || !state.procedureReady())
+    if (state.analyzing() || state.blockerOf(BenchUse::program))
         return;
     keep(starting(m_forceArm));
 }
@@ -128,21 +130,23 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
     state.dismissRunTask();
     setMessage(QString(), NoteTone::info);
     std::exception_ptr failure;
-    if (!state.armed()) {
-        // A forced arm is put to the operator by the state first; a "no" arms nothing.
-        try {
-            QCoro::Task<void> arming = state.arm(force);
-            co_await arming;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    ArmOutcome outcome = ArmOutcome::declined;
+    try {
+        // A forced arm is put to the operator by the state first; a "no" arms nothing. The
+        // program starts once the bench reports the motor armed, in its answer or after it.
+        QCoro::Task<ArmOutcome> arming = state.armAndStartProgram(force);
+        outcome = co_await arming;
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (!failure && state.armed() && !state.analyzing())
-        state.startCurrentProcedure();
-    if (!self || !failure)
+    if (!self)
         co_return;
     const S& s = m_context.language.s();
-    setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+    if (failure)
+        setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
+                   NoteTone::danger);
+    else if (outcome == ArmOutcome::unconfirmed)
+        setMessage(runArmUnconfirmed(s), NoteTone::danger);
 }
 
 void AutoModeScreen::runAgain()

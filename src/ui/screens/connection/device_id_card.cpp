@@ -78,9 +78,7 @@ void DeviceIdCard::refresh()
 {
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
-    const std::optional<QString> lock =
-        benchLockReason(s, state.armed(), state.escPassthrough(),
-                        state.recording() || state.analyzing(), state.otaBusy());
+    const std::optional<QString> lock = benchLockText(s, state.blockerOf(BenchUse::settings));
     const bool usable = state.isConnected() && !lock && !m_busy;
     m_field->setEnabled(usable);
     m_set->setEnabled(usable);

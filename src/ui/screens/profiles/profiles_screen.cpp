@@ -133,9 +133,8 @@ ProfilesFacts ProfilesScreen::facts() const
 {
     const AppState& state = m_context.state;
     return ProfilesFacts{state.profiles(), state.activeProfileName(), state.isConnected(),
-                         benchLockReason(m_context.language.s(), state.armed(),
-                                         state.escPassthrough(),
-                                         state.recording() || state.analyzing(), state.otaBusy())};
+                         benchLockText(m_context.language.s(),
+                                       state.blockerOf(BenchUse::settings))};
 }
 
 QuestionDialog* ProfilesScreen::question() const
