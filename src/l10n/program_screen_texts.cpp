@@ -216,10 +216,9 @@ QString runEscReset(const S& s)
 
 QString runArmUnconfirmed(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "The bench took the arm command but never reported the "
-                                         "motor armed, so the program did not start. A disarm "
-                                         "was sent in case it armed late; check the bench "
-                                         "before you try again."));
+    return s.text(QT_TRANSLATE_NOOP("S", "The bench never reported the motor armed, so the "
+                                         "program did not start. A disarm was sent in case it "
+                                         "armed late; check the bench before you try again."));
 }
 
 QString runArmFailed(const S& s, const QString& error)

@@ -223,14 +223,16 @@ void AppState::announceProgramSettings(AnalyzeMode mode, const ParamValues& para
 
 void AppState::onSample(const TelemetryData& sample)
 {
+    // Recorded before its status words are followed: the sample that shows the bench's cut
+    // or fault belongs to the run it ends.
     m_lastSample = sample;
+    m_history.add(sample, m_throttlePercent);
+    m_liveFeed.push(m_history.samples().back());
+    m_recorder.record(sample, m_throttlePercent);
     followBenchArmedState();
     followBenchFault();
     m_limitWarning =
         m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
-    m_history.add(sample, m_throttlePercent);
-    m_liveFeed.push(m_history.samples().back());
-    m_recorder.record(sample, m_throttlePercent);
     m_recorder.checkLimits(sample);
     notify();
 }
@@ -483,8 +485,8 @@ QCoro::Task<ArmOutcome> AppState::armConfirmed(bool force)
     if (!self || m_disposed)
         co_return ArmOutcome::unconfirmed;
     addLogLine(LogLevel::warning,
-               QStringLiteral("The bench took the arm command but did not report the motor "
-                              "armed within %1 s; a disarm follows in case it arms late.")
+               QStringLiteral("The bench did not report the motor armed within %1 s of the arm "
+                              "command; a disarm follows in case it arms late.")
                    .arg(armConfirmMs / 1000));
     if (m_device.isConnected())
         own(disarm(), QStringLiteral("Disarming after an arm the bench did not confirm"));
