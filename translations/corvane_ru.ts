@@ -4745,5 +4745,81 @@
         <source>Samples reach the disk again: the journal holds the whole run.</source>
         <translation>Отсчёты снова записываются на диск: журнал содержит всё испытание.</translation>
     </message>
+    <message>
+        <source>The bench reports a fault, so nothing that runs the motor can start. Its diagnostics say what is behind it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the bench reported a fault</source>
+        <comment>why a program stopped</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: a reading went past its limit</source>
+        <comment>why a program stopped</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: the bench put the motor down at a limit</source>
+        <comment>why a program stopped</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit %1, last reading %2</source>
+        <comment>%1 is a limit with its unit, %2 a reading with its unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device (%2, at %3)</source>
+        <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device and the bench put the motor down itself (%2, at %3)</source>
+        <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle refused</source>
+        <comment>badge: why a run ended</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bench fault</source>
+        <comment>badge: why a run ended</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit cut</source>
+        <comment>badge: why a run ended</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut by bench</source>
+        <comment>badge: why a run ended</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) — the bench put the motor down itself. Arming again clears the warning.</source>
+        <comment>%1 lists the bench&apos;s warnings, %2 the limit&apos;s figures</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bench never reported the motor armed, so the program did not start. A disarm was sent in case it armed late; check the bench before you try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm and disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed. Disarm again, or switch the bench off.</source>
+        <comment>operator error</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed, so the window stays open. Close it again to retry, or switch the bench off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,11 @@ std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>&
         .arg(label, figures, at);
 }
 
+QString runEndLabel(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Why it stopped", "label: why a run ended"));
+}
+
 QString runEndBadge(const S& s, RunEndReason reason)
 {
     switch (reason) {

@@ -25,6 +25,8 @@ QString runEndReasonText(const S& s, RunEndReason reason);
 // for a run that keeps no reason.
 std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>& reason,
                                   const std::optional<RunEndLimit>& limit);
+// The label before it where a report's facts are listed: "Why it stopped".
+QString runEndLabel(const S& s);
 // The short form on a report's row in the results list: "Limit cut".
 QString runEndBadge(const S& s, RunEndReason reason);
 // A limit's value with its unit, "8.00 A"; "—" for none.
