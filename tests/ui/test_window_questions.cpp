@@ -160,6 +160,7 @@ private slots:
     void windowGoingAwayAnswersSafely();
     void goingAwayWithdrawsFromTheState();
     void forcedArmThroughTheState();
+    void disarmAndDisconnectThroughTheState();
     void silentBenchIsAskedAboutOnce_data();
     void silentBenchIsAskedAboutOnce();
 };
@@ -336,6 +337,32 @@ void TestWindowQuestions::forcedArmThroughTheState()
     rig.app.run(500);
     QVERIFY(confirmed.succeeded());
     QVERIFY(state.armed());
+}
+
+// "Disarm and disconnect": the motor goes down, and only then does the link.
+void TestWindowQuestions::disarmAndDisconnectThroughTheState()
+{
+    WindowRig rig;
+    AppState& state = rig.app.state();
+    QWidget window;
+    window.show();
+    WindowQuestions questions(state, rig.language, window);
+    QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
+
+    TaskProbe<bool> leaving(state.disconnect());
+    rig.app.run(100);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QuestionDialog& dialog = *questions.openDialogs().first();
+    QCOMPARE(dialog.preferredButton().text(), QStringLiteral("Disarm and disconnect"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    rig.app.run(100);
+    // The bench disarmed the motor while the link still stood.
+    QVERIFY(!rig.app.firmware().motor().isArmed());
+    rig.app.run(1'000);
+    QCOMPARE(leaving.value(), std::optional(true));
+    QVERIFY(!state.isConnected());
+    QVERIFY(!state.armed());
 }
 
 void TestWindowQuestions::silentBenchIsAskedAboutOnce_data()
