@@ -386,9 +386,8 @@ BenchAnswer BenchFirmware::armUnlessRefused(bool force)
     m_warnings = 0;
     m_motor.arm(active ? active->armThrottle : SetThrottleCommand::rawMin);
     if (const std::optional<qint64> after = m_config.faults.sensorFailsAfterArmMs)
-        m_sensorFailure = m_clock.singleShot(*after, [this] {
-            m_sensorErrors |= AnalizerStatus::Hx711Error;
-        });
+        m_sensorFailure =
+            m_clock.singleShot(*after, [this] { m_sensorErrors |= AnalizerStatus::Hx711Error; });
     return BenchAnswer::done();
 }
 

@@ -53,8 +53,8 @@ bool concerns(BenchUse use, BenchBlock block)
 }
 
 constexpr std::array<BenchBlock, 8> inOrder{
-    BenchBlock::notConnected, BenchBlock::firmwareUpdate, BenchBlock::escPassthrough,
-    BenchBlock::benchFault,   BenchBlock::recording,      BenchBlock::motorArmed,
+    BenchBlock::notConnected,    BenchBlock::firmwareUpdate, BenchBlock::escPassthrough,
+    BenchBlock::benchFault,      BenchBlock::recording,      BenchBlock::motorArmed,
     BenchBlock::noActiveProfile, BenchBlock::programIssues,
 };
 

@@ -56,8 +56,9 @@ std::optional<QString> benchLockText(const S& s, const std::optional<BenchBlock>
 
 QString benchFaultBlockText(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "The bench reports a fault, so nothing that runs the "
-                                         "motor can start. Its diagnostics say what is behind it."));
+    return s.text(QT_TRANSLATE_NOOP("S",
+                                    "The bench reports a fault, so nothing that runs the "
+                                    "motor can start. Its diagnostics say what is behind it."));
 }
 
 } // namespace corvane

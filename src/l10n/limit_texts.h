@@ -1,8 +1,8 @@
 #pragma once
 
 #include "domain/limit_code.h"
-#include "domain/run_end_limit.h"
 #include "domain/metric_series.h"
+#include "domain/run_end_limit.h"
 #include "domain/run_end_reason.h"
 #include "s.h"
 

@@ -1,8 +1,8 @@
 #include "operator_error_of.h"
 
 #include "device/device_id_unconfirmed_exception.h"
-#include "disarm_unconfirmed_exception.h"
 #include "device/ota_exception.h"
+#include "disarm_unconfirmed_exception.h"
 #include "domain/invalid_argument_exception.h"
 #include "protocol/bench_refused_exception.h"
 #include "transport/transport_exception.h"

@@ -251,8 +251,8 @@ void RunRecorder::noteEnd(std::optional<RunEndReason> reason, std::optional<RunE
     m_currentRun->setEndReason(m_endReason);
     m_currentRun->setEndLimit(m_endLimit);
     if (reason == RunEndReason::limitCut && m_endLimit)
-        m_hooks.logWarning(QStringLiteral("The program was cut at a limit: %1.")
-                               .arg(m_endLimit->logText()));
+        m_hooks.logWarning(
+            QStringLiteral("The program was cut at a limit: %1.").arg(m_endLimit->logText()));
     else if (reason == RunEndReason::benchLimitCut)
         m_hooks.logWarning(
             m_endLimit ? QStringLiteral("The bench put the motor down at its own limit: %1.")

@@ -264,8 +264,8 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
     VirtualBenchConfig lostDisarm = benchWith(roomyProfile());
     lostDisarm.faults.droppedCommands = {QStringLiteral("disarm")};
     QTest::newRow("the bench loses the disarm")
-        << lostDisarm << shortSweep() << 4 << "The bench did not confirm the disarm" << true
-        << true << false;
+        << lostDisarm << shortSweep() << 4 << "The bench did not confirm the disarm" << true << true
+        << false;
 
     VirtualBenchConfig dropping = benchWith(roomyProfile());
     dropping.faults.dropLinkAfterMs = 4'000;

@@ -39,36 +39,36 @@ void TestBenchBlock::firstMatchingRuleWins_data()
     using B = BenchBlock;
     const std::optional<BenchBlock> none;
 
-    for (const auto& [name, use] : {std::pair{"settings", BenchUse::settings},
-                                    std::pair{"passthrough", BenchUse::passthrough},
-                                    std::pair{"motor", BenchUse::motor},
-                                    std::pair{"program", BenchUse::program}})
+    for (const auto& [name, use] :
+         {std::pair{"settings", BenchUse::settings},
+          std::pair{"passthrough", BenchUse::passthrough}, std::pair{"motor", BenchUse::motor},
+          std::pair{"program", BenchUse::program}})
         QTest::addRow("%s: nothing in the way", name) << clear << use << none;
 
     // Settings: the update outranks the bridge, which outranks a recording, then arming; a
     // bench not connected is the screen's own business.
-    QTest::newRow("settings: all at once") << everything << BenchUse::settings
-                                           << std::optional(B::firmwareUpdate);
-    QTest::newRow("settings: bridge before recording") << with([](auto& f) {
-        f.escPassthrough = f.recording = f.armed = true;
-    }) << BenchUse::settings << std::optional(B::escPassthrough);
+    QTest::newRow("settings: all at once")
+        << everything << BenchUse::settings << std::optional(B::firmwareUpdate);
+    QTest::newRow("settings: bridge before recording")
+        << with([](auto& f) { f.escPassthrough = f.recording = f.armed = true; })
+        << BenchUse::settings << std::optional(B::escPassthrough);
     QTest::newRow("settings: recording before armed")
         << with([](auto& f) { f.recording = f.armed = true; }) << BenchUse::settings
         << std::optional(B::recording);
-    QTest::newRow("settings: armed") << with([](auto& f) { f.armed = true; })
-                                     << BenchUse::settings << std::optional(B::motorArmed);
-    QTest::newRow("settings: not connected") << with([](auto& f) { f.connected = false; })
-                                             << BenchUse::settings << none;
+    QTest::newRow("settings: armed") << with([](auto& f) { f.armed = true; }) << BenchUse::settings
+                                     << std::optional(B::motorArmed);
+    QTest::newRow("settings: not connected")
+        << with([](auto& f) { f.connected = false; }) << BenchUse::settings << none;
     QTest::newRow("settings: a fault or no profile does not lock them")
         << with([](auto& f) { f.benchFaulted = true, f.profileActive = false; })
         << BenchUse::settings << none;
 
     // Passthrough: a bench first, then the update, a recording, an armed motor.
-    QTest::newRow("passthrough: all at once") << everything << BenchUse::passthrough
-                                              << std::optional(B::notConnected);
-    QTest::newRow("passthrough: update before recording") << with([](auto& f) {
-        f.firmwareUploadBusy = f.recording = true;
-    }) << BenchUse::passthrough << std::optional(B::firmwareUpdate);
+    QTest::newRow("passthrough: all at once")
+        << everything << BenchUse::passthrough << std::optional(B::notConnected);
+    QTest::newRow("passthrough: update before recording")
+        << with([](auto& f) { f.firmwareUploadBusy = f.recording = true; }) << BenchUse::passthrough
+        << std::optional(B::firmwareUpdate);
     QTest::newRow("passthrough: recording before armed")
         << with([](auto& f) { f.recording = f.armed = true; }) << BenchUse::passthrough
         << std::optional(B::recording);
@@ -79,17 +79,17 @@ void TestBenchBlock::firstMatchingRuleWins_data()
 
     // The motor: a bench, no update, no bridge, no fault, a profile; arming is what an armed
     // motor or a recording comes from, so neither blocks it.
-    QTest::newRow("motor: all at once") << everything << BenchUse::motor
-                                        << std::optional(B::notConnected);
-    QTest::newRow("motor: update before the bridge") << with([](auto& f) {
-        f.firmwareUploadBusy = f.escPassthrough = true;
-    }) << BenchUse::motor << std::optional(B::firmwareUpdate);
+    QTest::newRow("motor: all at once")
+        << everything << BenchUse::motor << std::optional(B::notConnected);
+    QTest::newRow("motor: update before the bridge")
+        << with([](auto& f) { f.firmwareUploadBusy = f.escPassthrough = true; }) << BenchUse::motor
+        << std::optional(B::firmwareUpdate);
     QTest::newRow("motor: bridge before a fault")
         << with([](auto& f) { f.escPassthrough = f.benchFaulted = true; }) << BenchUse::motor
         << std::optional(B::escPassthrough);
     QTest::newRow("motor: fault before no profile")
-        << with([](auto& f) { f.benchFaulted = true, f.profileActive = false; })
-        << BenchUse::motor << std::optional(B::benchFault);
+        << with([](auto& f) { f.benchFaulted = true, f.profileActive = false; }) << BenchUse::motor
+        << std::optional(B::benchFault);
     QTest::newRow("motor: no profile") << with([](auto& f) { f.profileActive = false; })
                                        << BenchUse::motor << std::optional(B::noActiveProfile);
     QTest::newRow("motor: armed and recording")
@@ -98,8 +98,8 @@ void TestBenchBlock::firstMatchingRuleWins_data()
         << with([](auto& f) { f.programHasIssues = true; }) << BenchUse::motor << none;
 
     // A program: as the motor, and its settings must add up.
-    QTest::newRow("program: all at once") << everything << BenchUse::program
-                                          << std::optional(B::notConnected);
+    QTest::newRow("program: all at once")
+        << everything << BenchUse::program << std::optional(B::notConnected);
     QTest::newRow("program: no profile before issues")
         << with([](auto& f) { f.profileActive = false, f.programHasIssues = true; })
         << BenchUse::program << std::optional(B::noActiveProfile);

@@ -28,12 +28,11 @@ void TestBenchWork::armedOutranksAProgramWhichOutranksARecording_data()
     QTest::newRow("idle") << BenchWorkFacts{} << std::optional<BenchWork>();
     QTest::newRow("all three") << BenchWorkFacts{true, true, true}
                                << std::optional(BenchWork::motorArmed);
-    QTest::newRow("armed") << BenchWorkFacts{.armed = true}
-                           << std::optional(BenchWork::motorArmed);
+    QTest::newRow("armed") << BenchWorkFacts{.armed = true} << std::optional(BenchWork::motorArmed);
     QTest::newRow("program recording") << BenchWorkFacts{.programRunning = true, .recording = true}
                                        << std::optional(BenchWork::programRunning);
-    QTest::newRow("recording alone") << BenchWorkFacts{.recording = true}
-                                     << std::optional(BenchWork::recording);
+    QTest::newRow("recording alone")
+        << BenchWorkFacts{.recording = true} << std::optional(BenchWork::recording);
 }
 
 void TestBenchWork::armedOutranksAProgramWhichOutranksARecording()

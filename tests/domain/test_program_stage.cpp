@@ -49,8 +49,8 @@ void TestProgramStage::firstMatchingRuleWins_data()
     QTest::newRow("manual session ended") << with([](auto& f) {
         f.task = ProgramStageTask{AnalyzeMode::manual, RunTaskStatus::stopped};
     }) << ProgramStage::ready;
-    QTest::newRow("blocked")
-        << with([](auto& f) { f.blocker = BenchBlock::programIssues; }) << ProgramStage::blocked;
+    QTest::newRow("blocked") << with([](auto& f) { f.blocker = BenchBlock::programIssues; })
+                             << ProgramStage::blocked;
     QTest::newRow("blocked, a manual session ended") << with([](auto& f) {
         f.task = ProgramStageTask{AnalyzeMode::manual, RunTaskStatus::finished};
         f.blocker = BenchBlock::benchFault;

@@ -35,9 +35,9 @@ void TestRunEndCause::firstMatchingRuleWins_data()
     QTest::newRow("finished") << finished << RunEndCause::finished;
     QTest::newRow("the operator's stop outranks all")
         << everything << RunEndCause::stoppedByOperator;
-    QTest::newRow("a lost link outranks a reason") << with([](auto& f) {
-        f.linkLost = true, f.reason = RunEndReason::limitCut;
-    }) << RunEndCause::linkLost;
+    QTest::newRow("a lost link outranks a reason")
+        << with([](auto& f) { f.linkLost = true, f.reason = RunEndReason::limitCut; })
+        << RunEndCause::linkLost;
     for (const auto& [reason, cause] :
          {std::pair{RunEndReason::benchFault, RunEndCause::benchFault},
           std::pair{RunEndReason::benchRefusedThrottle, RunEndCause::benchRefusedThrottle},
@@ -47,8 +47,8 @@ void TestRunEndCause::firstMatchingRuleWins_data()
             << with([reason](auto& f) { f.reason = reason, f.sampleCount = 0; }) << cause;
     QTest::newRow("nothing measured outranks finished")
         << with([](auto& f) { f.sampleCount = 0; }) << RunEndCause::nothingMeasured;
-    QTest::newRow("stopped with no reason") << with([](auto& f) { f.finished = false; })
-                                            << RunEndCause::stoppedByBench;
+    QTest::newRow("stopped with no reason")
+        << with([](auto& f) { f.finished = false; }) << RunEndCause::stoppedByBench;
 }
 
 void TestRunEndCause::firstMatchingRuleWins()

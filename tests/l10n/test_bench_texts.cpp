@@ -102,13 +102,13 @@ void TestBenchTexts::lockReasons()
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     };
     // The lock is the state's verdict for the settings, said in words.
-    const std::optional<BenchBlock> block = benchBlockOf(
-        BenchBlockFacts{.connected = true,
-                        .firmwareUploadBusy = ota,
-                        .escPassthrough = passthrough,
-                        .recording = recording,
-                        .armed = armed},
-        BenchUse::settings);
+    const std::optional<BenchBlock> block =
+        benchBlockOf(BenchBlockFacts{.connected = true,
+                                     .firmwareUploadBusy = ota,
+                                     .escPassthrough = passthrough,
+                                     .recording = recording,
+                                     .armed = armed},
+                     BenchUse::settings);
     QCOMPARE(benchLockText(S::english(), block), expect(english));
     QCOMPARE(benchLockText(S::russian(), block), expect(russian));
 }

@@ -303,10 +303,12 @@ void TestResultsScreen::aRunCutShortWearsItsReason_data()
     QTest::addColumn<RunEndReason>("reason");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("russian");
-    QTest::newRow("limit") << RunEndReason::limitCut << "Limit cut" << "Отсечка по пределу";
+    QTest::newRow("limit") << RunEndReason::limitCut << "Limit cut"
+                           << "Отсечка по пределу";
     QTest::newRow("bench's limit") << RunEndReason::benchLimitCut << "Cut by bench"
                                    << "Отсечка стендом";
-    QTest::newRow("fault") << RunEndReason::benchFault << "Bench fault" << "Неисправность стенда";
+    QTest::newRow("fault") << RunEndReason::benchFault << "Bench fault"
+                           << "Неисправность стенда";
     QTest::newRow("throttle") << RunEndReason::benchRefusedThrottle << "Throttle refused"
                               << "Газ отклонён";
 }

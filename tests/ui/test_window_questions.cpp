@@ -103,10 +103,16 @@ QuestionTexts textsOf(const S& s, Question question)
 {
     switch (question) {
     case Question::leaveArmed:
-        return {leaveTitle(s), {leaveArmedText(s)}, stayConnectedAction(s), disconnectAction(s),
+        return {leaveTitle(s),
+                {leaveArmedText(s)},
+                stayConnectedAction(s),
+                disconnectAction(s),
                 disarmAndDisconnectAction(s)};
     case Question::leaveProgram:
-        return {leaveTitle(s), {leaveProgramText(s)}, stayConnectedAction(s), disconnectAction(s),
+        return {leaveTitle(s),
+                {leaveProgramText(s)},
+                stayConnectedAction(s),
+                disconnectAction(s),
                 disarmAndDisconnectAction(s)};
     case Question::forceArm:
         return {forceArmTitle(s), {forceArmText(s)}, cancelAction(s), forceArmAction(s)};

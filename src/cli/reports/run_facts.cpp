@@ -73,8 +73,8 @@ Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& ana
     facts["status"] = toStdString(runStatusName(run));
     facts["samples"] = run.samples().count();
     facts["durationSeconds"] = jsonNumber(run.duration());
-    facts["endReason"] = run.endReason() ? Json(toStdString(runEndReasonName(*run.endReason())))
-                                         : Json(nullptr);
+    facts["endReason"] =
+        run.endReason() ? Json(toStdString(runEndReasonName(*run.endReason()))) : Json(nullptr);
     facts["endLimit"] = run.endLimit() ? run.endLimit()->toJson() : Json(nullptr);
     facts["endText"] = jsonOptionalText(runEndText(s, run.endReason(), run.endLimit()));
     return facts;

@@ -17,8 +17,8 @@
 #include "window_questions.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>

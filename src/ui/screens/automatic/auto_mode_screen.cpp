@@ -75,12 +75,11 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     connect(m_dock, &ProgramDock::disarmRequested, this, &AutoModeScreen::disarm);
     connect(m_dock, &ProgramDock::runAgainRequested, this, &AutoModeScreen::runAgain);
 
-    for (const auto signal :
-         {&AppState::sessionChanged, &AppState::armedChanged, &AppState::limitChanged,
-          &AppState::refusalChanged, &AppState::activeProfileChanged,
-          &AppState::programSettingsChanged, &AppState::runChanged,
-          &AppState::firmwareUploadChanged, &AppState::benchStatusChanged,
-          &AppState::passthroughChanged})
+    for (const auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
+                              &AppState::limitChanged, &AppState::refusalChanged,
+                              &AppState::activeProfileChanged, &AppState::programSettingsChanged,
+                              &AppState::runChanged, &AppState::firmwareUploadChanged,
+                              &AppState::benchStatusChanged, &AppState::passthroughChanged})
         connect(&state, signal, this, &AutoModeScreen::refresh);
     // The chart grows batch by batch, at the display's pace, never sample by sample.
     connect(&state.liveFeed(), &LiveFeed::samplesArrived, this, [this] {

@@ -103,8 +103,7 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
     case ProgramStage::finished:
         return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
     case ProgramStage::aborted:
-        if (const std::optional<QString> why =
-                runEndText(s, state.endReason(), state.endLimit())) {
+        if (const std::optional<QString> why = runEndText(s, state.endReason(), state.endLimit())) {
             const bool cut = state.endReason() == RunEndReason::limitCut ||
                              state.endReason() == RunEndReason::benchLimitCut;
             return line(cut ? IconGlyph::shield : IconGlyph::error, NoteTone::danger, *why);
