@@ -244,6 +244,7 @@ void TestWindowQuestions::questionsSpeakTheWindowsLanguage_data()
 {
     QTest::addColumn<Question>("question");
     QTest::newRow("leave program") << Question::leaveProgram;
+    QTest::newRow("leave armed") << Question::leaveArmed;
     QTest::newRow("silence") << Question::silence;
 }
 
@@ -264,7 +265,16 @@ void TestWindowQuestions::questionsSpeakTheWindowsLanguage()
     QCOMPARE(dialog.text(), texts.paragraphs.join(QStringLiteral("\n\n")));
     QCOMPARE(dialog.safeButton().text(), texts.safe);
     QCOMPARE(dialog.dangerButton().text(), texts.danger);
+    QCOMPARE(dialog.preferredButton().text(), texts.preferred);
     QVERIFY(dialog.title() != textsOf(S::english(), question).title);
+    // Longer in Russian, every answer is still whole and inside the question.
+    for (const QPushButton* button :
+         {&dialog.safeButton(), &dialog.preferredButton(), &dialog.dangerButton()}) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY2(dialog.rect().contains(button->geometry()), qPrintable(button->text()));
+    }
     dialog.reject();
     QVERIFY(asked.finished());
 }

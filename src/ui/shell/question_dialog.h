@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -61,6 +62,7 @@ public:
 
 private:
     void retranslate();
+    void arrangeButtons();
 
     WindowLanguage& m_language;
     Texts m_texts;
@@ -72,6 +74,7 @@ private:
     QPushButton* m_safe;
     QPushButton* m_preferred;
     QPushButton* m_danger;
+    QBoxLayout* m_buttons;
 };
 
 } // namespace corvane
