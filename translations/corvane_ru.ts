@@ -4770,11 +4770,6 @@
         <translation>предел %1, последнее показание %2</translation>
     </message>
     <message>
-        <source>Stopped: %1 went past the limit set for this device (%2, at %3)</source>
-        <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
-        <translation>Остановлено: %1 — выход за предел, заданный для этого устройства (%2, на %3)</translation>
-    </message>
-    <message>
         <source>Stopped: %1 went past the limit set for this device and the bench put the motor down itself (%2, at %3)</source>
         <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
         <translation>Остановлено: %1 — выход за предел, заданный для этого устройства, и стенд сам остановил мотор (%2, на %3)</translation>
@@ -4825,6 +4820,11 @@
         <source>Why it stopped</source>
         <comment>label: why a run ended</comment>
         <translation>Причина остановки</translation>
+    </message>
+    <message>
+        <source>%1 (%2, at %3)</source>
+        <comment>%1 is why a program stopped, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation>%1 (%2, на %3)</translation>
     </message>
 </context>
 </TS>

@@ -52,7 +52,7 @@ void describeRun(const RunPlan& plan, const ReportOutput& output);
 class ProgramRun {
 public:
     static constexpr qint64 scanWindowMs = 4'000;
-    // How long the bench's status may take to confirm an arm or a disarm.
+    // How long the bench's status may take to confirm a disarm (an arm's is the state's).
     static constexpr qint64 confirmMs = 3'000;
 
     // `notes` is where progress and messages go: stdout, or stderr when stdout holds JSON;

@@ -82,12 +82,10 @@ std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>&
     const QString at = formatSpan(s, limit->atSeconds);
     if (*reason == RunEndReason::limitCut)
         return s
-            .text(QT_TRANSLATE_NOOP3("S",
-                                     "Stopped: %1 went past the limit set for this device "
-                                     "(%2, at %3)",
-                                     "%1 is a series label, %2 the limit's figures, %3 the time "
-                                     "into the run"))
-            .arg(label, figures, at);
+            .text(QT_TRANSLATE_NOOP3("S", "%1 (%2, at %3)",
+                                     "%1 is why a program stopped, %2 the limit's figures, %3 "
+                                     "the time into the run"))
+            .arg(limitStopText(s, limit->code), figures, at);
     return s
         .text(QT_TRANSLATE_NOOP3("S",
                                  "Stopped: %1 went past the limit set for this device and the "
