@@ -190,6 +190,8 @@ void BenchFirmware::handleFrame(const QString& frameText)
         id = wireInt(jsonMember(command, "id"));
     } catch (const CorvaneException&) {
     }
+    if (m_config.faults.droppedCommands.contains(name))
+        return;
     const auto handler = handlers().constFind(name);
     BenchAnswer answer = BenchAnswer::refused(QStringLiteral("Unknown command"));
     if (const auto refusal = m_config.faults.refusedCommands.constFind(name);
@@ -205,7 +207,8 @@ void BenchFirmware::handleFrame(const QString& frameText)
     if (answerLost(name, command))
         return;
     reply(answerFrames(m_config.ackStyle, name.isEmpty() ? QStringLiteral("unknown") : name, id,
-                       answer, status()));
+                       answer,
+                       m_config.answersCarryStatusWords ? std::optional(status()) : std::nullopt));
 }
 
 bool BenchFirmware::answerLost(const QString& command, const Json& frame)
@@ -421,6 +424,9 @@ BenchAnswer BenchFirmware::armUnlessRefused(bool force)
     }
     m_warnings = 0;
     m_motor.arm(active ? active->armThrottle : SetThrottleCommand::rawMin);
+    if (const std::optional<qint64> after = m_config.faults.sensorFailsAfterArmMs)
+        m_sensorFailure =
+            m_clock.singleShot(*after, [this] { m_sensorErrors |= AnalizerStatus::Hx711Error; });
     return BenchAnswer::done();
 }
 

@@ -136,6 +136,7 @@ private:
     Timer m_profileFlood;
     Timer m_linkFault;
     Timer m_pendingAction;
+    Timer m_sensorFailure;
 };
 
 } // namespace corvane

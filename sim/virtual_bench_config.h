@@ -34,6 +34,8 @@ struct BenchFaults {
     qint64 lateAnswerMs = 0;
     // Wire names of commands the bench carries out but never answers.
     QStringList silentCommands;
+    // Wire names of commands the bench loses: no answer, and no effect.
+    QStringList droppedCommands;
     // Wire names of commands the bench refuses whatever their arguments, each with the reason
     // it answers (a bench whose stored settings are write-protected refuses set_dev_id).
     QHash<QString, QString> refusedCommands;
@@ -48,6 +50,9 @@ struct BenchFaults {
     bool escTelemetryLost = false;
     // Analyzer error bits (HX711_ERROR, GY906_SENSOR_ERROR, …) raised at power-up.
     quint32 startupSensorErrors = 0;
+    // The load cell fails this long after each arm, as a sensor giving out mid-run: its
+    // error bit rises and the bench reports a fault.
+    std::optional<qint64> sensorFailsAfterArmMs;
     // The bench drops the link this long after each connection.
     std::optional<qint64> dropLinkAfterMs;
     // Grants no more than the minimum ATT MTU.
@@ -82,6 +87,9 @@ struct VirtualBenchConfig {
     AckStyle ackStyle = AckStyle::namedWithId;
     // Samples carry the manager and analyzer words; without them the application polls.
     bool samplesCarryStatusWords = true;
+    // Answers carry the status words as they are after the command, as they do by default;
+    // without them the armed bit of an arm comes only with the next sample.
+    bool answersCarryStatusWords = true;
     BenchFaults faults;
 
     QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }

@@ -4932,5 +4932,86 @@
             <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The bench reports a fault, so nothing that runs the motor can start. Its diagnostics say what is behind it.</source>
+        <translation>Стенд сообщает о неисправности, поэтому ничего, что вращает мотор, запустить нельзя. Что за ней стоит, покажет диагностика стенда.</translation>
+    </message>
+    <message>
+        <source>Stopped: the bench reported a fault</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: стенд сообщил о неисправности</translation>
+    </message>
+    <message>
+        <source>Stopped: a reading went past its limit</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: показание вышло за свой предел</translation>
+    </message>
+    <message>
+        <source>Stopped: the bench put the motor down at a limit</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: стенд сам остановил мотор по пределу</translation>
+    </message>
+    <message>
+        <source>limit %1, last reading %2</source>
+        <comment>%1 is a limit with its unit, %2 a reading with its unit</comment>
+        <translation>предел %1, последнее показание %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, at %3)</source>
+        <comment>%1 is why a program stopped, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation>%1 (%2, на %3)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device and the bench put the motor down itself (%2, at %3)</source>
+        <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation>Остановлено: %1 — выход за предел, заданный для этого устройства, и стенд сам остановил мотор (%2, на %3)</translation>
+    </message>
+    <message>
+        <source>Why it stopped</source>
+        <comment>label: why a run ended</comment>
+        <translation>Причина остановки</translation>
+    </message>
+    <message>
+        <source>Throttle refused</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Газ отклонён</translation>
+    </message>
+    <message>
+        <source>Bench fault</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Неисправность стенда</translation>
+    </message>
+    <message>
+        <source>Limit cut</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Отсечка по пределу</translation>
+    </message>
+    <message>
+        <source>Cut by bench</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Отсечка стендом</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — the bench put the motor down itself. Arming again clears the warning.</source>
+        <comment>%1 lists the bench&apos;s warnings, %2 the limit&apos;s figures</comment>
+        <translation>%1 (%2) — стенд сам остановил мотор. Повторный взвод сбрасывает предупреждение.</translation>
+    </message>
+    <message>
+        <source>The bench never reported the motor armed, so the program did not start. A disarm was sent in case it armed late; check the bench before you try again.</source>
+        <translation>Стенд так и не сообщил, что мотор взведён, поэтому программа не запущена. На случай запоздалого взвода отправлена команда снятия с взвода; проверьте стенд, прежде чем пробовать снова.</translation>
+    </message>
+    <message>
+        <source>Disarm and disconnect</source>
+        <translation>Снять с взвода и отключиться</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed. Disarm again, or switch the bench off.</source>
+        <comment>operator error</comment>
+        <translation>Стенд не подтвердил снятие с взвода: мотор всё ещё взведён. Снимите с взвода ещё раз или выключите стенд.</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed, so the window stays open. Close it again to retry, or switch the bench off.</source>
+        <translation>Стенд не подтвердил снятие с взвода: мотор всё ещё взведён, поэтому окно остаётся открытым. Закройте его ещё раз, чтобы повторить попытку, или выключите стенд.</translation>
+    </message>
 </context>
 </TS>

@@ -12,9 +12,10 @@ QCoro::Task<bool> CliQuestions::confirmForceArm()
     co_return false;
 }
 
-QCoro::Task<bool> CliQuestions::confirmLeaving(LeaveRisk)
+QCoro::Task<LeaveAnswer> CliQuestions::confirmLeaving(LeaveRisk)
 {
-    co_return true;
+    // Nobody to ask: the safe way out.
+    co_return LeaveAnswer::disarmAndLeave;
 }
 
 } // namespace corvane::cli

@@ -176,9 +176,9 @@ void refuseSurplusEntries(const RunSamples& samples)
 
 // The members fromHeader reads, besides the columns; a report's other members are skipped.
 // A new member of the report file is read only once it is listed here.
-constexpr std::array<std::string_view, 9> headerKeys{"mode",        "startTime", "profile",
-                                                     "bench",       "name",      "completed",
-                                                     "interrupted", "endReason", "params"};
+constexpr std::array<std::string_view, 10> headerKeys{
+    "mode",      "startTime",   "profile",   "bench",    "name",
+    "completed", "interrupted", "endReason", "endLimit", "params"};
 
 ParamValues readParams(const Json& object)
 {
@@ -281,6 +281,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     // Written only when there is one, so that every other report keeps its bytes.
     if (m_endReason)
         object["endReason"] = toStdString(runEndReasonName(*m_endReason));
+    if (m_endLimit)
+        object["endLimit"] = m_endLimit->toJson();
     Json params = Json::object();
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
@@ -350,6 +352,7 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     // A reason of a later version, or of the wrong type, reads as none: the run still reads.
     if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
         run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
+    run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include "json.h"
 #include "motor_profile.h"
 #include "param_values.h"
+#include "run_end_limit.h"
 #include "run_end_reason.h"
 #include "run_samples.h"
 #include "telemetry_data.h"
@@ -60,6 +61,10 @@ public:
     // every file written before reasons were kept.
     const std::optional<RunEndReason>& endReason() const { return m_endReason; }
     void setEndReason(std::optional<RunEndReason> reason) { m_endReason = reason; }
+    // The limit a cut ended the run at, and when; none for every other end, and for every
+    // file written before cuts were kept.
+    const std::optional<RunEndLimit>& endLimit() const { return m_endLimit; }
+    void setEndLimit(std::optional<RunEndLimit> limit) { m_endLimit = limit; }
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -76,7 +81,7 @@ public:
     static inline const QString noProfile = QStringLiteral("No profile");
 
     // Without samples it is the journal's header: the first eight members only, and the end
-    // reason after "interrupted" when the run has one.
+    // reason and limit after "interrupted" when the run has them.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
@@ -110,6 +115,7 @@ private:
     bool m_completed = false;
     bool m_interrupted = false;
     std::optional<RunEndReason> m_endReason;
+    std::optional<RunEndLimit> m_endLimit;
     RunSamples m_samples;
 };
 

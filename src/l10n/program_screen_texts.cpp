@@ -216,6 +216,13 @@ QString runEscReset(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "ESC reset."));
 }
 
+QString runArmUnconfirmed(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "The bench never reported the motor armed, so the "
+                                         "program did not start. A disarm was sent in case it "
+                                         "armed late; check the bench before you try again."));
+}
+
 QString runArmFailed(const S& s, const QString& error)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Arm failed: %1")).arg(error);

@@ -31,6 +31,11 @@ QString disconnectAction(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Disconnect", "button: drop the link to the bench"));
 }
 
+QString disarmAndDisconnectAction(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "Disarm and disconnect"));
+}
+
 QString forceArmTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Arm with the checks bypassed?"));

@@ -14,6 +14,8 @@ QString leaveArmedText(const S& s);
 QString leaveProgramText(const S& s);
 QString stayConnectedAction(const S& s);
 QString disconnectAction(const S& s);
+// The safe way out of the question while armed: the motor goes down first.
+QString disarmAndDisconnectAction(const S& s);
 
 // Arming with the firmware's own checks bypassed.
 QString forceArmTitle(const S& s);

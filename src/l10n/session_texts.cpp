@@ -96,6 +96,11 @@ QString operatorErrorText(const S& s, const OperatorError& error)
     case Kind::file:
         return s.text(QT_TRANSLATE_NOOP3("S", "File error: %1", "operator error"))
             .arg(error.detail);
+    case Kind::disarmUnconfirmed:
+        return s.text(QT_TRANSLATE_NOOP3("S",
+                                         "The bench did not confirm the disarm: the motor is "
+                                         "still armed. Disarm again, or switch the bench off.",
+                                         "operator error"));
     case Kind::other:
         break;
     }

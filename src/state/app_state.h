@@ -1,17 +1,23 @@
 #pragma once
 
+#include "arm_outcome.h"
 #include "bench_profiles.h"
 #include "device/ota_uploader.h"
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
+#include "domain/bench_block.h"
+#include "domain/bench_work.h"
 #include "domain/limit_code.h"
 #include "domain/log_entry.h"
+#include "domain/manual_stage.h"
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
 #include "domain/procedure_issue.h"
 #include "domain/procedure_spec.h"
 #include "domain/program_stage.h"
 #include "domain/run_end.h"
+#include "domain/run_end_cause.h"
+#include "domain/run_end_limit.h"
 #include "domain/run_end_reason.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
@@ -77,12 +83,17 @@ public:
     // `rssi` is the signal the bench was last seen with, shown until the link reports its own.
     QCoro::Task<void> connectTo(QString id, QString name, std::optional<int> rssi);
     // Asks first while the motor is armed or a program runs; false when the operator chose
-    // to stay.
+    // to stay. "Disarm and disconnect" puts the motor down first and disconnects only once
+    // the bench has confirmed it, failing as disarm() does when it has not.
     QCoro::Task<bool> disconnect();
     // The operator agreed to leave (or nothing was at stake) and the link is being closed.
     bool isDisconnecting() const { return m_disconnecting; }
-    // Whether the application may close now, asking as disconnect() does.
+    // Whether the application may close now, asking as disconnect() does: true to go ahead,
+    // after the motor was put down when the operator chose to disarm first.
     QCoro::Task<bool> mayQuit();
+    // The question of leaving while the bench works, put to the operator: leave when nothing
+    // is at risk or nobody answers questions.
+    QCoro::Task<LeaveAnswer> askLeaving();
     // Throws InvalidArgumentException outside 0–255 before anything is sent.
     QCoro::Task<void> setDeviceNumber(int value);
 
@@ -110,12 +121,21 @@ public:
     const std::optional<LimitCode>& limitWarning() const { return m_limitWarning; }
     // The bench's over-limit bits when it put the motor down by itself.
     quint32 limitCut() const { return m_limitCut; }
+    // The limit of that cut with its value and the reading that came with it, while the cut
+    // shows; none when the bench named no limit.
+    const std::optional<RunEndLimit>& limitCutLimit() const { return m_limitCutLimit; }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
     const QList<LogEntry>& logs() const { return m_logs; }
     bool escPassthrough() const;
     bool benchUnresponsive() const;
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
     bool benchFaulted() const;
+    // What keeps `use` from going ahead now, the first rule that holds; none when nothing does.
+    std::optional<BenchBlock> blockerOf(BenchUse use) const;
+    // What the bench is busy with on the operator's behalf; none while it is idle.
+    std::optional<BenchWork> benchWork() const;
+    // Where the direct control tab stands.
+    ManualStage manualStage() const;
     // The bench's two status words as last reported, and whether any has come yet.
     const BenchStatus& benchStatus() const;
     bool statusSeen() const;
@@ -126,6 +146,21 @@ public:
     // As arm(), telling whether the arm went out: false when the operator declined a forced
     // arm, so whoever starts a session with the arm knows there is none to start.
     QCoro::Task<bool> tryArm(bool force = false);
+    // How long after the arm's answer the bench may take to report the motor armed: the
+    // armed bit may come in the answer or in a sample after it.
+    static constexpr qint64 armConfirmMs = 3'000;
+    // As tryArm(), then waits for the bench to report the motor armed. When it does not in
+    // time, a disarm follows, in case it arms late. Fails as arm() does.
+    QCoro::Task<ArmOutcome> armConfirmed(bool force = false);
+    // "Hold to start": arms unless armed, and starts the current program once the bench
+    // reports the motor armed. A forced arm is put to the operator before anything changes:
+    // a "no" leaves the last run's outcome and the bench's refusal as they were. Fails as
+    // arm() does.
+    QCoro::Task<ArmOutcome> armAndStartProgram(bool force = false);
+    // Each of these four fails with the bench's refusal (BenchRefusedException) or the
+    // link's error; an answer that never comes is logged by the device. A disarm that the
+    // bench neither answers nor carries out fails with DisarmUnconfirmedException, and the
+    // motor shows armed still: it may be asked for again.
     QCoro::Task<void> disarm();
     // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
     QCoro::Task<void> setThrottle(double percent);
@@ -171,8 +206,13 @@ public:
     bool paused() const { return m_recorder.paused(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
-    // Why the last program stopped, beside a limit: the bench refused its throttle.
+    // Why the last run stopped, where the run keeps a reason: the bench refused its
+    // throttle or reported a fault, or a limit cut it.
     const std::optional<RunEndReason>& endReason() const { return m_recorder.endReason(); }
+    // The limit a cut ended the last run at, its value, the last reading and when.
+    const std::optional<RunEndLimit>& endLimit() const { return m_recorder.endLimit(); }
+    // Why the run task's run ended, once it has: what every front end says of its end.
+    const std::optional<RunEndCause>& runEnd() const { return m_recorder.runEnd(); }
     // Why the recording run's samples are not all reaching the disk (they wait in memory);
     // none while they are.
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
@@ -184,10 +224,6 @@ public:
 
     void startManualRun();
     void startCurrentProcedure();
-    // Starts the chosen program, arming first while the motor is down. A forced arm is put to
-    // the operator before anything changes: a "no" leaves the last run's outcome and the
-    // bench's refusal as they were. Whether the program started; fails with the arm's refusal.
-    QCoro::Task<bool> startProgram(bool force = false);
     void startAnalysis(AnalyzeMode mode, const ParamValues& params = {});
     void pauseAnalysis() { m_recorder.pause(); }
     void resumeAnalysis() { m_recorder.resume(); }
@@ -262,11 +298,19 @@ private:
     void onDeviceChanged();
     void onOtaChanged();
     void followBenchArmedState();
+    // A program stops at the bench's fault verdict, whichever front end runs it.
+    void followBenchFault();
     void setArmed(bool value);
     void onLinkLost();
     // The end of a program leaves the motor turning at idle, armed, unless the bench
-    // refused the program's throttle.
-    void putMotorDownAfterProgram(RunEnd end);
+    // refused the program's throttle or reported a fault: then it is disarmed.
+    void putMotorDownAfterProgram(RunEnd end, const std::optional<RunEndReason>& reason);
+    QCoro::Task<void> idleThenDisarm();
+    // True once the motor reads armed, false when the link goes or `ms` pass first.
+    QCoro::Task<bool> armedWithin(qint64 ms);
+    BenchBlockFacts blockFacts() const;
+    // Stops a program, idles and disarms, as "Disarm and disconnect" asks; fails as disarm().
+    QCoro::Task<void> standDown();
     // As setThrottle, failing with BenchRefusedException when the bench refuses: the program
     // runner stops a program whose throttle the bench will not take.
     QCoro::Task<void> setProgramThrottle(double percent);
@@ -284,6 +328,9 @@ private:
     QCoro::Task<void> askAboutSilence();
     // False when the operator declined a forced arm; true for any other arm.
     QCoro::Task<bool> forcedArmAgreed(bool force);
+    // After an arm the bench answered: waits for it to report the motor armed, and disarms
+    // when it does not in time, in case it arms late.
+    QCoro::Task<ArmOutcome> armReported();
     std::optional<LeaveRisk> leaveRisk() const;
     StateConcerns concerns() const;
     // Emits the signal of each concern that differs from what was last announced.
@@ -308,6 +355,9 @@ private:
     bool m_otaBusy = false;
     std::optional<LimitCode> m_limitWarning;
     quint32 m_limitCut = 0;
+    std::optional<RunEndLimit> m_limitCutLimit;
+    // The sample being handled, or the last one: the reading a cut came with.
+    std::optional<TelemetryData> m_lastSample;
     std::optional<AckMessage> m_lastRefusal;
     // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
     // log takes a line in constant time.

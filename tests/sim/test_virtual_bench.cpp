@@ -78,6 +78,9 @@ private slots:
     void framesAreSplitToTheLink();
     void wireFaults();
     void silentAndLateAnswers();
+    void droppedCommandIsNeitherAnsweredNorCarriedOut();
+    void answersWithoutStatusWords();
+    void sensorFailsMidRun();
     void linkDropsAtTheChosenMoment();
     void profileFlood_data();
     void profileFlood();
@@ -691,6 +694,51 @@ void TestVirtualBench::silentAndLateAnswers()
     QVERIFY(session.answersTo(tare).isEmpty());
     // Silent is not idle: the tare was done.
     QVERIFY(session.lastWords().analizerHas(AnalizerStatus::Hx711TareOk));
+}
+
+void TestVirtualBench::droppedCommandIsNeitherAnsweredNorCarriedOut()
+{
+    VirtualBenchConfig config;
+    config.faults.droppedCommands = {QStringLiteral("disarm")};
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.send(ArmCommand());
+    session.run(200);
+    QVERIFY(session.bench->firmware().motor().isArmed());
+    const qint64 disarm = session.send(DisarmCommand());
+    session.run(10'000);
+    QVERIFY(session.answersTo(disarm).isEmpty());
+    QVERIFY(session.bench->firmware().motor().isArmed());
+}
+
+void TestVirtualBench::answersWithoutStatusWords()
+{
+    VirtualBenchConfig config;
+    config.answersCarryStatusWords = false;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    const qint64 arm = session.send(ArmCommand());
+    session.run(50);
+    const QList<AckMessage> answers = session.answersTo(arm);
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(!answers.front().carried.any());
+    // Carried out all the same: the next sample says armed.
+    session.run(200);
+    QVERIFY(session.lastWords().analizerHas(AnalizerStatus::MotorArmed));
+}
+
+void TestVirtualBench::sensorFailsMidRun()
+{
+    VirtualBenchConfig config;
+    config.faults.sensorFailsAfterArmMs = 1'000;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.send(ArmCommand());
+    session.run(900);
+    QVERIFY(!session.lastWords().faulted());
+    session.run(300);
+    QVERIFY(session.lastWords().analizerHas(AnalizerStatus::Hx711Error));
+    QVERIFY(session.lastWords().faulted());
 }
 
 void TestVirtualBench::linkDropsAtTheChosenMoment()

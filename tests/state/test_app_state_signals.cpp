@@ -135,7 +135,8 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
     QTest::newRow("a refusal") << plain << Step(connectBench) << Step([](AppOnVirtualBench& app) {
         call(app, app.state().startEscPassthrough());
         call(app, app.state().arm());
-    }) << QStringList{"benchStatusChanged", "passthroughChanged", "refusalChanged"};
+        // The bridged ESC blocks a program too, so the program stage moves with it.
+    }) << QStringList{"benchStatusChanged", "passthroughChanged", "refusalChanged", "runChanged"};
     QTest::newRow("clearing no refusal")
         << plain << Step(connectBench)
         << Step([](AppOnVirtualBench& app) { app.state().clearRefusal(); }) << QStringList{};

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace corvane;
@@ -292,15 +293,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cut");
         QTest::addColumn<QString>("stopped");
+        // Both name the limit with its value and the reading the cut came with, which the
+        // model's noise decides.
         QTest::newRow("en")
             << "en"
-            << "Over current — the bench put the motor down itself. Arming again clears the "
-               "warning."
-            << "Stopped: Current went past the limit set for this device";
-        QTest::newRow("ru") << "ru"
-                            << "Превышение тока — стенд сам остановил мотор. Повторный взвод "
-                               "сбрасывает предупреждение."
-                            << "Остановлено: Ток — выход за предел, заданный для этого устройства";
+            << R"(^Over current \(limit 8\.00 A, last reading \d+\.\d\d A\) — the bench put )"
+               R"(the motor down itself\. Arming again clears the warning\.$)"
+            << R"(^Stopped: Current went past the limit set for this device and the bench put )"
+               R"(the motor down itself \(limit 8\.00 A, last reading \d+\.\d\d A, at .+\)$)";
+        QTest::newRow("ru")
+            << "ru"
+            << R"(^Превышение тока \(предел 8\.00 А, последнее показание \d+\.\d\d А\) — )"
+               R"(стенд сам остановил мотор\. Повторный взвод сбрасывает предупреждение\.$)"
+            << R"(^Остановлено: Ток — выход за предел, заданный для этого устройства, и стенд )"
+               R"(сам остановил мотор \(предел 8\.00 А, последнее показание \d+\.\d\d А, на )"
+               R"(.+\)$)";
     }
 
     void theBenchsLimitCutsTheProgram()
@@ -322,12 +329,17 @@ private slots:
 
         // The bench's own cut first, red, dismissible; then why the program stopped.
         const S& s = catalogue(language);
-        QCOMPARE(screen.dock()->line()->text(), cut);
+        const auto matches = [](const QString& text, const QString& pattern) {
+            return QRegularExpression(pattern).match(text).hasMatch();
+        };
+        QVERIFY2(matches(screen.dock()->line()->text(), cut),
+                 qPrintable(screen.dock()->line()->text()));
         QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
         QVERIFY(!(&screen.dock()->line()->dismissButton())->isHidden());
         QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
         QCOMPARE(state.limitCut(), quint32(0));
-        QCOMPARE(screen.dock()->line()->text(), stopped);
+        QVERIFY2(matches(screen.dock()->line()->text(), stopped),
+                 qPrintable(screen.dock()->line()->text()));
         QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
         QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).glyph, IconGlyph::shield);
         // The bench has put the motor down: starting again arms first.
@@ -376,6 +388,82 @@ private slots:
         QCOMPARE(status.glyph, IconGlyph::error);
         QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
         QVERIFY(!state.runs().back()->completed());
+    }
+
+    // A sensor gives out mid-run: the window stops the program without being asked, keeps
+    // the samples with the fault as why, and puts the motor down.
+    void aFaultMidRunStopsTheProgram()
+    {
+        VirtualBenchConfig config = benchWithProfile(VirtualBenchConfig::sensibleProfile());
+        config.faults.sensorFailsAfterArmMs = 10'000;
+        WindowRig rig(config);
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(5'000);
+        QCOMPARE(state.programStage(), ProgramStage::running);
+        rig.app.run(7'000);
+        QVERIFY(state.benchFaulted());
+        QCOMPARE(state.programStage(), ProgramStage::aborted);
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Stopped: the bench reported a fault"));
+        rig.app.run(1'000);
+        QVERIFY(!state.armed());
+        QVERIFY(!rig.app.firmware().motor().isArmed());
+        QCOMPARE(state.runs().size(), size_t(1));
+        QVERIFY(!state.runs().back()->completed());
+        QCOMPARE(state.runs().back()->endReason(), std::optional(RunEndReason::benchFault));
+        // With the fault standing nothing starts again.
+        screen.start();
+        rig.app.run(2'000);
+        QVERIFY(!state.armed());
+        QVERIFY(!state.analyzing());
+        QCOMPARE(state.runs().size(), size_t(1));
+    }
+
+    void holdToStartStartsWhenTheAnswerCarriesNoWords_data()
+    {
+        QTest::addColumn<qint64>("lateAnswerMs");
+        QTest::newRow("the answer before the sample") << qint64(0);
+        // Samples come every 100 ms: an answer a quarter second late follows one.
+        QTest::newRow("the sample before the answer") << qint64(250);
+    }
+
+    void holdToStartStartsWhenTheAnswerCarriesNoWords()
+    {
+        QFETCH(qint64, lateAnswerMs);
+        VirtualBenchConfig config = benchWithProfile(VirtualBenchConfig::sensibleProfile());
+        config.answersCarryStatusWords = false;
+        config.faults.lateAnswerMs = lateAnswerMs;
+        WindowRig rig(config);
+        QVERIFY(rig.app.connect());
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(1'000);
+        QVERIFY(state.armed());
+        QCOMPARE(state.programStage(), ProgramStage::running);
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("Program running — the bench is driving the throttle"));
+    }
+
+    void holdToStartSaysSoWhenTheMotorNeverArms()
+    {
+        WindowRig rig(benchWithProfile(VirtualBenchConfig::sensibleProfile()));
+        QVERIFY(rig.app.connect());
+        BenchFaults faults;
+        faults.droppedCommands = {QStringLiteral("arm")};
+        rig.app.bench().setFaults(faults);
+        AppState& state = rig.app.state();
+        AutoModeScreen screen(rig.context);
+        screen.start();
+        rig.app.run(10'000);
+        QVERIFY(!state.analyzing());
+        QCOMPARE(screen.dock()->line()->text(),
+                 QStringLiteral("The bench never reported the motor armed, so the program did "
+                                "not start. A disarm was sent in case it armed late; check the "
+                                "bench before you try again."));
     }
 };
 

@@ -1,13 +1,17 @@
 #include "state/locale_provider.h"
+#include "ui/controls/notice_card.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/page_stack.h"
+#include "ui/shell/question_dialog.h"
 #include "ui/shell/safe_exit.h"
 #include "ui/shell/tab_bar.h"
 #include "ui/theme/theme_style.h"
 #include "window_rig.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace corvane;
@@ -19,6 +23,25 @@ qsizetype framesSent(const AppState& state)
 {
     return std::count_if(state.logs().cbegin(), state.logs().cend(),
                          [](const LogEntry& entry) { return entry.level == LogLevel::tx; });
+}
+
+qsizetype disarmsSent(const AppState& state)
+{
+    return std::count_if(state.logs().cbegin(), state.logs().cend(), [](const LogEntry& entry) {
+        return entry.level == LogLevel::tx && entry.message.contains(u"\"disarm\"");
+    });
+}
+
+// Whether a notice over the window says `text`.
+bool noticeSays(const QWidget& window, const QString& text)
+{
+    for (const NoticeCard* card : window.findChildren<NoticeCard*>()) {
+        for (const QLabel* label : card->findChildren<QLabel*>()) {
+            if (card->isVisible() && label->text() == text)
+                return true;
+        }
+    }
+    return false;
 }
 
 struct Window {
@@ -46,6 +69,7 @@ private slots:
     void remembersItsSizeAndPlace();
     void closingWhileArmedPutsTheMotorDownFirst();
     void aSecondCloseWhileStandingDownClosesAtOnce();
+    void aLostDisarmIsNeverTakenForOne();
 };
 
 void TestCorvaneApp::initTestCase()
@@ -150,6 +174,55 @@ void TestCorvaneApp::aSecondCloseWhileStandingDownClosesAtOnce()
     QVERIFY(w.window.isVisible());
     w.window.close();
     QTRY_VERIFY(w.window.isHidden());
+}
+
+// The bench loses disarms: Escape says so and may be pressed again, and closing keeps the
+// window open, then asks before it tries again.
+void TestCorvaneApp::aLostDisarmIsNeverTakenForOne()
+{
+    Window w;
+    QVERIFY(w.showActive());
+    QVERIFY(w.app.connect());
+    QVERIFY(w.app.arm());
+    BenchFaults faults;
+    faults.droppedCommands = {QStringLiteral("disarm")};
+    w.app.bench().setFaults(faults);
+
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.app.run(6'000);
+    QVERIFY(w.app.state().armed());
+    QVERIFY(noticeSays(w.window, QStringLiteral("The bench did not confirm the disarm: the motor "
+                                                "is still armed. Disarm again, or switch the "
+                                                "bench off.")));
+    QTest::keyClick(&w.window, Qt::Key_Escape);
+    w.app.run(6'000);
+    QCOMPARE(disarmsSent(w.app.state()), qsizetype(2));
+    QVERIFY(w.app.state().armed());
+
+    w.window.close();
+    w.app.run(SafeExit::capMs + 500);
+    QCoreApplication::processEvents();
+    QVERIFY(w.window.isVisible());
+    QVERIFY(!w.window.safeExit().isStandingDown());
+    QVERIFY(noticeSays(w.window, QStringLiteral("The bench did not confirm the disarm: the motor "
+                                                "is still armed, so the window stays open. Close "
+                                                "it again to retry, or switch the bench off.")));
+
+    // Closing again asks; the safe way out tries the disarm again, now that the bench hears.
+    w.app.bench().setFaults(BenchFaults());
+    w.window.close();
+    QCoreApplication::processEvents();
+    QuestionDialog* question = nullptr;
+    for (QuestionDialog* dialog : w.window.findChildren<QuestionDialog*>())
+        if (dialog->isVisible())
+            question = dialog;
+    QVERIFY(question);
+    QVERIFY(question->preferredButton().isDefault());
+    QTest::mouseClick(&question->preferredButton(), Qt::LeftButton);
+    w.app.run(1'000);
+    QTRY_VERIFY(w.window.isHidden());
+    QVERIFY(!w.app.firmware().motor().isArmed());
+    QVERIFY(!w.app.state().armed());
 }
 
 QTEST_MAIN(TestCorvaneApp)

@@ -93,6 +93,8 @@ private slots:
     void aSessionNotRecordedJustDisarms();
     void theArmedMessageGoesWhenTheMotorIsPutDownElsewhere();
     void limitCutOutranksTheRefusal();
+    void theLiveCutNamesTheLimitAndItsValue();
+    void aDisarmTheBenchLosesLeavesDisarmToPressAgain();
     void forcedArmIsAskedFirst_data();
     void forcedArmIsAskedFirst();
     void benchActionsWaitForTheMotorToBeDown();
@@ -271,8 +273,57 @@ void TestManualScreen::limitCutOutranksTheRefusal()
     QCOMPARE(s.state().limitCut(), quint32(0));
     QCOMPARE(line.text(), QStringLiteral("Bench refused tare_thrust: load cell busy"));
     QTest::mouseClick(&line.dismissButton(), Qt::LeftButton);
-    // Then the screen's own message.
-    QCOMPARE(line.text(), QStringLiteral("Load cell tared."));
+    // Then the screen's own message: the tare failed, and it says so.
+    QCOMPARE(line.text(), QStringLiteral("The bench refused: load cell busy"));
+}
+
+void TestManualScreen::theLiveCutNamesTheLimitAndItsValue()
+{
+    Screen s(benchCuttingAt(8));
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    s.screen.sendThrottle(100);
+    s.rig.app.run(5'000);
+    QVERIFY(!s.state().armed());
+    const QString text = s.screen.statusLine().text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Over current \\(limit 8\\.00 A, last reading "
+                                               "\\d+\\.\\d\\d A\\) — the bench put the motor "
+                                               "down itself"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+}
+
+// The bench loses the disarm: the tab keeps showing an armed motor, says the disarm was not
+// confirmed, and Disarm can be pressed again.
+void TestManualScreen::aDisarmTheBenchLosesLeavesDisarmToPressAgain()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    BenchFaults faults;
+    faults.droppedCommands = {QStringLiteral("disarm")};
+    s.rig.app.bench().setFaults(faults);
+
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(8'000);
+    QVERIFY(s.state().armed());
+    QCOMPARE(s.screen.stage(), ManualStage::armed);
+    QCOMPARE(s.screen.armControl(), &s.screen.disarmButton());
+    QVERIFY(s.screen.disarmButton().isEnabled());
+    QCOMPARE(s.screen.message(),
+             std::optional(QStringLiteral("Disarm failed: The bench did not confirm the disarm: "
+                                          "the motor is still armed. Disarm again, or switch the "
+                                          "bench off.")));
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+
+    s.rig.app.bench().setFaults(BenchFaults());
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(1'000);
+    QVERIFY(!s.state().armed());
+    QVERIFY(!s.rig.app.firmware().motor().isArmed());
+    QCOMPARE(s.screen.stage(), ManualStage::readyToArm);
 }
 
 void TestManualScreen::forcedArmIsAskedFirst_data()
@@ -346,7 +397,7 @@ void TestManualScreen::sessionAndProgramAreNamedApart()
     QCOMPARE(s.state().runs().back()->name(), QStringLiteral("hover check"));
 
     // A program started now is named by its own field, empty here, and reads by its procedure.
-    TaskProbe<bool> starting(s.state().startProgram());
+    TaskProbe<ArmOutcome> starting(s.state().armAndStartProgram());
     s.rig.app.run(500);
     QVERIFY(starting.succeeded());
     QVERIFY(s.state().analyzing());

@@ -97,6 +97,8 @@ private slots:
     void russianReportIsWhollyRussian();
     void longReportSpillsOntoNumberedPages();
     void interruptedRunCarriesTheWarning();
+    void cutRunSaysWhyItStopped_data();
+    void cutRunSaysWhyItStopped();
     void runWithoutProfileIsTitledSo();
     void kvFindingsLeadWithTheHeadline();
     void settingsPrintAsStored();
@@ -285,6 +287,32 @@ void TestReportPdf::interruptedRunCarriesTheWarning()
         "its end, so it is shorter than the settings below ask for.")));
     POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
     QVERIFY(!plain.contains(QStringLiteral("Recovered")));
+}
+
+void TestReportPdf::cutRunSaysWhyItStopped_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("en") << false
+                        << "Stopped: ESC temp went past the limit set for this device (limit "
+                           "30.0 °C, last reading 31.4 °C, at 12 s)";
+    QTest::newRow("ru") << true
+                        << "Остановлено: Темп. ESC — выход за предел, заданный для этого "
+                           "устройства (предел 30.0 °C, последнее показание 31.4 °C, на 12 с)";
+}
+
+void TestReportPdf::cutRunSaysWhyItStopped()
+{
+    QFETCH(bool, russian);
+    QFETCH(QString, says);
+    AnalysisRun run = sweepRun();
+    run.setEndReason(RunEndReason::limitCut);
+    run.setEndLimit(RunEndLimit{LimitCode::escTemp, 30.0, 31.4, 12.0});
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, russian ? S::russian() : S::english()),
+            QStringLiteral("-"));
+    QVERIFY2(flatText(text).contains(says), qPrintable(flatText(text).left(600)));
+    POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!plain.contains(QStringLiteral("Stopped")));
 }
 
 void TestReportPdf::runWithoutProfileIsTitledSo()

@@ -243,6 +243,7 @@ private slots:
     void settingValuesPrintAsStored();
     void recordedParametersFlagHeatAndGaps();
     void interruptedRunCarriesTheNote();
+    void aCutRunSaysWhyItStopped();
     void deleteAsksFirstAndDropsTheLastOfItsKind();
     void firstReportCannotBeCompared();
     void compareSheetHandsOverTheOlderRunFirst_data();
@@ -419,6 +420,25 @@ void TestReportScreen::interruptedRunCarriesTheNote()
     QVERIFY(!page->interruptedNote()->isHidden());
     QCOMPARE(page->interruptedNote()->text(), text(ReportScreenText::interrupted));
     QVERIFY(!page->runCard()->findChild<CompletedMark*>());
+}
+
+void TestReportScreen::aCutRunSaysWhyItStopped()
+{
+    AnalysisRun cut = sweep(0);
+    cut.setCompleted(false);
+    cut.setEndReason(RunEndReason::benchLimitCut);
+    cut.setEndLimit(RunEndLimit{LimitCode::current, 8.0, 9.314, 4.2});
+    ReportRig rig({cut, sweep(10)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(!page->endNote()->isHidden());
+    QCOMPARE(page->endNote()->text(),
+             QStringLiteral("Stopped: Current went past the limit set for this device and the "
+                            "bench put the motor down itself (limit 8.00 A, last reading 9.31 A, "
+                            "at 4.2 s)"));
+    QVERIFY(page->interruptedNote()->isHidden());
+
+    ReportScreen* whole = rig.open(startAt(10));
+    QVERIFY(whole->endNote()->isHidden());
 }
 
 void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()

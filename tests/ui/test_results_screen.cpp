@@ -43,6 +43,8 @@ struct Stored {
     QString device;
     QString name{};
     double scale = 1.0;
+    // Why the run stopped, when it keeps a reason: it did not complete then.
+    std::optional<RunEndReason> endReason = std::nullopt;
 };
 
 AnalysisRun runOf(const Stored& stored)
@@ -57,7 +59,8 @@ AnalysisRun runOf(const Stored& stored)
     }
     AnalysisRun run(stored.mode, micros, QStringLiteral("Bench 1"), stored.name, ParamValues(),
                     profile, rich.samples());
-    run.setCompleted(true);
+    run.setCompleted(!stored.endReason);
+    run.setEndReason(stored.endReason);
     return run;
 }
 
@@ -126,6 +129,8 @@ QStringList chipTexts(const QList<FilterChip*>& chips)
 
 } // namespace
 
+Q_DECLARE_METATYPE(corvane::RunEndReason)
+
 class TestResultsScreen : public QObject {
     Q_OBJECT
 
@@ -135,6 +140,8 @@ private slots:
     void filters();
     void chipsSetFilters();
     void listsUntitledRun();
+    void aRunCutShortWearsItsReason_data();
+    void aRunCutShortWearsItsReason();
     void theLogSpansTheStartTimes_data();
     void theLogSpansTheStartTimes();
     void groupsByLocalDay_data();
@@ -290,6 +297,42 @@ void TestResultsScreen::listsUntitledRun()
     rowAt(screen, QStringLiteral("09:05"))->click();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.front().front().value<StoredRun>()->mode(), AnalyzeMode::sweep);
+}
+
+void TestResultsScreen::aRunCutShortWearsItsReason_data()
+{
+    QTest::addColumn<RunEndReason>("reason");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("limit") << RunEndReason::limitCut << "Limit cut"
+                           << "Отсечка по пределу";
+    QTest::newRow("bench's limit") << RunEndReason::benchLimitCut << "Cut by bench"
+                                   << "Отсечка стендом";
+    QTest::newRow("fault") << RunEndReason::benchFault << "Bench fault"
+                           << "Неисправность стенда";
+    QTest::newRow("throttle") << RunEndReason::benchRefusedThrottle << "Throttle refused"
+                              << "Газ отклонён";
+}
+
+void TestResultsScreen::aRunCutShortWearsItsReason()
+{
+    QFETCH(RunEndReason, reason);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QTemporaryDir folder;
+    writeReports(folder.path(),
+                 {{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A", {}, 1.0, reason},
+                  {AnalyzeMode::sweep, at(2025, 3, 7, 11, 0), "Motor A"}});
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    const ReportRow* cut = rowAt(screen, QStringLiteral("09:05"));
+    QVERIFY(cut);
+    QCOMPARE(cut->endBadge(), std::optional(english));
+    QVERIFY(!cut->completedShown());
+    QCOMPARE(rowAt(screen, QStringLiteral("11:00"))->endBadge(), std::nullopt);
+
+    rig.language.set(S::russian());
+    QCOMPARE(rowAt(screen, QStringLiteral("09:05"))->endBadge(), std::optional(russian));
 }
 
 void TestResultsScreen::theLogSpansTheStartTimes_data()

@@ -5,6 +5,7 @@
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
@@ -64,13 +65,17 @@ Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& ana
     facts["status"] = toStdString(runStatusName(run));
     facts["samples"] = run.samples().count();
     facts["durationSeconds"] = jsonNumber(run.duration());
+    facts["endReason"] =
+        run.endReason() ? Json(toStdString(runEndReasonName(*run.endReason()))) : Json(nullptr);
+    facts["endLimit"] = run.endLimit() ? run.endLimit()->toJson() : Json(nullptr);
+    facts["endText"] = jsonOptionalText(runEndText(s, run.endReason(), run.endLimit()));
     return facts;
 }
 
 std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
 {
     const AnalysisRun& run = report.run;
-    return {
+    std::vector<QStringList> rows{
         {cliReportText(s, CliReportText::program), modeLabel(s, run.mode())},
         {cliReportText(s, CliReportText::device), terminalText(deviceLabel(s, run))},
         {cliReportText(s, CliReportText::test), terminalText(testName(run).value_or(dash))},
@@ -79,8 +84,11 @@ std::vector<QStringList> runFactRows(const S& s, const StoredReport& report)
         {cliReportText(s, CliReportText::samples), QString::number(run.samples().count())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
         {cliReportText(s, CliReportText::status), runStatusText(s, run)},
-        {cliReportText(s, CliReportText::file), terminalText(report.path)},
     };
+    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit()))
+        rows.push_back({runEndLabel(s), *why});
+    rows.push_back({cliReportText(s, CliReportText::file), terminalText(report.path)});
+    return rows;
 }
 
 } // namespace corvane::cli

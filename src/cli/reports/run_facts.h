@@ -18,7 +18,9 @@ QString runStatusName(const AnalysisRun& run);
 // unnamed), start in ISO form, whether it was interrupted, and its headline figure (null
 // when it has none).
 Json runSummaryJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
-// The summary with the run's bench, status, sample count and duration added.
+// The summary with the run's bench, status, sample count and duration added, and why it
+// stopped: "endReason" (a stored name or null), "endLimit" (as the report keeps it, or null)
+// and "endText" (the words, or null).
 Json runFactsJson(const S& s, const StoredReport& report, const RunAnalysis& analysis);
 
 // Label and value rows of the run's facts, for text output.

@@ -19,11 +19,23 @@ constexpr int gap = 5;
 
 } // namespace
 
-CompletedMark::CompletedMark(const S& s, QWidget* parent) : QWidget(parent)
+CompletedMark::CompletedMark(const S& s, QWidget* parent)
+    : CompletedMark(QString(), IconGlyph::check, ThemeColors::success(), parent)
+{
+    setCatalogue(s);
+}
+
+CompletedMark::CompletedMark(QString text, IconGlyph glyph, QColor colour, QWidget* parent)
+    : QWidget(parent), m_text(std::move(text)), m_glyph(glyph), m_colour(colour)
 {
     setFont(ThemeFonts::text(12, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCatalogue(s);
+    setAccessibleName(m_text);
+}
+
+CompletedMark* CompletedMark::stopped(const QString& why, QWidget* parent)
+{
+    return new CompletedMark(why, IconGlyph::shield, ThemeColors::danger(), parent);
 }
 
 void CompletedMark::setCatalogue(const S& s)
@@ -44,7 +56,7 @@ QSize CompletedMark::sizeHint() const
 
 void CompletedMark::paintEvent(QPaintEvent*)
 {
-    const QColor colour = ThemeColors::success();
+    const QColor colour = m_colour;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -55,7 +67,7 @@ void CompletedMark::paintEvent(QPaintEvent*)
     painter.drawPath(path);
 
     const QRectF icon(sidePadding, (pillHeight - iconSize) / 2.0, iconSize, iconSize);
-    IconProvider::paint(painter, icon, IconGlyph::check, colour);
+    IconProvider::paint(painter, icon, m_glyph, colour);
     painter.setPen(colour);
     painter.drawText(QRectF(icon.right() + gap, 0, width() - icon.right() - gap, pillHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, m_text);

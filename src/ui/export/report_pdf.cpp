@@ -7,6 +7,7 @@
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
@@ -167,6 +168,10 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     if (run.interrupted()) {
         report.space(12);
         report.add(std::make_unique<WarningBlock>(reportText(s, ReportText::interrupted)));
+    }
+    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit())) {
+        report.space(12);
+        report.add(std::make_unique<WarningBlock>(*why));
     }
     report.space(18);
     const QString bench = run.bench().value_or(QString());

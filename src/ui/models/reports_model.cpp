@@ -2,6 +2,7 @@
 
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/s.h"
 #include "state/app_state.h"
@@ -98,6 +99,8 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
         return run.duration();
     case DurationTextRole:
         return unbreakable(formatSpan(*m_s, run.duration()));
+    case EndBadgeRole:
+        return run.endReason() ? QVariant(runEndBadge(*m_s, *run.endReason())) : QVariant();
     default:
         return {};
     }
@@ -123,6 +126,7 @@ QHash<int, QByteArray> ReportsModel::roleNames() const
     names.insert(SamplesRole, "samples");
     names.insert(DurationRole, "duration");
     names.insert(DurationTextRole, "durationText");
+    names.insert(EndBadgeRole, "endBadge");
     return names;
 }
 

@@ -39,6 +39,7 @@ public:
         SamplesRole,         // int
         DurationRole,        // double seconds
         DurationTextRole,    // "2 m 05 s"
+        EndBadgeRole,        // why the run stopped, "Limit cut"; invalid for most runs
     };
 
     // Display: the test name, or the program's name when the run has none.

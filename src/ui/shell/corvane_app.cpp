@@ -1,6 +1,7 @@
 #include "corvane_app.h"
 
 #include "app_shell.h"
+#include "l10n/session_texts.h"
 #include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
@@ -8,6 +9,7 @@
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "state/locale_provider.h"
+#include "state/operator_error_of.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/export/desktop_share.h"
@@ -16,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -72,6 +75,9 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
     connect(m_safeExit, &SafeExit::standingDown, this, [this] {
         showNotice(m_shell, stoppingBeforeClosing(m_language.s()), NoteTone::warning);
     });
+    connect(m_safeExit, &SafeExit::disarmUnconfirmed, this, [this] {
+        showNotice(m_shell, closingDisarmUnconfirmed(m_language.s()), NoteTone::danger);
+    });
     // Queued: a close from inside the close event that asked for it would be ignored.
     // Unsaved work on a tab is asked about once the bench is down, never before: a close that
     // a signal asked for must not leave the motor turning while a question waits. When the
@@ -118,7 +124,22 @@ void CorvaneApp::disarmFromKeyboard()
     // Escape means "stop the motor" and nothing else: with the motor down it sends nothing.
     if (!m_context.state.armed())
         return;
-    m_disarming.emplace(m_context.state.disarm());
+    m_disarming.emplace(disarming());
+}
+
+QCoro::Task<void> CorvaneApp::disarming()
+{
+    const QPointer<CorvaneApp> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await m_context.state.disarm();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !failure)
+        co_return;
+    const S& s = m_language.s();
+    showNotice(m_shell, operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
 }
 
 void CorvaneApp::restoreGeometryFromPreferences()

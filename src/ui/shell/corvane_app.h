@@ -59,6 +59,8 @@ private:
     void restoreGeometryFromPreferences();
     void saveGeometryToPreferences();
     void disarmFromKeyboard();
+    // The disarm Escape asks for; a failure, the bench's silence included, becomes a notice.
+    QCoro::Task<void> disarming();
 
     Preferences& m_preferences;
     TabNavigator m_navigator;

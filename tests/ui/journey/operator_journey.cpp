@@ -1,8 +1,13 @@
 #include "domain/motor_profile.h"
 #include "journey.h"
+#include "l10n/limit_texts.h"
 #include "protocol/bench_status.h"
 #include "sim/bench_firmware.h"
 #include "sim/virtual_bench_config.h"
+#include "sim/virtual_bench_peripheral.h"
+#include "state/app_state.h"
+#include "ui/controls/notice_card.h"
+#include "ui/controls/notice_controller.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/profiles/profile_tile.h"
 #include "ui/shell/app_shell.h"
@@ -11,6 +16,8 @@
 #include "ui/shell/status_bar.h"
 #include "ui/shell/tab_bar.h"
 #include "ui/shell/tab_button.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -392,6 +399,94 @@ void compareTheTwo(Journey& j)
     Journey::expect(page(j) == &shell(j), QStringLiteral("Back did not leave the comparison"));
 }
 
+AppState& state(Journey& j)
+{
+    return j.rig().app().state();
+}
+
+// The program tab's settings as they stand, run again from the run tab.
+void holdToStartAgain(Journey& j)
+{
+    goToTab(j, QStringLiteral("Program run"));
+    j.driver().hold(QStringLiteral("Hold to start"), holdMs, screen(j, AppTab::automatic));
+    waitForBenchArmed(j, true, QStringLiteral("holding to start did not arm the bench"));
+}
+
+void setMaxCurrent(Journey& j, const QString& amps)
+{
+    goToTab(j, QStringLiteral("Profiles"));
+    QWidget* profiles = screen(j, AppTab::profile);
+    j.driver().type(QStringLiteral("Max current"), amps, profiles);
+    j.driver().click(QStringLiteral("Save to bench"), profiles);
+    j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
+    Journey::expect(benchProfile(j, profileName).maxCurrent == amps.toInt(),
+                    QStringLiteral("the bench did not take a current limit of %1 A").arg(amps));
+}
+
+// The operator sets the current limit below what the sweep draws: the bench puts the motor
+// down at it, and the window says which limit, its value and the reading, now and later.
+void cutAtALimit(Journey& j)
+{
+    setMaxCurrent(j, QStringLiteral("8"));
+    leaveProfilesFor(j, QStringLiteral("Program run"), AppTab::automatic);
+    QWidget* run = screen(j, AppTab::automatic);
+    j.driver().hold(QStringLiteral("Hold to start"), holdMs, run);
+    waitForBenchArmed(j, true, QStringLiteral("holding to start did not arm the bench"));
+    Journey::expect(j.driver().waitUntil([&] { return !benchArmed(j); }, sweepLimitMs),
+                    QStringLiteral("the bench did not cut the motor at 8 A"));
+    j.driver().wait(500);
+    const std::optional<QString> cut =
+        limitCutText(S::english(), state(j).limitCut(), state(j).limitCutLimit());
+    Journey::expect(cut && cut->startsWith(QStringLiteral("Over current (limit 8.00 A, last "
+                                                          "reading ")),
+                    QStringLiteral("the cut reads \"%1\"").arg(cut.value_or(QString())));
+    see(j, *cut, run);
+    j.driver().click(QStringLiteral("Dismiss"), run);
+    const std::optional<QString> stopped =
+        runEndText(S::english(), state(j).endReason(), state(j).endLimit());
+    Journey::expect(
+        stopped && stopped->startsWith(QStringLiteral(
+                       "Stopped: Current went past the limit set for this device and "
+                       "the bench put the motor down itself (limit 8.00 A")),
+        QStringLiteral("the program's end reads \"%1\"").arg(stopped.value_or(QString())));
+    see(j, *stopped, run);
+    const bool logged =
+        std::any_of(state(j).logs().begin(), state(j).logs().end(), [](const LogEntry& line) {
+            return line.level == LogLevel::warning &&
+                   line.message.startsWith(QStringLiteral(
+                       "The bench put the motor down at its own limit: Current limit 8.00 A"));
+        });
+    Journey::expect(logged, QStringLiteral("the session log has no line of the cut"));
+    goToTab(j, QStringLiteral("Reports"));
+    see(j, QStringLiteral("Cut by bench"), screen(j, AppTab::results));
+    setMaxCurrent(j, QStringLiteral("40"));
+    // Back on the run tab, why the program stopped still stands.
+    leaveProfilesFor(j, QStringLiteral("Program run"), AppTab::automatic);
+    see(j, *stopped, run);
+}
+
+// A sensor of the bench gives out while a program runs: the program stops by itself, the
+// motor goes down, and the report keeps the fault as why it stopped.
+void faultMidRun(Journey& j)
+{
+    BenchFaults faults;
+    faults.sensorFailsAfterArmMs = 4'000;
+    j.rig().app().bench().setFaults(faults);
+    holdToStartAgain(j);
+    j.driver().waitForText(QStringLiteral("Stopped: the bench reported a fault"), 10'000);
+    waitForBenchArmed(j, false, QStringLiteral("the motor is still armed after the fault"));
+    Journey::expect(!state(j).runs().empty() &&
+                        state(j).runs().back()->endReason() == RunEndReason::benchFault,
+                    QStringLiteral("the report does not keep the fault"));
+    // The bench is mended; its status clears with the next sample.
+    j.rig().app().bench().setFaults(BenchFaults());
+    j.driver().wait(1'000);
+    goToTab(j, QStringLiteral("Reports"));
+    see(j, QStringLiteral("Bench fault"), screen(j, AppTab::results));
+    goToTab(j, QStringLiteral("Program run"));
+    see(j, QStringLiteral("Stopped: the bench reported a fault"), screen(j, AppTab::automatic));
+}
+
 void flashFirmware(Journey& j)
 {
     goToTab(j, QStringLiteral("Connection"));
@@ -546,6 +641,8 @@ const std::vector<JourneyStep>& operatorJourney()
         {QStringLiteral("another-propeller"), anotherPropeller},
         {QStringLiteral("run-second-sweep"), runSecondSweep},
         {QStringLiteral("compare-sweeps"), compareTheTwo},
+        {QStringLiteral("cut-at-a-limit"), cutAtALimit},
+        {QStringLiteral("fault-mid-run"), faultMidRun},
         {QStringLiteral("flash-firmware"), flashFirmware},
         {QStringLiteral("passthrough-on-off"), passthroughOnAndOff},
         {QStringLiteral("switch-to-russian"), switchToRussian},

@@ -78,7 +78,8 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     for (const auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
                               &AppState::limitChanged, &AppState::refusalChanged,
                               &AppState::activeProfileChanged, &AppState::programSettingsChanged,
-                              &AppState::runChanged, &AppState::firmwareUploadChanged})
+                              &AppState::runChanged, &AppState::firmwareUploadChanged,
+                              &AppState::benchStatusChanged, &AppState::passthroughChanged})
         connect(&state, signal, this, &AutoModeScreen::refresh);
     // The chart grows batch by batch, at the display's pace, never sample by sample.
     connect(&state.liveFeed(), &LiveFeed::samplesArrived, this, [this] {
@@ -114,7 +115,7 @@ void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
 void AutoModeScreen::start()
 {
     const AppState& state = m_context.state;
-    if (!state.isConnected() || state.analyzing() || !state.procedureReady())
+    if (state.analyzing() || state.blockerOf(BenchUse::program))
         return;
     keep(starting(m_forceArm));
 }
@@ -125,11 +126,13 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
     // The state outlives the screen; the screen is checked again after every wait.
     AppState& state = m_context.state;
     std::exception_ptr failure;
-    bool started = false;
+    ArmOutcome outcome = ArmOutcome::declined;
     try {
-        // A forced arm is put to the operator first; a "no" clears and arms nothing.
-        QCoro::Task<bool> starting = state.startProgram(force);
-        started = co_await starting;
+        // A forced arm is put to the operator by the state first; a "no" clears and arms
+        // nothing. The program starts once the bench reports the motor armed, in its answer
+        // or after it.
+        QCoro::Task<ArmOutcome> arming = state.armAndStartProgram(force);
+        outcome = co_await arming;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -139,7 +142,9 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
     if (failure)
         setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
                    NoteTone::danger);
-    else if (started)
+    else if (outcome == ArmOutcome::unconfirmed)
+        setMessage(runArmUnconfirmed(s), NoteTone::danger);
+    else if (outcome == ArmOutcome::armed)
         setMessage(QString(), NoteTone::info);
 }
 

@@ -168,16 +168,23 @@ QCoro::Task<void> ConnectionScreen::disconnectFromBench()
     AppState& state = m_context.state;
     BenchScan& scan = m_context.scan;
     bool left = false;
+    std::exception_ptr failure;
     try {
         left = co_await state.disconnect();
     } catch (...) {
-        // The link is closed on our side whatever the bench answered.
+        // The link is closed on our side whatever the bench answered; a disarm the bench
+        // did not confirm keeps it open.
         left = !state.isConnected();
+        failure = std::current_exception();
     }
     if (left)
         scan.start();
     if (!self)
         co_return;
+    if (failure && !left) {
+        const S& s = m_context.language.s();
+        showNotice(this, operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+    }
     m_linkWork = LinkWork::none;
     refresh();
     if (keyboardHere && left)

@@ -80,9 +80,7 @@ void DeviceIdCard::refresh()
 {
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
-    const std::optional<QString> lock =
-        benchLockReason(s, state.armed(), state.escPassthrough(),
-                        state.recording() || state.analyzing(), state.otaBusy());
+    const std::optional<QString> lock = benchLockText(s, state.blockerOf(BenchUse::settings));
     // Without a bench there is nothing to rename: the card says what it takes instead.
     const bool connected = state.isConnected();
     m_row->setVisible(connected);

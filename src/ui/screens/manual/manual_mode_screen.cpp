@@ -1,5 +1,6 @@
 #include "manual_mode_screen.h"
 
+#include "l10n/bench_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/manual_texts.h"
 #include "l10n/session_texts.h"
@@ -112,7 +113,8 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     for (auto signal :
          {&AppState::sessionChanged, &AppState::armedChanged, &AppState::throttleChanged,
           &AppState::limitChanged, &AppState::refusalChanged, &AppState::activeProfileChanged,
-          &AppState::firmwareUploadChanged, &AppState::runChanged})
+          &AppState::firmwareUploadChanged, &AppState::runChanged, &AppState::benchStatusChanged,
+          &AppState::passthroughChanged})
         connect(&state, signal, this, &ManualModeScreen::rebuild);
     connect(&state, &AppState::runChanged, this, &ManualModeScreen::updateChart);
     connect(&state, &AppState::reportsReset, this, &ManualModeScreen::updateChart);
@@ -140,7 +142,7 @@ ManualModeScreen::~ManualModeScreen() = default;
 
 ManualStage ManualModeScreen::stage() const
 {
-    return manualStageOf(m_context.state);
+    return m_context.state.manualStage();
 }
 
 std::optional<QString> ManualModeScreen::message() const
@@ -263,31 +265,39 @@ QCoro::Task<void> ManualModeScreen::disarming()
     rebuild();
 }
 
-QCoro::Task<void> ManualModeScreen::quietly(QCoro::Task<void> operation)
+QCoro::Task<void> ManualModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                                QString (*done)(const S&), NoteTone tone)
 {
+    const QPointer<ManualModeScreen> self(this);
+    AppState& state = m_context.state;
+    state.clearRefusal();
+    std::exception_ptr failure;
     try {
-        co_await std::move(operation);
+        co_await (state.*operation)();
     } catch (...) {
-        // The state logs what the bench refused; the status line shows the refusal.
+        failure = std::current_exception();
     }
+    if (!self)
+        co_return;
+    const S& s = m_context.language.s();
+    if (failure)
+        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger, false);
+    else
+        setMessage(done(s), tone, false);
 }
 
 void ManualModeScreen::tare()
 {
     if (m_context.state.armed())
         return;
-    m_context.state.clearRefusal();
-    keep(quietly(m_context.state.tareThrust()));
-    setMessage(loadCellTaredMessage(m_context.language.s()), NoteTone::success, false);
+    keep(benchAction(&AppState::tareThrust, &loadCellTaredMessage, NoteTone::success));
 }
 
 void ManualModeScreen::resetEsc()
 {
     if (m_context.state.armed())
         return;
-    m_context.state.clearRefusal();
-    keep(quietly(m_context.state.resetEsc()));
-    setMessage(escResetMessage(m_context.language.s()), NoteTone::info, false);
+    keep(benchAction(&AppState::resetEsc, &escResetMessage, NoteTone::info));
 }
 
 void ManualModeScreen::rebuild()
@@ -310,7 +320,7 @@ void ManualModeScreen::rebuild()
                                                                  : m_disarm);
     m_armSlot->setFixedWidth(m_armSlot->currentWidget()->sizeHint().width());
 
-    const bool usable = state.isConnected() && state.activeProfile().has_value();
+    const bool usable = !state.blockerOf(BenchUse::motor);
     ThrottleInputs inputs;
     inputs.enabled = usable && armed;
     inputs.floor = state.armThrottlePercent();
@@ -327,7 +337,7 @@ void ManualModeScreen::updateStatus()
     AppState& state = m_context.state;
     const S& s = m_context.language.s();
     if (state.limitCut() != 0) {
-        if (const auto text = limitCutText(s, state.limitCut())) {
+        if (const auto text = limitCutText(s, state.limitCut(), state.limitCutLimit())) {
             m_status->showNote({*text, NoteTone::danger, [&state] { state.clearLimitCut(); }});
             return;
         }
@@ -365,16 +375,29 @@ void ManualModeScreen::updateStatus()
     case ManualStage::blocked:
         break;
     }
-    StatusStage blocked{QString(), IconGlyph::info, ThemeColors::warning(), std::nullopt};
-    if (state.isConnected() && state.otaBusy()) {
+    StatusStage blocked{QString(), IconGlyph::info, ThemeColors::warning(),
+                        StatusLink{connectionLink(s), AppTab::device}};
+    const BenchBlock block = state.blockerOf(BenchUse::motor).value_or(BenchBlock::notConnected);
+    switch (block) {
+    case BenchBlock::notConnected:
+        blocked.text = blockedByConnection(s);
+        break;
+    case BenchBlock::firmwareUpdate:
         blocked.text = blockedByFirmware(s);
-        blocked.link = StatusLink{connectionLink(s), AppTab::device};
-    } else if (state.isConnected()) {
+        break;
+    case BenchBlock::escPassthrough:
+    case BenchBlock::recording:
+    case BenchBlock::motorArmed:
+        blocked.text = benchLockText(s, block).value_or(QString());
+        break;
+    case BenchBlock::benchFault:
+        blocked.text = benchFaultBlockText(s);
+        break;
+    case BenchBlock::noActiveProfile:
+    case BenchBlock::programIssues:
         blocked.text = blockedByProfile(s);
         blocked.link = StatusLink{profilesLink(s), AppTab::profile};
-    } else {
-        blocked.text = blockedByConnection(s);
-        blocked.link = StatusLink{connectionLink(s), AppTab::device};
+        break;
     }
     m_status->showStage(blocked);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "manual_stage.h"
+#include "domain/manual_stage.h"
 #include "ui/run/run_status_line.h"
 #include "ui/theme/note_tone.h"
 
@@ -15,6 +15,7 @@ class QStackedWidget;
 
 namespace corvane {
 
+class AppState;
 class BenchOptionsMenu;
 class DockButton;
 class HoldToArm;
@@ -23,6 +24,7 @@ class RecordToggle;
 class RunChartCard;
 class TestNameCard;
 class ThrottleControl;
+class S;
 struct WindowContext;
 
 // The direct control tab: arm by holding, drive the throttle by hand, watch the readings and
@@ -79,7 +81,9 @@ private:
     QCoro::Task<void> arming();
     QCoro::Task<void> disarming();
     QCoro::Task<void> throttling(double percent);
-    QCoro::Task<void> quietly(QCoro::Task<void> operation);
+    // Runs a bench action of the options menu and says how it went.
+    QCoro::Task<void> benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                  QString (*done)(const S&), NoteTone tone);
     void keep(QCoro::Task<void> task);
     void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();

@@ -128,10 +128,9 @@ ProfilesScreen::~ProfilesScreen()
 ProfilesFacts ProfilesScreen::facts() const
 {
     const AppState& state = m_context.state;
-    return ProfilesFacts{state.profiles(), state.activeProfileName(), state.isConnected(),
-                         benchLockReason(m_context.language.s(), state.armed(),
-                                         state.escPassthrough(),
-                                         state.recording() || state.analyzing(), state.otaBusy())};
+    return ProfilesFacts{
+        state.profiles(), state.activeProfileName(), state.isConnected(),
+        benchLockText(m_context.language.s(), state.blockerOf(BenchUse::settings))};
 }
 
 QuestionDialog* ProfilesScreen::question() const

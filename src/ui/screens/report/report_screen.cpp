@@ -6,6 +6,7 @@
 #include "fact_row.h"
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
@@ -125,6 +126,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_analysis(RunAnalysis::of(*m_run)), m_steps(SteadySteps::of(m_run->samples())),
       m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
       m_interrupted(new ActionNote(NoteTone::warning, QString())),
+      m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
       m_device(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
       m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
@@ -150,6 +152,9 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
 
     if (!m_run->interrupted())
         m_interrupted->hide();
+    m_ended->setGlyph(IconGlyph::shield);
+    if (!m_run->endReason())
+        m_ended->hide();
     m_fileGone->setGlyph(IconGlyph::inbox);
     m_fileGone->hide();
 
@@ -159,6 +164,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     // The notes live in the charts' column rather than in the page's: the page's columns
     // show every child they are given, and a note is shown only when it applies.
     charts->addWidget(m_interrupted);
+    charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
     for (const ReportChart& chart : reportChartsFor(s, *m_run, m_analysis)) {
         auto* card = new XyCard(m_context, chart);
@@ -287,6 +293,7 @@ void ReportScreen::retranslate()
     m_deleteAction->setText(reportScreenText(s, ReportScreenText::deleteReport));
 
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
+    m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
 
     // The charts carry their texts built in; their points are only worked out again when the

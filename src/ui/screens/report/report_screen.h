@@ -57,6 +57,8 @@ public:
     QuestionDialog* question() const;
     CompareSheet* compareSheet() const;
     ActionNote* interruptedNote() const { return m_interrupted; }
+    // Why the run stopped, when it keeps a reason; hidden otherwise.
+    ActionNote* endNote() const { return m_ended; }
     ActionNote* fileGoneNote() const { return m_fileGone; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
     SectionCard* deviceCard() const { return m_device; }
@@ -111,6 +113,7 @@ private:
     QToolButton* m_more;
     QAction* m_deleteAction;
     ActionNote* m_interrupted;
+    ActionNote* m_ended;
     ActionNote* m_fileGone;
     QWidget* m_chartBox;
     std::vector<XyCard*> m_charts;

@@ -32,6 +32,7 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
     : QAbstractButton(parent), m_run(std::move(run)),
       m_time(lineLabel(this, 13, QFont::DemiBold, ThemeColors::textMuted())),
       m_title(new ElidedLabel(this)), m_completed(new CompletedMark(s, this)),
+      m_stopped(CompletedMark::stopped(lines.endBadge.value_or(QString()), this)),
       m_second(lineLabel(this, 12, QFont::Normal, ThemeColors::textMuted())),
       m_third(lineLabel(this, 12, QFont::Normal, ThemeColors::textMuted())),
       m_chevron(new QLabel(this)), m_pick(new PickMark(this))
@@ -48,6 +49,8 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
     m_title->setText(lines.title);
     m_completed->setVisible(lines.completed);
     m_completed->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_stopped->setVisible(lines.endBadge.has_value());
+    m_stopped->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_second->setText(lines.second.value_or(QString()));
     m_second->setVisible(lines.second.has_value());
     m_second->setWordWrap(true);
@@ -69,6 +72,7 @@ ReportRow::ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* par
     m_title->setMaximumWidth(m_title->fontMetrics().horizontalAdvance(lines.title) + 1);
     titleLine->addWidget(m_title, 1000);
     titleLine->addWidget(m_completed, 0, Qt::AlignTop);
+    titleLine->addWidget(m_stopped, 0, Qt::AlignTop);
     titleLine->addStretch(1);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
@@ -104,6 +108,11 @@ QStringList ReportRow::lines() const
 bool ReportRow::completedShown() const
 {
     return !m_completed->isHidden();
+}
+
+std::optional<QString> ReportRow::endBadge() const
+{
+    return m_stopped->isHidden() ? std::nullopt : std::optional(m_stopped->text());
 }
 
 bool ReportRow::chevronShown() const

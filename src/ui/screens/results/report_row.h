@@ -29,6 +29,8 @@ public:
         std::optional<QString> second;
         QString third;
         bool completed = false;
+        // Why the run stopped, beside the title; none for most runs.
+        std::optional<QString> endBadge = std::nullopt;
     };
 
     ReportRow(const S& s, StoredRun run, const Lines& lines, QWidget* parent = nullptr);
@@ -40,6 +42,8 @@ public:
     // The time, the title, the second line when shown and the third.
     QStringList lines() const;
     bool completedShown() const;
+    // Why the run stopped, as its badge says; none when no badge shows.
+    std::optional<QString> endBadge() const;
     bool chevronShown() const;
     // "A", "B", or empty; empty too when not picking.
     QString pickText() const;
@@ -52,6 +56,7 @@ private:
     QLabel* m_time;
     ElidedLabel* m_title;
     CompletedMark* m_completed;
+    CompletedMark* m_stopped;
     QLabel* m_second;
     QLabel* m_third;
     QLabel* m_chevron;

@@ -319,6 +319,8 @@ void ResultsScreen::rebuildList(const std::vector<StoredRun>& listed)
             third.append(index.data(ReportsModel::DurationTextRole).toString());
             lines.third = third.join(QStringLiteral(" · "));
             lines.completed = index.data(ReportsModel::CompletedRole).toBool();
+            if (const QVariant badge = index.data(ReportsModel::EndBadgeRole); badge.isValid())
+                lines.endBadge = badge.toString();
 
             auto* reportRow = new ReportRow(s, listed[size_t(row)], lines, card);
             connect(reportRow, &ReportRow::clicked, this,
