@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/ota_stage.h"
+#include "domain/ota_stage.h"
 #include "s.h"
 
 #include <QString>

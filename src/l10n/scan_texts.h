@@ -1,7 +1,7 @@
 #pragma once
 
 #include "s.h"
-#include "transport/scan_error_kind.h"
+#include "domain/scan_error_kind.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/connection_status.h"
+#include "domain/connection_status.h"
 #include "domain/operator_error.h"
 #include "s.h"
 

@@ -4,7 +4,7 @@
 #include "ble_scanner.h"
 #include "ble_sighting.h"
 #include "platform/clock.h"
-#include "scan_error_kind.h"
+#include "domain/scan_error_kind.h"
 #include "scan_subscription.h"
 
 #include <memory>

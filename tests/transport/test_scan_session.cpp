@@ -3,7 +3,7 @@
 #include "support/task_probe.h"
 #include "transport/ble_sighting.h"
 #include "transport/nordic_uart.h"
-#include "transport/scan_error_kind.h"
+#include "domain/scan_error_kind.h"
 #include "transport/scan_session.h"
 
 #include <QSignalSpy>

@@ -147,14 +147,14 @@ FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
     for (QWidget* body : {m_idle, m_busy, m_finished, m_failed})
         this->body()->addWidget(body);
 
-    OtaUploader& ota = m_context.state.ota();
+    FirmwareUpdate& ota = m_context.state.ota();
     connect(m_choose, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
     connect(m_tryAgain, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
-    connect(m_stop, &QPushButton::clicked, &ota, &OtaUploader::cancel);
-    connect(m_done, &QPushButton::clicked, &ota, &OtaUploader::reset);
-    connect(m_dismiss, &QPushButton::clicked, &ota, &OtaUploader::reset);
+    connect(m_stop, &QPushButton::clicked, &ota, &FirmwareUpdate::cancel);
+    connect(m_done, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
+    connect(m_dismiss, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
 
-    connect(&ota, &OtaUploader::changed, this, &FirmwareUpdateCard::refresh);
+    connect(&ota, &FirmwareUpdate::changed, this, &FirmwareUpdateCard::refresh);
     // Whatever can close the update: the link, the passthrough, a run, the motor.
     AppState& state = m_context.state;
     connect(&state, &AppState::sessionChanged, this, &FirmwareUpdateCard::refresh);
