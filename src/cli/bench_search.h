@@ -1,7 +1,7 @@
 #pragma once
 
-#include "transport/ble_sighting.h"
 #include "domain/scan_error_kind.h"
+#include "transport/ble_sighting.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "s.h"
 #include "domain/scan_error_kind.h"
+#include "s.h"
 
 #include <optional>
 

@@ -194,7 +194,8 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
              QStringLiteral("%1 %").arg(qRound(rig.ota().state().progress * 100)));
     QRegularExpressionMatch quarter = sendingLine.match(rig.card->stageLine()->text());
     QVERIFY2(quarter.hasMatch(), qPrintable(rig.card->stageLine()->text()));
-    QCOMPARE(quarter.captured(1), QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0)));
+    QCOMPARE(quarter.captured(1),
+             QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0)));
 
     rig.runUntilSent(image.size() * 3 / 4);
     QVERIFY(bar->value() >= 750);
