@@ -5,6 +5,7 @@
 #include "page_stack.h"
 #include "platform/preferences.h"
 #include "safe_exit.h"
+#include "shell_over_pages.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "state/locale_provider.h"
@@ -54,12 +55,20 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         app.seriesSelection(),
                                         dialogs,
                                         share},
-      m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
+      m_messenger(new NoticeMessenger(clock, m_language.s(), new QWidget, this)),
       m_shell(new AppShell(m_context)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
       m_safeExit(new SafeExit(app.appState(), clock, this))
 {
     m_pages->push(m_shell);
+    auto* body = new QVBoxLayout(m_messenger->content());
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    auto* overPagesSlot = new QVBoxLayout;
+    overPagesSlot->setSpacing(0);
+    body->addLayout(overPagesSlot);
+    body->addWidget(m_pages, 1);
+    m_overPages = new ShellOverPages(*m_shell, *m_pages, m_navigator, *overPagesSlot, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_messenger);
@@ -98,6 +107,8 @@ CorvaneApp::~CorvaneApp()
     // what the state does next; then the pages go while the navigator and the language they
     // hold on to are still there.
     delete m_questions;
+    // It follows the pages, and must not watch them being taken down.
+    delete m_overPages;
     delete m_messenger;
 }
 

@@ -23,16 +23,18 @@ public:
     using Hold = std::function<bool(std::function<void()> proceed)>;
 
     AppTab current() const { return m_current; }
-    // Announces only a real change; the tab on show may hold it back.
+    // Announces only a real change; the tab on show may hold it back. Once the tab is on
+    // show, moved to or there already, says that it was reached.
     void go(AppTab tab)
     {
-        if (tab == m_current)
-            return;
-        if (const Hold& hold = m_holds[std::size_t(tabIndex(m_current))];
-            hold && !hold([this, tab] { go(tab); }))
-            return;
-        m_current = tab;
-        emit changed(tab);
+        if (tab != m_current) {
+            if (const Hold& hold = m_holds[std::size_t(tabIndex(m_current))];
+                hold && !hold([this, tab] { go(tab); }))
+                return;
+            m_current = tab;
+            emit changed(tab);
+        }
+        emit reached(tab);
     }
 
     // None releases the tab.
@@ -49,6 +51,8 @@ public:
 
 signals:
     void changed(AppTab tab);
+    // The operator asked for `tab` and it is on show: whatever covers the tabs gives way.
+    void reached(AppTab tab);
 
 private:
     AppTab m_current = AppTab::device;
