@@ -1,6 +1,7 @@
 #include "corvane_app.h"
 
 #include "app_shell.h"
+#include "l10n/run_bar_texts.h"
 #include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
@@ -10,6 +11,7 @@
 #include "state/app_state.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
@@ -56,7 +58,9 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         dialogs,
                                         share},
       m_messenger(new NoticeMessenger(clock, m_language.s(), new QWidget, this)),
-      m_shell(new AppShell(m_context)),
+      m_shell(new AppShell(m_context)), m_disarming(new ControlCommand(
+                                            *this, [this]() -> const S& { return m_language.s(); },
+                                            ControlCommand::Runs::overlapping)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
       m_safeExit(new SafeExit(app.appState(), clock, this))
 {
@@ -127,9 +131,15 @@ void CorvaneApp::retranslate()
 void CorvaneApp::disarmFromKeyboard()
 {
     // Escape means "stop the motor" and nothing else: with the motor down it sends nothing.
-    if (!m_context.state.armed())
+    // Pressed again while a disarm is under way, it sends another.
+    AppState& state = m_context.state;
+    if (!state.armed())
         return;
-    m_disarming.emplace(m_context.state.disarm());
+    m_disarming->run([&state] { return state.disarm(); },
+                     [this](const QString& error) {
+                         showNotice(m_shell, runBarDisarmFailed(m_language.s(), error),
+                                    NoteTone::danger);
+                     });
 }
 
 void CorvaneApp::restoreGeometryFromPreferences()

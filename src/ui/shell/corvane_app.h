@@ -4,15 +4,13 @@
 #include "window_context.h"
 #include "window_language.h"
 
-#include <optional>
-
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 namespace corvane {
 
 class AppComposition;
 class AppShell;
+class ControlCommand;
 class DesktopShare;
 class FileDialogs;
 class NoticeMessenger;
@@ -71,7 +69,7 @@ private:
     NoticeMessenger* m_messenger;
     AppShell* m_shell;
     ShellOverPages* m_overPages;
-    std::optional<QCoro::Task<void>> m_disarming;
+    ControlCommand* m_disarming;
     WindowQuestions* m_questions;
     SafeExit* m_safeExit;
     bool m_mayClose = false;

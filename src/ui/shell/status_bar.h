@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QToolButton;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class StatusDot;
 class StatusItem;
@@ -45,7 +43,6 @@ private:
     void refresh();
     void applyWidth();
     void disconnectBench();
-    QCoro::Task<void> leaveBench();
     void setDisconnecting(bool disconnecting);
 
     WindowContext& m_context;
@@ -60,7 +57,7 @@ private:
     QToolButton* m_disconnect;
     ProgressRing* m_ring;
     bool m_disconnecting = false;
-    std::optional<QCoro::Task<void>> m_leaving;
+    ControlCommand* m_leaving;
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "l10n/ota_texts.h"
 #include "l10n/question_texts.h"
 #include "state/app_state.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
 #include "ui/controls/notice_messenger.h"
@@ -87,10 +88,13 @@ QString fileNameOf(const QString& path)
 } // namespace
 
 FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs), m_idle(new QWidget),
-      m_idleText(textLabel(12.5, ThemeColors::textMuted())), m_choose(button(IconGlyph::update)),
-      m_blocked(new QWidget), m_blockerText(textLabel(12, ThemeColors::textMuted())),
-      m_busy(new QWidget), m_fileName(new ElidedLabel),
+    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs),
+      m_uploading(
+          new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); })),
+      m_idle(new QWidget), m_idleText(textLabel(12.5, ThemeColors::textMuted())),
+      m_choose(button(IconGlyph::update)), m_blocked(new QWidget),
+      m_blockerText(textLabel(12, ThemeColors::textMuted())), m_busy(new QWidget),
+      m_fileName(new ElidedLabel),
       m_percent(textLabel(13, ThemeColors::textBright(), QFont::DemiBold)),
       m_progress(new QProgressBar), m_stageLine(textLabel(12, ThemeColors::textMuted())),
       m_keepPowered(new ActionNote(NoteTone::warning, {})), m_stop(button(IconGlyph::close)),
@@ -194,11 +198,8 @@ void FirmwareUpdateCard::choose()
 {
     if (m_choosing || blocker() || m_context.state.ota().isBusy())
         return;
-    // The picker runs its own event loop, in which this card may go.
-    const QPointer<FirmwareUpdateCard> self(this);
-    QCoro::Task<void> task = chooseAndUpload();
-    if (self)
-        m_task.emplace(std::move(task));
+    // The picker runs its own event loop, in which this card may go; the upload never throws.
+    m_uploading->run([this] { return chooseAndUpload(); }, {});
 }
 
 QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()

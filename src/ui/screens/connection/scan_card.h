@@ -6,7 +6,6 @@
 #include <optional>
 
 #include <QString>
-#include <qcoro/qcorotask.h>
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +15,7 @@ class QVBoxLayout;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class ScanResultsModel;
 class SightingTile;
@@ -54,7 +54,7 @@ private:
     void refreshTiles();
     void restart();
     void useVirtualBench();
-    QCoro::Task<void> turnBluetoothOn();
+    void turnBluetoothOn();
 
     WindowContext& m_context;
     ScanResultsModel& m_model;
@@ -75,7 +75,7 @@ private:
     QLabel* m_everyDeviceHint;
     QVBoxLayout* m_otherTiles;
     std::map<QString, SightingTile*> m_tiles;
-    std::optional<QCoro::Task<void>> m_turningOn;
+    ControlCommand* m_turningOn;
 };
 
 } // namespace corvane

@@ -5,10 +5,8 @@
 #include "ui/theme/note_tone.h"
 
 #include <optional>
-#include <vector>
 
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QBoxLayout;
 class QStackedWidget;
@@ -16,6 +14,7 @@ class QStackedWidget;
 namespace corvane {
 
 class BenchOptionsMenu;
+class ControlCommand;
 class DockButton;
 class HoldToArm;
 class MetricPreviewRail;
@@ -76,11 +75,7 @@ private:
         bool aboutArmedMotor;
     };
 
-    QCoro::Task<void> arming();
-    QCoro::Task<void> disarming();
-    QCoro::Task<void> throttling(double percent);
-    QCoro::Task<void> quietly(QCoro::Task<void> operation);
-    void keep(QCoro::Task<void> task);
+    void disarmed(bool wasRecording);
     void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
@@ -104,8 +99,9 @@ private:
     BenchOptionsMenu* m_options;
     QWidget* m_actions;
     QBoxLayout* m_controlRow;
-    std::vector<QCoro::Task<void>> m_tasks;
-    bool m_operating = false;
+    // The throttle, the disarm and the bench's chores: each goes out as asked.
+    ControlCommand* m_operations;
+    ControlCommand* m_arming;
 };
 
 } // namespace corvane

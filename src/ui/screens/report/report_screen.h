@@ -21,6 +21,7 @@ namespace corvane {
 
 class ActionNote;
 class CompareSheet;
+class ControlCommand;
 class PageHeader;
 class ParameterTable;
 class QuestionDialog;
@@ -89,7 +90,7 @@ private:
     void request(std::optional<ReportFormat> format);
     // Starts the export or (without a format) the share of the run.
     QCoro::Task<ExportOutcome> startExport(std::optional<ReportFormat> format);
-    QCoro::Task<void> exporting(std::optional<ReportFormat> format);
+    void tell(const ExportOutcome& outcome);
     void setBusy(bool busy);
     std::optional<QString> filePath() const;
 
@@ -123,7 +124,7 @@ private:
     QFileSystemWatcher* m_watcher;
     QPointer<QuestionDialog> m_question;
     QPointer<CompareSheet> m_sheet;
-    std::vector<QCoro::Task<void>> m_tasks;
+    ControlCommand* m_exporting;
 };
 
 } // namespace corvane
