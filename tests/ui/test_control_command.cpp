@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +85,7 @@ private slots:
     void doneIsHandedWhatTheOperationProduced_data();
     void doneIsHandedWhatTheOperationProduced();
     void aRunEndingAsItsOwnerGoesTouchesNothing();
+    void whatFollowsMayTakeTheOwnerDown();
 };
 
 void TestControlCommand::triggerWaitsForTheOperation()
@@ -191,7 +193,6 @@ void TestControlCommand::runsGoOneAtATimeUnlessTheyMayOverlap()
     QObject owner;
     std::vector<std::shared_ptr<HeldOperation>> operations;
     auto* command = new ControlCommand(owner, &english, runs);
-    QSignalSpy started(command, &ControlCommand::started);
     QSignalSpy finished(command, &ControlCommand::finished);
     int done = 0;
     for (int i = 0; i < 3; ++i) {
@@ -202,7 +203,6 @@ void TestControlCommand::runsGoOneAtATimeUnlessTheyMayOverlap()
     const int begun = int(std::count_if(operations.cbegin(), operations.cend(),
                                         [](const auto& operation) { return operation->started; }));
     QCOMPARE(begun, startedWhileRunning);
-    QCOMPARE(started.size(), startedWhileRunning);
     QVERIFY(command->isRunning());
 
     for (const auto& operation : operations)
@@ -214,6 +214,7 @@ void TestControlCommand::runsGoOneAtATimeUnlessTheyMayOverlap()
     auto again = std::make_shared<HeldOperation>();
     QVERIFY(command->run([again] { return again->start(); }, {}));
     QCOMPARE(again->started, 1);
+    again->done.resolve();
 }
 
 void TestControlCommand::doneFollowsOnlyASuccess_data()
@@ -298,6 +299,19 @@ void TestControlCommand::aRunEndingAsItsOwnerGoesTouchesNothing()
     owner.reset();
     QVERIFY(operation->done.isSettled());
     QCOMPARE(told, 0);
+}
+
+void TestControlCommand::whatFollowsMayTakeTheOwnerDown()
+{
+    auto* owner = new QObject;
+    QPointer<QObject> watched(owner);
+    auto operation = std::make_shared<HeldOperation>();
+    auto* command = new ControlCommand(*owner, &english);
+    QSignalSpy finished(command, &ControlCommand::finished);
+    command->run([operation] { return operation->start(); }, {}, [owner] { delete owner; });
+    operation->done.resolve();
+    QVERIFY(!watched);
+    QVERIFY(finished.isEmpty());
 }
 
 QTEST_MAIN(TestControlCommand)

@@ -57,7 +57,6 @@ bool ControlCommand::run(Operation operation, Failed failed, Done done)
     ++m_running;
     if (m_trigger)
         m_trigger->setEnabled(false);
-    emit started();
     // What the run calls once it has ended may take this command down with its owner.
     const QPointer<ControlCommand> self(this);
     QCoro::Task<void> task = execute(std::move(operation), std::move(failed), std::move(done));
@@ -88,7 +87,9 @@ QCoro::Task<void> ControlCommand::execute(Operation operation, Failed failed, Do
         failed(operatorErrorText(m_language(), errorOf(failure)));
     else if (!failure && done)
         done();
-    emit finished(!failure);
+    // What followed may have taken the owner down, and this command with it.
+    if (self)
+        emit finished(!failure);
 }
 
 } // namespace corvane

@@ -56,8 +56,6 @@ public:
     bool isRunning() const { return m_running > 0; }
 
 signals:
-    // A run has begun.
-    void started();
     // A run has ended, after its own failure or success was handed on.
     void finished(bool succeeded);
 
