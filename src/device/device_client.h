@@ -3,10 +3,11 @@
 #include "bench_state_tracker.h"
 #include "command_channel.h"
 #include "command_queue.h"
-#include "connection_status.h"
 #include "domain/bench_profile_list.h"
+#include "domain/connection_status.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
+#include "domain/recent_device.h"
 #include "domain/telemetry_data.h"
 #include "incoming_frames.h"
 #include "pending_waits.h"
@@ -33,14 +34,6 @@
 #include <qcoro/qcorotask.h>
 
 namespace corvane {
-
-// A bench connected to since the application started.
-struct RecentDevice {
-    QString id;
-    QString name;
-
-    bool operator==(const RecentDevice&) const = default;
-};
 
 // The one session object between the application and a bench: opens and closes the link,
 // writes commands one at a time and waits for their answers, reads what the bench sends into

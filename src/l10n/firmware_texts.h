@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/ota_stage.h"
 #include "domain/firmware_image_doubt.h"
+#include "domain/ota_stage.h"
 #include "s.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "device/connection_status.h"
+#include "domain/bluetooth_state.h"
+#include "domain/connection_status.h"
 #include "domain/operator_error.h"
 #include "s.h"
-#include "state/bluetooth_state.h"
 
 #include <QString>
 

@@ -82,7 +82,7 @@ void AppState::subscribe()
         connect(&m_device, &DeviceClient::currentProfileReported, this,
                 [this](const QString& name) { m_profiles.takeActiveName(name); }),
         connect(&m_device, &DeviceClient::changed, this, &AppState::onDeviceChanged),
-        connect(&m_ota, &OtaUploader::changed, this, &AppState::onOtaChanged),
+        connect(&m_ota, &FirmwareUpdate::changed, this, &AppState::onOtaChanged),
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "arm_outcome.h"
 #include "bench_profiles.h"
-#include "device/ota_uploader.h"
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
 #include "domain/bench_block.h"
@@ -21,6 +20,7 @@
 #include "domain/run_end_reason.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
+#include "firmware_update.h"
 #include "live_feed.h"
 #include "operator_questions.h"
 #include "program_settings.h"
@@ -68,7 +68,7 @@ public:
              ReportsReading reading = ReportsReading::atOnce, QObject* parent = nullptr);
     ~AppState() override;
 
-    OtaUploader& ota() { return m_ota; }
+    FirmwareUpdate& ota() { return m_ota; }
 
     // --- the link
     bool isConnected() const;
@@ -341,7 +341,7 @@ private:
 
     DeviceClient& m_device;
     Clock& m_clock;
-    OtaUploader m_ota;
+    FirmwareUpdate m_ota;
     BenchProfiles m_profiles;
     ProgramSettings m_settings;
     ReportList m_reports;

@@ -71,7 +71,7 @@ struct Rig {
         messenger.resize(800, 600);
     }
     AppState& state() { return rig.app.state(); }
-    OtaUploader& ota() { return rig.app.state().ota(); }
+    FirmwareUpdate& ota() { return rig.app.state().ota(); }
 
     QString imageFile(const QString& name, const QByteArray& bytes)
     {
@@ -105,10 +105,10 @@ struct Rig {
     // Moves time until `bytes` are acknowledged and the uploader has told the card so.
     void runUntilSent(qint64 bytes)
     {
-        for (qint64 spent = 0; ota().sent() < bytes && ota().isBusy() && spent < 600'000;
+        for (qint64 spent = 0; ota().state().sent < bytes && ota().isBusy() && spent < 600'000;
              spent += 50)
             rig.app.run(50);
-        QSignalSpy told(&ota(), &OtaUploader::changed);
+        QSignalSpy told(&ota(), &FirmwareUpdate::changed);
         for (qint64 spent = 0; told.isEmpty() && ota().isBusy() && spent < 10'000; ++spent)
             rig.app.run(1);
     }
@@ -173,10 +173,10 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
                             "half arrives leaves the bench needing a cable."));
     QCOMPARE(question->safeButton().text(), QStringLiteral("Cancel"));
     QCOMPARE(question->dangerButton().text(), QStringLiteral("Write firmware"));
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
 
     question->dangerButton().click();
-    QCOMPARE(rig.ota().stage(), OtaStage::opening);
+    QCOMPARE(rig.ota().state().stage, OtaStage::opening);
     QVERIFY(rig.card->progressBar()->isVisibleTo(rig.card));
     QVERIFY(!rig.card->idleText()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->fileLine()->text(), QStringLiteral("bench-1.4.3.bin"));
@@ -189,17 +189,18 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
 
     // A quarter in, and again at three quarters: the bar, the percentage and the line move.
     rig.runUntilSent(image.size() / 4);
-    QCOMPARE(rig.ota().stage(), OtaStage::sending);
+    QCOMPARE(rig.ota().state().stage, OtaStage::sending);
     QProgressBar* bar = rig.card->progressBar();
     QCOMPARE(bar->maximum(), 1000);
     const int quarterValue = bar->value();
-    QCOMPARE(quarterValue, qRound(rig.ota().progress() * 1000));
+    QCOMPARE(quarterValue, qRound(rig.ota().state().progress * 1000));
     QVERIFY2(quarterValue >= 250 && quarterValue < 300, qPrintable(QString::number(quarterValue)));
     QCOMPARE(rig.card->percentLine()->text(),
-             QStringLiteral("%1 %").arg(qRound(rig.ota().progress() * 100)));
+             QStringLiteral("%1 %").arg(qRound(rig.ota().state().progress * 100)));
     QRegularExpressionMatch quarter = sendingLine.match(rig.card->stageLine()->text());
     QVERIFY2(quarter.hasMatch(), qPrintable(rig.card->stageLine()->text()));
-    QCOMPARE(quarter.captured(1), QStringLiteral("%1 KB").arg(qRound(rig.ota().sent() / 1024.0)));
+    QCOMPARE(quarter.captured(1),
+             QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0)));
 
     rig.runUntilSent(image.size() * 3 / 4);
     QVERIFY(bar->value() >= 750);
@@ -208,7 +209,7 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
     QVERIFY(secondsOf(threeQuarters.captured(2)) < secondsOf(quarter.captured(2)));
 
     rig.runWhileBusy(600'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
     QVERIFY(!rig.card->progressBar()->isVisibleTo(rig.card));
     QVERIFY(rig.card->doneNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->doneNote()->tone(), NoteTone::success);
@@ -222,7 +223,7 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
     QVERIFY(!rig.state().isConnected());
     QCOMPARE(rig.rig.app.firmware().flashedImage(), image);
     rig.card->doneButton()->click();
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(rig.card->blockerNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->blockerNote()->text(),
              QStringLiteral("No bench on the link. Connect to one first."));
@@ -245,7 +246,7 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QVERIFY(rig.card->question());
     rig.card->question()->dangerButton().click();
     rig.runUntilSent(image.size() / 3);
-    QCOMPARE(rig.ota().stage(), OtaStage::sending);
+    QCOMPARE(rig.ota().state().stage, OtaStage::sending);
 
     // The stop is at once, but the bench is still told to drop what it has.
     rig.card->stopButton()->click();
@@ -253,13 +254,13 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QCOMPARE(rig.card->stopButton()->text(), QStringLiteral("Stopping…"));
     QVERIFY(!rig.card->stopButton()->isEnabled());
     rig.runWhileBusy(10'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::failed);
+    QCOMPARE(rig.ota().state().stage, OtaStage::failed);
     QVERIFY(rig.card->failureNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->failureNote()->tone(), NoteTone::danger);
     QCOMPARE(rig.card->failureNote()->text(),
              QStringLiteral("Stopped before the image was written."));
-    const QString sent = QStringLiteral("%1 KB").arg(qRound(rig.ota().sent() / 1024.0));
-    QVERIFY(rig.ota().sent() > 0 && rig.ota().sent() < image.size() / 2);
+    const QString sent = QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0));
+    QVERIFY(rig.ota().state().sent > 0 && rig.ota().state().sent < image.size() / 2);
     QCOMPARE(rig.card->failureText()->text(),
              QStringLiteral("Stopped after %1 of 1.0 MB. The bench does not flash an image it "
                             "did not receive whole, so it is still running the firmware it had.")
@@ -275,7 +276,7 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QVERIFY((rig.rig.app.firmware().status().manager() & ManagerStatus::OtaActive) == 0);
 
     rig.card->dismissButton()->click();
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(rig.card->chooseButton()->isVisibleTo(rig.card));
     QVERIFY(rig.card->chooseButton()->isEnabled());
 }
@@ -392,7 +393,7 @@ void TestFirmwareUpdateCard::unusableFilesAreNotOffered()
     QVERIFY(rig.card->chooseButton()->isEnabled());
     QCOMPARE(rig.card->chooseButton()->text(), QStringLiteral("Choose firmware file…"));
     rig.rig.app.run(500);
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(!rig.otaCommandSent());
     QVERIFY(!pipe.wasOpened());
 }
@@ -451,18 +452,18 @@ void TestFirmwareUpdateCard::doubtfulFilesAskFirst()
     QVERIFY(paragraphs[doubts.size()].startsWith(name + QStringLiteral(" — ")));
     QCOMPARE(question->dangerButton().text(), QStringLiteral("Write it anyway"));
     QCOMPARE(question->dangerButton().property("tone").toString(), QStringLiteral("danger"));
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
 
     if (!writeAnyway) {
         question->safeButton().click();
         rig.rig.app.run(1'000);
-        QCOMPARE(rig.ota().stage(), OtaStage::idle);
+        QCOMPARE(rig.ota().state().stage, OtaStage::idle);
         QVERIFY(!rig.otaCommandSent());
         return;
     }
     question->dangerButton().click();
     rig.runWhileBusy(600'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
     rig.rig.app.run(3'000);
     QCOMPARE(rig.rig.app.firmware().flashedImage(), content);
 }
@@ -505,7 +506,7 @@ void TestFirmwareUpdateCard::declinedQuestionSendsNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!question);
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(!rig.otaCommandSent());
     QVERIFY((rig.rig.app.firmware().status().manager() & ManagerStatus::OtaActive) == 0);
     if (rig.card) {
@@ -527,7 +528,7 @@ void TestFirmwareUpdateCard::uploadOutlivesTheCard()
     // The screen goes mid-upload; the state's upload goes on and ends without the card.
     delete rig.card.data();
     rig.runWhileBusy(60'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
     rig.rig.app.run(3'000);
     QCOMPARE(rig.rig.app.firmware().flashedImage(), image);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QToolButton;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class StatusDot;
 class StatusItem;
@@ -46,7 +44,6 @@ private:
     void refresh();
     void applyWidth();
     void disconnectBench();
-    QCoro::Task<void> leaveBench();
 
     WindowContext& m_context;
     StatusDot* m_dot;
@@ -60,9 +57,8 @@ private:
     QToolButton* m_disconnect;
     ProgressRing* m_ring;
     bool m_showsClosing = false;
-    // A press of Disconnect is being handled, the operator perhaps being asked first.
-    bool m_leavingBench = false;
-    std::optional<QCoro::Task<void>> m_leaving;
+    // Disconnect was pressed: the operator is perhaps being asked, then the link closes.
+    ControlCommand* m_leaving;
 };
 
 } // namespace corvane

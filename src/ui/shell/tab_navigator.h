@@ -15,17 +15,21 @@ public:
     using QObject::QObject;
 
     AppTab current() const { return m_current; }
-    // Announces only a real change.
+    // Announces only a real change. Once the tab is on show, moved to or there already, says
+    // that it was reached.
     void go(AppTab tab)
     {
-        if (tab == m_current)
-            return;
-        m_current = tab;
-        emit changed(tab);
+        if (tab != m_current) {
+            m_current = tab;
+            emit changed(tab);
+        }
+        emit reached(tab);
     }
 
 signals:
     void changed(AppTab tab);
+    // The operator asked for `tab` and it is on show: whatever covers the tabs gives way.
+    void reached(AppTab tab);
 
 private:
     AppTab m_current = AppTab::device;

@@ -646,6 +646,41 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    // Pages pushed over the shell while the bench works keep the bench strip above them.
+    list.append({QStringLiteral("over-page-armed-report"),
+                 QStringLiteral("A report opened while the motor is armed: the run bar stays"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("over-page-program-report"),
+                 QStringLiteral("A report opened while a sweep runs"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().setMode(AnalyzeMode::sweep);
+                     app.state().startCurrentProcedure();
+                     app.run(3'000);
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("09:12"));
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("over-page-recording-diagnostics"),
+                 QStringLiteral("The diagnostics opened while a manual session records"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().startManualRun();
+                     app.run(20'000);
+                     DiagnosticsScreen::open(window.context());
+                 }});
     list.append({QStringLiteral("settings-top"),
                  QStringLiteral("Settings: the language, nothing connected"),
                  [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::settings); }});

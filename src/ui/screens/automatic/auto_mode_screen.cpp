@@ -1,15 +1,14 @@
 #include "auto_mode_screen.h"
 
 #include "l10n/program_screen_texts.h"
-#include "l10n/session_texts.h"
 #include "program_dock.h"
 #include "program_dock_status.h"
 #include "program_summary_card.h"
 #include "state/app_state.h"
 #include "state/live_feed.h"
-#include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
 #include "ui/run/bench_options_menu.h"
 #include "ui/run/hold_to_arm.h"
@@ -25,7 +24,10 @@ namespace corvane {
 
 AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_summary(new ProgramSummaryCard),
-      m_chart(new RunChartCard(context))
+      m_chart(new RunChartCard(context)),
+      m_operations(new ControlCommand(
+          *this, [this]() -> const S& { return m_context.language.s(); },
+          ControlCommand::Runs::overlapping))
 {
     m_start = new HoldToArm(
         context, [this] { start(); }, holdMs, &runHoldToStart, &runHoldToStartTooltip);
@@ -98,13 +100,6 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
 
 AutoModeScreen::~AutoModeScreen() = default;
 
-void AutoModeScreen::keep(QCoro::Task<void> task)
-{
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& kept) { return kept.isReady(); });
-    if (!task.isReady())
-        m_tasks.push_back(std::move(task));
-}
-
 void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
 {
     m_message = text;
@@ -112,40 +107,31 @@ void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
     refresh();
 }
 
-void AutoModeScreen::start()
+void AutoModeScreen::failed(const QString& error)
 {
-    const AppState& state = m_context.state;
-    if (state.analyzing() || state.blockerOf(BenchUse::program))
-        return;
-    keep(starting(m_forceArm));
+    setMessage(error, NoteTone::danger);
 }
 
-QCoro::Task<void> AutoModeScreen::starting(bool force)
+void AutoModeScreen::start()
 {
-    const QPointer<AutoModeScreen> self(this);
-    // The state outlives the screen; the screen is checked again after every wait.
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    ArmOutcome outcome = ArmOutcome::declined;
-    try {
-        // A forced arm is put to the operator by the state first; a "no" clears and arms
-        // nothing. The program starts once the bench reports the motor armed, in its answer
-        // or after it.
-        QCoro::Task<ArmOutcome> arming = state.armAndStartProgram(force);
-        outcome = co_await arming;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure)
-        setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
-                   NoteTone::danger);
-    else if (outcome == ArmOutcome::unconfirmed)
-        setMessage(runArmUnconfirmed(s), NoteTone::danger);
-    else if (outcome == ArmOutcome::armed)
-        setMessage(QString(), NoteTone::info);
+    if (state.analyzing() || state.blockerOf(BenchUse::program))
+        return;
+    const bool force = m_forceArm;
+    // A forced arm is put to the operator by the state first; a "no" clears and arms
+    // nothing. The program starts once the bench reports the motor armed, in its answer or
+    // after it.
+    m_operations->run<ArmOutcome>(
+        [&state, force] { return state.armAndStartProgram(force); },
+        [this](const QString& error) {
+            setMessage(runArmFailed(m_context.language.s(), error), NoteTone::danger);
+        },
+        [this](ArmOutcome outcome) {
+            if (outcome == ArmOutcome::unconfirmed)
+                setMessage(runArmUnconfirmed(m_context.language.s()), NoteTone::danger);
+            else if (outcome == ArmOutcome::armed)
+                setMessage(QString(), NoteTone::info);
+        });
 }
 
 void AutoModeScreen::runAgain()
@@ -170,51 +156,20 @@ void AutoModeScreen::resume()
 
 void AutoModeScreen::abort()
 {
-    keep(aborting());
-}
-
-QCoro::Task<void> AutoModeScreen::aborting()
-{
-    const QPointer<AutoModeScreen> self(this);
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> stopping = state.abort();
-        co_await stopping;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !failure)
-        co_return;
-    const S& s = m_context.language.s();
-    setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+    m_operations->run([&state] { return state.abort(); },
+                      [this](const QString& error) { failed(error); });
 }
 
 void AutoModeScreen::disarm()
 {
-    keep(disarming());
-}
-
-QCoro::Task<void> AutoModeScreen::disarming()
-{
-    const QPointer<AutoModeScreen> self(this);
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> standingDown = state.disarm();
-        co_await standingDown;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
-        co_return;
-    }
-    m_forceArm = false;
-    setMessage(runMotorDisarmed(s), NoteTone::info);
+    m_operations->run([&state] { return state.disarm(); },
+                      [this](const QString& error) { failed(error); },
+                      [this] {
+                          m_forceArm = false;
+                          setMessage(runMotorDisarmed(m_context.language.s()), NoteTone::info);
+                      });
 }
 
 void AutoModeScreen::tare()
@@ -230,12 +185,12 @@ void AutoModeScreen::resetEsc()
 void AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
                                  QString (*done)(const S&), NoteTone tone)
 {
-    // Said at once, as on direct control: the bench's refusal, should it come, shows in the
-    // status line on its own.
     AppState& state = m_context.state;
     state.clearRefusal();
-    keep((state.*operation)());
+    // Said at once, as on direct control; a failure, should it come, takes its place.
     setMessage(done(m_context.language.s()), tone);
+    m_operations->run([&state, operation] { return (state.*operation)(); },
+                      [this](const QString& error) { failed(error); });
 }
 
 void AutoModeScreen::followMode()

@@ -3,9 +3,6 @@
 #include "domain/analyze_mode.h"
 #include "ui/theme/note_tone.h"
 
-#include <optional>
-
-#include <QPointer>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 
@@ -15,6 +12,7 @@ namespace corvane {
 
 class AppState;
 class BenchOptionsMenu;
+class ControlCommand;
 class MetricPreviewRail;
 class ProgramDock;
 class S;
@@ -54,19 +52,16 @@ public:
     void resetEsc();
 
 private:
-    QCoro::Task<void> starting(bool force);
-    QCoro::Task<void> disarming();
-    QCoro::Task<void> aborting();
     void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
                      NoteTone tone);
+    // A failure's text in the dock, in red.
+    void failed(const QString& error);
     // The rail follows the kind picked on the program tab.
     void followMode();
     void setMessage(const QString& text, NoteTone tone);
     void refresh();
     void refreshChart();
     void retranslate();
-    // Keeps an operation's task until it ends; a newer one replaces it only once it has.
-    void keep(QCoro::Task<void> task);
 
     WindowContext& m_context;
     ProgramSummaryCard* m_summary;
@@ -81,7 +76,7 @@ private:
     bool m_smoothing = true;
     QString m_message;
     NoteTone m_messageTone = NoteTone::info;
-    std::vector<QCoro::Task<void>> m_tasks;
+    ControlCommand* m_operations;
 };
 
 } // namespace corvane

@@ -3,8 +3,6 @@
 #include "ui/controls/section_card.h"
 #include "ui/shell/question_dialog.h"
 
-#include <optional>
-
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
@@ -15,6 +13,7 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
+class ControlCommand;
 
 struct WindowContext;
 
@@ -38,7 +37,8 @@ private:
     void retranslate();
     void refresh();
     void submit();
-    QCoro::Task<void> rename(int number);
+    // Whether the bench was told the number: the operator is asked first.
+    QCoro::Task<bool> rename(int number);
 
     WindowContext& m_context;
     QWidget* m_row;
@@ -48,7 +48,7 @@ private:
     ActionNote* m_note;
     bool m_busy = false;
     QPointer<QuestionDialog> m_question;
-    std::optional<QCoro::Task<void>> m_renaming;
+    ControlCommand* m_renaming;
 };
 
 } // namespace corvane

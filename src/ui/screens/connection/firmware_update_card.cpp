@@ -8,6 +8,7 @@
 #include "l10n/question_texts.h"
 #include "platform/regular_file.h"
 #include "state/app_state.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
 #include "ui/controls/notice_messenger.h"
@@ -119,10 +120,13 @@ ImageFile readImageFile(const QString& path, const QString& name, const S& s)
 } // namespace
 
 FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs), m_idle(new QWidget),
-      m_idleText(textLabel(12.5, ThemeColors::textMuted())), m_choose(button(IconGlyph::update)),
-      m_blocked(new QWidget), m_blockerText(textLabel(12, ThemeColors::textMuted())),
-      m_busy(new QWidget), m_fileName(new ElidedLabel),
+    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs),
+      m_uploading(
+          new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); })),
+      m_idle(new QWidget), m_idleText(textLabel(12.5, ThemeColors::textMuted())),
+      m_choose(button(IconGlyph::update)), m_blocked(new QWidget),
+      m_blockerText(textLabel(12, ThemeColors::textMuted())), m_busy(new QWidget),
+      m_fileName(new ElidedLabel),
       m_percent(textLabel(13, ThemeColors::textBright(), QFont::DemiBold)),
       m_progress(new QProgressBar), m_stageLine(textLabel(12, ThemeColors::textMuted())),
       m_keepPowered(new ActionNote(NoteTone::warning, {})), m_stop(button(IconGlyph::close)),
@@ -179,14 +183,14 @@ FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
     for (QWidget* body : {m_idle, m_busy, m_finished, m_failed})
         this->body()->addWidget(body);
 
-    OtaUploader& ota = m_context.state.ota();
+    FirmwareUpdate& ota = m_context.state.ota();
     connect(m_choose, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
     connect(m_tryAgain, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
-    connect(m_stop, &QPushButton::clicked, &ota, &OtaUploader::cancel);
-    connect(m_done, &QPushButton::clicked, &ota, &OtaUploader::reset);
-    connect(m_dismiss, &QPushButton::clicked, &ota, &OtaUploader::reset);
+    connect(m_stop, &QPushButton::clicked, &ota, &FirmwareUpdate::cancel);
+    connect(m_done, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
+    connect(m_dismiss, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
 
-    connect(&ota, &OtaUploader::changed, this, &FirmwareUpdateCard::refresh);
+    connect(&ota, &FirmwareUpdate::changed, this, &FirmwareUpdateCard::refresh);
     // Whatever can close the update: the link, the passthrough, a run, the motor.
     AppState& state = m_context.state;
     connect(&state, &AppState::sessionChanged, this, &FirmwareUpdateCard::refresh);
@@ -226,11 +230,8 @@ void FirmwareUpdateCard::choose()
 {
     if (m_choosing || blocker() || m_context.state.ota().isBusy())
         return;
-    // The picker runs its own event loop, in which this card may go.
-    const QPointer<FirmwareUpdateCard> self(this);
-    QCoro::Task<void> task = chooseAndUpload();
-    if (self)
-        m_task.emplace(std::move(task));
+    // The picker runs its own event loop, in which this card may go; the upload never throws.
+    m_uploading->run([this] { return chooseAndUpload(); }, {});
 }
 
 QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()

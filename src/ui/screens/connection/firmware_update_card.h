@@ -17,6 +17,7 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
+class ControlCommand;
 class ElidedLabel;
 class FileDialogs;
 class QuestionDialog;
@@ -75,7 +76,7 @@ private:
     FileDialogs* m_dialogs;
     bool m_choosing = false;
     bool m_closing = false;
-    std::optional<QCoro::Task<void>> m_task;
+    ControlCommand* m_uploading;
     QPointer<QuestionDialog> m_question;
 
     QWidget* m_idle;

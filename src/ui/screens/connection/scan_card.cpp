@@ -5,6 +5,7 @@
 #include "sighting_tile.h"
 #include "state/bench_scan.h"
 #include "state/virtual_bench_choice.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,10 +107,9 @@ ScanCard::ScanCard(WindowContext& context, ScanResultsModel& model, QWidget* par
     column->addLayout(m_otherTiles);
 
     connect(m_restart, &QToolButton::clicked, this, &ScanCard::restart);
-    connect(m_bluetoothOn, &QPushButton::clicked, this, [this] {
-        if (!m_turningOn || m_turningOn->isReady())
-            m_turningOn.emplace(turnBluetoothOn());
-    });
+    m_turningOn =
+        new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); });
+    connect(m_bluetoothOn, &QPushButton::clicked, this, &ScanCard::turnBluetoothOn);
     connect(m_virtualBench, &QPushButton::clicked, this, &ScanCard::useVirtualBench);
     connect(m_everyDevice, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setIncludeOthers(on);
@@ -299,16 +298,18 @@ void ScanCard::refreshTiles()
     }
 }
 
-QCoro::Task<void> ScanCard::turnBluetoothOn()
+void ScanCard::turnBluetoothOn()
 {
-    const QPointer<ScanCard> self(this);
     BenchScan& scan = m_context.scan;
-    co_await scan.turnBluetoothOn();
-    if (!self || scan.bluetoothState() == BluetoothState::poweredOn)
-        co_return;
-    const S& s = m_context.language.s();
-    if (const std::optional<QString> error = scan.errorText(s))
-        showNotice(this, *error, NoteTone::danger);
+    // The scan keeps why the adapter stayed off; it says so in the operator's language.
+    m_turningOn->run([&scan] { return scan.turnBluetoothOn(); }, {},
+                     [this, &scan] {
+                         if (scan.bluetoothState() == BluetoothState::poweredOn)
+                             return;
+                         if (const std::optional<QString> error =
+                                 scan.errorText(m_context.language.s()))
+                             showNotice(this, *error, NoteTone::danger);
+                     });
 }
 
 void ScanCard::restart()

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-#include <qcoro/qcorotask.h>
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +16,7 @@ class QVBoxLayout;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class ScanResultsModel;
 class SightingTile;
@@ -56,7 +56,7 @@ private:
     void refreshTiles();
     void restart();
     void useVirtualBench();
-    QCoro::Task<void> turnBluetoothOn();
+    void turnBluetoothOn();
 
     WindowContext& m_context;
     ScanResultsModel& m_model;
@@ -79,7 +79,7 @@ private:
     std::map<QString, SightingTile*> m_tiles;
     // The tab order last put in place: the controls in reading order.
     QList<QWidget*> m_readingOrder;
-    std::optional<QCoro::Task<void>> m_turningOn;
+    ControlCommand* m_turningOn;
 };
 
 } // namespace corvane

@@ -3,12 +3,11 @@
 #include "l10n/bench_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/manual_texts.h"
-#include "l10n/session_texts.h"
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
-#include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_dock.h"
 #include "ui/controls/dock_button.h"
 #include "ui/run/bench_options_menu.h"
@@ -25,7 +24,6 @@
 #include <algorithm>
 
 #include <QBoxLayout>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -62,7 +60,11 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
       m_disarm(new DockButton(IconGlyph::powerSettingsNew, QString(), ThemeColors::danger(),
                               DockButton::Look::filled)),
       m_options(new BenchOptionsMenu(context)), m_actions(new QWidget),
-      m_controlRow(new QBoxLayout(QBoxLayout::LeftToRight))
+      m_controlRow(new QBoxLayout(QBoxLayout::LeftToRight)),
+      m_operations(new ControlCommand(
+          *this, [this]() -> const S& { return m_context.language.s(); },
+          ControlCommand::Runs::overlapping)),
+      m_arming(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     m_armLocked->setEnabled(false);
     m_armSlot->addWidget(m_armLocked);
@@ -161,99 +163,56 @@ void ManualModeScreen::setMessage(QString text, NoteTone tone, bool aboutArmedMo
     updateStatus();
 }
 
-void ManualModeScreen::keep(QCoro::Task<void> task)
-{
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& kept) { return kept.isReady(); });
-    m_tasks.push_back(std::move(task));
-}
-
 void ManualModeScreen::sendThrottle(double percent)
 {
-    const AppState& state = m_context.state;
+    AppState& state = m_context.state;
     if (!state.isConnected() || !state.armed())
         return;
-    keep(throttling(percent));
-}
-
-QCoro::Task<void> ManualModeScreen::throttling(double percent)
-{
-    const QPointer<ManualModeScreen> self(this);
-    AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        co_await state.setThrottle(percent);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !failure)
-        co_return;
-    const S& s = m_context.language.s();
-    setMessage(throttleError(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-               true);
+    m_operations->run([&state, percent] { return state.setThrottle(percent); },
+                      [this](const QString& error) {
+                          setMessage(throttleError(m_context.language.s(), error), NoteTone::danger,
+                                     true);
+                      });
 }
 
 void ManualModeScreen::arm()
 {
-    if (!m_context.state.isConnected() || m_operating)
-        return;
-    keep(arming());
-}
-
-QCoro::Task<void> ManualModeScreen::arming()
-{
-    const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
-    m_operating = true;
-    std::exception_ptr failure;
-    bool sent = false;
-    try {
-        // A forced arm is put to the operator by the state before anything is sent.
-        sent = co_await state.tryArm(m_forceArm);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_operating = false;
-    const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(armFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-                   false);
-        co_return;
-    }
-    if (!sent)
-        co_return;
-    state.startManualRun();
-    setMessage(motorArmedMessage(s), NoteTone::success, true);
+    if (!state.isConnected())
+        return;
+    // A forced arm is put to the operator by the state before anything is sent.
+    const bool force = m_forceArm;
+    m_arming->run<bool>(
+        [&state, force] { return state.tryArm(force); },
+        [this](const QString& error) {
+            setMessage(armFailed(m_context.language.s(), error), NoteTone::danger, false);
+        },
+        [this](bool sent) {
+            if (!sent)
+                return;
+            m_context.state.startManualRun();
+            setMessage(motorArmedMessage(m_context.language.s()), NoteTone::success, true);
+        });
 }
 
 void ManualModeScreen::disarm()
 {
-    keep(disarming());
-}
-
-QCoro::Task<void> ManualModeScreen::disarming()
-{
-    const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
     const bool wasRecording = state.recording();
-    std::exception_ptr failure;
-    try {
-        co_await state.disarm();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
+    m_operations->run([&state] { return state.disarm(); },
+                      [this](const QString& error) {
+                          setMessage(disarmFailed(m_context.language.s(), error), NoteTone::danger,
+                                     true);
+                      },
+                      [this, wasRecording] { disarmed(wasRecording); });
+}
+
+void ManualModeScreen::disarmed(bool wasRecording)
+{
     const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(disarmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
-                   NoteTone::danger, true);
-        co_return;
-    }
     m_forceArm = false;
     // The session has ended with the disarm; what its report became is the state's to say.
-    const std::optional<ReportSave>& save = state.taskSave();
+    const std::optional<ReportSave>& save = m_context.state.taskSave();
     if (wasRecording && save && !save->saved() && save->failure)
         setMessage(reportNotSavedText(s, *save->failure, save->journalPath), NoteTone::danger,
                    false);
@@ -265,39 +224,31 @@ QCoro::Task<void> ManualModeScreen::disarming()
     rebuild();
 }
 
-QCoro::Task<void> ManualModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                                QString (*done)(const S&), NoteTone tone)
+void ManualModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                   QString (*done)(const S&), NoteTone tone)
 {
-    const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
     state.clearRefusal();
-    std::exception_ptr failure;
-    try {
-        co_await (state.*operation)();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure)
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger, false);
-    else
-        setMessage(done(s), tone, false);
+    m_operations->run(
+        [&state, operation] { return (state.*operation)(); },
+        [this](const QString& error) { setMessage(error, NoteTone::danger, false); },
+        [this, done, tone] { setMessage(done(m_context.language.s()), tone, false); });
 }
 
 void ManualModeScreen::tare()
 {
-    if (m_context.state.armed())
+    AppState& state = m_context.state;
+    if (state.armed())
         return;
-    keep(benchAction(&AppState::tareThrust, &loadCellTaredMessage, NoteTone::success));
+    benchAction(&AppState::tareThrust, &loadCellTaredMessage, NoteTone::success);
 }
 
 void ManualModeScreen::resetEsc()
 {
-    if (m_context.state.armed())
+    AppState& state = m_context.state;
+    if (state.armed())
         return;
-    keep(benchAction(&AppState::resetEsc, &escResetMessage, NoteTone::info));
+    benchAction(&AppState::resetEsc, &escResetMessage, NoteTone::info);
 }
 
 void ManualModeScreen::rebuild()

@@ -5,10 +5,8 @@
 #include "ui/theme/note_tone.h"
 
 #include <optional>
-#include <vector>
 
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QBoxLayout;
 class QStackedWidget;
@@ -17,6 +15,7 @@ namespace corvane {
 
 class AppState;
 class BenchOptionsMenu;
+class ControlCommand;
 class DockButton;
 class HoldToArm;
 class MetricPreviewRail;
@@ -78,13 +77,10 @@ private:
         bool aboutArmedMotor;
     };
 
-    QCoro::Task<void> arming();
-    QCoro::Task<void> disarming();
-    QCoro::Task<void> throttling(double percent);
     // Runs a bench action of the options menu and says how it went.
-    QCoro::Task<void> benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                  QString (*done)(const S&), NoteTone tone);
-    void keep(QCoro::Task<void> task);
+    void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
+                     NoteTone tone);
+    void disarmed(bool wasRecording);
     void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
@@ -108,8 +104,9 @@ private:
     BenchOptionsMenu* m_options;
     QWidget* m_actions;
     QBoxLayout* m_controlRow;
-    std::vector<QCoro::Task<void>> m_tasks;
-    bool m_operating = false;
+    // The throttle, the disarm and the bench's chores: each goes out as asked.
+    ControlCommand* m_operations;
+    ControlCommand* m_arming;
 };
 
 } // namespace corvane

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "profiles_presenter.h"
+#include "ui/commands/control_command.h"
 
 #include <functional>
-#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -71,14 +71,20 @@ private:
     void exportDraft();
     void askToDiscard(std::function<void()> then);
     void askToRemove();
+    void save();
+    void activate();
+    void reload();
     void notice(const QString& text, bool succeeded);
-    void start(const std::function<QCoro::Task<void>()>& operation);
+    const S& s() const;
 
-    QCoro::Task<void> discardThen(std::function<void()> then);
-    QCoro::Task<void> save();
-    QCoro::Task<void> remove();
-    QCoro::Task<void> activate();
-    QCoro::Task<void> reload();
+    bool mayOperate() const;
+    // Runs an operation on the bench's profiles, the screen busy meanwhile.
+    void operate(ControlCommand::Operation operation, ControlCommand::Failed failed,
+                 ControlCommand::Done done);
+    // Whether the operator lets the draft go.
+    QCoro::Task<bool> confirmDiscard();
+    // Whether the profile was removed: the operator is asked first.
+    QCoro::Task<bool> remove(MotorProfile profile);
 
     WindowContext& m_context;
     ProfilesPresenter m_presenter;
@@ -93,8 +99,8 @@ private:
     TwoPane* m_pane;
     QPointer<QuestionDialog> m_question;
     bool m_busy = false;
-    std::optional<QCoro::Task<void>> m_operation;
-    std::optional<QCoro::Task<void>> m_asking;
+    ControlCommand* m_bench;
+    ControlCommand* m_asking;
 };
 
 } // namespace corvane

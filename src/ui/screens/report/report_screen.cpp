@@ -17,6 +17,7 @@
 #include "state/app_state.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
 #include "ui/controls/focus_order.h"
@@ -192,6 +193,9 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_deleteAction, &QAction::triggered, this, &ReportScreen::askDelete);
+    m_exporting =
+        new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); });
+    connect(m_exporting, &ControlCommand::finished, this, [this] { setBusy(false); });
     connect(m_dock, &ReportDock::shareRequested, this, [this] { request(std::nullopt); });
     connect(m_dock, &ReportDock::csvRequested, this, [this] { request(ReportFormat::csv); });
     connect(m_dock, &ReportDock::stepsCsvRequested, this,
@@ -488,10 +492,12 @@ void ReportScreen::request(std::optional<ReportFormat> format)
 {
     if (m_busy)
         return;
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& task) { return task.isReady(); });
-    QCoro::Task<void> task = exporting(format);
-    if (!task.isReady())
-        m_tasks.push_back(std::move(task));
+    setBusy(true);
+    // The page may be closed while the file is built: the run holds the report and (when the
+    // page built it) the exporter itself.
+    m_exporting->run<ExportOutcome>([this, format, keepExporter = m_ownedExport,
+                                     keepRun = m_run] { return startExport(format); },
+                                    {}, [this](const ExportOutcome& outcome) { tell(outcome); });
 }
 
 QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat> format)
@@ -504,21 +510,8 @@ QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat>
     return m_export->share(m_run, std::move(base), s);
 }
 
-QCoro::Task<void> ReportScreen::exporting(std::optional<ReportFormat> format)
+void ReportScreen::tell(const ExportOutcome& outcome)
 {
-    // The page may be closed while the file is built: the task holds the run and (when the
-    // page built it) the exporter itself, and checks the page again after the wait.
-    const QPointer<ReportScreen> self(this);
-    const std::shared_ptr<ReportExport> keepExporter = m_ownedExport;
-    const StoredRun keepRun = m_run;
-    setBusy(true);
-    // The task is named before it is awaited: a temporary in a co_await expression is not
-    // kept alive reliably by every compiler we build with.
-    QCoro::Task<ExportOutcome> task = startExport(format);
-    const ExportOutcome outcome = co_await task;
-    if (!self)
-        co_return;
-    setBusy(false);
     const S& now = m_context.language.s();
     switch (outcome.kind) {
     case ExportOutcome::Kind::saved:

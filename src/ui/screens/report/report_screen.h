@@ -22,6 +22,7 @@ namespace corvane {
 
 class ActionNote;
 class CompareSheet;
+class ControlCommand;
 class PageHeader;
 class ParameterTable;
 class QuestionDialog;
@@ -93,7 +94,7 @@ private:
     void request(std::optional<ReportFormat> format);
     // Starts the export or (without a format) the share of the run.
     QCoro::Task<ExportOutcome> startExport(std::optional<ReportFormat> format);
-    QCoro::Task<void> exporting(std::optional<ReportFormat> format);
+    void tell(const ExportOutcome& outcome);
     void setBusy(bool busy);
     std::optional<QString> filePath() const;
 
@@ -129,7 +130,7 @@ private:
     QFileSystemWatcher* m_watcher;
     QPointer<QuestionDialog> m_question;
     QPointer<CompareSheet> m_sheet;
-    std::vector<QCoro::Task<void>> m_tasks;
+    ControlCommand* m_exporting;
 };
 
 } // namespace corvane

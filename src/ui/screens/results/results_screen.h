@@ -23,6 +23,7 @@ namespace corvane {
 class ActionNote;
 class ArchiveSummaryCard;
 class CompareBar;
+class ControlCommand;
 class DayCard;
 class EmptyState;
 class FilterCard;
@@ -81,7 +82,8 @@ private:
     void onRowClicked(ReportRow& row);
     void onLanguageChanged();
     void showFolderState(bool readable);
-    QCoro::Task<void> deleteAll();
+    // Whether the operator lets every report go.
+    QCoro::Task<bool> confirmDeleteAll();
 
     WindowContext& m_context;
     const S* m_s;
@@ -110,7 +112,7 @@ private:
     QHash<QString, FigureHistoryCard::Summary> m_histories;
 
     QPointer<QuestionDialog> m_question;
-    std::optional<QCoro::Task<void>> m_deleting;
+    ControlCommand* m_deleting;
 };
 
 } // namespace corvane
