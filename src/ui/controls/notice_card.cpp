@@ -63,7 +63,7 @@ QString elidedToLines(const QString& text, const QFont& font, int width, int lin
 NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
     : QWidget(parent), m_id(notice.id), m_message(notice.message),
       m_toneColour(ThemeColors::tone(notice.tone)), m_icon(new QLabel(this)),
-      m_text(new QLabel(this)), m_close(new QToolButton(parent)),
+      m_text(new QLabel(this)), m_close(new QToolButton(parent)), m_closeWidget(m_close.data()),
       m_opacity(new QGraphicsOpacityEffect(this)),
       m_closeOpacity(new QGraphicsOpacityEffect(m_close)), m_animation(new QVariantAnimation(this))
 {
@@ -175,7 +175,9 @@ void NoticeCard::bringToFront()
 
 bool NoticeCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_close) {
+    // Compared as a widget: the button also sends events while it is being destroyed, when it
+    // is no longer a tool button.
+    if (watched == m_closeWidget.data()) {
         if (event->type() == QEvent::Enter && !m_leaving)
             emit pointerRests(m_id);
         else if (event->type() == QEvent::Leave)

@@ -71,6 +71,9 @@ private:
     QLabel* m_icon;
     QLabel* m_text;
     QPointer<QToolButton> m_close;
+    // The same button, for the event filter: a QPointer of a QToolButton would cast a widget
+    // already taken down to one.
+    QPointer<QWidget> m_closeWidget;
     QGraphicsOpacityEffect* m_opacity;
     QGraphicsOpacityEffect* m_closeOpacity;
     QVariantAnimation* m_animation;
