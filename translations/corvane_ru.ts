@@ -4932,5 +4932,9 @@
             <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Selected line</source>
+        <translation>Выбранная строка</translation>
+    </message>
 </context>
 </TS>

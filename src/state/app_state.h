@@ -24,6 +24,7 @@
 #include "report_store.h"
 #include "reports_reading.h"
 #include "run_recorder.h"
+#include "session_lines.h"
 #include "state_concerns.h"
 
 #include <optional>
@@ -55,7 +56,8 @@ class AppState : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int logLimit = 5000;
+    // Lines kept of each kind of log line: events, and frame traffic.
+    static constexpr int logLimit = SessionLines::limitPerKind;
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
     AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
@@ -111,7 +113,7 @@ public:
     // The bench's over-limit bits when it put the motor down by itself.
     quint32 limitCut() const { return m_limitCut; }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
-    const QList<LogEntry>& logs() const { return m_logs; }
+    const QList<LogEntry>& logs() const { return m_logs.lines(); }
     bool escPassthrough() const;
     bool benchUnresponsive() const;
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
@@ -243,9 +245,9 @@ signals:
 
     // `count` lines were appended at the end of logs().
     void logAppended(int count);
-    // `count` lines were dropped from the front of logs(); on a full log an append comes
-    // right after it.
-    void logTrimmed(int count);
+    // The line at `row` of logs() was dropped, the oldest of its kind in a full log; the
+    // append that made room comes right after it.
+    void logDropped(int row);
     void logCleared();
 
     // Rows [first, first + count) of runs() came or went.
@@ -309,9 +311,7 @@ private:
     std::optional<LimitCode> m_limitWarning;
     quint32 m_limitCut = 0;
     std::optional<AckMessage> m_lastRefusal;
-    // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
-    // log takes a line in constant time.
-    QList<LogEntry> m_logs;
+    SessionLines m_logs;
     StateConcerns m_announced;
     bool m_procedureReady = true;
     bool m_wasConnected = false;

@@ -106,6 +106,8 @@ public:
 private:
     void onProgramEnded(RunEnd end, const std::optional<LimitCode>& code);
     void endRun(RunTaskStatus status);
+    // How the recording program ended, for the log, from the status it ends with.
+    RunEnd programEndOf(RunTaskStatus status) const;
     // Takes the journal's fault when it came or went, and logs it; the caller notifies.
     void followJournalFault();
 
