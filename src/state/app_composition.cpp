@@ -56,6 +56,13 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
         std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
     m_scan = std::make_unique<BenchScan>(central, clock);
     m_virtualBench = std::make_unique<VirtualBenchChoice>();
+    // The command line keeps its virtual sessions out of the settings altogether; the window
+    // shares them with the real bench, so only the profile cache is kept apart.
+    QObject::connect(m_virtualBench.get(), &VirtualBenchChoice::changed, m_appState.get(),
+                     [choice = m_virtualBench.get(), state = m_appState.get()] {
+                         if (choice->inUse())
+                             state->leaveProfileCacheAlone();
+                     });
     m_seriesSelection = std::make_unique<SeriesSelection>();
 }
 

@@ -50,6 +50,7 @@ public:
     // The devices around, for the connection screen.
     BenchScan& scan() const { return *m_scan; }
     // Whether the session runs on the virtual bench, and the offer of it; start-up fills it in.
+    // Once it is in use the real bench's cached profiles are left alone.
     VirtualBenchChoice& virtualBench() const { return *m_virtualBench; }
     // The series each kind of run shows on its chart, shared by every screen this session.
     SeriesSelection& seriesSelection() const { return *m_seriesSelection; }

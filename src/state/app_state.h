@@ -147,6 +147,9 @@ public:
     void clearRefusal();
     void clearLogs();
     void acknowledgeSilence();
+    // The session runs on the virtual bench from now on: the real bench's cached profiles
+    // are neither shown nor overwritten.
+    void leaveProfileCacheAlone() { m_profiles.leaveCacheAlone(); }
 
     // --- program settings
     AnalyzeMode mode() const { return m_settings.mode(); }
