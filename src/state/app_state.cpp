@@ -130,7 +130,21 @@ void AppState::finishReadingReports(const ReportStore::Listing& listing,
     // Said even when the folder added nothing, so a view waiting for the list stops waiting.
     if (!m_reports.finishLoad(listing, std::move(outcomes)))
         emit reportsReset();
+    if (std::exchange(m_syncAfterReading, false))
+        m_reports.syncWithFolder();
     notify();
+}
+
+void AppState::syncReportsWithFolder()
+{
+    if (m_disposed)
+        return;
+    if (reportsLoading()) {
+        m_syncAfterReading = true;
+        return;
+    }
+    if (m_reports.syncWithFolder())
+        notify();
 }
 
 void AppState::notify()

@@ -20,6 +20,7 @@
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "protocol/device_command.h"
+#include "report_folder_watcher.h"
 #include "report_list.h"
 #include "report_store.h"
 #include "reports_reading.h"
@@ -52,7 +53,7 @@ struct AnalysisDoneMessage;
 // bench, never the button. Emits changed() after every change, and besides it one signal
 // for each concern, only when that concern changed, so a view redraws what moved and no
 // more. Every signal comes after the change it announces.
-class AppState : public QObject {
+class AppState : public QObject, public WatchedReports {
     Q_OBJECT
 
 public:
@@ -210,7 +211,11 @@ public:
     std::vector<AnalyzeMode> testedModes() const { return m_reports.testedModes(); }
     void deleteReport(const AnalysisRun& run);
     void clearReports();
-    std::optional<QString> reportsFolder() const { return m_reports.reportsFolder(); }
+    std::optional<QString> reportsFolder() const override { return m_reports.reportsFolder(); }
+    // Takes what other programs wrote to the reports folder or deleted from it; while the
+    // folder is still being read, once that is done.
+    void syncReportsWithFolder() override;
+    QStringList reportsThatDidNotRead() const override { return m_reports.unreadableReports(); }
     QString reportFileBase(const AnalysisRun& run) const { return m_reports.reportFileBase(run); }
 
     // Stops listening, silences the runner and leaves the journal of a recording run on disk
@@ -332,6 +337,8 @@ private:
     // Joined before the state goes, so what it posts back always finds the state alive.
     std::thread m_reportsReader;
     bool m_reportsRead = false;
+    // The folder changed while it was being read.
+    bool m_syncAfterReading = false;
 };
 
 } // namespace corvane
