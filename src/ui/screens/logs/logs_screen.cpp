@@ -165,7 +165,7 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     // A frame is one long word: it wraps anywhere rather than running off the side.
     m_selectedLine->setReadOnly(true);
     m_selectedLine->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_selectedLine->setFont(ThemeFonts::text(12));
+    m_selectedLine->setFont(ThemeFonts::mono(LogLineDelegate::fontSize));
     m_selectedLine->setFrameShape(QFrame::NoFrame);
     m_selectedLine->setFixedHeight(4 * m_selectedLine->fontMetrics().lineSpacing() + 8);
     m_selectedLine->hide();
