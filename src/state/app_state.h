@@ -59,6 +59,7 @@ class AppState : public QObject, public WatchedReports {
 public:
     // Lines kept of each kind of log line: events, and frame traffic.
     static constexpr int logLimit = SessionLines::limitPerKind;
+    static constexpr int logCapacity = SessionLines::capacity;
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
     AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,

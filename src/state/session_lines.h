@@ -15,6 +15,8 @@ namespace corvane {
 class SessionLines {
 public:
     static constexpr int limitPerKind = 5000;
+    // Both shares full.
+    static constexpr int capacity = 2 * limitPerKind;
 
     const QList<LogEntry>& lines() const { return m_lines; }
     // Before an append: when the share of a line of `level` is full, lets its oldest line
