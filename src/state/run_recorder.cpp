@@ -62,6 +62,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_taskRun = m_currentRun;
     m_taskStatus.reset();
     m_limitStop.reset();
+    m_cutByBench = false;
     m_endReason.reset();
     const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
     m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
@@ -158,6 +159,7 @@ void RunRecorder::cutByBench(const std::optional<LimitCode>& code)
 {
     if (!m_analyzing)
         return;
+    m_cutByBench = true;
     if (m_runner) {
         m_runner->cut(code);
         return;
@@ -224,7 +226,7 @@ RunEnd RunRecorder::programEndOf(RunTaskStatus status) const
 {
     if (m_endReason == RunEndReason::benchRefusedThrottle)
         return RunEnd::throttleRefused;
-    if (m_limitStop)
+    if (m_limitStop || m_cutByBench)
         return RunEnd::limit;
     return status == RunTaskStatus::finished ? RunEnd::finished : RunEnd::stopped;
 }

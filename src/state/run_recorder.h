@@ -125,6 +125,8 @@ private:
     std::optional<SampleFloodGate> m_floodGate;
     std::unique_ptr<ProcedureRunner> m_runner;
     std::optional<LimitCode> m_limitStop;
+    // The bench put the motor down itself, naming a limit or not.
+    bool m_cutByBench = false;
     std::optional<RunEndReason> m_endReason;
     std::optional<QString> m_recordingFault;
     std::shared_ptr<const AnalysisRun> m_taskRun;

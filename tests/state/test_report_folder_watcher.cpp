@@ -49,6 +49,7 @@ private slots:
     void aReportFromOutsideComesAfterTheEventsSettleAndGoesWhenDeleted();
     void aBurstIsOneLookThatReadsOnlyNewFiles();
     void aFileThatDoesNotReadIsReadAgainOnlyOnceRewritten();
+    void aLookWhileTheFolderIsBeingReadWaitsForTheReading();
 };
 
 void TestReportFolderWatcher::aReportFromOutsideComesAfterTheEventsSettleAndGoesWhenDeleted()
@@ -139,6 +140,25 @@ void TestReportFolderWatcher::aFileThatDoesNotReadIsReadAgainOnlyOnceRewritten()
     QTRY_VERIFY(watcher.settling());
     app.run(ReportFolderWatcher::settleMs);
     QCOMPARE(app.state().reports().size(), size_t(1));
+}
+
+void TestReportFolderWatcher::aLookWhileTheFolderIsBeingReadWaitsForTheReading()
+{
+    QTemporaryDir folder;
+    OtherProgram commandLine(folder.path());
+    QVERIFY(!commandLine.save(testruns::startMicros).isEmpty());
+    AppOnVirtualBench app({}, folder.path(), ReportsReading::inBackground);
+    AppState& state = app.state();
+    QVERIFY(state.reportsLoading());
+
+    // Written after the folder was listed: only a look at the folder finds it.
+    QVERIFY(!commandLine.save(testruns::startMicros + minute).isEmpty());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("ReportStore: ")));
+    // Taken now, the look would read the folder a second time under the reading.
+    state.syncReportsWithFolder();
+    QVERIFY(state.reports().empty());
+    QTRY_VERIFY(!state.reportsLoading());
+    QCOMPARE(state.reports().size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestReportFolderWatcher)
