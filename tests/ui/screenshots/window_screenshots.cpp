@@ -488,6 +488,9 @@ QList<Scene> scenes()
                              logs->list()->setCurrentIndex(line);
                      }
                      app.run(400);
+                     QCoreApplication::processEvents();
+                     logs->setAutoScroll(false);
+                     logs->list()->scrollTo(logs->list()->currentIndex());
                  }});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
