@@ -100,13 +100,26 @@ const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
 
 BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost& host)
     : m_clock(clock), m_config(std::move(config)), m_host(host), m_motor(clock, m_config.physics),
-      m_profiles(m_config.profileSlots, m_config.profiles, m_config.activeProfile),
+      m_flash(m_config.flashFile), m_profiles(storedProfiles()),
       m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
 {
     powerUp();
 }
 
 BenchFirmware::~BenchFirmware() = default;
+
+BenchProfileStore BenchFirmware::storedProfiles() const
+{
+    if (const std::optional<BenchFlash::Contents> kept = m_flash.read())
+        return BenchProfileStore(m_config.profileSlots, kept->profiles, kept->activeName);
+    return BenchProfileStore(m_config.profileSlots, m_config.profiles, m_config.activeProfile);
+}
+
+void BenchFirmware::keepProfiles() const
+{
+    const MotorProfile* active = m_profiles.active();
+    m_flash.write({m_profiles.profiles(), active ? active->name : QString()});
+}
 
 void BenchFirmware::powerUp()
 {
@@ -496,6 +509,7 @@ BenchAnswer BenchFirmware::selectProfile(const Json& command)
         return BenchAnswer::refused(*refusal);
     if (const auto refusal = m_profiles.select(textOf(command, "name")))
         return BenchAnswer::refused(*refusal);
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -507,6 +521,7 @@ BenchAnswer BenchFirmware::deleteProfile(const Json& command)
     if (const auto refusal = m_profiles.remove(textOf(command, "name")))
         return BenchAnswer::refused(*refusal);
     m_slotsFullRefused = m_slotsFullRefused && m_profiles.full();
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -517,6 +532,7 @@ BenchAnswer BenchFirmware::updateProfile(const Json& command)
         return BenchAnswer::refused(*refusal);
     if (const auto refusal = m_profiles.update(asStored(MotorProfile::fromJson(command))))
         return BenchAnswer::refused(*refusal);
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -531,6 +547,7 @@ BenchAnswer BenchFirmware::createProfile(const Json& command)
         m_slotsFullRefused = m_slotsFullRefused || wasFull;
         return BenchAnswer::refused(*refusal);
     }
+    keepProfiles();
     return BenchAnswer::done();
 }
 

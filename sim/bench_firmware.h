@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench_answer.h"
+#include "bench_flash.h"
 #include "bench_motor.h"
 #include "bench_profile_store.h"
 #include "firmware_receiver.h"
@@ -68,6 +69,10 @@ private:
     void transmitFrame(const QByteArray& text);
     void after(qint64 ms, std::function<void()> action);
     void powerUp();
+    // The profiles as the flash keeps them, or as configured when it keeps none.
+    BenchProfileStore storedProfiles() const;
+    // After a change of the profiles or the selection.
+    void keepProfiles() const;
     void restartSampling();
     void restartProfileFlood();
     void scheduleLinkDrop();
@@ -109,6 +114,7 @@ private:
     VirtualBenchConfig m_config;
     BenchHost& m_host;
     BenchMotor m_motor;
+    BenchFlash m_flash;
     BenchProfileStore m_profiles;
     FirmwareReceiver m_firmware;
     QByteArray m_flashedImage;

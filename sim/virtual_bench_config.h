@@ -91,6 +91,10 @@ struct VirtualBenchConfig {
     // without them the armed bit of an arm comes only with the next sample.
     bool answersCarryStatusWords = true;
     BenchFaults faults;
+    // The file that keeps the bench's profiles across restarts, as a real bench's flash
+    // does; what it holds replaces `profiles` and `activeProfile` at power-up. Empty: the
+    // bench forgets them when it goes.
+    QString flashFile;
 
     QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }
 
@@ -99,6 +103,11 @@ struct VirtualBenchConfig {
     static MotorProfile sensibleProfile();
     // The model's default propulsion unit on a pack large enough for an hour at full power.
     static PropulsionSetup defaultPhysics();
+    // The default bench, keeping its profiles in its file under `dataFolder` (the
+    // application's data folder in the product).
+    static VirtualBenchConfig keptIn(const QString& dataFolder);
+    // keptIn() the application's data folder: the product's virtual bench.
+    static VirtualBenchConfig keptInAppData();
 };
 
 } // namespace corvane

@@ -5013,5 +5013,9 @@
         <source>The bench did not confirm the disarm: the motor is still armed, so the window stays open. Close it again to retry, or switch the bench off.</source>
         <translation>Стенд не подтвердил снятие с взвода: мотор всё ещё взведён, поэтому окно остаётся открытым. Закройте его ещё раз, чтобы повторить попытку, или выключите стенд.</translation>
     </message>
+    <message>
+        <source>Selected line</source>
+        <translation>Выбранная строка</translation>
+    </message>
 </context>
 </TS>

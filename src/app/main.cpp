@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
         auto radio = std::make_unique<SimRadio>(clock);
         QStringList onAir;
         if (virtualBenchWanted()) {
-            putVirtualBenchOnAir(*radio, clock);
+            putVirtualBenchOnAir(*radio, clock, VirtualBenchConfig::keptInAppData());
             onAir.append(QStringLiteral("the virtual bench"));
         }
         if (bridgeWanted()) {
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         // Offered only while the adapter cannot be used, so no link is open on it then.
         virtualBench.setPutOnAir([&laterAir, &central, &clock] {
             laterAir = std::make_unique<SimRadio>(clock);
-            putVirtualBenchOnAir(*laterAir, clock);
+            putVirtualBenchOnAir(*laterAir, clock, VirtualBenchConfig::keptInAppData());
             central.switchTo(*laterAir);
             qCInfo(lcStartup).noquote()
                 << QStringLiteral("Bluetooth: the simulated radio, with the virtual bench on the "

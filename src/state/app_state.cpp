@@ -135,7 +135,21 @@ void AppState::finishReadingReports(const ReportStore::Listing& listing,
     // Said even when the folder added nothing, so a view waiting for the list stops waiting.
     if (!m_reports.finishLoad(listing, std::move(outcomes)))
         emit reportsReset();
+    if (std::exchange(m_syncAfterReading, false))
+        m_reports.syncWithFolder();
     notify();
+}
+
+void AppState::syncReportsWithFolder()
+{
+    if (m_disposed)
+        return;
+    if (reportsLoading()) {
+        m_syncAfterReading = true;
+        return;
+    }
+    if (m_reports.syncWithFolder())
+        notify();
 }
 
 void AppState::notify()
@@ -240,12 +254,9 @@ void AppState::onSample(const TelemetryData& sample)
 
 void AppState::onLog(const LogEntry& entry)
 {
-    if (m_logs.size() >= logLimit) {
-        const int dropped = int(m_logs.size() - logLimit + 1);
-        m_logs.remove(0, dropped);
-        if (!m_disposed)
-            emit logTrimmed(dropped);
-    }
+    const std::optional<int> dropped = m_logs.makeRoomFor(entry.level);
+    if (dropped && !m_disposed)
+        emit logDropped(*dropped);
     m_logs.append(entry);
     if (!m_disposed)
         emit logAppended(1);
@@ -655,9 +666,7 @@ void AppState::clearRefusal()
 
 void AppState::clearLogs()
 {
-    const bool wasEmpty = m_logs.isEmpty();
-    m_logs.clear();
-    if (!wasEmpty && !m_disposed)
+    if (m_logs.clear() && !m_disposed)
         emit logCleared();
     notify();
 }

@@ -26,10 +26,12 @@
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "protocol/device_command.h"
+#include "report_folder_watcher.h"
 #include "report_list.h"
 #include "report_store.h"
 #include "reports_reading.h"
 #include "run_recorder.h"
+#include "session_lines.h"
 #include "state_concerns.h"
 
 #include <optional>
@@ -57,11 +59,13 @@ struct AnalysisDoneMessage;
 // bench, never the button. Emits changed() after every change, and besides it one signal
 // for each concern, only when that concern changed, so a view redraws what moved and no
 // more. Every signal comes after the change it announces.
-class AppState : public QObject {
+class AppState : public QObject, public WatchedReports {
     Q_OBJECT
 
 public:
-    static constexpr int logLimit = 5000;
+    // Lines kept of each kind of log line: events, and frame traffic.
+    static constexpr int logLimit = SessionLines::limitPerKind;
+    static constexpr int logCapacity = SessionLines::capacity;
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
     AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
@@ -125,7 +129,7 @@ public:
     // shows; none when the bench named no limit.
     const std::optional<RunEndLimit>& limitCutLimit() const { return m_limitCutLimit; }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
-    const QList<LogEntry>& logs() const { return m_logs; }
+    const QList<LogEntry>& logs() const { return m_logs.lines(); }
     bool escPassthrough() const;
     bool benchUnresponsive() const;
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
@@ -180,6 +184,9 @@ public:
     void clearRefusal();
     void clearLogs();
     void acknowledgeSilence();
+    // The session runs on the virtual bench from now on: the real bench's cached profiles
+    // are neither shown nor overwritten.
+    void leaveProfileCacheAlone() { m_profiles.leaveCacheAlone(); }
 
     // --- program settings
     AnalyzeMode mode() const { return m_settings.mode(); }
@@ -241,7 +248,11 @@ public:
     std::vector<AnalyzeMode> testedModes() const { return m_reports.testedModes(); }
     void deleteReport(const AnalysisRun& run);
     void clearReports();
-    std::optional<QString> reportsFolder() const { return m_reports.reportsFolder(); }
+    std::optional<QString> reportsFolder() const override { return m_reports.reportsFolder(); }
+    // Takes what other programs wrote to the reports folder or deleted from it; while the
+    // folder is still being read, once that is done.
+    void syncReportsWithFolder() override;
+    QStringList reportsThatDidNotRead() const override { return m_reports.unreadableReports(); }
     QString reportFileBase(const AnalysisRun& run) const { return m_reports.reportFileBase(run); }
 
     // Stops listening, silences the runner and leaves the journal of a recording run on disk
@@ -279,9 +290,9 @@ signals:
 
     // `count` lines were appended at the end of logs().
     void logAppended(int count);
-    // `count` lines were dropped from the front of logs(); on a full log an append comes
-    // right after it.
-    void logTrimmed(int count);
+    // The line at `row` of logs() was dropped, the oldest of its kind in a full log; the
+    // append that made room comes right after it.
+    void logDropped(int row);
     void logCleared();
 
     // Rows [first, first + count) of runs() came or went.
@@ -359,9 +370,7 @@ private:
     // The sample being handled, or the last one: the reading a cut came with.
     std::optional<TelemetryData> m_lastSample;
     std::optional<AckMessage> m_lastRefusal;
-    // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
-    // log takes a line in constant time.
-    QList<LogEntry> m_logs;
+    SessionLines m_logs;
     StateConcerns m_announced;
     bool m_procedureReady = true;
     bool m_wasConnected = false;
@@ -379,6 +388,8 @@ private:
     // Joined before the state goes, so what it posts back always finds the state alive.
     std::thread m_reportsReader;
     bool m_reportsRead = false;
+    // The folder changed while it was being read.
+    bool m_syncAfterReading = false;
 };
 
 } // namespace corvane

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -122,6 +123,7 @@ void BenchProfiles::restoreCached()
         return;
     }
     m_profiles = profiles;
+    m_showingCache = true;
     if (head->more) {
         qCWarning(lcState).noquote()
             << QStringLiteral("BenchProfiles: the cached list holds more than the %1 profiles a "
@@ -132,8 +134,19 @@ void BenchProfiles::restoreCached()
     m_notify();
 }
 
+void BenchProfiles::leaveCacheAlone()
+{
+    m_cacheKept = false;
+    if (!std::exchange(m_showingCache, false))
+        return;
+    m_profiles.clear();
+    m_notify();
+}
+
 void BenchProfiles::writeCache() const
 {
+    if (!m_cacheKept)
+        return;
     Json list = Json::array();
     for (const MotorProfile& profile : m_profiles)
         list.push_back(profile.toJson());
@@ -142,6 +155,7 @@ void BenchProfiles::writeCache() const
 
 void BenchProfiles::takeList(const QList<MotorProfile>& profiles)
 {
+    m_showingCache = false;
     if (profiles == m_profiles)
         return;
     m_profiles = profiles;

@@ -61,6 +61,10 @@ public:
     // says why and where its samples wait for the next start. The reports this pushed beyond
     // the store's limit leave the list.
     ReportSave keep(StoredRun run, const std::shared_ptr<RunJournal>& journal);
+    // Takes what another program wrote to the folder or deleted from it since the last look
+    // (ReportStore::syncWithFolder).
+    bool syncWithFolder();
+    QStringList unreadableReports() const { return m_store.unreadableReports(); }
     bool deleteReport(const AnalysisRun& run);
     bool clearReports();
 
@@ -72,6 +76,8 @@ private:
     bool holds(const ReportStore::ListedRun& listed) const;
     bool add(std::vector<ReportStore::ListedRun> runs);
     void dropPruned();
+    // Drops the run listed from that file; whether it was listed.
+    bool dropListed(const ReportStore::RunFile& file);
     void drop(std::vector<StoredRun>::iterator run);
     std::vector<StoredRun>::iterator find(const AnalysisRun& run);
 

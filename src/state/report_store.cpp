@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -142,6 +143,7 @@ ReportStore::Listing ReportStore::listFiles()
     Listing listing;
     m_scanned = true;
     m_index.clear();
+    m_unreadable.clear();
     try {
         listing.files = regularFilesIn(*m_folder, {reportExtension});
     } catch (const std::filesystem::filesystem_error& error) {
@@ -157,10 +159,12 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Outcome
     // Lines and entries in the listing's order, whichever file was read first.
     for (size_t i = 0; i < listing.files.size() && i < outcomes.size(); ++i) {
         const NativeFile& file = listing.files[i];
-        std::optional<AnalysisRun> run = runOf(pathOf(file), std::move(outcomes[i]));
-        if (!run)
-            continue;
         const QString base = withoutExtension(file.name, reportExtension);
+        std::optional<AnalysisRun> run = runOf(pathOf(file), std::move(outcomes[i]));
+        if (!run) {
+            m_unreadable[base] = modifiedMicros(file.path);
+            continue;
+        }
         // A run written since the listing is already known under its own name.
         if (std::none_of(m_index.begin(), m_index.end(),
                          [&](const Entry& entry) { return entry.base == base; }))
@@ -173,6 +177,62 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Outcome
         return a.run.startMicros() < b.run.startMicros();
     });
     return runs;
+}
+
+ReportStore::FolderChange ReportStore::syncWithFolder()
+{
+    FolderChange change;
+    if (!m_folder || !m_scanned)
+        return change;
+    std::vector<NativeFile> files;
+    try {
+        files = regularFilesIn(*m_folder, {reportExtension});
+    } catch (const std::filesystem::filesystem_error& error) {
+        warn(QStringLiteral("cannot list reports — %1").arg(fileSystemErrorText(error.code())));
+        return change;
+    }
+    std::set<QString> known;
+    for (const Entry& entry : m_index)
+        known.insert(entry.base);
+    std::set<QString> present;
+    for (const NativeFile& file : files) {
+        const QString base = withoutExtension(file.name, reportExtension);
+        present.insert(base);
+        if (known.contains(base))
+            continue;
+        const std::optional<qint64> modified = modifiedMicros(file.path);
+        const auto unread = m_unreadable.find(base);
+        if (unread != m_unreadable.end() && unread->second == modified)
+            continue;
+        std::optional<AnalysisRun> run = runOf(pathOf(file), ReportFileReader::read(file.path));
+        if (!run) {
+            m_unreadable[base] = modified;
+            continue;
+        }
+        m_unreadable.erase(base);
+        m_index.push_back({run->id(), base, file.path, run->startMicros(), modified, 0});
+        change.added.push_back({std::move(*run), base});
+    }
+    std::erase_if(m_unreadable, [&](const auto& file) { return !present.contains(file.first); });
+    std::erase_if(m_index, [&](const Entry& entry) {
+        if (present.contains(entry.base))
+            return false;
+        change.removed.push_back({entry.id, entry.base});
+        return true;
+    });
+    std::stable_sort(change.added.begin(), change.added.end(),
+                     [](const ListedRun& a, const ListedRun& b) {
+                         return a.run.startMicros() < b.run.startMicros();
+                     });
+    return change;
+}
+
+QStringList ReportStore::unreadableReports() const
+{
+    QStringList paths;
+    for (const auto& file : m_unreadable)
+        paths.append(filePath(file.first, reportExtension));
+    return paths;
 }
 
 void ReportStore::warnOfFutureDates() const

@@ -3,7 +3,10 @@
 #include "domain/procedure_spec.h"
 #include "domain/profile_field.h"
 #include "platform/clock.h"
+#include "program_log_lines.h"
 #include "protocol/device_message.h"
+
+#include <QFileInfo>
 
 namespace corvane {
 
@@ -59,6 +62,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_taskRun = m_currentRun;
     m_taskStatus.reset();
     m_limitStop.reset();
+    m_cutByBench = false;
     m_endReason.reset();
     m_endLimit.reset();
     m_stopReason.reset();
@@ -78,6 +82,11 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_runner = std::make_unique<ProcedureRunner>(
         m_clock, plan, m_hooks.setThrottle, m_limits,
         [this](RunEnd end, const std::optional<LimitCode>& code) { onProgramEnded(end, code); });
+    m_hooks.logNote(ProgramLogLines::started(mode, params));
+    m_runner->setOnStep([this, plan](int index) {
+        m_hooks.logNote(ProgramLogLines::step(index, int(plan.segments().size()),
+                                              plan.segments()[std::size_t(index)]));
+    });
     m_runner->start();
 }
 
@@ -125,6 +134,7 @@ void RunRecorder::pause()
         m_journal->flush();
     followJournalFault();
     m_paused = true;
+    m_hooks.logNote(ProgramLogLines::paused());
     m_hooks.notify();
 }
 
@@ -135,6 +145,7 @@ void RunRecorder::resume()
     if (m_runner)
         m_runner->resume();
     m_paused = false;
+    m_hooks.logNote(ProgramLogLines::resumed());
     m_hooks.notify();
 }
 
@@ -188,6 +199,7 @@ void RunRecorder::cutByBench(const std::optional<RunEndLimit>& cut)
     }
     if (!m_analyzing)
         return;
+    m_cutByBench = true;
     if (m_runner) {
         m_stopReason = RunEndReason::benchLimitCut;
         m_benchCut = cut;
@@ -269,6 +281,8 @@ void RunRecorder::endRun(RunTaskStatus status)
     if (m_runner)
         m_runner->dispose();
     m_runner.reset();
+    if (m_analyzing)
+        m_hooks.logNote(ProgramLogLines::ended(programEndOf(status), m_limitStop));
     m_recording = false;
     m_analyzing = false;
     m_paused = false;
@@ -285,11 +299,22 @@ void RunRecorder::endRun(RunTaskStatus status)
         run->setCompleted(true);
     if (run->samples().count() > 0) {
         m_taskSave = m_reports.keep(run, journal);
+        if (m_taskSave->reportPath)
+            m_hooks.logNote(ProgramLogLines::saved(QFileInfo(*m_taskSave->reportPath).fileName()));
         m_hooks.saved(*m_taskSave);
     } else if (journal) {
         journal->discard();
     }
     m_hooks.notify();
+}
+
+RunEnd RunRecorder::programEndOf(RunTaskStatus status) const
+{
+    if (m_endReason == RunEndReason::benchRefusedThrottle)
+        return RunEnd::throttleRefused;
+    if (m_limitStop || m_cutByBench)
+        return RunEnd::limit;
+    return status == RunTaskStatus::finished ? RunEnd::finished : RunEnd::stopped;
 }
 
 bool RunRecorder::dismissRunTask()

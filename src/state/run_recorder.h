@@ -124,6 +124,8 @@ private:
     // caller ends the run.
     void noteEnd(std::optional<RunEndReason> reason, std::optional<RunEndLimit> cut);
     void endRun(RunTaskStatus status);
+    // How the recording program ended, for the log, from the status it ends with.
+    RunEnd programEndOf(RunTaskStatus status) const;
     // Takes the journal's fault when it came or went, and logs it; the caller notifies.
     void followJournalFault();
 
@@ -143,6 +145,8 @@ private:
     RunLimits m_limits;
     std::optional<TelemetryData> m_lastSample;
     std::optional<LimitCode> m_limitStop;
+    // The bench put the motor down itself, naming a limit or not.
+    bool m_cutByBench = false;
     std::optional<RunEndReason> m_endReason;
     std::optional<RunEndLimit> m_endLimit;
     // Why the runner is being stopped, for its end to record: the fault or the bench's cut.

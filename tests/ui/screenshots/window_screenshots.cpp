@@ -17,11 +17,14 @@
 #include "transport/nordic_uart.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/models/log_filter_model.h"
+#include "ui/models/log_model.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/profiles/insight_card.h"
 #include "ui/screens/profiles/number_field.h"
 #include "ui/screens/profiles/profile_list_card.h"
@@ -52,6 +55,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -469,6 +473,25 @@ QList<Scene> scenes()
                      runSweep(app, window, 65'000, false);
                  },
                  lowCurrentBench});
+    list.append({QStringLiteral("logs-program"),
+                 QStringLiteral("The logs tab after a sweep, its start line selected and wrapped"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 65'000, false);
+                     go(window, AppTab::logs);
+                     auto* logs = window.findChild<LogsScreen*>();
+                     const LogFilterModel& lines = logs->lines();
+                     for (int row = 0; row < lines.rowCount(); ++row) {
+                         const QModelIndex line = lines.index(row, 0);
+                         if (line.data(LogModel::MessageRole)
+                                 .toString()
+                                 .startsWith(QStringLiteral("Program sweep started")))
+                             logs->list()->setCurrentIndex(line);
+                     }
+                     app.run(400);
+                     QCoreApplication::processEvents();
+                     logs->setAutoScroll(false);
+                     logs->list()->scrollTo(logs->list()->currentIndex());
+                 }});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
                  [](AppOnVirtualBench& app, CorvaneApp&) {
