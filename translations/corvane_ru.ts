@@ -450,7 +450,7 @@
     <message>
         <source>Settings</source>
         <comment>tab, short</comment>
-        <translation>Опции</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings</source>

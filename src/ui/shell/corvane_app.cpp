@@ -4,6 +4,7 @@
 #include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
+#include "qt_own_translation.h"
 #include "safe_exit.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
@@ -59,6 +60,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
       m_safeExit(new SafeExit(app.appState(), clock, this))
 {
+    new QtOwnTranslation(m_language, this);
     m_pages->push(m_shell);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,9 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,7 +35,11 @@ void TabButton::setState(const S& s, bool selected, std::optional<TabShut> lock)
 {
     m_selected = selected;
     m_lock = lock;
-    m_shortLabel = tabShortLabel(s, m_tab);
+    const QString shortLabel = tabShortLabel(s, m_tab);
+    if (shortLabel != m_shortLabel) {
+        m_shortLabel = shortLabel;
+        updateGeometry();
+    }
     const QString label = tabLabel(s, m_tab);
     setToolTip(lock ? tabShutReason(s, *lock) : label);
     setAccessibleName(label);
@@ -48,7 +55,13 @@ QSize TabButton::sizeHint() const
 
 QSize TabButton::minimumSizeHint() const
 {
-    return m_shape == Shape::rail ? sizeHint() : QSize(36, barHeight);
+    if (m_shape == Shape::rail)
+        return sizeHint();
+    // A cell never gets narrower than its label at the smallest size, so a long word such as
+    // "Настройки" takes its room from the shorter labels beside it instead of being cut.
+    const QFont smallest = ThemeFonts::text(smallestLabelSize, QFont::Medium);
+    const int label = int(std::ceil(QFontMetricsF(smallest).horizontalAdvance(m_shortLabel)));
+    return QSize(std::max(36, label), barHeight);
 }
 
 void TabButton::enterEvent(QEnterEvent* event)

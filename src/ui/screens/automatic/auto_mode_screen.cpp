@@ -63,7 +63,7 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
             m_context.state.clearRefusal();
             break;
         case ProgramDockStatus::Dismiss::message:
-            setMessage(QString(), NoteTone::info);
+            setMessage(TextOf(), NoteTone::info);
             break;
         case ProgramDockStatus::Dismiss::none:
             break;
@@ -104,9 +104,14 @@ void AutoModeScreen::keep(QCoro::Task<void> task)
         m_tasks.push_back(std::move(task));
 }
 
-void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
+QString AutoModeScreen::message() const
 {
-    m_message = text;
+    return m_message ? m_message(m_context.language.s()) : QString();
+}
+
+void AutoModeScreen::setMessage(TextOf text, NoteTone tone)
+{
+    m_message = std::move(text);
     m_messageTone = tone;
     refresh();
 }
@@ -135,19 +140,19 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
     }
     if (!self)
         co_return;
-    const S& s = m_context.language.s();
     if (failure)
-        setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
+        setMessage([error = operatorErrorOf(failure)](
+                       const S& s) { return runArmFailed(s, operatorErrorText(s, error)); },
                    NoteTone::danger);
     else if (started)
-        setMessage(QString(), NoteTone::info);
+        setMessage(TextOf(), NoteTone::info);
 }
 
 void AutoModeScreen::runAgain()
 {
     AppState& state = m_context.state;
     state.dismissRunTask();
-    setMessage(QString(), NoteTone::info);
+    setMessage(TextOf(), NoteTone::info);
     state.startCurrentProcedure();
 }
 
@@ -181,8 +186,9 @@ QCoro::Task<void> AutoModeScreen::aborting()
     }
     if (!self || !failure)
         co_return;
-    const S& s = m_context.language.s();
-    setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+    setMessage(
+        [error = operatorErrorOf(failure)](const S& s) { return operatorErrorText(s, error); },
+        NoteTone::danger);
 }
 
 void AutoModeScreen::disarm()
@@ -203,13 +209,14 @@ QCoro::Task<void> AutoModeScreen::disarming()
     }
     if (!self)
         co_return;
-    const S& s = m_context.language.s();
     if (failure) {
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+        setMessage(
+            [error = operatorErrorOf(failure)](const S& s) { return operatorErrorText(s, error); },
+            NoteTone::danger);
         co_return;
     }
     m_forceArm = false;
-    setMessage(runMotorDisarmed(s), NoteTone::info);
+    setMessage(&runMotorDisarmed, NoteTone::info);
 }
 
 void AutoModeScreen::tare()
@@ -230,7 +237,7 @@ void AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
     AppState& state = m_context.state;
     state.clearRefusal();
     keep((state.*operation)());
-    setMessage(done(m_context.language.s()), tone);
+    setMessage(done, tone);
 }
 
 void AutoModeScreen::followMode()
@@ -266,7 +273,7 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, state, m_message, m_messageTone), state.programStage(),
+    m_dock->set(s, ProgramDockStatus::of(s, state, message(), m_messageTone), state.programStage(),
                 state.armed());
     refreshChart();
 }

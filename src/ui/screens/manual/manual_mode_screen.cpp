@@ -145,7 +145,8 @@ ManualStage ManualModeScreen::stage() const
 
 std::optional<QString> ManualModeScreen::message() const
 {
-    return m_message ? std::optional<QString>(m_message->text) : std::nullopt;
+    return m_message ? std::optional<QString>(m_message->text(m_context.language.s()))
+                     : std::nullopt;
 }
 
 QWidget* ManualModeScreen::armControl() const
@@ -153,7 +154,7 @@ QWidget* ManualModeScreen::armControl() const
     return m_armSlot->currentWidget();
 }
 
-void ManualModeScreen::setMessage(QString text, NoteTone tone, bool aboutArmedMotor)
+void ManualModeScreen::setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor)
 {
     m_message = Message{std::move(text), tone, aboutArmedMotor};
     updateStatus();
@@ -185,9 +186,9 @@ QCoro::Task<void> ManualModeScreen::throttling(double percent)
     }
     if (!self || !failure)
         co_return;
-    const S& s = m_context.language.s();
-    setMessage(throttleError(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-               true);
+    setMessage([error = operatorErrorOf(failure)](
+                   const S& s) { return throttleError(s, operatorErrorText(s, error)); },
+               NoteTone::danger, true);
 }
 
 void ManualModeScreen::arm()
@@ -213,16 +214,16 @@ QCoro::Task<void> ManualModeScreen::arming()
     if (!self)
         co_return;
     m_operating = false;
-    const S& s = m_context.language.s();
     if (failure) {
-        setMessage(armFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-                   false);
+        setMessage([error = operatorErrorOf(failure)](
+                       const S& s) { return armFailed(s, operatorErrorText(s, error)); },
+                   NoteTone::danger, false);
         co_return;
     }
     if (!sent)
         co_return;
     state.startManualRun();
-    setMessage(motorArmedMessage(s), NoteTone::success, true);
+    setMessage(&motorArmedMessage, NoteTone::success, true);
 }
 
 void ManualModeScreen::disarm()
@@ -243,9 +244,9 @@ QCoro::Task<void> ManualModeScreen::disarming()
     }
     if (!self)
         co_return;
-    const S& s = m_context.language.s();
     if (failure) {
-        setMessage(disarmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
+        setMessage([error = operatorErrorOf(failure)](
+                       const S& s) { return disarmFailed(s, operatorErrorText(s, error)); },
                    NoteTone::danger, true);
         co_return;
     }
@@ -253,12 +254,13 @@ QCoro::Task<void> ManualModeScreen::disarming()
     // The session has ended with the disarm; what its report became is the state's to say.
     const std::optional<ReportSave>& save = state.taskSave();
     if (wasRecording && save && !save->saved() && save->failure)
-        setMessage(reportNotSavedText(s, *save->failure, save->journalPath), NoteTone::danger,
-                   false);
+        setMessage([failure = *save->failure, journal = save->journalPath](
+                       const S& s) { return reportNotSavedText(s, failure, journal); },
+                   NoteTone::danger, false);
     else
-        setMessage(!wasRecording ? motorDisarmedMessage(s)
-                   : save        ? sessionSavedMessage(s)
-                                 : nothingRecordedMessage(s),
+        setMessage(!wasRecording ? &motorDisarmedMessage
+                   : save        ? &sessionSavedMessage
+                                 : &nothingRecordedMessage,
                    NoteTone::info, false);
     rebuild();
 }
@@ -278,7 +280,7 @@ void ManualModeScreen::tare()
         return;
     m_context.state.clearRefusal();
     keep(quietly(m_context.state.tareThrust()));
-    setMessage(loadCellTaredMessage(m_context.language.s()), NoteTone::success, false);
+    setMessage(&loadCellTaredMessage, NoteTone::success, false);
 }
 
 void ManualModeScreen::resetEsc()
@@ -287,7 +289,7 @@ void ManualModeScreen::resetEsc()
         return;
     m_context.state.clearRefusal();
     keep(quietly(m_context.state.resetEsc()));
-    setMessage(escResetMessage(m_context.language.s()), NoteTone::info, false);
+    setMessage(&escResetMessage, NoteTone::info, false);
 }
 
 void ManualModeScreen::rebuild()
@@ -343,7 +345,7 @@ void ManualModeScreen::updateStatus()
         return;
     }
     if (m_message) {
-        m_status->showNote({m_message->text, m_message->tone, [this] {
+        m_status->showNote({m_message->text(s), m_message->tone, [this] {
                                 m_message.reset();
                                 updateStatus();
                             }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/text_of.h"
 #include "manual_stage.h"
 #include "ui/run/run_status_line.h"
 #include "ui/theme/note_tone.h"
@@ -71,7 +72,7 @@ private:
     // A message speaks of the motor armed or of the motor down; once the motor changes over by
     // other means (Escape, the run bar, closing the window) it no longer holds and goes.
     struct Message {
-        QString text;
+        TextOf text;
         NoteTone tone;
         bool aboutArmedMotor;
     };
@@ -81,7 +82,7 @@ private:
     QCoro::Task<void> throttling(double percent);
     QCoro::Task<void> quietly(QCoro::Task<void> operation);
     void keep(QCoro::Task<void> task);
-    void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
+    void setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
     void updateChart();
