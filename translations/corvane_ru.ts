@@ -4932,5 +4932,30 @@
             <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 efficiency</source>
+        <comment>figure value: a share of efficiency given up</comment>
+        <translation>%1 эффективности</translation>
+    </message>
+    <message>
+        <source>mΩ</source>
+        <comment>unit: milliohms</comment>
+        <translation>мОм</translation>
+    </message>
+    <message>
+        <source>°C/min</source>
+        <comment>unit: degrees Celsius per minute</comment>
+        <translation>°C/мин</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <comment>unit: metres per second</comment>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>cm²</source>
+        <comment>unit: square centimetres</comment>
+        <translation>см²</translation>
+    </message>
 </context>
 </TS>

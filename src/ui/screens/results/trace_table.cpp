@@ -29,6 +29,8 @@ FigureDelta firstToLast(const FigureTrace& trace)
                        .trend = trace.trend,
                        .displayA = trace.first().display,
                        .displayB = trace.last().display,
+                       .numberA = trace.first().number,
+                       .numberB = trace.last().number,
                        .valueA = trace.first().value,
                        .valueB = trace.last().value};
 }
@@ -135,7 +137,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
         m_grid->addWidget(left, gridRow, 0);
 
         row.display = textLabel(14, QFont::DemiBold, ThemeColors::textBright());
-        row.display->setText(trace.last().display);
+        row.display->setText(deltaDisplayB(s, firstToLast(trace)));
         row.display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* right = new QWidget;
         auto* values = new QVBoxLayout(right);
