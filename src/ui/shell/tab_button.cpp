@@ -29,6 +29,10 @@ TabButton::TabButton(AppTab tab, Shape shape, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // In the bottom bar a cell may shrink below its comfortable width down to its label's,
+    // so the eight tabs fit the narrowest window.
+    if (m_shape == Shape::bottom)
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TabButton::setState(const S& s, bool selected, std::optional<TabShut> lock)
