@@ -1,11 +1,13 @@
 #include "domain/profile_insight.h"
 #include "domain/run_samples.h"
 #include "l10n/figure_texts.h"
+#include "l10n/program_texts.h"
 #include "l10n/run_control_texts.h"
 #include "ui/run/metric_preview_tile.h"
 #include "ui/run/throttle_bar.h"
 #include "ui/run/throttle_control.h"
 #include "ui/screens/profiles/insight_card.h"
+#include "ui/screens/program/procedure_option.h"
 #include "ui/shell/qt_own_translation.h"
 #include "ui/shell/shell_facts.h"
 #include "ui/shell/tab_bar.h"
@@ -25,6 +27,7 @@ using namespace corvane;
 using namespace corvane::testing;
 
 Q_DECLARE_METATYPE(corvane::MetricSeries)
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
@@ -58,6 +61,8 @@ private slots:
     void qtsOwnTextsFollowTheLanguage();
     void qtsOwnTextsStayEnglishWithoutTheirCatalogue();
     void settingsLabelIsWholeAt400();
+    void programSummariesAreWhole_data();
+    void programSummariesAreWhole();
 };
 
 void TestRussianWindow::throttleBarWritesThePoint()
@@ -172,6 +177,37 @@ void TestRussianWindow::settingsLabelIsWholeAt400()
                  qPrintable(button->shortLabel() + QStringLiteral(" in ") +
                             QString::number(button->labelWidth())));
     }
+}
+
+void TestRussianWindow::programSummariesAreWhole_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<int>("width");
+    for (const AnalyzeMode mode : allAnalyzeModes) {
+        // A quarter of the widest picker, and a half of a narrow one.
+        for (const int width : {280, 200})
+            QTest::newRow(
+                qPrintable(analyzeModeName(mode) + QLatin1Char(' ') + QString::number(width)))
+                << mode << width;
+    }
+}
+
+void TestRussianWindow::programSummariesAreWhole()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(int, width);
+    ProcedureOption option(mode);
+    option.setTexts(procedureTitle(S::russian(), mode), procedureSummary(S::russian(), mode));
+    const int lines = option.summaryLines(width);
+    QVERIFY(lines >= 1);
+    // The height the option asks for holds every line of its summary below the title.
+    const double spacing = QFontMetricsF(ThemeFonts::text(12)).lineSpacing();
+    QVERIFY2(option.heightForWidth(width) >=
+                 ProcedureOption::fullHeight + (std::max(lines, 2) - 2) * spacing - 0.5,
+             qPrintable(QString::number(lines)));
+    QVERIFY(option.hasHeightForWidth());
+    option.setCompact(true);
+    QCOMPARE(option.heightForWidth(width), ProcedureOption::compactHeight);
 }
 
 QTEST_MAIN(TestRussianWindow)
