@@ -35,6 +35,14 @@ QString unitSymbol(Unit unit)
         return QStringLiteral("m/s");
     case Unit::squareCentimetre:
         return QStringLiteral("cm²");
+    case Unit::inch:
+        return QStringLiteral("in");
+    case Unit::millisecond:
+        return QStringLiteral("ms");
+    case Unit::rawThrottle:
+        return QStringLiteral("raw");
+    case Unit::cellCount:
+        return QStringLiteral("S");
     }
     Q_UNREACHABLE();
 }

@@ -23,9 +23,14 @@ enum class Unit {
     celsiusPerMinute,
     metrePerSecond,
     squareCentimetre,
+    inch,
+    millisecond,
+    rawThrottle, // the motor command's own steps
+    cellCount,   // cells in series: "6S"
 };
 
-// The stored symbol, in SI and English: "g", "RPM/V", "°C/min"; empty for none.
+// The stored symbol, in SI and English: "g", "RPM/V", "°C/min"; empty for none. A figure
+// writes speed as "RPM", as its record stores it.
 QString unitSymbol(Unit unit);
 
 } // namespace corvane

@@ -31,8 +31,15 @@ QString unitText(const S& s, Unit unit)
         return s.text(QT_TRANSLATE_NOOP3("S", "m/s", "unit: metres per second"));
     case Unit::squareCentimetre:
         return s.text(QT_TRANSLATE_NOOP3("S", "cm²", "unit: square centimetres"));
+    case Unit::inch:
+        return s.text(QT_TRANSLATE_NOOP3("S", "in", "unit: inches"));
+    case Unit::millisecond:
+        return s.text(QT_TRANSLATE_NOOP3("S", "ms", "unit: milliseconds"));
+    case Unit::rawThrottle:
+        return s.text(QT_TRANSLATE_NOOP3("S", "raw", "unit: raw throttle units"));
     case Unit::percent:
     case Unit::celsius:
+    case Unit::cellCount:
         // Written the same in every language.
         return unitSymbol(unit);
     }

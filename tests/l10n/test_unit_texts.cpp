@@ -94,6 +94,18 @@ void TestUnitTexts::unitsInBothLanguages_data()
     QTest::newRow("square centimetre") << Unit::squareCentimetre << "cm²"
                                        << "cm²"
                                        << "см²";
+    QTest::newRow("inch") << Unit::inch << "in"
+                          << "in"
+                          << "дюйм";
+    QTest::newRow("millisecond") << Unit::millisecond << "ms"
+                                 << "ms"
+                                 << "мс";
+    QTest::newRow("raw throttle") << Unit::rawThrottle << "raw"
+                                  << "raw"
+                                  << "ед.";
+    QTest::newRow("cell count") << Unit::cellCount << "S"
+                                << "S"
+                                << "S";
 }
 
 void TestUnitTexts::unitsInBothLanguages()
