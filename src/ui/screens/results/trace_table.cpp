@@ -99,12 +99,12 @@ TraceTable::TraceTable(QWidget* parent)
     m_grid->setColumnStretch(0, 1);
 }
 
-QString TraceTable::driftLabel(const FigureTrace& trace)
+QString TraceTable::driftLabel(const S& s, const FigureTrace& trace)
 {
     if (!trace.drift())
         return QStringLiteral("—");
     const FigureDelta delta = firstToLast(trace);
-    return (trace.first().value == 0 ? delta.changeText() : delta.relativeText())
+    return (trace.first().value == 0 ? deltaChangeText(s, delta) : delta.relativeText())
         .value_or(QStringLiteral("—"));
 }
 
@@ -151,7 +151,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
             row.sparkline->setData(sparkValues(readings), ThemeColors::accent(),
                                    sparkSpan(readings));
             m_grid->addWidget(row.sparkline, gridRow, 1, Qt::AlignVCenter);
-            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(trace));
+            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(s, trace));
             values->addWidget(row.pill, 0, Qt::AlignRight);
         }
         m_grid->addWidget(right, gridRow, 2, Qt::AlignRight | Qt::AlignVCenter);
