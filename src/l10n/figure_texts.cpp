@@ -171,6 +171,11 @@ QString figureDisplay(const S& s, const RunFigure& figure)
     return figureValueText(s, figure.key, figure.unit, figure.display, figure.number);
 }
 
+QString traceReadingText(const S& s, const FigureTrace& trace, const FigureReading& reading)
+{
+    return figureValueText(s, trace.key, trace.unit, reading.display, reading.number);
+}
+
 QString deltaDisplayA(const S& s, const FigureDelta& delta)
 {
     return figureValueText(s, delta.key, delta.unit, delta.displayA, delta.numberA);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/figure_delta.h"
+#include "domain/figure_trace.h"
 #include "domain/run_figure.h"
 #include "s.h"
 
@@ -25,6 +26,8 @@ std::optional<QString> figureNote(const S& s, const RunFigure& figure);
 QString figureValueText(const S& s, const QString& key, Unit unit, const QString& display,
                         const QString& number);
 QString figureDisplay(const S& s, const RunFigure& figure);
+// One run's reading of a followed figure in the catalogue's language.
+QString traceReadingText(const S& s, const FigureTrace& trace, const FigureReading& reading);
 // The two sides of a comparison in the catalogue's language.
 QString deltaDisplayA(const S& s, const FigureDelta& delta);
 QString deltaDisplayB(const S& s, const FigureDelta& delta);

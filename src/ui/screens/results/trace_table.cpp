@@ -68,7 +68,7 @@ QString noteOf(const S& s, const FigureTrace& trace)
     if (count == 1)
         detail = formatDate(s, trace.first().time);
     else if (const std::optional<FigureReading> best = trace.best())
-        detail = resultsTraceBest(s, best->display, formatDate(s, best->time));
+        detail = resultsTraceBest(s, traceReadingText(s, trace, *best), formatDate(s, best->time));
     else
         detail = resultsTraceSince(s, formatDate(s, trace.first().time));
     return s.reportsTraceRuns(count) + QStringLiteral(" · ") + detail;
@@ -137,7 +137,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
         m_grid->addWidget(left, gridRow, 0);
 
         row.display = textLabel(14, QFont::DemiBold, ThemeColors::textBright());
-        row.display->setText(deltaDisplayB(s, firstToLast(trace)));
+        row.display->setText(traceReadingText(s, trace, trace.last()));
         row.display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* right = new QWidget;
         auto* values = new QVBoxLayout(right);
