@@ -450,7 +450,7 @@
     <message>
         <source>Settings</source>
         <comment>tab, short</comment>
-        <translation>Опции</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -5016,6 +5016,31 @@
     <message>
         <source>Selected line</source>
         <translation>Выбранная строка</translation>
+    </message>
+    <message>
+        <source>%1 efficiency</source>
+        <comment>figure value: a share of efficiency given up</comment>
+        <translation>%1 эффективности</translation>
+    </message>
+    <message>
+        <source>mΩ</source>
+        <comment>unit: milliohms</comment>
+        <translation>мОм</translation>
+    </message>
+    <message>
+        <source>°C/min</source>
+        <comment>unit: degrees Celsius per minute</comment>
+        <translation>°C/мин</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <comment>unit: metres per second</comment>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>cm²</source>
+        <comment>unit: square centimetres</comment>
+        <translation>см²</translation>
     </message>
 </context>
 </TS>

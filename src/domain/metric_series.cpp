@@ -21,14 +21,14 @@ std::optional<double> realOf(const std::optional<qint64>& value)
 const MetricSeriesAttributes& attributesOf(MetricSeries series)
 {
     static const std::array<MetricSeriesAttributes, 8> attributes{{
-        {QStringLiteral("Throttle"), QStringLiteral("%"), 0x6965E6, 1, 0.5, std::nullopt},
-        {QStringLiteral("Voltage"), QStringLiteral("V"), 0x00A7A7, 2, 0.15, std::nullopt},
-        {QStringLiteral("Current"), QStringLiteral("A"), 0xA09600, 2, 0.4, std::nullopt},
-        {QStringLiteral("Power"), QStringLiteral("W"), 0x0093E6, 1, 8.0, std::nullopt},
-        {QStringLiteral("Speed"), QStringLiteral("rpm"), 0x009253, 0, 120.0, std::nullopt},
-        {QStringLiteral("Thrust"), QStringLiteral("g"), 0xB545AE, 1, 6.0, std::nullopt},
-        {QStringLiteral("ESC temp"), QStringLiteral("°C"), 0xEF546C, 1, 0.6, 70.0},
-        {QStringLiteral("Motor temp"), QStringLiteral("°C"), 0xB36300, 1, 0.6, 70.0},
+        {QStringLiteral("Throttle"), Unit::percent, 0x6965E6, 1, 0.5, std::nullopt},
+        {QStringLiteral("Voltage"), Unit::volt, 0x00A7A7, 2, 0.15, std::nullopt},
+        {QStringLiteral("Current"), Unit::ampere, 0xA09600, 2, 0.4, std::nullopt},
+        {QStringLiteral("Power"), Unit::watt, 0x0093E6, 1, 8.0, std::nullopt},
+        {QStringLiteral("Speed"), Unit::rpm, 0x009253, 0, 120.0, std::nullopt},
+        {QStringLiteral("Thrust"), Unit::gram, 0xB545AE, 1, 6.0, std::nullopt},
+        {QStringLiteral("ESC temp"), Unit::celsius, 0xEF546C, 1, 0.6, 70.0},
+        {QStringLiteral("Motor temp"), Unit::celsius, 0xB36300, 1, 0.6, 70.0},
     }};
     return attributes.at(size_t(series));
 }

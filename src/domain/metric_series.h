@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyze_mode.h"
+#include "unit.h"
 
 #include <array>
 #include <optional>
@@ -25,7 +26,7 @@ inline constexpr std::array<MetricSeries, 8> allMetricSeries{
 // plain 0xRRGGBB value so the domain stays free of widgets.
 struct MetricSeriesAttributes {
     QString axisName; // English; axis titles read "<axis name> (<unit>)"
-    QString unit;
+    Unit unit;
     quint32 color;
     int decimals;
     double noise; // typical reading noise: the smoother's noise; four times it is the

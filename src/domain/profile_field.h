@@ -2,6 +2,7 @@
 
 #include "motor_profile.h"
 #include "profile_group.h"
+#include "unit.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@ struct ProfileField {
     const char* name;    // the member of MotorProfile it edits
     const char* wireKey; // the member of the profile's JSON it travels in
     const char* label;   // English
-    const char* unit;    // possibly empty
+    Unit unit;
     ProfileGroup group;
     double min;
     int max;

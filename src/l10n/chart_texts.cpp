@@ -1,6 +1,7 @@
 #include "chart_texts.h"
 
 #include "run_texts.h"
+#include "unit_texts.h"
 
 #include <array>
 
@@ -38,24 +39,7 @@ QString chartText(const S& s, ChartText text)
 
 QString seriesUnit(const S& s, MetricSeries series)
 {
-    switch (series) {
-    case MetricSeries::voltage:
-        return s.text(QT_TRANSLATE_NOOP3("S", "V", "unit: volts"));
-    case MetricSeries::current:
-        return s.text(QT_TRANSLATE_NOOP3("S", "A", "unit: amperes"));
-    case MetricSeries::power:
-        return s.text(QT_TRANSLATE_NOOP3("S", "W", "unit: watts"));
-    case MetricSeries::rpm:
-        return s.text(QT_TRANSLATE_NOOP3("S", "rpm", "unit: revolutions per minute"));
-    case MetricSeries::thrust:
-        return s.text(QT_TRANSLATE_NOOP3("S", "g", "unit: grams"));
-    case MetricSeries::throttle:
-    case MetricSeries::escTemp:
-    case MetricSeries::motorTemp:
-        // "%" and "°C" are written the same in every language.
-        return attributesOf(series).unit;
-    }
-    Q_UNREACHABLE();
+    return unitText(s, attributesOf(series).unit);
 }
 
 QString seriesAxisTitle(const S& s, MetricSeries series)

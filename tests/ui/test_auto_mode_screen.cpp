@@ -288,6 +288,19 @@ private slots:
         QCOMPARE(screen.dock()->line()->text(), QStringLiteral("ESC reset."));
     }
 
+    void aMessageIsSaidAgainAfterALanguageSwitch()
+    {
+        WindowRig rig;
+        QVERIFY(rig.app.connect());
+        AutoModeScreen screen(rig.context);
+        screen.tare();
+        rig.language.set(S::russian());
+        QCOMPARE(screen.message(), QStringLiteral("Тензодатчик обнулён."));
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("Тензодатчик обнулён."));
+        rig.language.set(S::english());
+        QCOMPARE(screen.dock()->line()->text(), QStringLiteral("Load cell tared."));
+    }
+
     void theBenchsLimitCutsTheProgram_data()
     {
         QTest::addColumn<QString>("language");

@@ -234,6 +234,12 @@ void TestManualScreen::aSessionNotRecordedJustDisarms()
     s.screen.disarm();
     s.rig.app.run(1'000);
     QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor disarmed.")));
+    // A message still shown is said again in the language the operator switches to.
+    s.rig.language.set(S::russian());
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Взвод снят.")));
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Взвод снят."));
+    s.rig.language.set(S::english());
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Motor disarmed."));
 }
 
 void TestManualScreen::theArmedMessageGoesWhenTheMotorIsPutDownElsewhere()

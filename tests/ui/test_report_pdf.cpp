@@ -1,6 +1,7 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
+#include "l10n/figure_texts.h"
 #include "l10n/step_texts.h"
 #include "support/poppler.h"
 #include "ui/charts/report_charts.h"
@@ -218,6 +219,17 @@ void TestReportPdf::russianReportIsWhollyRussian()
           QStringLiteral("Тяга в зависимости от газа"), QStringLiteral("Температуры во времени"),
           QStringLiteral("Газ (%)")}) {
         QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+    }
+    // Every finding's value with its unit in Russian.
+    const RunAnalysis analysis = RunAnalysis::of(sweepRun());
+    std::vector<RunFigure> figures = analysis.figures;
+    if (analysis.headline)
+        figures.push_back(*analysis.headline);
+    for (const RunFigure& figure : figures) {
+        const QString value = figureDisplay(S::russian(), figure);
+        QVERIFY2(flat.contains(value), qPrintable(value + QStringLiteral(" in ") + flat));
+        if (value != figure.display)
+            QVERIFY2(!flat.contains(figure.display), qPrintable(figure.display));
     }
     for (const QString& english :
          {QStringLiteral("Findings"), QStringLiteral("Recorded parameters"),

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -593,6 +594,21 @@ void TestResultsScreen::speaksRussian()
                 ->lines()
                 .back()
                 .contains(QStringLiteral("Замеров: 40")));
+
+    // The figure history writes its readings, in the value and in the note, in Russian units.
+    screen.filterCard().testChips().at(1)->click();
+    const FigureHistoryCard* history = screen.historyCard();
+    QVERIFY(history);
+    QVERIFY(history->table().rowCount() > 0);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (int row = 0; row < history->table().rowCount(); ++row) {
+        const QStringList texts = history->table().rowTexts(row);
+        for (const int column : {1, 2}) {
+            const QString text = QString(texts.at(column)).remove(QStringLiteral("°C"));
+            QVERIFY2(!text.contains(latin), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+    }
+    screen.filterCard().testChips().front()->click();
 
     screen.setComparing(true);
     QCOMPARE(screen.compareBar().issueText(), ru.reportsPickMore(2));

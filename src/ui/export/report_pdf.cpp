@@ -13,6 +13,7 @@
 #include "l10n/run_texts.h"
 #include "l10n/step_texts.h"
 #include "l10n/storage_texts.h"
+#include "l10n/unit_texts.h"
 #include "page_flow.h"
 #include "pdf_chart_block.h"
 #include "platform/file_writer.h"
@@ -69,7 +70,7 @@ std::vector<Row> findingRows(const S& s, const std::vector<RunFigure>& figures)
     std::vector<Row> rows;
     for (const RunFigure& figure : figures) {
         rows.push_back({figureLabelOf(s, figure.key, figure.labelArgs, figure.label),
-                        figure.display, figureNote(s, figure).value_or(QString())});
+                        figureDisplay(s, figure), figureNote(s, figure).value_or(QString())});
     }
     return rows;
 }
@@ -121,9 +122,9 @@ std::optional<QString> stepFitLine(const S& s, const AnalysisRun& run, const Ste
     };
     if (run.mode() == AnalyzeMode::ir)
         return line(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
-                    QStringLiteral("mΩ"));
+                    unitText(s, Unit::milliohm));
     if (run.mode() == AnalyzeMode::kv)
-        return line(StepText::kvFit, steps.kv(), steps.kvFit(), 0, QStringLiteral("RPM/V"));
+        return line(StepText::kvFit, steps.kv(), steps.kvFit(), 0, unitText(s, Unit::rpmPerVolt));
     return std::nullopt;
 }
 

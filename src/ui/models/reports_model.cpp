@@ -87,7 +87,7 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     }
     case HeadlineDisplayRole: {
         const std::optional<RunFigure>& headline = headlineOf(row);
-        return headline ? QVariant(headline->display) : QVariant();
+        return headline ? QVariant(figureDisplay(*m_s, *headline)) : QVariant();
     }
     case CompletedRole:
         return run.completed();

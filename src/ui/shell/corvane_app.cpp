@@ -5,6 +5,7 @@
 #include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
+#include "qt_own_translation.h"
 #include "safe_exit.h"
 #include "shell_over_pages.h"
 #include "state/app_composition.h"
@@ -66,6 +67,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
       m_safeExit(new SafeExit(app.appState(), clock, this))
 {
+    new QtOwnTranslation(m_language, this);
     m_pages->push(m_shell);
     auto* body = new QVBoxLayout(m_messenger->content());
     body->setContentsMargins(0, 0, 0, 0);

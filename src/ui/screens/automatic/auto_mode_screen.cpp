@@ -65,7 +65,7 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
             m_context.state.clearRefusal();
             break;
         case ProgramDockStatus::Dismiss::message:
-            setMessage(QString(), NoteTone::info);
+            setMessage(TextOf(), NoteTone::info);
             break;
         case ProgramDockStatus::Dismiss::none:
             break;
@@ -100,16 +100,22 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
 
 AutoModeScreen::~AutoModeScreen() = default;
 
-void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
+QString AutoModeScreen::message() const
 {
-    m_message = text;
+    return m_message ? m_message(m_context.language.s()) : QString();
+}
+
+void AutoModeScreen::setMessage(TextOf text, NoteTone tone)
+{
+    m_message = std::move(text);
     m_messageTone = tone;
     refresh();
 }
 
 void AutoModeScreen::failed(const QString& error)
 {
-    setMessage(error, NoteTone::danger);
+    // Worded when it came: the failure's own text is the bench's or the link's.
+    setMessage([error](const S&) { return error; }, NoteTone::danger);
 }
 
 void AutoModeScreen::start()
@@ -124,13 +130,13 @@ void AutoModeScreen::start()
     m_operations->run<ArmOutcome>(
         [&state, force] { return state.armAndStartProgram(force); },
         [this](const QString& error) {
-            setMessage(runArmFailed(m_context.language.s(), error), NoteTone::danger);
+            setMessage([error](const S& s) { return runArmFailed(s, error); }, NoteTone::danger);
         },
         [this](ArmOutcome outcome) {
             if (outcome == ArmOutcome::unconfirmed)
-                setMessage(runArmUnconfirmed(m_context.language.s()), NoteTone::danger);
+                setMessage(&runArmUnconfirmed, NoteTone::danger);
             else if (outcome == ArmOutcome::armed)
-                setMessage(QString(), NoteTone::info);
+                setMessage(TextOf(), NoteTone::info);
         });
 }
 
@@ -138,7 +144,7 @@ void AutoModeScreen::runAgain()
 {
     AppState& state = m_context.state;
     state.dismissRunTask();
-    setMessage(QString(), NoteTone::info);
+    setMessage(TextOf(), NoteTone::info);
     state.startCurrentProcedure();
 }
 
@@ -168,7 +174,7 @@ void AutoModeScreen::disarm()
                       [this](const QString& error) { failed(error); },
                       [this] {
                           m_forceArm = false;
-                          setMessage(runMotorDisarmed(m_context.language.s()), NoteTone::info);
+                          setMessage(&runMotorDisarmed, NoteTone::info);
                       });
 }
 
@@ -188,7 +194,7 @@ void AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
     AppState& state = m_context.state;
     state.clearRefusal();
     // Said at once, as on direct control; a failure, should it come, takes its place.
-    setMessage(done(m_context.language.s()), tone);
+    setMessage(done, tone);
     m_operations->run([&state, operation] { return (state.*operation)(); },
                       [this](const QString& error) { failed(error); });
 }
@@ -226,7 +232,7 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, state, m_message, m_messageTone), state.programStage(),
+    m_dock->set(s, ProgramDockStatus::of(s, state, message(), m_messageTone), state.programStage(),
                 state.armed());
     refreshChart();
 }

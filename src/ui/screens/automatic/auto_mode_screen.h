@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
+#include "l10n/text_of.h"
 #include "ui/theme/note_tone.h"
 
 #include <QWidget>
@@ -38,7 +39,7 @@ public:
     BenchOptionsMenu* optionsMenu() const { return m_menu; }
     RunChartCard* chart() const { return m_chart; }
     ProgramDock* dock() const { return m_dock; }
-    const QString& message() const { return m_message; }
+    QString message() const;
     bool forceArm() const { return m_forceArm; }
 
     // The handlers the dock's controls call.
@@ -58,7 +59,7 @@ private:
     void failed(const QString& error);
     // The rail follows the kind picked on the program tab.
     void followMode();
-    void setMessage(const QString& text, NoteTone tone);
+    void setMessage(TextOf text, NoteTone tone);
     void refresh();
     void refreshChart();
     void retranslate();
@@ -74,7 +75,7 @@ private:
     ProgramDock* m_dock;
     bool m_forceArm = false;
     bool m_smoothing = true;
-    QString m_message;
+    TextOf m_message; // none: no message
     NoteTone m_messageTone = NoteTone::info;
     ControlCommand* m_operations;
 };

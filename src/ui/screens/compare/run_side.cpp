@@ -81,7 +81,7 @@ void RunSide::setRun(const S& s, const QString& caption, const QColor& stripe,
     m_headline->setVisible(headline.has_value());
     if (headline) {
         m_headlineLabel->setText(figureLabel(s, *headline));
-        m_headlineValue->setText(headline->display);
+        m_headlineValue->setText(figureDisplay(s, *headline));
     }
     update();
 }

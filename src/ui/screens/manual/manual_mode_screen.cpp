@@ -149,7 +149,8 @@ ManualStage ManualModeScreen::stage() const
 
 std::optional<QString> ManualModeScreen::message() const
 {
-    return m_message ? std::optional<QString>(m_message->text) : std::nullopt;
+    return m_message ? std::optional<QString>(m_message->text(m_context.language.s()))
+                     : std::nullopt;
 }
 
 QWidget* ManualModeScreen::armControl() const
@@ -157,7 +158,7 @@ QWidget* ManualModeScreen::armControl() const
     return m_armSlot->currentWidget();
 }
 
-void ManualModeScreen::setMessage(QString text, NoteTone tone, bool aboutArmedMotor)
+void ManualModeScreen::setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor)
 {
     m_message = Message{std::move(text), tone, aboutArmedMotor};
     updateStatus();
@@ -170,8 +171,8 @@ void ManualModeScreen::sendThrottle(double percent)
         return;
     m_operations->run([&state, percent] { return state.setThrottle(percent); },
                       [this](const QString& error) {
-                          setMessage(throttleError(m_context.language.s(), error), NoteTone::danger,
-                                     true);
+                          setMessage([error](const S& s) { return throttleError(s, error); },
+                                     NoteTone::danger, true);
                       });
 }
 
@@ -182,17 +183,17 @@ void ManualModeScreen::arm()
         return;
     // A forced arm is put to the operator by the state before anything is sent.
     const bool force = m_forceArm;
-    m_arming->run<bool>(
-        [&state, force] { return state.tryArm(force); },
-        [this](const QString& error) {
-            setMessage(armFailed(m_context.language.s(), error), NoteTone::danger, false);
-        },
-        [this](bool sent) {
-            if (!sent)
-                return;
-            m_context.state.startManualRun();
-            setMessage(motorArmedMessage(m_context.language.s()), NoteTone::success, true);
-        });
+    m_arming->run<bool>([&state, force] { return state.tryArm(force); },
+                        [this](const QString& error) {
+                            setMessage([error](const S& s) { return armFailed(s, error); },
+                                       NoteTone::danger, false);
+                        },
+                        [this](bool sent) {
+                            if (!sent)
+                                return;
+                            m_context.state.startManualRun();
+                            setMessage(&motorArmedMessage, NoteTone::success, true);
+                        });
 }
 
 void ManualModeScreen::disarm()
@@ -201,25 +202,25 @@ void ManualModeScreen::disarm()
     const bool wasRecording = state.recording();
     m_operations->run([&state] { return state.disarm(); },
                       [this](const QString& error) {
-                          setMessage(disarmFailed(m_context.language.s(), error), NoteTone::danger,
-                                     true);
+                          setMessage([error](const S& s) { return disarmFailed(s, error); },
+                                     NoteTone::danger, true);
                       },
                       [this, wasRecording] { disarmed(wasRecording); });
 }
 
 void ManualModeScreen::disarmed(bool wasRecording)
 {
-    const S& s = m_context.language.s();
     m_forceArm = false;
     // The session has ended with the disarm; what its report became is the state's to say.
     const std::optional<ReportSave>& save = m_context.state.taskSave();
     if (wasRecording && save && !save->saved() && save->failure)
-        setMessage(reportNotSavedText(s, *save->failure, save->journalPath), NoteTone::danger,
-                   false);
+        setMessage([failure = *save->failure, journal = save->journalPath](
+                       const S& s) { return reportNotSavedText(s, failure, journal); },
+                   NoteTone::danger, false);
     else
-        setMessage(!wasRecording ? motorDisarmedMessage(s)
-                   : save        ? sessionSavedMessage(s)
-                                 : nothingRecordedMessage(s),
+        setMessage(!wasRecording ? &motorDisarmedMessage
+                   : save        ? &sessionSavedMessage
+                                 : &nothingRecordedMessage,
                    NoteTone::info, false);
     rebuild();
 }
@@ -229,10 +230,12 @@ void ManualModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
 {
     AppState& state = m_context.state;
     state.clearRefusal();
-    m_operations->run(
-        [&state, operation] { return (state.*operation)(); },
-        [this](const QString& error) { setMessage(error, NoteTone::danger, false); },
-        [this, done, tone] { setMessage(done(m_context.language.s()), tone, false); });
+    m_operations->run([&state, operation] { return (state.*operation)(); },
+                      // Worded when it came: the failure's own text is the bench's or the link's.
+                      [this](const QString& error) {
+                          setMessage([error](const S&) { return error; }, NoteTone::danger, false);
+                      },
+                      [this, done, tone] { setMessage(done, tone, false); });
 }
 
 void ManualModeScreen::tare()
@@ -304,7 +307,7 @@ void ManualModeScreen::updateStatus()
         return;
     }
     if (m_message) {
-        m_status->showNote({m_message->text, m_message->tone, [this] {
+        m_status->showNote({m_message->text(s), m_message->tone, [this] {
                                 m_message.reset();
                                 updateStatus();
                             }});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/manual_stage.h"
+#include "l10n/text_of.h"
 #include "ui/run/run_status_line.h"
 #include "ui/theme/note_tone.h"
 
@@ -72,7 +73,7 @@ private:
     // A message speaks of the motor armed or of the motor down; once the motor changes over by
     // other means (Escape, the run bar, closing the window) it no longer holds and goes.
     struct Message {
-        QString text;
+        TextOf text;
         NoteTone tone;
         bool aboutArmedMotor;
     };
@@ -81,7 +82,7 @@ private:
     void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
                      NoteTone tone);
     void disarmed(bool wasRecording);
-    void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
+    void setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
     void updateChart();

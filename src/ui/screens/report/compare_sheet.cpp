@@ -134,7 +134,7 @@ void CompareSheet::retranslate()
         QString when = formatStamp(s, row.run->startTime());
         if (row.headline)
             when += QStringLiteral(" · ") + figureLabel(s, *row.headline) + QLatin1Char(' ') +
-                    row.headline->display;
+                    figureDisplay(s, *row.headline);
         m_lines[i].first->setText(deviceLabel(s, *row.run));
         m_lines[i].second->setText(when);
         m_buttons[i]->setAccessibleName(m_lines[i].first->text() + QStringLiteral(", ") + when);
