@@ -15,6 +15,8 @@ namespace {
 
 constexpr double labelGap = 4;
 constexpr double titleGap = 4;
+constexpr double markerRadius = 3.5;
+constexpr double barCap = 3;
 
 } // namespace
 
@@ -197,6 +199,36 @@ void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(m_pixels.data(), int(m_pixels.size()));
+    painter.restore();
+}
+
+void ChartPainter::paintMarkers(QPainter& painter, std::span<const StepMarker> markers,
+                                const QColor& colour, const QColor& ring) const
+{
+    if (markers.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(m_plot.adjusted(-markerRadius * m_look.unit, -markerRadius * m_look.unit,
+                                        markerRadius * m_look.unit, markerRadius * m_look.unit));
+    const double cap = barCap * m_look.unit;
+    QPen bar(ring, 1.2 * m_look.unit);
+    bar.setCapStyle(Qt::FlatCap);
+    for (const StepMarker& marker : markers) {
+        if (!marker.spread || !(*marker.spread > 0))
+            continue;
+        const QPointF top = toPixel(marker.mean + QPointF(0, *marker.spread));
+        const QPointF bottom = toPixel(marker.mean - QPointF(0, *marker.spread));
+        painter.setPen(bar);
+        painter.drawLine(top, bottom);
+        painter.drawLine(top - QPointF(cap, 0), top + QPointF(cap, 0));
+        painter.drawLine(bottom - QPointF(cap, 0), bottom + QPointF(cap, 0));
+    }
+    painter.setPen(QPen(ring, 1.2 * m_look.unit));
+    painter.setBrush(colour);
+    const double radius = markerRadius * m_look.unit;
+    for (const StepMarker& marker : markers)
+        painter.drawEllipse(toPixel(marker.mean), radius, radius);
     painter.restore();
 }
 
