@@ -103,6 +103,7 @@ BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost&
       m_profiles(m_config.profileSlots, m_config.profiles, m_config.activeProfile),
       m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
 {
+    m_motor.setPropellerMounted(!m_config.propellerOff);
     powerUp();
 }
 

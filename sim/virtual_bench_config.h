@@ -83,6 +83,8 @@ struct VirtualBenchConfig {
     // Samples carry the manager and analyzer words; without them the application polls.
     bool samplesCarryStatusWords = true;
     BenchFaults faults;
+    // The motor turns without its propeller, as a KV measurement wants it.
+    bool propellerOff = false;
 
     QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }
 

@@ -17,4 +17,11 @@ QCoro::Task<bool> CliQuestions::confirmLeaving(LeaveRisk)
     co_return true;
 }
 
+// A KV run without --no-propeller is refused before it connects: a run that gets this far
+// has the operator's word that the propeller is off.
+QCoro::Task<bool> CliQuestions::confirmPropellerOff()
+{
+    co_return true;
+}
+
 } // namespace corvane::cli

@@ -56,6 +56,7 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
         std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
     m_scan = std::make_unique<BenchScan>(central, clock);
     m_virtualBench = std::make_unique<VirtualBenchChoice>();
+    m_appState->setVirtualBench(m_virtualBench.get());
     m_seriesSelection = std::make_unique<SeriesSelection>();
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/device_message.h"
 #include "protocol/limit_cut_code.h"
 #include "protocol/manager_status.h"
+#include "virtual_bench_choice.h"
 #include "report_store.h"
 
 #include <algorithm>
@@ -39,7 +40,10 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },
-                     [this](RunEnd end) { putMotorDownAfterProgram(end); },
+                     [this](RunEnd end) {
+                         putPropellerBack();
+                         putMotorDownAfterProgram(end);
+                     },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
                      [this](const QString& line) { addLogLine(LogLevel::info, line); },
                      [this] { notify(); },
@@ -601,6 +605,9 @@ void AppState::startCurrentProcedure()
 QCoro::Task<bool> AppState::startProgram(bool force)
 {
     const QPointer<AppState> self(this);
+    const bool measuresKv = mode() == AnalyzeMode::kv;
+    if (measuresKv && (!co_await propellerOffAgreed() || !self))
+        co_return false;
     const bool arming = !m_armed;
     if (arming && (!co_await forcedArmAgreed(force) || !self))
         co_return false;
@@ -610,8 +617,26 @@ QCoro::Task<bool> AppState::startProgram(bool force)
         co_await m_device.sendOrThrow(ArmCommand(force));
     if (!self || !m_armed || analyzing())
         co_return false;
+    if (measuresKv && m_virtualBench && m_virtualBench->canMoveThePropeller()) {
+        m_virtualBench->setPropellerMounted(false);
+        m_propellerTakenOff = true;
+    }
     startCurrentProcedure();
     co_return true;
+}
+
+QCoro::Task<bool> AppState::propellerOffAgreed()
+{
+    if (!m_questions)
+        co_return true;
+    co_return co_await m_questions->confirmPropellerOff();
+}
+
+void AppState::putPropellerBack()
+{
+    if (!std::exchange(m_propellerTakenOff, false) || !m_virtualBench)
+        return;
+    m_virtualBench->setPropellerMounted(true);
 }
 
 void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)

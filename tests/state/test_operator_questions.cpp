@@ -28,6 +28,12 @@ public:
         co_return co_await forceArm;
     }
 
+    QCoro::Task<bool> confirmPropellerOff() override
+    {
+        ++propellerAsked;
+        co_return co_await propellerOff;
+    }
+
     QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override
     {
         leaveRisks.push_back(risk);
@@ -36,9 +42,11 @@ public:
 
     int silenceAsked = 0;
     int forceArmAsked = 0;
+    int propellerAsked = 0;
     std::vector<LeaveRisk> leaveRisks;
     Completion<SilenceAnswer> silence;
     Completion<bool> forceArm;
+    Completion<bool> propellerOff;
     Completion<bool> leaving;
 };
 

@@ -45,6 +45,16 @@ QCoro::Task<bool> WindowQuestions::confirmForceArm()
         IconGlyph::shield);
 }
 
+QCoro::Task<bool> WindowQuestions::confirmPropellerOff()
+{
+    return ask(
+        [](const S& s) {
+            return QuestionTexts{propellerOffTitle(s), {propellerOffText(s)}, cancelAction(s),
+                                 propellerOffAction(s)};
+        },
+        IconGlyph::warning);
+}
+
 QCoro::Task<bool> WindowQuestions::confirmLeaving(LeaveRisk risk)
 {
     return ask(

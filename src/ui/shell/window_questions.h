@@ -37,6 +37,7 @@ public:
     QCoro::Task<SilenceAnswer> benchWentSilent() override;
     QCoro::Task<bool> confirmForceArm() override;
     QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<bool> confirmPropellerOff() override;
 
     // The questions on screen, oldest first.
     QList<QuestionDialog*> openDialogs() const;

@@ -145,10 +145,9 @@ QCoro::Task<void> AutoModeScreen::starting(bool force)
 
 void AutoModeScreen::runAgain()
 {
-    AppState& state = m_context.state;
-    state.dismissRunTask();
     setMessage(QString(), NoteTone::info);
-    state.startCurrentProcedure();
+    // Through the start's questions: another KV run asks for the propeller again.
+    keep(starting(false));
 }
 
 void AutoModeScreen::pause()
