@@ -1,6 +1,8 @@
 #include "app_on_virtual_bench.h"
+#include "domain/procedure_spec.h"
 #include "protocol/device_command.h"
 #include "state/operator_questions.h"
+#include "state/virtual_bench_choice.h"
 #include "transport/completion.h"
 
 #include <vector>
@@ -78,6 +80,8 @@ private slots:
     void forcedArmWaitsForTheOperator_data();
     void forcedArmWaitsForTheOperator();
     void leavingAsksOnlyWhenSomethingIsAtStake();
+    void kvRunWaitsForThePropellerToComeOff_data();
+    void kvRunWaitsForThePropellerToComeOff();
 };
 
 void TestOperatorQuestions::silentBenchIsAskedAboutOnce_data()
@@ -187,6 +191,56 @@ void TestOperatorQuestions::leavingAsksOnlyWhenSomethingIsAtStake()
     QCOMPARE(leaving.value(), std::optional(true));
     QVERIFY(!app.state().isConnected());
     app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff_data()
+{
+    QTest::addColumn<bool>("propellerOff");
+    QTest::newRow("the propeller is off") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff()
+{
+    QFETCH(bool, propellerOff);
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    AppState& state = app.state();
+    state.setQuestions(&questions);
+    // As the simulated radio's composition hands the window its virtual bench.
+    VirtualBenchChoice& virtualBench = app.composition().virtualBench();
+    virtualBench.markInUse();
+    virtualBench.setPropellerHand(
+        [&app](bool mounted) { app.firmware().motor().setPropellerMounted(mounted); });
+    const auto mounted = [&app] { return app.firmware().motor().model().propellerMounted(); };
+    QVERIFY(app.connect());
+    state.setMode(AnalyzeMode::kv);
+
+    TaskProbe<bool> starting(state.startProgram());
+    app.run(1'000);
+    QCOMPARE(questions.propellerAsked, 1);
+    QVERIFY(!starting.finished());
+    QVERIFY(!state.armed());
+    QVERIFY(mounted());
+
+    questions.propellerOff.resolve(propellerOff);
+    app.run(1'000);
+    QCOMPARE(starting.value(), std::optional(propellerOff));
+    QCOMPARE(state.analyzing(), propellerOff);
+    QCOMPARE(state.armed(), propellerOff);
+    QCOMPARE(mounted(), !propellerOff);
+    if (!propellerOff) {
+        state.setQuestions(nullptr);
+        return;
+    }
+    // Off for the run, on again once it has ended.
+    const std::optional<double> seconds =
+        ProcedureSpec::of(AnalyzeMode::kv).estimateSeconds(state.procedureParams());
+    QVERIFY(seconds);
+    app.run(qint64(*seconds * 1000) + 1'000);
+    QVERIFY(!state.analyzing());
+    QVERIFY(mounted());
+    state.setQuestions(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestOperatorQuestions)

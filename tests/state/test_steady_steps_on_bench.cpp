@@ -1,5 +1,7 @@
 #include "domain/procedure_spec.h"
+#include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
+#include "domain/step_fit_check.h"
 #include "support/recorded_program.h"
 
 #include <QTest>
@@ -41,6 +43,8 @@ private slots:
     void programStepsAreThePlans_data();
     void programStepsAreThePlans();
     void irRunGivesTheResistanceWithItsInterval();
+    void kvWithThePropellerOffIsTheMotorsKv();
+    void kvWithThePropellerOnWarnsOfLoad();
 };
 
 void TestSteadyStepsOnBench::programStepsAreThePlans_data()
@@ -100,6 +104,48 @@ void TestSteadyStepsOnBench::irRunGivesTheResistanceWithItsInterval()
     QVERIFY2(resistance->halfWidth95 > 0 && resistance->halfWidth95 < 0.03 * truth,
              qPrintable(QString::number(resistance->halfWidth95)));
     QVERIFY(steps.irFit()->rSquared > 0.99);
+}
+
+void TestSteadyStepsOnBench::kvWithThePropellerOffIsTheMotorsKv()
+{
+    VirtualBenchConfig config = roomyBench();
+    config.propellerOff = true;
+    // The motor voltage of the fit is the pack's scaled by the throttle: the ESC must drive
+    // its duty in proportion. The default virtual ESC holds 4.5 % duty at zero throttle, which
+    // takes 4.5 % off the slope and puts an intercept of some 2000 rpm under it.
+    config.physics.esc.idleDuty = 0;
+    const std::optional<AnalysisRun> run = recordProgram(config, AnalyzeMode::kv);
+    QVERIFY(run);
+    const SteadySteps steps = SteadySteps::of(run->samples());
+    const std::optional<StepFitCheck> check =
+        StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
+    QVERIFY(check);
+    const double truth = config.physics.motor.kv;
+    qInfo("KV over the steps, propeller off: %.1f ± %.1f RPM/V (true %.0f, %+.2f %%) intercept %.1f off %d load %d",
+          check->estimate.value, check->estimate.halfWidth95, truth,
+          (check->estimate.value - truth) / truth * 100, steps.kvFit()->intercept, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
+    QVERIFY2(std::abs(check->estimate.value - truth) <= 0.02 * truth,
+             qPrintable(QString::number(check->estimate.value)));
+    QVERIFY(!check->motorLoaded);
+    // The profile says 1900 KV, as the motor is.
+    QVERIFY(check->againstProfilePercent);
+    QCOMPARE(*check->profileKv, qint64(1900));
+    QVERIFY(std::abs(*check->againstProfilePercent) <= 2);
+}
+
+void TestSteadyStepsOnBench::kvWithThePropellerOnWarnsOfLoad()
+{
+    const VirtualBenchConfig config = roomyBench();
+    const std::optional<AnalysisRun> run = recordProgram(config, AnalyzeMode::kv);
+    QVERIFY(run);
+    const SteadySteps steps = SteadySteps::of(run->samples());
+    const std::optional<StepFitCheck> check =
+        StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
+    QVERIFY(check);
+    qInfo("KV over the steps, propeller on: %.1f RPM/V, intercept off: %d, current shows load: %d",
+          check->estimate.value, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
+    QVERIFY(check->motorLoaded);
+    QVERIFY(*check->againstProfilePercent < -2);
 }
 
 QTEST_GUILESS_MAIN(TestSteadyStepsOnBench)
