@@ -8,8 +8,8 @@
 #include "protocol/device_message.h"
 #include "protocol/limit_cut_code.h"
 #include "protocol/manager_status.h"
-#include "virtual_bench_choice.h"
 #include "report_store.h"
+#include "virtual_bench_choice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -117,13 +117,14 @@ void TestSteadyStepsOnBench::kvWithThePropellerOffIsTheMotorsKv()
     const std::optional<AnalysisRun> run = recordProgram(config, AnalyzeMode::kv);
     QVERIFY(run);
     const SteadySteps steps = SteadySteps::of(run->samples());
-    const std::optional<StepFitCheck> check =
-        StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
+    const std::optional<StepFitCheck> check = StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
     QVERIFY(check);
     const double truth = config.physics.motor.kv;
-    qInfo("KV over the steps, propeller off: %.1f ± %.1f RPM/V (true %.0f, %+.2f %%) intercept %.1f off %d load %d",
+    qInfo("KV over the steps, propeller off: %.1f ± %.1f RPM/V (true %.0f, %+.2f %%) intercept "
+          "%.1f off %d load %d",
           check->estimate.value, check->estimate.halfWidth95, truth,
-          (check->estimate.value - truth) / truth * 100, steps.kvFit()->intercept, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
+          (check->estimate.value - truth) / truth * 100, steps.kvFit()->intercept,
+          int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
     QVERIFY2(std::abs(check->estimate.value - truth) <= 0.02 * truth,
              qPrintable(QString::number(check->estimate.value)));
     QVERIFY(!check->motorLoaded);
@@ -139,8 +140,7 @@ void TestSteadyStepsOnBench::kvWithThePropellerOnWarnsOfLoad()
     const std::optional<AnalysisRun> run = recordProgram(config, AnalyzeMode::kv);
     QVERIFY(run);
     const SteadySteps steps = SteadySteps::of(run->samples());
-    const std::optional<StepFitCheck> check =
-        StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
+    const std::optional<StepFitCheck> check = StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
     QVERIFY(check);
     qInfo("KV over the steps, propeller on: %.1f RPM/V, intercept off: %d, current shows load: %d",
           check->estimate.value, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));

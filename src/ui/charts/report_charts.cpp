@@ -369,7 +369,8 @@ std::vector<ReportChart> chartsOf(const S& s, const AnalysisRun& run, const RunA
     const auto title = [&s](ChartText text) { return chartText(s, text); };
     switch (run.mode()) {
     case AnalyzeMode::sweep:
-        return movedList(versusThrottle(s, run, M::thrust, steps), versusThrottle(s, run, M::power, steps),
+        return movedList(versusThrottle(s, run, M::thrust, steps),
+                         versusThrottle(s, run, M::power, steps),
                          versusThrottle(s, run, M::rpm, steps), temperatures(s, run));
     case AnalyzeMode::step:
         return movedList(overTime(s, run, M::thrust, title(ChartText::thrustResponse)),
@@ -388,7 +389,8 @@ std::vector<ReportChart> chartsOf(const S& s, const AnalysisRun& run, const RunA
         return movedList(temperatures(s, run),
                          overTime(s, run, M::power, title(ChartText::powerDrawn)));
     case AnalyzeMode::mapping:
-        return movedList(versusThrottle(s, run, M::thrust, steps), versusThrottle(s, run, M::rpm, steps),
+        return movedList(versusThrottle(s, run, M::thrust, steps),
+                         versusThrottle(s, run, M::rpm, steps),
                          versusThrottle(s, run, M::current, steps));
     case AnalyzeMode::efficiency:
         return movedList(efficiencyCurve(s, run, steps), thrustVsPower(s, run, steps),
@@ -411,8 +413,7 @@ std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
 }
 
 std::vector<ReportChart> reportPageChartsFor(const S& s, const AnalysisRun& run,
-                                             const RunAnalysis& analysis,
-                                             const SteadySteps& steps)
+                                             const RunAnalysis& analysis, const SteadySteps& steps)
 {
     std::vector<ReportChart> charts = chartsOf(s, run, analysis, &steps);
     switch (run.mode()) {
@@ -472,9 +473,16 @@ std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
         std::vector<XySeries> series =
             movedList(XySeries{runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
                       XySeries{otherLabel, trace.color, trace.pointsOf(other), trace.decimals});
-        charts.push_back({std::move(trace.title), std::move(trace.note), std::move(series),
-                          std::move(trace.xAxis), std::move(trace.yAxis), std::nullopt,
-                          trace.sortByX, trace.minSpan, std::move(trace.x), std::move(trace.y),
+        charts.push_back({std::move(trace.title),
+                          std::move(trace.note),
+                          std::move(series),
+                          std::move(trace.xAxis),
+                          std::move(trace.yAxis),
+                          std::nullopt,
+                          trace.sortByX,
+                          trace.minSpan,
+                          std::move(trace.x),
+                          std::move(trace.y),
                           {}});
     }
     return charts;

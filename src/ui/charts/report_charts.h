@@ -83,8 +83,7 @@ std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
 // settled steps' means over its raw line, and for the runs that measure thrust across the
 // throttle (sweep, mapping, efficiency) the efficiency against thrust after them.
 std::vector<ReportChart> reportPageChartsFor(const S& s, const AnalysisRun& run,
-                                             const RunAnalysis& analysis,
-                                             const SteadySteps& steps);
+                                             const RunAnalysis& analysis, const SteadySteps& steps);
 
 // The traces that compare two runs of `mode`, in the order they are shown.
 std::vector<ReportTrace> comparisonTracesFor(const S& s, AnalyzeMode mode);

@@ -49,7 +49,9 @@ QCoro::Task<bool> WindowQuestions::confirmPropellerOff()
 {
     return ask(
         [](const S& s) {
-            return QuestionTexts{propellerOffTitle(s), {propellerOffText(s)}, cancelAction(s),
+            return QuestionTexts{propellerOffTitle(s),
+                                 {propellerOffText(s)},
+                                 cancelAction(s),
                                  propellerOffAction(s)};
         },
         IconGlyph::warning);

@@ -13,9 +13,9 @@
 #include "parameter_table.h"
 #include "report_dock.h"
 #include "run_figures.h"
+#include "state/app_state.h"
 #include "step_fit_panel.h"
 #include "steps_card.h"
-#include "state/app_state.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
 #include "ui/controls/action_note.h"
@@ -128,10 +128,10 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
       m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
-      m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
-      m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
-      m_runCard(new SectionCard), m_files(new SectionCard), m_dock(new ReportDock),
-      m_watcher(new QFileSystemWatcher(this))
+      m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
+      m_figures(new RunFigures), m_findings(new SectionCard), m_settings(new SectionCard),
+      m_table(new ParameterTable), m_recorded(new SectionCard), m_runCard(new SectionCard),
+      m_files(new SectionCard), m_dock(new ReportDock), m_watcher(new QFileSystemWatcher(this))
 {
     const S& s = m_context.language.s();
 
