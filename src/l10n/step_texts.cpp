@@ -6,6 +6,7 @@
 #include "run_texts.h"
 
 #include <array>
+#include <cmath>
 
 namespace corvane {
 
@@ -115,7 +116,8 @@ QString kvAgainstProfileText(const S& s, double percent, qint64 profileKv)
     return s
         .text(QT_TRANSLATE_NOOP3("S", "%1 % against the profile's %2 KV",
                                  "report: the measured KV against the profile's; signed percent"))
-        .arg(formatSigned(percent, 1))
+        // Rounded before it is signed: a change that rounds to nothing reads "+0.0", not "−0.0".
+        .arg(formatSigned(std::round(percent * 10) / 10, 1))
         .arg(profileKv);
 }
 
