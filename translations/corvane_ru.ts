@@ -4992,5 +4992,55 @@
         <comment>report: warning on a KV run</comment>
         <translation>Мотор был под нагрузкой: его обороты росли с напряжением не так, как у свободного мотора. KV измеряют без винта — снимите его и запустите программу снова.</translation>
     </message>
+    <message>
+        <source>At the same throttle</source>
+        <comment>compare: the shared steps card</comment>
+        <translation>При одинаковом газе</translation>
+    </message>
+    <message>
+        <source>Each throttle both runs settled at. A change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.</source>
+        <comment>compare: the shared steps card&apos;s subtitle</comment>
+        <translation>Каждое значение газа, на котором установились оба прогона. Изменение в пределах 2 √(s₁²/n₁ + s₂²/n₂) — в пределах шума.</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <comment>compare: shared steps column</comment>
+        <translation type="unfinished">Газ</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <comment>compare: shared steps column</comment>
+        <translation type="unfinished">Оценка</translation>
+    </message>
+    <message>
+        <source>within noise</source>
+        <comment>compare: a step&apos;s change is noise</comment>
+        <translation>в пределах шума</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation type="unfinished">лучше</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation type="unfinished">хуже</translation>
+    </message>
+    <message>
+        <source>Within the steps&apos; noise of ±%1.</source>
+        <comment>compare: beside a figure whose change is noise</comment>
+        <translation>В пределах шума ступеней ±%1.</translation>
+    </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ namespace corvane {
 
 QString stepText(const S& s, StepText text)
 {
-    static constexpr std::array<S::Entry, 15> entries{{
+    static constexpr std::array<S::Entry, 24> entries{{
         QT_TRANSLATE_NOOP3("S", "Settled steps", "report section: the steps' means"),
         QT_TRANSLATE_NOOP3("S", "Settled samples", "steps: samples in a step's settled part"),
         QT_TRANSLATE_NOOP3("S", "Efficiency", "steps table: column of thrust per watt, short"),
@@ -34,6 +34,18 @@ QString stepText(const S& s, StepText text)
                            "Each throttle held, averaged once it settled: mean ± standard "
                            "deviation; n counts the settled samples.",
                            "report: the settled steps card's subtitle"),
+        QT_TRANSLATE_NOOP3("S", "At the same throttle", "compare: the shared steps card"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Each throttle both runs settled at. A change within 2 √(s₁²/n₁ + "
+                           "s₂²/n₂) is within noise.",
+                           "compare: the shared steps card's subtitle"),
+        QT_TRANSLATE_NOOP3("S", "Throttle", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Reading", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Change", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Verdict", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "within noise", "compare: a step's change is noise"),
+        QT_TRANSLATE_NOOP3("S", "better", "compare: a step's change"),
+        QT_TRANSLATE_NOOP3("S", "worse", "compare: a step's change"),
     }};
     return s.text(entries.at(size_t(text)));
 }
@@ -91,6 +103,27 @@ QString fitEstimateText(const S& s, const FitEstimate& estimate, int decimals, c
                                       "a fit over the steps: value, half-width, unit"))
         .arg(formatFixed(estimate.value, decimals), formatFixed(estimate.halfWidth95, decimals),
              unit);
+}
+
+QString stepVerdictText(const S& s, StepVerdict verdict)
+{
+    switch (verdict) {
+    case StepVerdict::withinNoise:
+        return stepText(s, StepText::withinNoise);
+    case StepVerdict::better:
+        return stepText(s, StepText::better);
+    case StepVerdict::worse:
+        return stepText(s, StepText::worse);
+    }
+    Q_UNREACHABLE();
+}
+
+QString figureWithinNoiseText(const S& s, const QString& noise)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Within the steps' noise of ±%1.",
+                                 "compare: beside a figure whose change is noise"))
+        .arg(noise);
 }
 
 QString stepFitText(const S& s, AnalyzeMode mode, const FitEstimate& estimate)

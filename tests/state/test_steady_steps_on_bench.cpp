@@ -1,8 +1,11 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
+#include "domain/step_comparison.h"
 #include "domain/step_fit_check.h"
 #include "support/recorded_program.h"
+
+#include <map>
 
 #include <QTest>
 
@@ -45,6 +48,7 @@ private slots:
     void irRunGivesTheResistanceWithItsInterval();
     void kvWithThePropellerOffIsTheMotorsKv();
     void kvWithThePropellerOnWarnsOfLoad();
+    void sharedStepsTellAChangeFromNoise();
 };
 
 void TestSteadyStepsOnBench::programStepsAreThePlans_data()
@@ -146,6 +150,71 @@ void TestSteadyStepsOnBench::kvWithThePropellerOnWarnsOfLoad()
           check->estimate.value, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
     QVERIFY(check->motorLoaded);
     QVERIFY(*check->againstProfilePercent < -2);
+}
+
+// How often each verdict falls for `quantity` over the shared steps.
+std::map<std::optional<StepVerdict>, int> verdictsOf(const StepComparison& comparison,
+                                                     ComparedQuantity quantity)
+{
+    std::map<std::optional<StepVerdict>, int> counts;
+    for (const SharedStep& step : comparison.steps)
+        ++counts[step.change(quantity).verdict()];
+    return counts;
+}
+
+void TestSteadyStepsOnBench::sharedStepsTellAChangeFromNoise()
+{
+    // The load cell's zero wanders too, about a gram over a sweep, and differently for each
+    // seed: an offset the spread within a step does not see. Pure noise leaves it still.
+    PropulsionSetup steady = VirtualBenchConfig::defaultPhysics();
+    steady.loadCell.driftStdGrams = 0;
+    const VirtualBenchConfig first = roomyBench(steady);
+    VirtualBenchConfig reseeded = roomyBench(steady);
+    reseeded.physics.seed = first.physics.seed + 1;
+    // The same bench with a coarser propeller: more thrust for more power at every step.
+    PropulsionSetup coarser = steady;
+    coarser.propeller.pitchInch += 0.5;
+    const VirtualBenchConfig changed = roomyBench(coarser);
+
+    const std::optional<AnalysisRun> a = recordProgram(first, AnalyzeMode::sweep);
+    const std::optional<AnalysisRun> noise = recordProgram(reseeded, AnalyzeMode::sweep);
+    const std::optional<AnalysisRun> change = recordProgram(changed, AnalyzeMode::sweep);
+    QVERIFY(a && noise && change);
+    const SteadySteps stepsA = SteadySteps::of(a->samples());
+
+    // Two seeds of one run: the load cell's noise differs, nothing else.
+    const StepComparison same = StepComparison::of(stepsA, SteadySteps::of(noise->samples()));
+    QCOMPARE(same.steps.size(), stepsA.steps().size());
+    const auto thrustNoise = verdictsOf(same, ComparedQuantity::thrust);
+    qInfo("two seeds, thrust: %d within noise, %d better, %d worse of %d",
+          thrustNoise.count(StepVerdict::withinNoise) ? thrustNoise.at(StepVerdict::withinNoise)
+                                                      : 0,
+          thrustNoise.count(StepVerdict::better) ? thrustNoise.at(StepVerdict::better) : 0,
+          thrustNoise.count(StepVerdict::worse) ? thrustNoise.at(StepVerdict::worse) : 0,
+          int(same.steps.size()));
+    // Within 2 √(s₁²/n₁ + s₂²/n₂) is about two standard errors: some 95 % of the steps, and
+    // none by more than three.
+    for (const ComparedQuantity quantity : {ComparedQuantity::thrust, ComparedQuantity::power}) {
+        int within = 0;
+        for (const SharedStep& step : same.steps) {
+            const StepChange& change = step.change(quantity);
+            within += change.verdict() == StepVerdict::withinNoise;
+            QVERIFY2(std::abs(*change.delta()) <= 1.5 * *change.noise() + 1e-9,
+                     QByteArray::number(step.throttle));
+        }
+        QVERIFY2(within >= int(same.steps.size()) - 3, QByteArray::number(within));
+    }
+
+    // A coarser propeller: above idle every step pulls and draws more, beyond the noise.
+    const StepComparison moved = StepComparison::of(stepsA, SteadySteps::of(change->samples()));
+    QCOMPARE(moved.steps.size(), stepsA.steps().size());
+    for (const SharedStep& step : moved.steps) {
+        if (step.throttle < 20)
+            continue;
+        const QByteArray where = QByteArray::number(step.throttle);
+        QVERIFY2(step.change(ComparedQuantity::thrust).verdict() == StepVerdict::better, where);
+        QVERIFY2(step.change(ComparedQuantity::power).verdict() == StepVerdict::worse, where);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSteadyStepsOnBench)
