@@ -5005,7 +5005,7 @@
     <message>
         <source>Throttle</source>
         <comment>compare: shared steps column</comment>
-        <translation type="unfinished">Газ</translation>
+        <translation>Газ</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -5020,7 +5020,7 @@
     <message>
         <source>Verdict</source>
         <comment>compare: shared steps column</comment>
-        <translation type="unfinished">Оценка</translation>
+        <translation>Вывод</translation>
     </message>
     <message>
         <source>within noise</source>
@@ -5030,12 +5030,12 @@
     <message>
         <source>better</source>
         <comment>compare: a step&apos;s change</comment>
-        <translation type="unfinished">лучше</translation>
+        <translation>лучше</translation>
     </message>
     <message>
         <source>worse</source>
         <comment>compare: a step&apos;s change</comment>
-        <translation type="unfinished">хуже</translation>
+        <translation>хуже</translation>
     </message>
     <message>
         <source>Within the steps&apos; noise of ±%1.</source>
