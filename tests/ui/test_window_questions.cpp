@@ -17,7 +17,7 @@ using corvane::testing::WindowRig;
 
 namespace {
 
-enum class Question { leaveArmed, leaveProgram, forceArm, silence };
+enum class Question { leaveArmed, leaveProgram, forceArm, silence, propellerOff };
 enum class Answer { safeButton, dangerButton, escape, closed };
 
 void give(QuestionDialog& dialog, Answer answer)
@@ -55,6 +55,9 @@ struct Asked {
         case Question::silence:
             silence.emplace(questions.benchWentSilent());
             break;
+        case Question::propellerOff:
+            yes.emplace(questions.confirmPropellerOff());
+            break;
         }
     }
 
@@ -86,6 +89,9 @@ QuestionTexts textsOf(const S& s, Question question)
                 {silenceText(s), silenceAdvice(s)},
                 keepWaitingAction(s),
                 disconnectAction(s)};
+    case Question::propellerOff:
+        return {
+            propellerOffTitle(s), {propellerOffText(s)}, cancelAction(s), propellerOffAction(s)};
     }
     return {};
 }
@@ -144,10 +150,12 @@ void TestWindowQuestions::answers_data()
     QTest::addColumn<Question>("question");
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("wentAhead");
-    const std::pair<const char*, Question> questions[] = {{"leave armed", Question::leaveArmed},
-                                                          {"leave program", Question::leaveProgram},
-                                                          {"force arm", Question::forceArm},
-                                                          {"silence", Question::silence}};
+    const std::pair<const char*, Question> questions[] = {
+        {"leave armed", Question::leaveArmed},
+        {"leave program", Question::leaveProgram},
+        {"force arm", Question::forceArm},
+        {"silence", Question::silence},
+        {"propeller off", Question::propellerOff}};
     for (const auto& [name, question] : questions) {
         QTest::addRow("%s, safe button", name) << question << Answer::safeButton << false;
         QTest::addRow("%s, danger button", name) << question << Answer::dangerButton << true;
@@ -181,7 +189,8 @@ void TestWindowQuestions::answers()
     QCOMPARE(dialog.dangerButton().text(), texts.danger);
     QCOMPARE(dialog.dangerButton().property("tone").toString(), QStringLiteral("danger"));
     QVERIFY(dialog.safeButton().isDefault());
-    QCOMPARE(dialog.icon().has_value(), question == Question::forceArm);
+    QCOMPARE(dialog.icon().has_value(),
+             question == Question::forceArm || question == Question::propellerOff);
 
     give(dialog, answer);
     QVERIFY(asked.finished());
@@ -196,6 +205,7 @@ void TestWindowQuestions::questionsSpeakTheWindowsLanguage_data()
     QTest::addColumn<Question>("question");
     QTest::newRow("leave program") << Question::leaveProgram;
     QTest::newRow("silence") << Question::silence;
+    QTest::newRow("propeller off") << Question::propellerOff;
 }
 
 void TestWindowQuestions::questionsSpeakTheWindowsLanguage()
@@ -226,6 +236,7 @@ void TestWindowQuestions::windowGoingAwayAnswersSafely_data()
     QTest::newRow("leave armed") << Question::leaveArmed;
     QTest::newRow("force arm") << Question::forceArm;
     QTest::newRow("silence") << Question::silence;
+    QTest::newRow("propeller off") << Question::propellerOff;
 }
 
 void TestWindowQuestions::windowGoingAwayAnswersSafely()
