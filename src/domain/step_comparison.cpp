@@ -112,7 +112,8 @@ bool StepComparison::changeIsWithinNoise(const FigureDelta& figure) const
 {
     const std::optional<ComparedQuantity> quantity = quantityOfUnit(figure.unit);
     const std::optional<double> change = figure.change();
-    if (!quantity || !change)
+    // A figure that did not move says so itself.
+    if (!quantity || !change || *change == 0)
         return false;
     const std::optional<double> noise = widestNoise(*quantity);
     return noise && std::abs(*change) < *noise;

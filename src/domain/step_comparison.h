@@ -70,7 +70,7 @@ struct StepComparison {
     std::optional<double> widestNoise(ComparedQuantity quantity) const;
     // The compared quantity a described figure's unit reads ("g", "W", "g/W"), if any.
     static std::optional<ComparedQuantity> quantityOfUnit(const QString& unit);
-    // The figure's change is smaller than the noise of its quantity's steps.
+    // The figure moved, by less than the noise of its quantity's steps.
     bool changeIsWithinNoise(const FigureDelta& figure) const;
 
     bool operator==(const StepComparison&) const = default;

@@ -135,7 +135,7 @@ void TestStepComparison::figureWithinItsStepsNoiseIsNoted_data()
     // Thrust 100 ± 2.31 (n 4) against the same: the widest noise is 2 √(2 · 5.33 / 4) = 3.27 g.
     QTest::newRow("grams, inside") << "g" << 103.0 << true;
     QTest::newRow("grams, outside") << "g" << 103.5 << false;
-    QTest::newRow("no change is no news") << "g" << 100.0 << true;
+    QTest::newRow("no change is no news") << "g" << 100.0 << false;
     QTest::newRow("a unit no step reads") << "°C" << 100.5 << false;
 }
 
