@@ -5,8 +5,6 @@
 #include "domain/step_fit_check.h"
 #include "support/recorded_program.h"
 
-#include <map>
-
 #include <QTest>
 
 using namespace corvane;
@@ -124,11 +122,10 @@ void TestSteadyStepsOnBench::kvWithThePropellerOffIsTheMotorsKv()
     const std::optional<StepFitCheck> check = StepFitCheck::of(*run, RunAnalysis::of(*run), steps);
     QVERIFY(check);
     const double truth = config.physics.motor.kv;
-    qInfo("KV over the steps, propeller off: %.1f ± %.1f RPM/V (true %.0f, %+.2f %%) intercept "
-          "%.1f off %d load %d",
+    qInfo("KV over the steps, propeller off: %.1f ± %.1f RPM/V against the true %.0f (%+.2f %%), "
+          "intercept %.1f rpm",
           check->estimate.value, check->estimate.halfWidth95, truth,
-          (check->estimate.value - truth) / truth * 100, steps.kvFit()->intercept,
-          int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
+          (check->estimate.value - truth) / truth * 100, steps.kvFit()->intercept);
     QVERIFY2(std::abs(check->estimate.value - truth) <= 0.02 * truth,
              qPrintable(QString::number(check->estimate.value)));
     QVERIFY(!check->motorLoaded);
@@ -150,16 +147,6 @@ void TestSteadyStepsOnBench::kvWithThePropellerOnWarnsOfLoad()
           check->estimate.value, int(kvInterceptIsOff(steps)), int(kvCurrentShowsLoad(steps)));
     QVERIFY(check->motorLoaded);
     QVERIFY(*check->againstProfilePercent < -2);
-}
-
-// How often each verdict falls for `quantity` over the shared steps.
-std::map<std::optional<StepVerdict>, int> verdictsOf(const StepComparison& comparison,
-                                                     ComparedQuantity quantity)
-{
-    std::map<std::optional<StepVerdict>, int> counts;
-    for (const SharedStep& step : comparison.steps)
-        ++counts[step.change(quantity).verdict()];
-    return counts;
 }
 
 void TestSteadyStepsOnBench::sharedStepsTellAChangeFromNoise()
@@ -185,13 +172,6 @@ void TestSteadyStepsOnBench::sharedStepsTellAChangeFromNoise()
     // Two seeds of one run: the load cell's noise differs, nothing else.
     const StepComparison same = StepComparison::of(stepsA, SteadySteps::of(noise->samples()));
     QCOMPARE(same.steps.size(), stepsA.steps().size());
-    const auto thrustNoise = verdictsOf(same, ComparedQuantity::thrust);
-    qInfo("two seeds, thrust: %d within noise, %d better, %d worse of %d",
-          thrustNoise.count(StepVerdict::withinNoise) ? thrustNoise.at(StepVerdict::withinNoise)
-                                                      : 0,
-          thrustNoise.count(StepVerdict::better) ? thrustNoise.at(StepVerdict::better) : 0,
-          thrustNoise.count(StepVerdict::worse) ? thrustNoise.at(StepVerdict::worse) : 0,
-          int(same.steps.size()));
     // Within 2 √(s₁²/n₁ + s₂²/n₂) is about two standard errors: some 95 % of the steps, and
     // none by more than three.
     for (const ComparedQuantity quantity : {ComparedQuantity::thrust, ComparedQuantity::power}) {
@@ -202,6 +182,7 @@ void TestSteadyStepsOnBench::sharedStepsTellAChangeFromNoise()
             QVERIFY2(std::abs(*change.delta()) <= 1.5 * *change.noise() + 1e-9,
                      QByteArray::number(step.throttle));
         }
+        qInfo("two seeds: %d of %d steps within noise", within, int(same.steps.size()));
         QVERIFY2(within >= int(same.steps.size()) - 3, QByteArray::number(within));
     }
 
