@@ -103,6 +103,7 @@ BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost&
       m_flash(m_config.flashFile), m_profiles(storedProfiles()),
       m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
 {
+    m_motor.setPropellerMounted(!m_config.propellerOff);
     powerUp();
 }
 

@@ -95,6 +95,8 @@ struct VirtualBenchConfig {
     // does; what it holds replaces `profiles` and `activeProfile` at power-up. Empty: the
     // bench forgets them when it goes.
     QString flashFile;
+    // The motor turns without its propeller, as a KV measurement wants it.
+    bool propellerOff = false;
 
     QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }
 

@@ -5042,5 +5042,115 @@
         <comment>unit: square centimetres</comment>
         <translation>см²</translation>
     </message>
+    <message>
+        <source>Efficiency vs thrust</source>
+        <comment>chart</comment>
+        <translation>Эффективность в зависимости от тяги</translation>
+    </message>
+    <message>
+        <source>What each gram costs as the load grows.</source>
+        <comment>chart note</comment>
+        <translation>Во что обходится каждый грамм по мере роста нагрузки.</translation>
+    </message>
+    <message>
+        <source>Settled steps, mean ± 1 std</source>
+        <comment>chart legend: the step markers</comment>
+        <translation>Установившиеся ступени, среднее ± 1 СКО</translation>
+    </message>
+    <message>
+        <source>confirm the propeller is off; a kv run measures the free motor and needs it</source>
+        <comment>command line option</comment>
+        <translation>подтвердить, что винт снят; программа kv измеряет мотор без нагрузки и без этого не запустится</translation>
+    </message>
+    <message>
+        <source>A kv run measures the motor without a propeller: with one on, the load slows it and the KV comes out wrong. Take the propeller off and confirm with %1.</source>
+        <comment>command line error</comment>
+        <translation>Программа kv измеряет мотор без винта: с винтом нагрузка тормозит мотор, и KV получается неверным. Снимите винт и подтвердите это опцией %1.</translation>
+    </message>
+    <message>
+        <source>Take the propeller off</source>
+        <comment>question before a KV run</comment>
+        <translation>Снимите винт</translation>
+    </message>
+    <message>
+        <source>KV is measured on the free motor: with a propeller on, its load slows the motor and the KV comes out too low. Take the propeller off before the run starts.</source>
+        <comment>question before a KV run</comment>
+        <translation>KV измеряют на моторе без нагрузки: с винтом нагрузка тормозит мотор, и KV получается заниженным. Снимите винт до запуска программы.</translation>
+    </message>
+    <message>
+        <source>The propeller is off</source>
+        <comment>button: the operator confirms a KV run can start</comment>
+        <translation>Винт снят</translation>
+    </message>
+    <message>
+        <source>Each throttle held, averaged once it settled: mean ± standard deviation; n counts the settled samples.</source>
+        <comment>report: the settled steps card&apos;s subtitle</comment>
+        <translation>Каждое удержанное значение газа, усреднённое после установления: среднее ± стандартное отклонение; n — число установившихся замеров.</translation>
+    </message>
+    <message>
+        <source>At the same throttle</source>
+        <comment>compare: the shared steps card</comment>
+        <translation>При одинаковом газе</translation>
+    </message>
+    <message>
+        <source>Each throttle both runs settled at. A change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.</source>
+        <comment>compare: the shared steps card&apos;s subtitle</comment>
+        <translation>Каждое значение газа, на котором установились оба прогона. Изменение в пределах 2 √(s₁²/n₁ + s₂²/n₂) — в пределах шума.</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>within noise</source>
+        <comment>compare: a step&apos;s change is noise</comment>
+        <translation>в пределах шума</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation>лучше</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation>хуже</translation>
+    </message>
+    <message>
+        <source>Within the steps&apos; noise of ±%1.</source>
+        <comment>compare: beside a figure whose change is noise</comment>
+        <translation>В пределах шума ступеней ±%1.</translation>
+    </message>
+    <message>
+        <source>The figure above, read from single samples, lies outside the steps&apos; interval: trust the steps.</source>
+        <comment>report: the described figure and the fit over the steps disagree</comment>
+        <translation>Показатель выше, взятый по отдельным замерам, выходит за доверительный интервал ступеней: доверяйте ступеням.</translation>
+    </message>
+    <message>
+        <source>%1 % against the profile&apos;s %2 KV</source>
+        <comment>report: the measured KV against the profile&apos;s; signed percent</comment>
+        <translation>%1 % относительно %2 KV из профиля</translation>
+    </message>
+    <message>
+        <source>The motor was loaded: its speed did not follow the voltage as a free motor&apos;s does. KV is measured without a propeller; take it off and run the program again.</source>
+        <comment>report: warning on a KV run</comment>
+        <translation>Мотор был под нагрузкой: его обороты росли с напряжением не так, как у свободного мотора. KV измеряют без винта — снимите его и запустите программу снова.</translation>
+    </message>
 </context>
 </TS>

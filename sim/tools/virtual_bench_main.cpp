@@ -158,7 +158,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("A fault switch (see below)."),
                                          QStringLiteral("NAME[=VALUE]"));
-    parser.addOptions({portOption, nameOption, numberOption, seedOption, faultOption});
+    const QCommandLineOption noPropellerOption(
+        QStringLiteral("no-propeller"),
+        QStringLiteral("The motor turns without its propeller, as a KV run wants it."));
+    parser.addOptions(
+        {portOption, nameOption, numberOption, seedOption, faultOption, noPropellerOption});
     parser.process(application);
 
     VirtualBenchConfig config;
@@ -179,6 +183,7 @@ int main(int argc, char* argv[])
             return fail(QStringLiteral("--seed takes a whole number"));
         config.physics.seed = seed;
     }
+    config.propellerOff = parser.isSet(noPropellerOption);
     for (const QString& fault : parser.values(faultOption)) {
         if (!applyFault(config.faults, fault))
             return fail(QStringLiteral("unknown fault switch or value: %1").arg(fault));

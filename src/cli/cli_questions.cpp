@@ -18,4 +18,11 @@ QCoro::Task<LeaveAnswer> CliQuestions::confirmLeaving(LeaveRisk)
     co_return LeaveAnswer::disarmAndLeave;
 }
 
+// A KV run without --no-propeller is refused before it connects: a run that gets this far
+// has the operator's word that the propeller is off.
+QCoro::Task<bool> CliQuestions::confirmPropellerOff()
+{
+    co_return true;
+}
+
 } // namespace corvane::cli

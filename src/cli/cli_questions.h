@@ -12,6 +12,7 @@ public:
     QCoro::Task<SilenceAnswer> benchWentSilent() override;
     QCoro::Task<bool> confirmForceArm() override;
     QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<bool> confirmPropellerOff() override;
 };
 
 } // namespace corvane::cli

@@ -141,6 +141,8 @@ private:
             m_line.run.arm = true;
         else if (option == QLatin1String("--pdf") && commandIs(CliCommand::run))
             m_line.run.pdf = true;
+        else if (option == QLatin1String("--no-propeller") && commandIs(CliCommand::run))
+            m_line.run.propellerOff = true;
         else if (takesValue(option)) {
             const std::optional<QString> value = valueOf(inlineValue);
             if (!value)
@@ -242,6 +244,10 @@ private:
                 commandIs(CliCommand::compare)
                     ? (m_line.reports.isEmpty() ? QStringLiteral("A") : QStringLiteral("B"))
                     : QStringLiteral("REPORT"));
+        // A KV run with the propeller on measures a loaded motor: a wrong KV without a word.
+        if (commandIs(CliCommand::run) && m_line.run.mode == AnalyzeMode::kv &&
+            !m_line.run.propellerOff)
+            return problem(UsageProblem::propellerNotOff, QStringLiteral("--no-propeller"));
         if (commandIs(CliCommand::exportReport) && m_line.pdfPath.isEmpty() &&
             m_line.csvPath.isEmpty())
             return problem(UsageProblem::missingExportTarget, QStringLiteral("--pdf"));

@@ -39,6 +39,8 @@ struct RunOptions {
     std::vector<std::pair<QString, QString>> settings;
     bool arm = false;
     bool pdf = false;
+    // The operator confirms the propeller is off: a KV run measures the free motor.
+    bool propellerOff = false;
 };
 
 // A command line that reads: what to do and with what.
@@ -67,6 +69,7 @@ enum class UsageProblem {
     unknownProgram,
     missingExportTarget,
     badSetting,
+    propellerNotOff,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

@@ -85,6 +85,7 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--name TEST"), cliText(s, CliText::optionName)},
             {QStringLiteral("--arm"), cliText(s, CliText::optionArm)},
             {QStringLiteral("--pdf"), cliText(s, CliText::optionRunPdf)},
+            {QStringLiteral("--no-propeller"), cliText(s, CliText::optionNoPropeller)},
         };
     case CliCommand::exportReport:
         return {
@@ -155,6 +156,8 @@ CliText problemText(UsageProblem problem)
         return CliText::missingExportTarget;
     case UsageProblem::badSetting:
         return CliText::badSetting;
+    case UsageProblem::propellerNotOff:
+        return CliText::propellerNotOff;
     }
     Q_UNREACHABLE();
 }
@@ -173,7 +176,7 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::run:
         form = QStringLiteral("run PROGRAM [--bench NAME|ID] [--profile NAME] [--set KEY=VALUE]… "
-                              "[--name TEST] [--arm] [--pdf]");
+                              "[--name TEST] [--arm] [--pdf] [--no-propeller]");
         break;
     case CliCommand::reports:
         form = QStringLiteral("reports");

@@ -233,13 +233,16 @@ std::optional<StepFit> SteadySteps::irFitOf(std::span<const SteadyStep> steps)
 
 std::optional<StepFit> SteadySteps::kvFitOf(std::span<const SteadyStep> steps)
 {
-    return fitOver(steps, [](const SteadyStep& step) -> std::optional<std::pair<double, double>> {
-        const std::optional<double> voltage = step.reading(StepReading::voltage).mean;
-        const std::optional<double> rpm = step.reading(StepReading::rpm).mean;
-        if (!(step.throttle > 0) || !rpm || !(*rpm > 0) || !voltage)
-            return std::nullopt;
-        return std::pair(*voltage * step.throttle / 100, *rpm);
-    });
+    return fitOver(steps, kvPointOf);
+}
+
+std::optional<std::pair<double, double>> SteadySteps::kvPointOf(const SteadyStep& step)
+{
+    const std::optional<double> voltage = step.reading(StepReading::voltage).mean;
+    const std::optional<double> rpm = step.reading(StepReading::rpm).mean;
+    if (!(step.throttle > 0) || !rpm || !(*rpm > 0) || !voltage)
+        return std::nullopt;
+    return std::pair(*voltage * step.throttle / 100, *rpm);
 }
 
 SteadySteps SteadySteps::of(const RunSamples& samples)

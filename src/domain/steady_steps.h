@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -119,6 +120,9 @@ public:
     static std::vector<SteadyStep> stepsOf(const RunSamples& samples);
     static std::optional<StepFit> irFitOf(std::span<const SteadyStep> steps);
     static std::optional<StepFit> kvFitOf(std::span<const SteadyStep> steps);
+    // The step's point of the KV fit, (mean voltage × throttle / 100, mean rpm); none for a
+    // step the fit leaves out.
+    static std::optional<std::pair<double, double>> kvPointOf(const SteadyStep& step);
 
     bool operator==(const SteadySteps&) const = default;
 

@@ -9,7 +9,7 @@ namespace corvane {
 
 QString chartText(const S& s, ChartText text)
 {
-    static constexpr std::array<S::Entry, 23> entries{{
+    static constexpr std::array<S::Entry, 26> entries{{
         QT_TRANSLATE_NOOP3("S", "Time (s)", "chart axis"),
         QT_TRANSLATE_NOOP3("S", "Temperature (°C)", "chart axis"),
         QT_TRANSLATE_NOOP3("S", "Temperatures over time", "chart"),
@@ -33,6 +33,9 @@ QString chartText(const S& s, ChartText text)
         QT_TRANSLATE_NOOP3("S", "Thrust over the run", "chart"),
         QT_TRANSLATE_NOOP3("S", "Pack voltage", "chart"),
         QT_TRANSLATE_NOOP3("S", "Power drawn", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Efficiency vs thrust", "chart"),
+        QT_TRANSLATE_NOOP3("S", "What each gram costs as the load grows.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Settled steps, mean ± 1 std", "chart legend: the step markers"),
     }};
     return s.text(entries.at(size_t(text)));
 }

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 70> entries{{
+    static constexpr std::array<S::Entry, 72> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -82,6 +82,10 @@ QString cliText(const S& s, CliText text)
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "also write the PDF report beside the stored report",
                            "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "confirm the propeller is off; a kv run measures the free motor "
+                           "and needs it",
+                           "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the PDF report to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "also write the steps as a CSV table to FILE",
@@ -114,6 +118,11 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Nothing to write: give %1 FILE, --csv FILE or both.",
                            "command line error"),
         QT_TRANSLATE_NOOP3("S", "\"%1\" is not KEY=VALUE.", "command line error"),
+        QT_TRANSLATE_NOOP3("S",
+                           "A kv run measures the motor without a propeller: with one on, the "
+                           "load slows it and the KV comes out wrong. Take the propeller off "
+                           "and confirm with %1.",
+                           "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),
         QT_TRANSLATE_NOOP3("S", "Other devices:", "command line scan"),

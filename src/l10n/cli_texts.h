@@ -41,6 +41,7 @@ enum class CliText {
     optionName,
     optionArm,
     optionRunPdf,
+    optionNoPropeller,
     optionExportPdf,
     optionExportCsv,
     optionStepsCsv,
@@ -62,6 +63,7 @@ enum class CliText {
     unknownProgram,
     missingExportTarget,
     badSetting,
+    propellerNotOff,
     // scan
     scanBenches,
     scanOthers,

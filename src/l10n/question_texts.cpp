@@ -58,6 +58,26 @@ QString forceArmAction(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Force arm", "button: arm with the checks bypassed"));
 }
 
+QString propellerOffTitle(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Take the propeller off", "question before a KV run"));
+}
+
+QString propellerOffText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S",
+        "KV is measured on the free motor: with a propeller on, its load slows the motor and "
+        "the KV comes out too low. Take the propeller off before the run starts.",
+        "question before a KV run"));
+}
+
+QString propellerOffAction(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "The propeller is off",
+                                     "button: the operator confirms a KV run can start"));
+}
+
 QString silenceTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "The bench is not answering"));

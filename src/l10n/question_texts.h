@@ -23,6 +23,11 @@ QString forceArmText(const S& s);
 QString cancelAction(const S& s);
 QString forceArmAction(const S& s);
 
+// Starting a KV run: the propeller must be off.
+QString propellerOffTitle(const S& s);
+QString propellerOffText(const S& s);
+QString propellerOffAction(const S& s);
+
 // The bench left three commands in a row unanswered.
 QString silenceTitle(const S& s);
 QString silenceText(const S& s);

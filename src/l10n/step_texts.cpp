@@ -2,15 +2,18 @@
 
 #include "chart_texts.h"
 #include "domain/format_fixed.h"
+#include "domain/format_signed.h"
 #include "run_texts.h"
+#include "unit_texts.h"
 
 #include <array>
+#include <cmath>
 
 namespace corvane {
 
 QString stepText(const S& s, StepText text)
 {
-    static constexpr std::array<S::Entry, 14> entries{{
+    static constexpr std::array<S::Entry, 24> entries{{
         QT_TRANSLATE_NOOP3("S", "Settled steps", "report section: the steps' means"),
         QT_TRANSLATE_NOOP3("S", "Settled samples", "steps: samples in a step's settled part"),
         QT_TRANSLATE_NOOP3("S", "Efficiency", "steps table: column of thrust per watt, short"),
@@ -28,6 +31,22 @@ QString stepText(const S& s, StepText text)
         QT_TRANSLATE_NOOP3("S", "Settings", "steps CSV header: the program's settings"),
         QT_TRANSLATE_NOOP3("S", "App version", "steps CSV header"),
         QT_TRANSLATE_NOOP3("S", "End reason", "steps CSV header: why the program stopped"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Each throttle held, averaged once it settled: mean ± standard "
+                           "deviation; n counts the settled samples.",
+                           "report: the settled steps card's subtitle"),
+        QT_TRANSLATE_NOOP3("S", "At the same throttle", "compare: the shared steps card"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Each throttle both runs settled at. A change within 2 √(s₁²/n₁ + "
+                           "s₂²/n₂) is within noise.",
+                           "compare: the shared steps card's subtitle"),
+        QT_TRANSLATE_NOOP3("S", "Throttle", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Reading", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Change", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "Verdict", "compare: shared steps column"),
+        QT_TRANSLATE_NOOP3("S", "within noise", "compare: a step's change is noise"),
+        QT_TRANSLATE_NOOP3("S", "better", "compare: a step's change"),
+        QT_TRANSLATE_NOOP3("S", "worse", "compare: a step's change"),
     }};
     return s.text(entries.at(size_t(text)));
 }
@@ -85,6 +104,64 @@ QString fitEstimateText(const S& s, const FitEstimate& estimate, int decimals, c
                                       "a fit over the steps: value, half-width, unit"))
         .arg(formatFixed(estimate.value, decimals), formatFixed(estimate.halfWidth95, decimals),
              unit);
+}
+
+QString stepVerdictText(const S& s, StepVerdict verdict)
+{
+    switch (verdict) {
+    case StepVerdict::withinNoise:
+        return stepText(s, StepText::withinNoise);
+    case StepVerdict::better:
+        return stepText(s, StepText::better);
+    case StepVerdict::worse:
+        return stepText(s, StepText::worse);
+    }
+    Q_UNREACHABLE();
+}
+
+QString figureWithinNoiseText(const S& s, const QString& noise)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Within the steps' noise of ±%1.",
+                                 "compare: beside a figure whose change is noise"))
+        .arg(noise);
+}
+
+QString stepFitText(const S& s, AnalyzeMode mode, const FitEstimate& estimate)
+{
+    if (mode == AnalyzeMode::ir)
+        return stepText(s, StepText::resistanceFit) + QStringLiteral(": ") +
+               fitEstimateText(s, estimate, 1, figureUnitText(s, Unit::milliohm));
+    return stepText(s, StepText::kvFit) + QStringLiteral(": ") +
+           fitEstimateText(s, estimate, 0, figureUnitText(s, Unit::rpmPerVolt));
+}
+
+QString stepFitDisagreesText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S",
+        "The figure above, read from single samples, lies outside the steps' interval: trust "
+        "the steps.",
+        "report: the described figure and the fit over the steps disagree"));
+}
+
+QString kvAgainstProfileText(const S& s, double percent, qint64 profileKv)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1 % against the profile's %2 KV",
+                                 "report: the measured KV against the profile's; signed percent"))
+        // Rounded before it is signed: a change that rounds to nothing reads "+0.0", not "−0.0".
+        .arg(formatSigned(std::round(percent * 10) / 10, 1))
+        .arg(profileKv);
+}
+
+QString motorLoadedText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S",
+        "The motor was loaded: its speed did not follow the voltage as a free motor's does. KV "
+        "is measured without a propeller; take it off and run the program again.",
+        "report: warning on a KV run"));
 }
 
 } // namespace corvane

@@ -46,4 +46,9 @@ QString unitText(const S& s, Unit unit)
     Q_UNREACHABLE();
 }
 
+QString figureUnitText(const S& s, Unit unit)
+{
+    return s.language() == Language::english ? unitSymbol(unit) : unitText(s, unit);
+}
+
 } // namespace corvane

@@ -65,6 +65,7 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
                          if (choice->inUse())
                              state->leaveProfileCacheAlone();
                      });
+    m_appState->setVirtualBench(m_virtualBench.get());
     m_seriesSelection = std::make_unique<SeriesSelection>();
 }
 

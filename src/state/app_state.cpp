@@ -11,6 +11,7 @@
 #include "protocol/manager_status.h"
 #include "report_store.h"
 #include "transport/completion.h"
+#include "virtual_bench_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,7 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },
                      [this](RunEnd end, const std::optional<RunEndReason>& reason) {
+                         putPropellerBack();
                          putMotorDownAfterProgram(end, reason);
                      },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
@@ -517,9 +519,13 @@ QCoro::Task<ArmOutcome> AppState::armReported()
 QCoro::Task<ArmOutcome> AppState::armAndStartProgram(bool force)
 {
     const QPointer<AppState> self(this);
+    // A KV run measures the free motor, and a forced arm is put to the operator: both before
+    // anything changes, so a "no" leaves the last run's outcome and the bench's refusal as they
+    // were.
+    const bool measuresKv = mode() == AnalyzeMode::kv;
+    if (measuresKv && (!co_await propellerOffAgreed() || !self))
+        co_return ArmOutcome::declined;
     const bool arming = !m_armed;
-    // A forced arm is put to the operator before anything changes: a "no" leaves the last
-    // run's outcome and the bench's refusal as they were.
     if (arming && (!co_await forcedArmAgreed(force) || !self))
         co_return ArmOutcome::declined;
     clearRefusal();
@@ -531,8 +537,13 @@ QCoro::Task<ArmOutcome> AppState::armAndStartProgram(bool force)
             co_return ArmOutcome::unconfirmed;
         outcome = co_await armReported();
     }
-    if (self && outcome == ArmOutcome::armed && !m_recorder.analyzing())
-        startCurrentProcedure();
+    if (!self || outcome != ArmOutcome::armed || m_recorder.analyzing())
+        co_return outcome;
+    if (measuresKv && m_virtualBench && m_virtualBench->canMoveThePropeller()) {
+        m_virtualBench->setPropellerMounted(false);
+        m_propellerTakenOff = true;
+    }
+    startCurrentProcedure();
     co_return outcome;
 }
 
@@ -751,6 +762,20 @@ void AppState::startManualRun()
 void AppState::startCurrentProcedure()
 {
     startAnalysis(mode(), ParamValues(procedureParams()));
+}
+
+QCoro::Task<bool> AppState::propellerOffAgreed()
+{
+    if (!m_questions)
+        co_return true;
+    co_return co_await m_questions->confirmPropellerOff();
+}
+
+void AppState::putPropellerBack()
+{
+    if (!std::exchange(m_propellerTakenOff, false) || !m_virtualBench)
+        return;
+    m_virtualBench->setPropellerMounted(true);
 }
 
 void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)

@@ -50,6 +50,7 @@ class Clock;
 class DeviceClient;
 class Preferences;
 class ReportStore;
+class VirtualBenchChoice;
 struct AnalysisDoneMessage;
 
 // The one object the screens read and call. It keeps the operator's view of the bench
@@ -104,6 +105,8 @@ public:
     // Who answers the state's questions; none, and nothing is asked: what was called for
     // goes ahead. Must outlive the state or be replaced before it goes.
     void setQuestions(OperatorQuestions* questions) { m_questions = questions; }
+    // The session's virtual bench, whose propeller a KV run takes off and puts back.
+    void setVirtualBench(VirtualBenchChoice* virtualBench) { m_virtualBench = virtualBench; }
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
@@ -342,6 +345,10 @@ private:
     // After an arm the bench answered: waits for it to report the motor armed, and disarms
     // when it does not in time, in case it arms late.
     QCoro::Task<ArmOutcome> armReported();
+    // A KV run measures the free motor: the operator says the propeller is off (and on the
+    // virtual bench that answer takes it off until the run ends).
+    QCoro::Task<bool> propellerOffAgreed();
+    void putPropellerBack();
     std::optional<LeaveRisk> leaveRisk() const;
     StateConcerns concerns() const;
     // Emits the signal of each concern that differs from what was last announced.
@@ -382,6 +389,8 @@ private:
     QString m_manualTestName;
     bool m_disposed = false;
     OperatorQuestions* m_questions = nullptr;
+    VirtualBenchChoice* m_virtualBench = nullptr;
+    bool m_propellerTakenOff = false;
     bool m_askingAboutSilence = false;
     Timer m_silenceAsk;
     std::vector<QCoro::Task<void>> m_owned;

@@ -34,6 +34,8 @@ public:
     virtual QCoro::Task<bool> confirmForceArm() = 0;
     // Disconnecting or quitting while `risk` holds.
     virtual QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) = 0;
+    // Starting a KV run, which measures the free motor: the propeller has been taken off.
+    virtual QCoro::Task<bool> confirmPropellerOff() = 0;
 };
 
 } // namespace corvane

@@ -29,6 +29,7 @@ private slots:
     void runOptionsAnywhere();
     void valuesAfterEquals();
     void stepsTakeAReportAndACsv();
+    void propellerOffConfirmsAKvRun();
     void badUsage_data();
     void badUsage();
     void helpNeverFails();
@@ -96,6 +97,19 @@ void TestCommandLine::stepsTakeAReportAndACsv()
     QVERIFY(std::get<CommandLine>(printed).csvPath.isEmpty());
 }
 
+void TestCommandLine::propellerOffConfirmsAKvRun()
+{
+    const auto line = parseCommandLine(words("run kv --no-propeller --arm"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.run.mode, AnalyzeMode::kv);
+    QVERIFY(read.run.propellerOff);
+    // Other programs run with their propeller and need no word about it.
+    const auto sweep = parseCommandLine(words("run sweep --arm"));
+    QVERIFY(std::holds_alternative<CommandLine>(sweep));
+    QVERIFY(!std::get<CommandLine>(sweep).run.propellerOff);
+}
+
 void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QString>("line");
@@ -148,6 +162,10 @@ void TestCommandLine::badUsage_data()
         "corvane steps REPORT");
     row("steps write no PDF", "steps a --pdf a.pdf", UsageProblem::unknownOption, "--pdf",
         "corvane steps REPORT");
+    row("kv with the propeller on", "run kv --virtual --arm", UsageProblem::propellerNotOff,
+        "--no-propeller", "corvane run PROGRAM");
+    row("no propeller is a run's word", "steps a --no-propeller", UsageProblem::unknownOption,
+        "--no-propeller", "corvane steps REPORT");
 }
 
 void TestCommandLine::badUsage()

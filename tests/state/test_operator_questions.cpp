@@ -1,7 +1,9 @@
 #include "app_on_virtual_bench.h"
+#include "domain/procedure_spec.h"
 #include "protocol/device_command.h"
 #include "state/disarm_unconfirmed_exception.h"
 #include "state/operator_questions.h"
+#include "state/virtual_bench_choice.h"
 #include "transport/completion.h"
 
 #include <algorithm>
@@ -30,6 +32,12 @@ public:
         co_return co_await forceArm;
     }
 
+    QCoro::Task<bool> confirmPropellerOff() override
+    {
+        ++propellerAsked;
+        co_return co_await propellerOff;
+    }
+
     QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override
     {
         leaveRisks.push_back(risk);
@@ -38,9 +46,11 @@ public:
 
     int silenceAsked = 0;
     int forceArmAsked = 0;
+    int propellerAsked = 0;
     std::vector<LeaveRisk> leaveRisks;
     Completion<SilenceAnswer> silence;
     Completion<bool> forceArm;
+    Completion<bool> propellerOff;
     Completion<LeaveAnswer> leaving;
 };
 
@@ -74,6 +84,8 @@ private slots:
     void leavingAsksOnlyWhenSomethingIsAtStake();
     void disarmAndDisconnectPutsTheMotorDownFirst_data();
     void disarmAndDisconnectPutsTheMotorDownFirst();
+    void kvRunWaitsForThePropellerToComeOff_data();
+    void kvRunWaitsForThePropellerToComeOff();
 };
 
 void TestOperatorQuestions::silentBenchIsAskedAboutOnce_data()
@@ -244,6 +256,57 @@ void TestOperatorQuestions::disarmAndDisconnectPutsTheMotorDownFirst()
         QVERIFY(answered != logs.end());
     }
     app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff_data()
+{
+    QTest::addColumn<bool>("propellerOff");
+    QTest::newRow("the propeller is off") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff()
+{
+    QFETCH(bool, propellerOff);
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    AppState& state = app.state();
+    state.setQuestions(&questions);
+    // As the simulated radio's composition hands the window its virtual bench.
+    VirtualBenchChoice& virtualBench = app.composition().virtualBench();
+    virtualBench.markInUse();
+    virtualBench.setPropellerHand(
+        [&app](bool mounted) { app.firmware().motor().setPropellerMounted(mounted); });
+    const auto mounted = [&app] { return app.firmware().motor().model().propellerMounted(); };
+    QVERIFY(app.connect());
+    state.setMode(AnalyzeMode::kv);
+
+    TaskProbe<ArmOutcome> starting(state.armAndStartProgram());
+    app.run(1'000);
+    QCOMPARE(questions.propellerAsked, 1);
+    QVERIFY(!starting.finished());
+    QVERIFY(!state.armed());
+    QVERIFY(mounted());
+
+    questions.propellerOff.resolve(propellerOff);
+    app.run(1'000);
+    QCOMPARE(starting.value(),
+             std::optional(propellerOff ? ArmOutcome::armed : ArmOutcome::declined));
+    QCOMPARE(state.analyzing(), propellerOff);
+    QCOMPARE(state.armed(), propellerOff);
+    QCOMPARE(mounted(), !propellerOff);
+    if (!propellerOff) {
+        state.setQuestions(nullptr);
+        return;
+    }
+    // Off for the run, on again once it has ended.
+    const std::optional<double> seconds =
+        ProcedureSpec::of(AnalyzeMode::kv).estimateSeconds(state.procedureParams());
+    QVERIFY(seconds);
+    app.run(qint64(*seconds * 1000) + 1'000);
+    QVERIFY(!state.analyzing());
+    QVERIFY(mounted());
+    state.setQuestions(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestOperatorQuestions)

@@ -1,6 +1,7 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
+#include "domain/step_fit_check.h"
 #include "l10n/figure_texts.h"
 #include "l10n/step_texts.h"
 #include "support/poppler.h"
@@ -60,10 +61,11 @@ AnalysisRun sweepRun(int samples = 21)
 // `steps` throttles from 0 to 100 %, each held for three seconds of samples 0.1 s apart, so
 // that 20 of its 30 samples settle. The thrust alternates by a gram about 12 g per percent;
 // the motor has no probe.
-AnalysisRun steppedRun(AnalyzeMode mode, int steps)
+AnalysisRun steppedRun(AnalyzeMode mode, int steps,
+                       std::optional<MotorProfile> profile = profileNamed(QStringLiteral("2207")))
 {
     AnalysisRun run(mode, startMicros(), QStringLiteral("Bench-1"), QStringLiteral("prop A"),
-                    ProcedureSpec::of(mode).defaults(), profileNamed(QStringLiteral("2207")));
+                    ProcedureSpec::of(mode).defaults(), std::move(profile));
     int sample = 0;
     for (int step = 0; step < steps; ++step) {
         const double throttle = 100.0 * step / std::max(1, steps - 1);
@@ -110,6 +112,7 @@ private slots:
     void settledStepsInBothLanguages();
     void manyStepsBreakAcrossPagesUnderTheirHeader();
     void irRunShowsTheFitOverTheSteps();
+    void kvRunComparesItsFitWithTheProfile();
 
 private:
     QString build(const AnalysisRun& run, const S& s = S::english());
@@ -542,6 +545,26 @@ void TestReportPdf::irRunShowsTheFitOverTheSteps()
     QVERIFY2(flatText(text).contains(expected), qPrintable(flatText(text)));
     // The KV over the steps belongs to a KV run's report.
     QVERIFY(!text.contains(QStringLiteral("KV over the steps")));
+}
+
+void TestReportPdf::kvRunComparesItsFitWithTheProfile()
+{
+    std::optional<MotorProfile> profile = profileNamed(QStringLiteral("2207"));
+    profile->kv = QStringLiteral("1200");
+    const AnalysisRun run = steppedRun(AnalyzeMode::kv, 5, profile);
+    const SteadySteps steps = SteadySteps::of(run.samples());
+    const std::optional<StepFitCheck> check = StepFitCheck::of(run, RunAnalysis::of(run), steps);
+    QVERIFY(check && check->againstProfilePercent);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = flatText(text);
+    const QString against =
+        kvAgainstProfileText(S::english(), *check->againstProfilePercent, *check->profileKv);
+    QVERIFY2(against.endsWith(
+                 QStringLiteral(" % against the profile's %1 KV").arg(*run.profile()->knownKv())),
+             qPrintable(against));
+    QVERIFY2(flat.contains(QStringLiteral("KV over the steps: ")) && flat.contains(against),
+             qPrintable(flat));
+    QCOMPARE(flat.contains(QStringLiteral("The motor was loaded")), check->motorLoaded);
 }
 
 QTEST_MAIN(TestReportPdf)

@@ -2,8 +2,10 @@
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
+#include "l10n/step_texts.h"
 #include "state/app_on_virtual_bench.h"
 #include "ui/charts/xy_card.h"
+#include "ui/charts/xy_chart.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
 #include "ui/controls/notice_card.h"
@@ -19,6 +21,8 @@
 #include "ui/screens/report/parameter_table.h"
 #include "ui/screens/report/report_dock.h"
 #include "ui/screens/report/report_screen.h"
+#include "ui/screens/report/step_fit_panel.h"
+#include "ui/screens/report/steps_card.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/tab_navigator.h"
@@ -33,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,6 +228,54 @@ QStringList textsOf(const QWidget* widget)
     return texts;
 }
 
+// A sweep that holds each of 20, 40, 60 and 80 % for three seconds, 20 samples a second, its
+// thrust and power alternating around the step's level so that each step has a spread.
+AnalysisRun settledSweep(int minutes)
+{
+    AnalysisRun run(AnalyzeMode::sweep, startAt(minutes), QStringLiteral("Bench-1"), QString(),
+                    ProcedureSpec::of(AnalyzeMode::sweep).defaults(), profileNamed("2207"));
+    double time = 0;
+    for (const double throttle : {20.0, 40.0, 60.0, 80.0}) {
+        for (int i = 0; i < 60; ++i, time += 0.05) {
+            const double wobble = i % 2 ? 1 : -1;
+            run.addSample({.voltage = 16.0,
+                           .current = throttle * 0.3,
+                           .power = 16.0 * throttle * 0.3 + wobble,
+                           .rpm = qint64(200 * throttle),
+                           .thrust = 12 * throttle + 2 * wobble,
+                           .escTemp = 30 + throttle * 0.45,
+                           .motorTemp = 40 + throttle / 4},
+                          time, throttle);
+        }
+    }
+    run.setCompleted(true);
+    return run;
+}
+
+// A KV run on the 2300 KV profile: five steps of three seconds; a free motor's speed follows
+// the motor voltage and its current grows with the speed, a loaded one's speed sags and its
+// current grows with the speed's square.
+AnalysisRun kvRun(int minutes, bool loaded)
+{
+    AnalysisRun run(AnalyzeMode::kv, startAt(minutes), QStringLiteral("Bench-1"), QString(),
+                    ProcedureSpec::of(AnalyzeMode::kv).defaults(), profileNamed("2207"));
+    double time = 0;
+    for (const double throttle : {20.0, 35.0, 50.0, 65.0, 80.0}) {
+        for (int i = 0; i < 60; ++i, time += 0.05) {
+            const double wobble = i % 2 ? 1 : -1;
+            const double motorVoltage = 16.0 * throttle / 100;
+            const double sag = loaded ? 1 - 0.003 * throttle : 1;
+            run.addSample(
+                {.voltage = 16.0,
+                 .current = loaded ? 0.5 + 0.004 * throttle * throttle : 0.5 + 0.01 * throttle,
+                 .rpm = qint64(2300 * motorVoltage * sag + 3 * wobble)},
+                time, throttle);
+        }
+    }
+    run.setCompleted(true);
+    return run;
+}
+
 QString text(ReportScreenText which)
 {
     return reportScreenText(S::english(), which);
@@ -254,6 +307,9 @@ private slots:
     void aNoticeLeavesThePageHeaderFree();
     void busyPageTakesNoSecondRequest();
     void stepsCsvIsOfferedForARunWithSteps();
+    void settledSweepShowsItsStepsAndMarkers();
+    void kvFitStandsBesideTheFigure_data();
+    void kvFitStandsBesideTheFigure();
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
     void russianReachesEveryText();
@@ -598,6 +654,83 @@ void TestReportScreen::aNoticeLeavesThePageHeaderFree()
     const int headerBottom =
         page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
     QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
+}
+
+void TestReportScreen::settledSweepShowsItsStepsAndMarkers()
+{
+    ReportRig rig({sweep(0), settledSweep(5)});
+    ReportScreen* page = rig.open(startAt(5));
+    const SteadySteps& steps = page->steps();
+    QCOMPARE(steps.steps().size(), size_t(4));
+
+    StepsCard* card = page->stepsCard();
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->title(), stepText(S::english(), StepText::settledSteps));
+    const QTableWidget* table = card->table();
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("20.0"));
+    // Thrust is 240 ± 2 g at the first step, with a spread from the alternating readings.
+    QStringList firstRow;
+    for (int column = 0; column < table->columnCount(); ++column)
+        firstRow << table->item(0, column)->text();
+    const SteadyStep& first = steps.steps().front();
+    QCOMPARE(*first.reading(StepReading::thrust).mean, 240.0);
+    QVERIFY(std::abs(*first.reading(StepReading::thrust).std - 2.0) < 0.05);
+    // Mean and spread held together, so a narrow column never parts them.
+    QVERIFY2(firstRow.contains(QStringLiteral("240.0\u00a0±\u00a02.0")),
+             qPrintable(firstRow.join(" | ")));
+
+    // Thrust against throttle: a marker at each step's mean with its ±1 std bar.
+    const XyChart* thrust = page->chartCards().front()->chart();
+    QCOMPARE(thrust->markers().size(), size_t(4));
+    const SteadyStep& top = steps.steps().back();
+    QCOMPARE(thrust->markers().back().mean, QPointF(80.0, *top.reading(StepReading::thrust).mean));
+    QCOMPARE(thrust->markers().back().spread, top.reading(StepReading::thrust).std);
+    QVERIFY(!page->chartCards().front()->legend().empty());
+    // After the program's own charts: efficiency against thrust, with the steps on it.
+    const XyCard* efficiency = page->chartCards().back();
+    QCOMPARE(efficiency->title(), QStringLiteral("Efficiency vs thrust"));
+    QCOMPARE(efficiency->chart()->markers().size(), size_t(4));
+    QCOMPARE(efficiency->chart()->markers().front().mean.y(), *steps.steps().front().efficiency);
+    // A sweep has no fit of its own to show beside its figures.
+    QVERIFY(!page->stepFitPanel()->isVisibleTo(page));
+
+    // A sweep whose throttle never holds has no card and no markers.
+    ReportScreen* ramp = rig.open(startAt(0));
+    QVERIFY(!ramp->stepsCard()->isVisibleTo(ramp));
+    QVERIFY(ramp->chartCards().front()->chart()->markers().empty());
+}
+
+void TestReportScreen::kvFitStandsBesideTheFigure_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("free motor") << false;
+    QTest::newRow("loaded motor") << true;
+}
+
+void TestReportScreen::kvFitStandsBesideTheFigure()
+{
+    QFETCH(bool, loaded);
+    ReportRig rig({kvRun(0, loaded)});
+    ReportScreen* page = rig.open(startAt(0));
+    const StepFitPanel* panel = page->stepFitPanel();
+    QVERIFY(panel->isVisibleTo(page));
+    const std::optional<FitEstimate> kv = page->steps().kv();
+    QVERIFY(kv);
+    QCOMPARE(kv->count, 5);
+    QCOMPARE(panel->fitLabel()->text(),
+             QStringLiteral("KV over the steps: %1 ± %2 RPM/V (95 %, 5 steps)")
+                 .arg(qRound(kv->value))
+                 .arg(qRound(kv->halfWidth95)));
+    QVERIFY(panel->profileLabel()->isVisibleTo(page));
+    QVERIFY2(panel->profileLabel()->text().endsWith(QStringLiteral(" % against the profile's "
+                                                                   "2300 KV")),
+             qPrintable(panel->profileLabel()->text()));
+    QCOMPARE(panel->loadedNote()->isVisibleTo(page), loaded);
+    QCOMPARE(panel->loadedNote()->tone(), NoteTone::warning);
+    if (!loaded)
+        QCOMPARE(panel->profileLabel()->text(),
+                 QStringLiteral("+0.0 % against the profile's 2300 KV"));
 }
 
 void TestReportScreen::stepsCsvIsOfferedForARunWithSteps()

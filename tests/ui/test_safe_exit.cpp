@@ -16,6 +16,7 @@ namespace {
 struct LeaveAnswers final : OperatorQuestions {
     QCoro::Task<SilenceAnswer> benchWentSilent() override { co_return SilenceAnswer::keepWaiting; }
     QCoro::Task<bool> confirmForceArm() override { co_return false; }
+    QCoro::Task<bool> confirmPropellerOff() override { co_return false; }
     QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk) override
     {
         ++asked;

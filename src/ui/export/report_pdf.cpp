@@ -4,6 +4,7 @@
 #include "domain/procedure_spec.h"
 #include "domain/series_stats.h"
 #include "domain/steady_steps.h"
+#include "domain/step_fit_check.h"
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
@@ -106,26 +107,14 @@ std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
-// The figure read from the fit over the steps that the run's program measures, to stand
-// beside the described one: "Internal resistance over the steps: 21.7 ± 0.4 mΩ (95 %, 5
-// steps), R² 0.998" for an IR run, the KV for a KV run; none for other runs or without a fit.
-std::optional<QString> stepFitLine(const S& s, const AnalysisRun& run, const SteadySteps& steps)
+// The fit over the steps that the run's program measures, to stand beside the described
+// figure: "Internal resistance over the steps: 21.7 ± 0.4 mΩ (95 %, 5 steps), R² 0.998".
+QString stepFitLine(const S& s, AnalyzeMode mode, const StepFitCheck& check,
+                    const SteadySteps& steps)
 {
-    const auto line = [&](StepText label, const std::optional<FitEstimate>& estimate,
-                          const std::optional<StepFit>& fit, int decimals,
-                          const QString& unit) -> std::optional<QString> {
-        if (!estimate)
-            return std::nullopt;
-        return stepText(s, label) + QStringLiteral(": ") +
-               fitEstimateText(s, *estimate, decimals, unit) + QStringLiteral(", R² ") +
-               formatFixed(fit->rSquared, 3);
-    };
-    if (run.mode() == AnalyzeMode::ir)
-        return line(StepText::resistanceFit, steps.internalResistance(), steps.irFit(), 1,
-                    unitText(s, Unit::milliohm));
-    if (run.mode() == AnalyzeMode::kv)
-        return line(StepText::kvFit, steps.kv(), steps.kvFit(), 0, unitText(s, Unit::rpmPerVolt));
-    return std::nullopt;
+    const std::optional<StepFit>& fit = mode == AnalyzeMode::ir ? steps.irFit() : steps.kvFit();
+    return stepFitText(s, mode, check.estimate) + QStringLiteral(", R² ") +
+           formatFixed(fit->rSquared, 3);
 }
 
 class ReportBuilder {
@@ -193,9 +182,19 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(16);
         report.section(stepText(s, StepText::settledSteps));
         report.grid(StepsTable::of(s, steps));
-        if (const std::optional<QString> fit = stepFitLine(s, run, steps)) {
+        if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
             report.space(8);
-            report.add(std::make_unique<TextBlock>(*fit, plainStyle));
+            QString line = stepFitLine(s, run.mode(), *check, steps);
+            if (check->againstProfilePercent)
+                line += QStringLiteral("; ") +
+                        kvAgainstProfileText(s, *check->againstProfilePercent, *check->profileKv);
+            report.add(std::make_unique<TextBlock>(line, plainStyle));
+            if (check->disagrees)
+                report.add(std::make_unique<TextBlock>(stepFitDisagreesText(s), plainStyle));
+            if (check->motorLoaded) {
+                report.space(8);
+                report.add(std::make_unique<WarningBlock>(motorLoadedText(s)));
+            }
         }
     }
     report.space(16);

@@ -45,6 +45,18 @@ QCoro::Task<bool> WindowQuestions::confirmForceArm()
         IconGlyph::shield);
 }
 
+QCoro::Task<bool> WindowQuestions::confirmPropellerOff()
+{
+    return ask(
+        [](const S& s) {
+            return QuestionTexts{propellerOffTitle(s),
+                                 {propellerOffText(s)},
+                                 cancelAction(s),
+                                 propellerOffAction(s)};
+        },
+        IconGlyph::warning);
+}
+
 QCoro::Task<LeaveAnswer> WindowQuestions::confirmLeaving(LeaveRisk risk)
 {
     // The motor down first is the way out offered by default; with a program running the

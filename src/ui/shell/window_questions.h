@@ -38,6 +38,7 @@ public:
     QCoro::Task<SilenceAnswer> benchWentSilent() override;
     QCoro::Task<bool> confirmForceArm() override;
     QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<bool> confirmPropellerOff() override;
 
     // The questions on screen, oldest first.
     QList<QuestionDialog*> openDialogs() const;

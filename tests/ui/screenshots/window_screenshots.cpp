@@ -13,13 +13,17 @@
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
+#include "support/recorded_program.h"
 #include "support/run_builder.h"
 #include "transport/nordic_uart.h"
+#include "ui/charts/xy_card.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/models/log_filter_model.h"
 #include "ui/models/log_model.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
+#include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/compare/same_throttle_card.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
@@ -34,6 +38,7 @@
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/report/report_screen.h"
+#include "ui/screens/report/steps_card.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/report_row.h"
 #include "ui/screens/results/results_screen.h"
@@ -157,6 +162,41 @@ void writeFirmware(AppOnVirtualBench& app, CorvaneApp& window, bool stop)
             scroll->ensureWidgetVisible(card, 0, 16);
             break;
         }
+}
+
+// Runs recorded on the virtual bench, whose throttle settles at each step: a sweep, the same
+// sweep with a coarser propeller, and a KV run with the propeller off.
+void fillSettledRuns(const QString& folder)
+{
+    PropulsionSetup coarser = VirtualBenchConfig::defaultPhysics();
+    coarser.propeller.pitchInch += 0.5;
+    VirtualBenchConfig free = testing::roomyBench();
+    free.propellerOff = true;
+    free.physics.esc.idleDuty = 0;
+    const struct {
+        VirtualBenchConfig bench;
+        AnalyzeMode mode;
+        QTime at;
+        QString name;
+    } entries[] = {
+        {testing::roomyBench(), AnalyzeMode::sweep, {11, 0}, QStringLiteral("HQ 5x4.5x3")},
+        {testing::roomyBench(coarser), AnalyzeMode::sweep, {11, 30}, QStringLiteral("HQ 5x5x3")},
+        {free, AnalyzeMode::kv, {12, 0}, QStringLiteral("Bare motor")},
+    };
+    int index = 0;
+    for (const auto& entry : entries) {
+        const std::optional<AnalysisRun> recorded = testing::recordProgram(entry.bench, entry.mode);
+        if (!recorded)
+            qFatal("cannot record the settled runs");
+        const qint64 micros = QDateTime(QDate::currentDate(), entry.at).toMSecsSinceEpoch() * 1000;
+        AnalysisRun run(entry.mode, micros, QStringLiteral("Corvane Bench #1"), entry.name,
+                        recorded->params(), recorded->profile(), recorded->samples());
+        run.setCompleted(true);
+        QFile file(QDir(folder).filePath(QStringLiteral("settled-%1.json").arg(index++)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot fill the folder");
+        file.write(QByteArray::fromStdString(run.toJsonText()));
+    }
 }
 
 // A workshop's archive: a week of runs of every kind on two motors, one run untitled, one
@@ -594,6 +634,19 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    list.append({QStringLiteral("compare-sweeps-steps"),
+                 QStringLiteral("Compare: the two sweeps at the same throttle"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     resultsScreen(window).setComparing(true);
+                     clickRowAt(window, QStringLiteral("11:30"));
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     window.findChild<CompareBar*>()->compareButton()->click();
+                     scrollTo(window.findChild<CompareScreen*>()->sameThrottleCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
     list.append({QStringLiteral("profiles-empty"),
                  QStringLiteral("Profiles: a bench that holds none"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
@@ -659,6 +712,36 @@ QList<Scene> scenes()
                      {},
                      true,
                      fillArchive});
+    list.append({QStringLiteral("report-sweep-steps"),
+                 QStringLiteral("Report: the sweep's settled steps, under its charts"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->stepsCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-sweep-markers"),
+                 QStringLiteral("Report: the sweep's charts with the settled steps on them"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->chartCards().back());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-kv-fit"),
+                 QStringLiteral("Report: the KV run's fit over the steps beside its figure"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("12:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->findingsCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
     list.append({QStringLiteral("report-manual-settings"),
                  QStringLiteral("Report: the manual session's settings, driven by hand"),
                  [](AppOnVirtualBench&, CorvaneApp& window) {

@@ -142,10 +142,9 @@ void AutoModeScreen::start()
 
 void AutoModeScreen::runAgain()
 {
-    AppState& state = m_context.state;
-    state.dismissRunTask();
     setMessage(TextOf(), NoteTone::info);
-    state.startCurrentProcedure();
+    // Through the start's questions: another KV run asks for the propeller again.
+    start();
 }
 
 void AutoModeScreen::pause()

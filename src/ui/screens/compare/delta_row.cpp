@@ -37,8 +37,11 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
       m_arrow(text(this, QStringLiteral("→"), 12.5, ThemeColors::textDimmed())),
       m_valueB(
           text(this, deltaDisplayB(s, delta), 12.5, ThemeColors::textBright(), QFont::DemiBold)),
-      m_change(text(this, {}, 12, ThemeColors::textDimmed()))
+      m_change(text(this, {}, 12, ThemeColors::textDimmed())),
+      m_note(text(this, {}, 11.5, ThemeColors::textMuted()))
 {
+    m_note->setWordWrap(true);
+    m_note->hide();
     m_label->setWordWrap(true);
     // A change of exactly nothing says no more than the two equal values before it.
     if (const std::optional<QString> change = deltaChangeText(s, delta);
@@ -64,6 +67,18 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
     column->setSpacing(4);
     column->addLayout(top);
     column->addLayout(values);
+    column->addWidget(m_note);
+}
+
+void DeltaRow::setNote(const QString& note)
+{
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+QString DeltaRow::note() const
+{
+    return m_note->text();
 }
 
 QString DeltaRow::pillLabel(const S& s, const FigureDelta& delta)

@@ -15,6 +15,8 @@
 #include "report_dock.h"
 #include "run_figures.h"
 #include "state/app_state.h"
+#include "step_fit_panel.h"
+#include "steps_card.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
 #include "ui/commands/control_command.h"
@@ -129,10 +131,10 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
-      m_device(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
-      m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
-      m_runCard(new SectionCard), m_files(new SectionCard), m_dock(new ReportDock),
-      m_watcher(new QFileSystemWatcher(this))
+      m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
+      m_figures(new RunFigures), m_findings(new SectionCard), m_settings(new SectionCard),
+      m_table(new ParameterTable), m_recorded(new SectionCard), m_runCard(new SectionCard),
+      m_files(new SectionCard), m_dock(new ReportDock), m_watcher(new QFileSystemWatcher(this))
 {
     const S& s = m_context.language.s();
 
@@ -167,15 +169,21 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     charts->addWidget(m_interrupted);
     charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
-    for (const ReportChart& chart : reportChartsFor(s, *m_run, m_analysis)) {
+    for (const ReportChart& chart : reportPageChartsFor(s, *m_run, m_analysis, m_steps)) {
         auto* card = new XyCard(m_context, chart);
         charts->addWidget(card);
         m_charts.push_back(card);
     }
     m_chartsCatalogue = &s;
+    // In the page before it is shown or hidden: a widget without a parent shown is a window.
+    charts->addWidget(m_stepsCard);
+    m_stepsCard->setSteps(s, m_steps);
+    m_stepsCard->setVisible(!m_steps.isEmpty());
 
     m_figures->setAnalysis(s, m_analysis);
     m_findings->body()->addWidget(m_figures);
+    m_findings->body()->addWidget(m_fitPanel);
+    m_fitPanel->setCheck(s, m_run->mode(), StepFitCheck::of(*m_run, m_analysis, m_steps));
     m_table->setRun(s, *m_run);
     m_recorded->body()->addWidget(m_table);
     if (m_run->completed())
@@ -303,7 +311,7 @@ void ReportScreen::retranslate()
     // The charts carry their texts built in; their points are only worked out again when the
     // language has changed since.
     if (&s != m_chartsCatalogue) {
-        const std::vector<ReportChart> charts = reportChartsFor(s, run, m_analysis);
+        const std::vector<ReportChart> charts = reportPageChartsFor(s, run, m_analysis, m_steps);
         for (size_t i = 0; i < charts.size() && i < m_charts.size(); ++i)
             m_charts[i]->setChart(charts[i]);
         m_chartsCatalogue = &s;
@@ -316,6 +324,8 @@ void ReportScreen::retranslate()
     m_findings->setTitle(reportText(s, ReportText::findings));
     m_findings->setSubtitle(procedureSummary(s, run.mode()));
     m_figures->setCatalogue(s);
+    m_fitPanel->setCatalogue(s);
+    m_stepsCard->setCatalogue(s);
 
     m_settings->setTitle(reportScreenText(s, ReportScreenText::settingsTitle));
     m_settings->setSubtitle(reportScreenText(s, ReportScreenText::settingsSubtitle));

@@ -29,6 +29,8 @@ class QuestionDialog;
 class ReportDock;
 class RunFigures;
 class SectionCard;
+class StepFitPanel;
+class StepsCard;
 class XyCard;
 struct WindowContext;
 
@@ -69,6 +71,10 @@ public:
     SectionCard* runCard() const { return m_runCard; }
     SectionCard* filesCard() const { return m_files; }
     ParameterTable* parameterTable() const { return m_table; }
+    // Shown only when the run has settled steps.
+    StepsCard* stepsCard() const { return m_stepsCard; }
+    // Shown only for an IR or KV run with a fit over its steps.
+    StepFitPanel* stepFitPanel() const { return m_fitPanel; }
     ReportDock* dock() const { return m_dock; }
 
     // Looks again for the report's file; the page says so once it has gone.
@@ -118,6 +124,8 @@ private:
     ActionNote* m_fileGone;
     QWidget* m_chartBox;
     std::vector<XyCard*> m_charts;
+    StepsCard* m_stepsCard;
+    StepFitPanel* m_fitPanel;
     SectionCard* m_device;
     RunFigures* m_figures;
     SectionCard* m_findings;
