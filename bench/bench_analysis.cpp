@@ -1,11 +1,13 @@
 // Every figure of a one-hour run (72,000 samples), as the results screen, the PDF and a
 // comparison compute them on demand; goal: under 50 ms for any kind of program. Each kind
 // reads the same samples through its own recipe. Also a comparison of two such runs and the
-// history of ten of them.
+// history of ten of them, and the settled steps of an hour with the fits over them (goal:
+// under 5 ms), held at one throttle or stepped every three seconds.
 
 #include "bench_runs.h"
 #include "domain/run_analysis.h"
 #include "domain/run_comparison.h"
+#include "domain/steady_steps.h"
 #include "domain/test_history.h"
 
 #include <benchmark/benchmark.h>
@@ -70,5 +72,31 @@ void BM_HistoryOfTenRuns(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HistoryOfTenRuns)->Unit(benchmark::kMillisecond);
+
+// The hour's samples with the throttle stepping through 0, 5, …, 100 % every three seconds:
+// 1,200 steps.
+const RunSamples& steppedHour()
+{
+    static const RunSamples samples = [] {
+        RunSamples stepped = hourLongRun().samples();
+        for (size_t i = 0; i < stepped.throttle.size(); ++i)
+            stepped.throttle[i] = 5.0 * double((i / 60) % 21);
+        return stepped;
+    }();
+    return samples;
+}
+
+void BM_SteadyStepsOfAnHour(benchmark::State& state)
+{
+    const bool stepped = state.range(0) == 1;
+    const RunSamples& samples = stepped ? steppedHour() : hourLongRun().samples();
+    state.SetLabel(stepped ? "stepped every 3 s" : "one throttle");
+    for (auto _ : state) {
+        const SteadySteps steps = SteadySteps::of(samples);
+        benchmark::DoNotOptimize(steps.steps().data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * benchdata::samplesPerHour);
+}
+BENCHMARK(BM_SteadyStepsOfAnHour)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace

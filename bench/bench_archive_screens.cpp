@@ -119,10 +119,12 @@ public:
     QString folder() const override { return QDir::tempPath(); }
 };
 
-// A report page of a one-hour run, built, laid out and drawn at 1280x900 (goal: under 300 ms).
-void BM_OpenOneHourReport(benchmark::State& bench)
+// A report page of a one-hour run, built, laid out and drawn at 1280x900 (goal: under 300 ms):
+// an endurance run (one settled step), and a mapping run of 120 steps, whose table and step
+// markers are drawn too.
+void openOneHourReport(benchmark::State& bench, const AnalysisRun& hour)
 {
-    const StoredRun run = std::make_shared<const AnalysisRun>(benchdata::hourLongRun());
+    const StoredRun run = std::make_shared<const AnalysisRun>(hour);
     testing::WindowRig rig;
     ChosenPath dialogs(QDir::tempPath());
     NoDesktop share;
@@ -136,7 +138,17 @@ void BM_OpenOneHourReport(benchmark::State& bench)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+void BM_OpenOneHourReport(benchmark::State& bench)
+{
+    openOneHourReport(bench, benchdata::hourLongRun());
+}
 BENCHMARK(BM_OpenOneHourReport)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOneHourSteppedReport(benchmark::State& bench)
+{
+    openOneHourReport(bench, benchdata::hourLongMapping());
+}
+BENCHMARK(BM_OpenOneHourSteppedReport)->Unit(benchmark::kMillisecond);
 
 void BM_ExportOneHourPdf(benchmark::State& bench)
 {

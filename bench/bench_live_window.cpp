@@ -1,10 +1,16 @@
 // The window live on the direct control tab, in real time on the virtual bench: armed,
-// recording, the throttle at 40 % and three readings on the chart, for ten seconds each at 20
-// samples per second and at 100 as a stress. Reported per run: the mean time the run chart
-// takes to repaint (goal: under 4 ms), how often it repaints per second (goal: no more than
-// the display's 60), and the process's CPU as a share of one core (goal: under 10 % at 20 Hz).
+// recording, the throttle at 40 % and three readings on the chart (smoothing on, as by
+// default), for ten seconds each at 20 samples per second and at 100 as a stress, at 1 min,
+// 1 h and 10 h into the session. Reported per run: the mean time the run chart takes to
+// repaint (goal: under 4 ms), how often it repaints per second (goal: no more than the
+// display's 60), and the process's CPU as a share of one core (goal: under 10 % at 20 Hz).
 // The process also runs the virtual bench and its physics, so the CPU figure is an upper
 // bound of the window's own.
+//
+// Hours cannot pass in real time: once the session records, the samples of the hours before
+// the measured minute are fed through the device client's telemetry signal, the live path
+// every bench sample takes, while the window's clock is moved on by a sampling period per
+// sample. The virtual bench keeps its own real-time clock, so its physics sees no jump.
 
 #include "device/device_client.h"
 #include "platform/memory_preferences.h"
@@ -33,6 +39,54 @@ using namespace corvane;
 namespace {
 
 constexpr qint64 measuredMs = 10'000;
+
+// Real time moved on by a settable amount: the window's clock, which a recorded history
+// can put hours ahead without the hours passing. Timers keep real time.
+class ShiftedClock final : public Clock {
+public:
+    QDateTime now() const override { return m_clock.now().addMSecs(m_shiftMs); }
+    qint64 monotonicMs() const override { return m_clock.monotonicMs() + m_shiftMs; }
+    Timer singleShot(qint64 ms, std::function<void()> callback) override
+    {
+        return m_clock.singleShot(ms, std::move(callback));
+    }
+    Timer periodic(qint64 periodMs, std::function<void()> callback) override
+    {
+        return m_clock.periodic(periodMs, std::move(callback));
+    }
+    void shift(qint64 ms) { m_shiftMs += ms; }
+
+private:
+    QtClock m_clock;
+    qint64 m_shiftMs = 0;
+};
+
+// A history sample: the readings a motor at 40 % might give, with some noise.
+TelemetryData historySample(qint64 n)
+{
+    TelemetryData sample;
+    sample.voltage = 16.2 - double(n % 13) * 0.004;
+    sample.current = 11.0 + double(n % 17) * 0.05;
+    sample.power = *sample.voltage * *sample.current;
+    sample.rpm = 14'000 + n % 211;
+    sample.thrust = 610.0 + double(n % 23);
+    sample.escTemp = 41.0 + double(n % 7) * 0.1;
+    sample.motorTemp = 44.0 + double(n % 11) * 0.1;
+    return sample;
+}
+
+// The samples of `minutes` of the session at `rate`, through the live path at once.
+void feedHistory(ShiftedClock& clock, DeviceClient& device, int rate, qint64 minutes)
+{
+    const qint64 periodMs = 1000 / rate;
+    const qint64 samples = minutes * 60 * rate;
+    for (qint64 n = 0; n < samples; ++n) {
+        clock.shift(periodMs);
+        TelemetryData sample = historySample(n);
+        sample.timestamp = clock.now();
+        emit device.telemetryReceived(sample);
+    }
+}
 
 // Sleeps in the event loop, as the window does between events, so the CPU figure is real.
 void runFor(qint64 ms)
@@ -77,12 +131,14 @@ protected:
 void BM_LiveDirectControl(benchmark::State& bench)
 {
     const int rate = int(bench.range(0));
+    const qint64 minutes = bench.range(1);
     for (auto _ : bench) {
-        QtClock clock;
-        SimRadio radio(clock);
+        QtClock benchClock;
+        ShiftedClock clock;
+        SimRadio radio(benchClock);
         VirtualBenchConfig config;
         config.profiles.front().samplingPeriod = 1000 / rate;
-        putVirtualBenchOnAir(radio, clock, config);
+        putVirtualBenchOnAir(radio, benchClock, config);
         MemoryPreferences preferences;
         QTemporaryDir folder;
         AppComposition app(clock, radio, preferences, folder.path());
@@ -105,7 +161,10 @@ void BM_LiveDirectControl(benchmark::State& bench)
         runFor(300);
         state.startManualRun();
         state.setThrottle(40);
-        // The chart's window fills up before the measurement starts.
+        // The session's earlier minutes, then the chart's window fills up before the
+        // measurement starts.
+        runFor(300);
+        feedHistory(clock, app.device(), rate, minutes);
         runFor(2'000);
         const QList<RunChart*> charts =
             window.shell().screen(AppTab::manual)->findChildren<RunChart*>();
@@ -123,12 +182,18 @@ void BM_LiveDirectControl(benchmark::State& bench)
         bench.counters["cpu_percent_of_a_core"] = 100 * (cpuSeconds() - cpuBefore) / seconds;
         bench.counters["chart_repaints_per_s"] = timer.paints / seconds;
         bench.counters["chart_repaint_ms"] = timer.paints ? timer.paintMs / timer.paints : 0;
+        if (const auto run = state.currentRun())
+            bench.counters["run_samples"] = double(run->samples().count());
         charts.front()->removeEventFilter(&timer);
         state.disarm();
         runFor(300);
     }
 }
-BENCHMARK(BM_LiveDirectControl)->Arg(20)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LiveDirectControl)
+    ->ArgNames({"hz", "minutes"})
+    ->ArgsProduct({{20, 100}, {1, 60, 600}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

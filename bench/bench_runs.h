@@ -47,6 +47,19 @@ inline AnalysisRun hourLongRun()
     return run;
 }
 
+// An hour of mapping: the throttle held for 30 s at each of 0, 5, … 100 % in turn, so the
+// report page draws 120 settled steps in its table and as markers on every x-y chart.
+inline AnalysisRun hourLongMapping()
+{
+    MotorProfile profile;
+    profile.name = QStringLiteral("2207 1750KV");
+    AnalysisRun run(AnalyzeMode::mapping, 1741338303120456, QStringLiteral("Corvane-01"),
+                    QStringLiteral("hour of steps"), {}, profile);
+    for (int i = 0; i < samplesPerHour; ++i)
+        run.addSample(hourSample(i), i * 50 / 1000.0, 5.0 * ((i / 600) % 21));
+    return run;
+}
+
 // The reports folder at its fullest: 60 one-hour runs.
 inline constexpr int storedRuns = 60;
 // A folder as large as the archive keeps for a year of daily work: ten times as many.

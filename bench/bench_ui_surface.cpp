@@ -3,8 +3,9 @@
 // batches, a readout taking the latest), the session log model with its filter, and a
 // reports model holding 60 one-hour runs. Goal: under 2 µs of CPU per sample.
 //
-// Local times are taken per sample, and with TZ unset glibc looks at /etc/localtime on each
-// one: run it with TZ set (as a desktop session has it) to see the application's own cost.
+// Local times are taken per sample. With TZ unset glibc looks at /etc/localtime on each
+// conversion to or from local time, so the clock's offset comes from a cache: the figure is
+// the same with TZ unset and set.
 //
 // The device's streams are fed directly, so what is measured is what the bench's samples
 // cost above the session: the radio, framing and parsing are measured in bench_device_client.

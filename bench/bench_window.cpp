@@ -1,7 +1,8 @@
 // The window's speed, offscreen: from nothing to the first painted window with 60 one-hour
 // reports in the folder (goal: under 1 s; and until the reports are all listed, read on another
 // thread meanwhile), switching tabs, the new screen painted (goal: under 16 ms), and a log line
-// arriving on a full logs tab. Process
+// arriving on a full logs tab, and a scan update on the connection tab with the reports
+// listed (goal: what it costs does not grow with the reports). Process
 // start-up itself (loading the libraries, the toolkit's platform) is not in the first figure;
 // `corvane-bench` adds it on top.
 
@@ -13,6 +14,7 @@
 #include "sim/virtual_air.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "state/bench_scan.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/theme/theme_style.h"
@@ -177,6 +179,43 @@ void BM_LogLineOnAFullLogsTab(benchmark::State& bench)
         bench.SkipWithError("the log is not full");
 }
 BENCHMARK(BM_LogLineOnAFullLogsTab)->Unit(benchmark::kMillisecond);
+
+// The connection tab on show while the scan reports the bench and four other devices: one
+// update of the scan, the card's refresh and the paint it causes, as a scan update does
+// many times a minute while the window sits idle. Argument: reports in the folder (0 or
+// 60), whose rows are widgets of the window too.
+void BM_ScanUpdateOnTheConnectionTab(benchmark::State& bench)
+{
+    const bool withReports = bench.range(0) > 0;
+    ManualClock clock;
+    SimRadio radio(clock);
+    putVirtualBenchOnAir(radio, clock);
+    for (int i = 0; i < 4; ++i) {
+        auto gadget = std::make_shared<SimPeripheral>(QStringLiteral("7A:00:00:00:00:0%1").arg(i));
+        gadget->setName(QStringLiteral("Gadget %1").arg(i));
+        gadget->setRssi(-70);
+        gadget->setAdvertisingIntervalMs(200);
+        radio.addPeripheral(gadget);
+    }
+    MemoryPreferences preferences;
+    AppComposition app(clock, radio, preferences,
+                       withReports ? benchdata::fullFolder().dir.path() : QString());
+    CorvaneApp window(app, preferences, clock);
+    window.resize(1280, 800);
+    window.show();
+    window.context().navigator.go(AppTab::device);
+    clock.advance(2'000);
+    window.repaint();
+    BenchScan& scan = app.scan();
+    for (auto _ : bench) {
+        emit scan.changed();
+        QCoreApplication::processEvents();
+    }
+    if (scan.sightings().size() < 5)
+        bench.SkipWithError("the devices are not on the air");
+    bench.counters["reports"] = double(app.appState().runs().size());
+}
+BENCHMARK(BM_ScanUpdateOnTheConnectionTab)->Arg(0)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,7 +5,7 @@ namespace corvane {
 namespace {
 
 Json ack(AckStyle style, const QString& command, std::optional<qint64> id, AckResult result,
-         const std::optional<QString>& message, const BenchStatus& words)
+         const std::optional<QString>& message, const std::optional<BenchStatus>& words)
 {
     Json frame = {{"type", "ack"}};
     if (style != AckStyle::withoutName)
@@ -15,15 +15,17 @@ Json ack(AckStyle style, const QString& command, std::optional<qint64> id, AckRe
     frame["result"] = toStdString(wireName(result));
     if (message)
         frame["msg"] = toStdString(*message);
-    frame["mSts"] = words.manager();
-    frame["aSts"] = words.analizer();
+    if (words) {
+        frame["mSts"] = words->manager();
+        frame["aSts"] = words->analizer();
+    }
     return frame;
 }
 
 } // namespace
 
 QList<Json> answerFrames(AckStyle style, const QString& command, std::optional<qint64> id,
-                         const BenchAnswer& answer, const BenchStatus& words)
+                         const BenchAnswer& answer, const std::optional<BenchStatus>& words)
 {
     QList<Json> frames;
     if (answer.result == AckResult::ok && style == AckStyle::receivedThenOk)

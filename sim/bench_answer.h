@@ -26,8 +26,8 @@ struct BenchAnswer {
 };
 
 // The frames of `answer` to `command` #`id` in `style`. Acknowledgements carry the status
-// words as they are after the command.
+// words as they are after the command, when there are words to carry.
 QList<Json> answerFrames(AckStyle style, const QString& command, std::optional<qint64> id,
-                         const BenchAnswer& answer, const BenchStatus& words);
+                         const BenchAnswer& answer, const std::optional<BenchStatus>& words);
 
 } // namespace corvane

@@ -59,6 +59,16 @@ QString textOf(const Json& command, std::string_view key)
     return jsonText(jsonMember(command, key)).value_or(QString());
 }
 
+// A "profile" message: the profile's keys beside the frame's own.
+Json profileFrame(const MotorProfile& profile)
+{
+    Json frame = message("profile");
+    const Json members = profile.toJson();
+    for (const auto& [key, value] : members.items())
+        frame[key] = value;
+    return frame;
+}
+
 } // namespace
 
 const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
@@ -90,13 +100,27 @@ const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
 
 BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost& host)
     : m_clock(clock), m_config(std::move(config)), m_host(host), m_motor(clock, m_config.physics),
-      m_profiles(m_config.profileSlots, m_config.profiles, m_config.activeProfile),
+      m_flash(m_config.flashFile), m_profiles(storedProfiles()),
       m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
 {
+    m_motor.setPropellerMounted(!m_config.propellerOff);
     powerUp();
 }
 
 BenchFirmware::~BenchFirmware() = default;
+
+BenchProfileStore BenchFirmware::storedProfiles() const
+{
+    if (const std::optional<BenchFlash::Contents> kept = m_flash.read())
+        return BenchProfileStore(m_config.profileSlots, kept->profiles, kept->activeName);
+    return BenchProfileStore(m_config.profileSlots, m_config.profiles, m_config.activeProfile);
+}
+
+void BenchFirmware::keepProfiles() const
+{
+    const MotorProfile* active = m_profiles.active();
+    m_flash.write({m_profiles.profiles(), active ? active->name : QString()});
+}
 
 void BenchFirmware::powerUp()
 {
@@ -115,6 +139,7 @@ void BenchFirmware::linkOpened()
     m_linked = true;
     m_assembler.reset();
     restartSampling();
+    restartProfileFlood();
     scheduleLinkDrop();
 }
 
@@ -131,6 +156,7 @@ void BenchFirmware::setFaults(const BenchFaults& faults)
         faults.slowBench != m_config.faults.slowBench ||
         faults.samplePeriodOverrideMs != m_config.faults.samplePeriodOverrideMs;
     const bool dropChanged = faults.dropLinkAfterMs != m_config.faults.dropLinkAfterMs;
+    const bool floodChanged = faults.profileFloodPerSecond != m_config.faults.profileFloodPerSecond;
     m_config.faults = faults;
     m_lostChunkAnswers = faults.lostChunkAnswers;
     m_sensorErrors = faults.startupSensorErrors & AnalizerStatus::ErrorBits;
@@ -138,6 +164,8 @@ void BenchFirmware::setFaults(const BenchFaults& faults)
         restartSampling();
     if (dropChanged)
         scheduleLinkDrop();
+    if (floodChanged)
+        restartProfileFlood();
 }
 
 void BenchFirmware::linkClosed()
@@ -146,6 +174,7 @@ void BenchFirmware::linkClosed()
     m_linked = false;
     m_motor.disarm();
     m_sampling.cancel();
+    m_profileFlood.cancel();
     m_linkFault.cancel();
     m_outbox.clear();
     m_outboxTimer.cancel();
@@ -175,6 +204,8 @@ void BenchFirmware::handleFrame(const QString& frameText)
         id = wireInt(jsonMember(command, "id"));
     } catch (const CorvaneException&) {
     }
+    if (m_config.faults.droppedCommands.contains(name))
+        return;
     const auto handler = handlers().constFind(name);
     BenchAnswer answer = BenchAnswer::refused(QStringLiteral("Unknown command"));
     if (const auto refusal = m_config.faults.refusedCommands.constFind(name);
@@ -190,7 +221,8 @@ void BenchFirmware::handleFrame(const QString& frameText)
     if (answerLost(name, command))
         return;
     reply(answerFrames(m_config.ackStyle, name.isEmpty() ? QStringLiteral("unknown") : name, id,
-                       answer, status()));
+                       answer,
+                       m_config.answersCarryStatusWords ? std::optional(status()) : std::nullopt));
 }
 
 bool BenchFirmware::answerLost(const QString& command, const Json& frame)
@@ -233,12 +265,17 @@ void BenchFirmware::flushDue()
     while (!m_outbox.empty() && m_outbox.front().dueMs <= now) {
         const QByteArray text = m_outbox.front().text;
         m_outbox.pop_front();
-        m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
+        transmitFrame(text);
         if (!m_linked)
             return;
     }
     if (!m_outbox.empty())
         m_outboxTimer = m_clock.singleShot(m_outbox.front().dueMs - now, [this] { flushDue(); });
+}
+
+void BenchFirmware::transmitFrame(const QByteArray& text)
+{
+    m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
 }
 
 void BenchFirmware::after(qint64 ms, std::function<void()> action)
@@ -257,6 +294,26 @@ void BenchFirmware::restartSampling()
     period = m_config.faults.samplePeriodOverrideMs.value_or(period);
     period = std::max<qint64>(period, 1) * (m_config.faults.slowBench ? 2 : 1);
     m_sampling = m_clock.periodic(period, [this] { sendSample(); });
+}
+
+void BenchFirmware::restartProfileFlood()
+{
+    m_profileFlood.cancel();
+    const int rate = m_config.faults.profileFloodPerSecond;
+    if (!m_linked || rate <= 0)
+        return;
+    // Paced by the time gone rather than by ticks, so the rate holds above 1,000 a second
+    // and when a tick comes late.
+    const qint64 startMs = m_clock.monotonicMs();
+    const qint64 sentBefore = m_floodedProfiles;
+    m_profileFlood = m_clock.periodic(std::max(1, 1'000 / rate), [=, this] {
+        const qint64 due = sentBefore + (m_clock.monotonicMs() - startMs) * rate / 1'000;
+        while (m_linked && m_floodedProfiles < due) {
+            MotorProfile profile = VirtualBenchConfig::sensibleProfile();
+            profile.id = profile.name = QStringLiteral("Flood %1").arg(++m_floodedProfiles);
+            transmitFrame(QByteArray::fromStdString(profileFrame(profile).dump()));
+        }
+    });
 }
 
 void BenchFirmware::sendSample()
@@ -296,8 +353,7 @@ void BenchFirmware::sendSample()
         frame["mSts"] = words.manager();
         frame["aSts"] = words.analizer();
     }
-    const QByteArray text = QByteArray::fromStdString(frame.dump());
-    m_host.transmit(m_config.faults.strayCharacters ? strayCharacters + text : text);
+    transmitFrame(QByteArray::fromStdString(frame.dump()));
     const int unknownEvery = m_config.faults.unknownMessageEvery;
     if (m_linked && unknownEvery > 0 && m_samplesSent % unknownEvery == 0) {
         Json debug = message("heap_stats");
@@ -382,6 +438,9 @@ BenchAnswer BenchFirmware::armUnlessRefused(bool force)
     }
     m_warnings = 0;
     m_motor.arm(active ? active->armThrottle : SetThrottleCommand::rawMin);
+    if (const std::optional<qint64> after = m_config.faults.sensorFailsAfterArmMs)
+        m_sensorFailure =
+            m_clock.singleShot(*after, [this] { m_sensorErrors |= AnalizerStatus::Hx711Error; });
     return BenchAnswer::done();
 }
 
@@ -432,13 +491,8 @@ BenchAnswer BenchFirmware::getStatus(const Json&)
 BenchAnswer BenchFirmware::getProfileList(const Json&)
 {
     QList<Json> frames;
-    for (const MotorProfile& profile : m_profiles.profiles()) {
-        Json frame = message("profile");
-        const Json members = profile.toJson();
-        for (const auto& [key, value] : members.items())
-            frame[key] = value;
-        frames.append(frame);
-    }
+    for (const MotorProfile& profile : m_profiles.profiles())
+        frames.append(profileFrame(profile));
     return BenchAnswer::carrying(frames);
 }
 
@@ -456,6 +510,7 @@ BenchAnswer BenchFirmware::selectProfile(const Json& command)
         return BenchAnswer::refused(*refusal);
     if (const auto refusal = m_profiles.select(textOf(command, "name")))
         return BenchAnswer::refused(*refusal);
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -467,6 +522,7 @@ BenchAnswer BenchFirmware::deleteProfile(const Json& command)
     if (const auto refusal = m_profiles.remove(textOf(command, "name")))
         return BenchAnswer::refused(*refusal);
     m_slotsFullRefused = m_slotsFullRefused && m_profiles.full();
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -477,6 +533,7 @@ BenchAnswer BenchFirmware::updateProfile(const Json& command)
         return BenchAnswer::refused(*refusal);
     if (const auto refusal = m_profiles.update(asStored(MotorProfile::fromJson(command))))
         return BenchAnswer::refused(*refusal);
+    keepProfiles();
     restartSampling();
     return BenchAnswer::done();
 }
@@ -491,6 +548,7 @@ BenchAnswer BenchFirmware::createProfile(const Json& command)
         m_slotsFullRefused = m_slotsFullRefused || wasFull;
         return BenchAnswer::refused(*refusal);
     }
+    keepProfiles();
     return BenchAnswer::done();
 }
 

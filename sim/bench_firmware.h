@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench_answer.h"
+#include "bench_flash.h"
 #include "bench_motor.h"
 #include "bench_profile_store.h"
 #include "firmware_receiver.h"
@@ -65,9 +66,15 @@ private:
     void handleFrame(const QString& frameText);
     void reply(const QList<Json>& frames);
     void flushDue();
+    void transmitFrame(const QByteArray& text);
     void after(qint64 ms, std::function<void()> action);
     void powerUp();
+    // The profiles as the flash keeps them, or as configured when it keeps none.
+    BenchProfileStore storedProfiles() const;
+    // After a change of the profiles or the selection.
+    void keepProfiles() const;
     void restartSampling();
+    void restartProfileFlood();
     void scheduleLinkDrop();
     void sendSample();
     quint32 analizerWord();
@@ -107,6 +114,7 @@ private:
     VirtualBenchConfig m_config;
     BenchHost& m_host;
     BenchMotor m_motor;
+    BenchFlash m_flash;
     BenchProfileStore m_profiles;
     FirmwareReceiver m_firmware;
     QByteArray m_flashedImage;
@@ -121,6 +129,8 @@ private:
     quint32 m_warnings = 0;
     quint32 m_sensorErrors = 0;
     qint64 m_samplesSent = 0;
+    // Profiles flooded so far, which numbers their names so that none repeats.
+    qint64 m_floodedProfiles = 0;
 
     struct Outgoing {
         qint64 dueMs;
@@ -129,8 +139,10 @@ private:
     std::deque<Outgoing> m_outbox;
     Timer m_outboxTimer;
     Timer m_sampling;
+    Timer m_profileFlood;
     Timer m_linkFault;
     Timer m_pendingAction;
+    Timer m_sensorFailure;
 };
 
 } // namespace corvane

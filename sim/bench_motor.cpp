@@ -47,6 +47,12 @@ void BenchMotor::setThrottleRaw(int raw)
     m_throttleRaw = std::clamp(raw, m_floorRaw, SetThrottleCommand::rawMax);
 }
 
+void BenchMotor::setPropellerMounted(bool mounted)
+{
+    catchUp();
+    m_model.setPropellerMounted(mounted);
+}
+
 void BenchMotor::tare()
 {
     catchUp();

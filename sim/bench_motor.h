@@ -24,6 +24,8 @@ public:
     // Clamped to the raw scale and held at or above the arm throttle.
     void setThrottleRaw(int raw);
     void tare();
+    // Takes the propeller off or puts it back, as of the clock's time.
+    void setPropellerMounted(bool mounted);
 
     bool isArmed() const { return m_model.isArmed(); }
     bool isSpinning();

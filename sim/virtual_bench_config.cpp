@@ -1,5 +1,8 @@
 #include "virtual_bench_config.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace corvane {
 
 MotorProfile VirtualBenchConfig::sensibleProfile()
@@ -28,6 +31,18 @@ PropulsionSetup VirtualBenchConfig::defaultPhysics()
     // A bench pack or supply: an hour of endurance at full throttle draws about 34 Ah.
     setup.battery.capacityAh = 40.0;
     return setup;
+}
+
+VirtualBenchConfig VirtualBenchConfig::keptIn(const QString& dataFolder)
+{
+    VirtualBenchConfig config;
+    config.flashFile = QDir(dataFolder).filePath(QStringLiteral("virtual-bench-profiles.json"));
+    return config;
+}
+
+VirtualBenchConfig VirtualBenchConfig::keptInAppData()
+{
+    return keptIn(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 } // namespace corvane

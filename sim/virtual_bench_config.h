@@ -34,6 +34,8 @@ struct BenchFaults {
     qint64 lateAnswerMs = 0;
     // Wire names of commands the bench carries out but never answers.
     QStringList silentCommands;
+    // Wire names of commands the bench loses: no answer, and no effect.
+    QStringList droppedCommands;
     // Wire names of commands the bench refuses whatever their arguments, each with the reason
     // it answers (a bench whose stored settings are write-protected refuses set_dev_id).
     QHash<QString, QString> refusedCommands;
@@ -48,6 +50,9 @@ struct BenchFaults {
     bool escTelemetryLost = false;
     // Analyzer error bits (HX711_ERROR, GY906_SENSOR_ERROR, …) raised at power-up.
     quint32 startupSensorErrors = 0;
+    // The load cell fails this long after each arm, as a sensor giving out mid-run: its
+    // error bit rises and the bench reports a fault.
+    std::optional<qint64> sensorFailsAfterArmMs;
     // The bench drops the link this long after each connection.
     std::optional<qint64> dropLinkAfterMs;
     // Grants no more than the minimum ATT MTU.
@@ -60,6 +65,9 @@ struct BenchFaults {
     // Stores no RPM limit above this and says nothing of it, as firmware with a narrower
     // range than the application's does.
     std::optional<int> rpmLimitCeiling;
+    // Sends this many profile messages a second while a client listens, each under a name
+    // not sent before, as firmware whose profile table is corrupt does.
+    int profileFloodPerSecond = 0;
 };
 
 // One virtual bench, described by value. The default bench needs no setting at all.
@@ -68,7 +76,7 @@ struct VirtualBenchConfig {
     QString namePrefix = QStringLiteral("Corvane Bench #");
     int deviceNumber = 1;
     QString firmwareVersion = QStringLiteral("1.4.2");
-    int profileSlots = 8;
+    int profileSlots = MotorProfile::benchSlots;
     QList<MotorProfile> profiles = {sensibleProfile()};
     // The profile selected at power-up; empty for none.
     QString activeProfile = sensibleProfile().name;
@@ -79,7 +87,16 @@ struct VirtualBenchConfig {
     AckStyle ackStyle = AckStyle::namedWithId;
     // Samples carry the manager and analyzer words; without them the application polls.
     bool samplesCarryStatusWords = true;
+    // Answers carry the status words as they are after the command, as they do by default;
+    // without them the armed bit of an arm comes only with the next sample.
+    bool answersCarryStatusWords = true;
     BenchFaults faults;
+    // The file that keeps the bench's profiles across restarts, as a real bench's flash
+    // does; what it holds replaces `profiles` and `activeProfile` at power-up. Empty: the
+    // bench forgets them when it goes.
+    QString flashFile;
+    // The motor turns without its propeller, as a KV measurement wants it.
+    bool propellerOff = false;
 
     QString advertisedName() const { return namePrefix + QString::number(deviceNumber); }
 
@@ -88,6 +105,11 @@ struct VirtualBenchConfig {
     static MotorProfile sensibleProfile();
     // The model's default propulsion unit on a pack large enough for an hour at full power.
     static PropulsionSetup defaultPhysics();
+    // The default bench, keeping its profiles in its file under `dataFolder` (the
+    // application's data folder in the product).
+    static VirtualBenchConfig keptIn(const QString& dataFolder);
+    // keptIn() the application's data folder: the product's virtual bench.
+    static VirtualBenchConfig keptInAppData();
 };
 
 } // namespace corvane

@@ -38,6 +38,11 @@ void VirtualBenchPeripheral::setFaults(const BenchFaults& faults)
     m_firmware->setFaults(faults);
 }
 
+void VirtualBenchPeripheral::setPropellerMounted(bool mounted)
+{
+    m_firmware->motor().setPropellerMounted(mounted);
+}
+
 void VirtualBenchPeripheral::onDisconnected()
 {
     m_firmware->linkClosed();

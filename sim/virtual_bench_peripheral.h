@@ -19,6 +19,8 @@ public:
     // Switches the misbehaviour of the running bench; an MTU limit holds from the next
     // connection, as a real stack negotiates it only then.
     void setFaults(const BenchFaults& faults);
+    // Takes the motor's propeller off or puts it back, whatever the bench is doing.
+    void setPropellerMounted(bool mounted);
 
 protected:
     void onDisconnected() override;

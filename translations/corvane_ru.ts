@@ -450,7 +450,7 @@
     <message>
         <source>Settings</source>
         <comment>tab, short</comment>
-        <translation>Опции</translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1344,11 +1344,6 @@
         <translation>язык вывода (по умолчанию: сохранённый выбор, иначе язык системы)</translation>
     </message>
     <message>
-        <source>machine-readable output: scan, reports, show, compare and the end of run</source>
-        <comment>command line option</comment>
-        <translation>машиночитаемый вывод: scan, reports, show, compare и итог run</translation>
-    </message>
-    <message>
         <source>the session log on standard error as it happens</source>
         <comment>command line option</comment>
         <translation>журнал сеанса в стандартный поток ошибок по мере событий</translation>
@@ -1986,9 +1981,9 @@
         <translation>Устанавливается номер устройства %1… Подключитесь заново, чтобы увидеть новое имя.</translation>
     </message>
     <message>
-        <source>Bluetooth ready. Tap Connect.</source>
+        <source>Bluetooth ready. Click a bench in the list to connect.</source>
         <comment>link status</comment>
-        <translation>Bluetooth готов. Нажмите «Подключить».</translation>
+        <translation>Bluetooth готов. Щёлкните стенд в списке, чтобы подключиться.</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -2755,8 +2750,8 @@
         <translation>Использовать виртуальный стенд</translation>
     </message>
     <message>
-        <source>ADVERTISING THE BENCH SERVICE — TAP TO CONNECT</source>
-        <translation>ВЕЩАЮТ СЕРВИС СТЕНДА — НАЖМИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ</translation>
+        <source>ADVERTISING THE BENCH SERVICE — CLICK ONE TO CONNECT</source>
+        <translation>ВЕЩАЮТ СЕРВИС СТЕНДА — ЩЁЛКНИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ</translation>
     </message>
     <message>
         <source>Show every device</source>
@@ -3880,8 +3875,9 @@
         <translation>Настройки, с которыми записан этот отчёт.</translation>
     </message>
     <message>
-        <source>This report was recorded before the app kept a run&apos;s settings, so what it was asked to do is not part of it.</source>
-        <translation>Этот отчёт записан до того, как приложение стало сохранять настройки прогона, поэтому задание прогона в нём не сохранилось.</translation>
+        <source>This run was driven by hand: the operator set the throttle, no program did.</source>
+        <comment>report</comment>
+        <translation>Этот прогон вели вручную: газ задавал оператор, а не программа.</translation>
     </message>
     <message>
         <source>Recorded parameters</source>
@@ -4339,9 +4335,9 @@
         <translation>Имя</translation>
     </message>
     <message>
-        <source>Up to 12 characters, Latin letters and digits — the firmware&apos;s own limit.</source>
+        <source>Up to 12 characters: Latin letters, digits, spaces and punctuation — the firmware&apos;s own limit.</source>
         <comment>profiles tab</comment>
-        <translation>До 12 символов, латинские буквы и цифры — ограничение самой прошивки.</translation>
+        <translation>До 12 символов: латинские буквы, цифры, пробелы и знаки препинания — ограничение самой прошивки.</translation>
     </message>
     <message>
         <source>Reverse rotation</source>
@@ -4771,6 +4767,390 @@
             <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
             <numerusform>Не больше %n символов: с префикса начинается имя каждого файла отчёта, а длину имени ограничивает файловая система.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 was refused: it holds far more than a run records, and reading it could fill the memory</source>
+        <comment>command line</comment>
+        <translation>Файл %1 отклонён: в нём гораздо больше данных, чем записывает прогон, и его чтение могло бы занять всю память</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file, so it was not opened.</source>
+        <translation>%1 — папка, а не файл, поэтому она не открывалась.</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe, not a file, so it was not opened.</source>
+        <translation>%1 — именованный канал, а не файл, поэтому он не открывался.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file, so it was not opened.</source>
+        <translation>%1 — устройство, а не файл, поэтому оно не открывалось.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file, so it was not opened.</source>
+        <translation>%1 — сокет, а не файл, поэтому он не открывался.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, far larger than a firmware image can be (at most %3), so it was not read.</source>
+        <translation>%1 занимает %2 — намного больше, чем может быть образ прошивки (не более %3), поэтому файл не читался.</translation>
+    </message>
+    <message>
+        <source>This does not look like a firmware image</source>
+        <translation>Это не похоже на образ прошивки</translation>
+    </message>
+    <message>
+        <source>%1 does not end in .bin, as the bench&apos;s images do.</source>
+        <translation>Имя %1 не оканчивается на .bin, как у образов прошивки стенда.</translation>
+    </message>
+    <message>
+        <source>At %1 it is smaller than any firmware that runs the bench.</source>
+        <translation>Размер %1 — меньше любой прошивки, на которой работает стенд.</translation>
+    </message>
+    <message>
+        <source>It starts with text, while a firmware image is binary.</source>
+        <translation>Файл начинается с текста, а образ прошивки — двоичный.</translation>
+    </message>
+    <message>
+        <source>Write it anyway</source>
+        <comment>button: write a doubtful image</comment>
+        <translation>Всё равно записать</translation>
+    </message>
+    <message>
+        <source>Print the settled steps of one run (each throttle held, its first second left out: the mean, spread and count of every reading) and the resistance and KV fitted over them.</source>
+        <comment>command line help</comment>
+        <translation>Вывести установившиеся ступени одного прогона (каждое удерживавшееся значение газа без первой секунды: среднее, разброс и число отсчётов каждого показания) и сопротивление и KV, найденные по ним прямой.</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare, steps and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare, steps и итог run</translation>
+    </message>
+    <message>
+        <source>also write the steps as a CSV table to FILE</source>
+        <comment>command line option</comment>
+        <translation>также записать ступени таблицей CSV в FILE</translation>
+    </message>
+    <message>
+        <source>Save the settled steps as a spreadsheet</source>
+        <translation>Сохранить установившиеся ступени таблицей</translation>
+    </message>
+    <message>
+        <source>Export steps CSV</source>
+        <comment>report page: export menu</comment>
+        <translation>Экспорт ступеней в CSV</translation>
+    </message>
+    <message>
+        <source>Settled steps</source>
+        <comment>report section: the steps&apos; means</comment>
+        <translation>Установившиеся ступени</translation>
+    </message>
+    <message>
+        <source>Settled samples</source>
+        <comment>steps: samples in a step&apos;s settled part</comment>
+        <translation>Установившихся отсчётов</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <comment>steps table: column of thrust per watt, short</comment>
+        <translation>Уд. тяга</translation>
+    </message>
+    <message>
+        <source>g/W</source>
+        <comment>unit: grams of thrust per watt</comment>
+        <translation>г/Вт</translation>
+    </message>
+    <message>
+        <source>Start (s)</source>
+        <comment>steps CSV: a step&apos;s first timestamp</comment>
+        <translation>Начало (с)</translation>
+    </message>
+    <message>
+        <source>End (s)</source>
+        <comment>steps CSV: a step&apos;s last timestamp</comment>
+        <translation>Конец (с)</translation>
+    </message>
+    <message>
+        <source>No throttle was held long enough to settle: a step needs three samples after its first second.</source>
+        <comment>steps</comment>
+        <translation>Ни одно значение газа не держалось достаточно долго, чтобы показания установились: ступени нужны три отсчёта после её первой секунды.</translation>
+    </message>
+    <message>
+        <source>Internal resistance over the steps</source>
+        <comment>steps: fit</comment>
+        <translation>Внутреннее сопротивление по ступеням</translation>
+    </message>
+    <message>
+        <source>KV over the steps</source>
+        <comment>steps: fit</comment>
+        <translation>KV по ступеням</translation>
+    </message>
+    <message>
+        <source>Corvane settled steps</source>
+        <comment>steps CSV: first header line</comment>
+        <translation>Corvane: установившиеся ступени</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <comment>steps CSV header</comment>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>steps CSV header: the program&apos;s settings</comment>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>App version</source>
+        <comment>steps CSV header</comment>
+        <translation>Версия приложения</translation>
+    </message>
+    <message>
+        <source>End reason</source>
+        <comment>steps CSV header: why the program stopped</comment>
+        <translation>Причина остановки</translation>
+    </message>
+    <message>
+        <source>%1 mean (%2)</source>
+        <comment>steps CSV column: reading, unit</comment>
+        <translation>%1: среднее (%2)</translation>
+    </message>
+    <message>
+        <source>%1 std (%2)</source>
+        <comment>steps CSV column: the reading&apos;s sample standard deviation</comment>
+        <translation>%1: СКО (%2)</translation>
+    </message>
+    <message>
+        <source>%1 n</source>
+        <comment>steps CSV column: samples that hold the reading</comment>
+        <translation>%1: n</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ± %2 %3 (95 %, %n steps)</source>
+        <comment>a fit over the steps: value, half-width, unit</comment>
+        <translation>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступень)</numerusform>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступени)</numerusform>
+            <numerusform>%1 ± %2 %3 (95 %, %n ступеней)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The bench reports a fault, so nothing that runs the motor can start. Its diagnostics say what is behind it.</source>
+        <translation>Стенд сообщает о неисправности, поэтому ничего, что вращает мотор, запустить нельзя. Что за ней стоит, покажет диагностика стенда.</translation>
+    </message>
+    <message>
+        <source>Stopped: the bench reported a fault</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: стенд сообщил о неисправности</translation>
+    </message>
+    <message>
+        <source>Stopped: a reading went past its limit</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: показание вышло за свой предел</translation>
+    </message>
+    <message>
+        <source>Stopped: the bench put the motor down at a limit</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: стенд сам остановил мотор по пределу</translation>
+    </message>
+    <message>
+        <source>limit %1, last reading %2</source>
+        <comment>%1 is a limit with its unit, %2 a reading with its unit</comment>
+        <translation>предел %1, последнее показание %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, at %3)</source>
+        <comment>%1 is why a program stopped, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation>%1 (%2, на %3)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 went past the limit set for this device and the bench put the motor down itself (%2, at %3)</source>
+        <comment>%1 is a series label, %2 the limit&apos;s figures, %3 the time into the run</comment>
+        <translation>Остановлено: %1 — выход за предел, заданный для этого устройства, и стенд сам остановил мотор (%2, на %3)</translation>
+    </message>
+    <message>
+        <source>Why it stopped</source>
+        <comment>label: why a run ended</comment>
+        <translation>Причина остановки</translation>
+    </message>
+    <message>
+        <source>Throttle refused</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Газ отклонён</translation>
+    </message>
+    <message>
+        <source>Bench fault</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Неисправность стенда</translation>
+    </message>
+    <message>
+        <source>Limit cut</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Отсечка по пределу</translation>
+    </message>
+    <message>
+        <source>Cut by bench</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Отсечка стендом</translation>
+    </message>
+    <message>
+        <source>%1 (%2) — the bench put the motor down itself. Arming again clears the warning.</source>
+        <comment>%1 lists the bench&apos;s warnings, %2 the limit&apos;s figures</comment>
+        <translation>%1 (%2) — стенд сам остановил мотор. Повторный взвод сбрасывает предупреждение.</translation>
+    </message>
+    <message>
+        <source>The bench never reported the motor armed, so the program did not start. A disarm was sent in case it armed late; check the bench before you try again.</source>
+        <translation>Стенд так и не сообщил, что мотор взведён, поэтому программа не запущена. На случай запоздалого взвода отправлена команда снятия с взвода; проверьте стенд, прежде чем пробовать снова.</translation>
+    </message>
+    <message>
+        <source>Disarm and disconnect</source>
+        <translation>Снять с взвода и отключиться</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed. Disarm again, or switch the bench off.</source>
+        <comment>operator error</comment>
+        <translation>Стенд не подтвердил снятие с взвода: мотор всё ещё взведён. Снимите с взвода ещё раз или выключите стенд.</translation>
+    </message>
+    <message>
+        <source>The bench did not confirm the disarm: the motor is still armed, so the window stays open. Close it again to retry, or switch the bench off.</source>
+        <translation>Стенд не подтвердил снятие с взвода: мотор всё ещё взведён, поэтому окно остаётся открытым. Закройте его ещё раз, чтобы повторить попытку, или выключите стенд.</translation>
+    </message>
+    <message>
+        <source>Selected line</source>
+        <translation>Выбранная строка</translation>
+    </message>
+    <message>
+        <source>%1 efficiency</source>
+        <comment>figure value: a share of efficiency given up</comment>
+        <translation>%1 эффективности</translation>
+    </message>
+    <message>
+        <source>mΩ</source>
+        <comment>unit: milliohms</comment>
+        <translation>мОм</translation>
+    </message>
+    <message>
+        <source>°C/min</source>
+        <comment>unit: degrees Celsius per minute</comment>
+        <translation>°C/мин</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <comment>unit: metres per second</comment>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>cm²</source>
+        <comment>unit: square centimetres</comment>
+        <translation>см²</translation>
+    </message>
+    <message>
+        <source>Efficiency vs thrust</source>
+        <comment>chart</comment>
+        <translation>Эффективность в зависимости от тяги</translation>
+    </message>
+    <message>
+        <source>What each gram costs as the load grows.</source>
+        <comment>chart note</comment>
+        <translation>Во что обходится каждый грамм по мере роста нагрузки.</translation>
+    </message>
+    <message>
+        <source>Settled steps, mean ± 1 std</source>
+        <comment>chart legend: the step markers</comment>
+        <translation>Установившиеся ступени, среднее ± 1 СКО</translation>
+    </message>
+    <message>
+        <source>confirm the propeller is off; a kv run measures the free motor and needs it</source>
+        <comment>command line option</comment>
+        <translation>подтвердить, что винт снят; программа kv измеряет мотор без нагрузки и без этого не запустится</translation>
+    </message>
+    <message>
+        <source>A kv run measures the motor without a propeller: with one on, the load slows it and the KV comes out wrong. Take the propeller off and confirm with %1.</source>
+        <comment>command line error</comment>
+        <translation>Программа kv измеряет мотор без винта: с винтом нагрузка тормозит мотор, и KV получается неверным. Снимите винт и подтвердите это опцией %1.</translation>
+    </message>
+    <message>
+        <source>Take the propeller off</source>
+        <comment>question before a KV run</comment>
+        <translation>Снимите винт</translation>
+    </message>
+    <message>
+        <source>KV is measured on the free motor: with a propeller on, its load slows the motor and the KV comes out too low. Take the propeller off before the run starts.</source>
+        <comment>question before a KV run</comment>
+        <translation>KV измеряют на моторе без нагрузки: с винтом нагрузка тормозит мотор, и KV получается заниженным. Снимите винт до запуска программы.</translation>
+    </message>
+    <message>
+        <source>The propeller is off</source>
+        <comment>button: the operator confirms a KV run can start</comment>
+        <translation>Винт снят</translation>
+    </message>
+    <message>
+        <source>Each throttle held, averaged once it settled: mean ± standard deviation; n counts the settled samples.</source>
+        <comment>report: the settled steps card&apos;s subtitle</comment>
+        <translation>Каждое удержанное значение газа, усреднённое после установления: среднее ± стандартное отклонение; n — число установившихся замеров.</translation>
+    </message>
+    <message>
+        <source>At the same throttle</source>
+        <comment>compare: the shared steps card</comment>
+        <translation>При одинаковом газе</translation>
+    </message>
+    <message>
+        <source>Each throttle both runs settled at. A change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.</source>
+        <comment>compare: the shared steps card&apos;s subtitle</comment>
+        <translation>Каждое значение газа, на котором установились оба прогона. Изменение в пределах 2 √(s₁²/n₁ + s₂²/n₂) — в пределах шума.</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Изменение</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <comment>compare: shared steps column</comment>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>within noise</source>
+        <comment>compare: a step&apos;s change is noise</comment>
+        <translation>в пределах шума</translation>
+    </message>
+    <message>
+        <source>better</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation>лучше</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <comment>compare: a step&apos;s change</comment>
+        <translation>хуже</translation>
+    </message>
+    <message>
+        <source>Within the steps&apos; noise of ±%1.</source>
+        <comment>compare: beside a figure whose change is noise</comment>
+        <translation>В пределах шума ступеней ±%1.</translation>
+    </message>
+    <message>
+        <source>The figure above, read from single samples, lies outside the steps&apos; interval: trust the steps.</source>
+        <comment>report: the described figure and the fit over the steps disagree</comment>
+        <translation>Показатель выше, взятый по отдельным замерам, выходит за доверительный интервал ступеней: доверяйте ступеням.</translation>
+    </message>
+    <message>
+        <source>%1 % against the profile&apos;s %2 KV</source>
+        <comment>report: the measured KV against the profile&apos;s; signed percent</comment>
+        <translation>%1 % относительно %2 KV из профиля</translation>
+    </message>
+    <message>
+        <source>The motor was loaded: its speed did not follow the voltage as a free motor&apos;s does. KV is measured without a propeller; take it off and run the program again.</source>
+        <comment>report: warning on a KV run</comment>
+        <translation>Мотор был под нагрузкой: его обороты росли с напряжением не так, как у свободного мотора. KV измеряют без винта — снимите его и запустите программу снова.</translation>
     </message>
     <message>
         <source>The report %1 could not be opened: its file was moved, changed or deleted outside this application. Put the file back in the reports folder to open it.</source>

@@ -127,7 +127,8 @@ void PropulsionModel::advance(double dtSeconds, double targetDuty)
     m_state.batteryCurrentA = batteryCurrent;
     m_state.openCircuitVoltage = ocv;
     m_state.packVoltage = packVoltage;
-    m_state.thrustGrams = m_propeller.thrustNewtons(omega) * kGramsPerNewton;
+    m_state.thrustGrams =
+        m_propellerMounted ? m_propeller.thrustNewtons(omega) * kGramsPerNewton : 0.0;
     m_state.escTemperatureC = m_esc.temperature();
     m_state.motorTemperatureC = m_motor.temperature();
 }
@@ -141,13 +142,20 @@ double PropulsionModel::solveSpeed(double dtSeconds, double driveTorque,
     const double inertiaRate = m_inertia / dtSeconds;
     const double b = inertiaRate + dampingPerOmega;
     const double c = inertiaRate * m_omega + driveTorque;
-    return 2.0 * c / (b + std::sqrt(b * b + 4.0 * m_propeller.torqueFactor() * c));
+    const double drag = m_propellerMounted ? m_propeller.torqueFactor() : 0.0;
+    return 2.0 * c / (b + std::sqrt(b * b + 4.0 * drag * c));
 }
 
 double PropulsionModel::conductance(const ThermalSpec& thermal) const
 {
     const double krpm = m_omega * kRpmPerRadPerSecond / 1000.0;
     return thermal.stillAirConductanceWPerK + thermal.airflowConductanceWPerKPerKrpm * krpm;
+}
+
+void PropulsionModel::setPropellerMounted(bool mounted)
+{
+    m_propellerMounted = mounted;
+    m_inertia = m_setup.motor.rotorInertiaKgM2 + (mounted ? m_setup.propeller.inertiaKgM2() : 0.0);
 }
 
 void PropulsionModel::tare()

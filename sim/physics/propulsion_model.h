@@ -29,6 +29,10 @@ public:
     void step(double dtSeconds, double throttle);
 
     void tare();
+    // A motor without its propeller turns free: no thrust, no drag, only its own rotor to
+    // spin up. Mounted from the start.
+    void setPropellerMounted(bool mounted);
+    bool propellerMounted() const { return m_propellerMounted; }
     // Every call is a fresh reading, with its own load cell noise.
     PropulsionReadings readings();
 
@@ -47,6 +51,7 @@ private:
     ThermalMass m_esc;
     ThermalMass m_motor;
     double m_inertia;
+    bool m_propellerMounted = true;
     double m_torqueConstant;
     double m_lossTorquePerOmega;
     bool m_armed = false;

@@ -18,6 +18,8 @@ namespace {
 using namespace corvane;
 
 constexpr int usageExit = 2;
+// A flood beyond what a link carries tests nothing more, and keeps the count within int.
+constexpr qint64 maxProfileFloodPerSecond = 100'000;
 
 // Each fault switch of the virtual bench by its option name. A switch with a value takes it
 // after "=".
@@ -36,7 +38,8 @@ const char faultHelp[] =
     "  startup-sensor-errors=N  analyzer error bits raised at power-up\n"
     "  drop-link-after-ms=N     the bench drops each link N ms after it opens\n"
     "  mtu23                    grants no more than the minimum MTU\n"
-    "  slow-bench               slower answers, samples at half the pace\n";
+    "  slow-bench               slower answers, samples at half the pace\n"
+    "  profile-flood=N          N profile messages a second, each under a new name\n";
 
 std::optional<qint64> number(const QString& text)
 {
@@ -101,6 +104,8 @@ bool applyFault(BenchFaults& faults, const QString& option)
         faults.startupSensorErrors = quint32(*value);
     else if (name == QLatin1String("drop-link-after-ms") && *value > 0)
         faults.dropLinkAfterMs = *value;
+    else if (name == QLatin1String("profile-flood") && *value <= maxProfileFloodPerSecond)
+        faults.profileFloodPerSecond = int(*value);
     else
         return false;
     return true;
@@ -153,7 +158,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("A fault switch (see below)."),
                                          QStringLiteral("NAME[=VALUE]"));
-    parser.addOptions({portOption, nameOption, numberOption, seedOption, faultOption});
+    const QCommandLineOption noPropellerOption(
+        QStringLiteral("no-propeller"),
+        QStringLiteral("The motor turns without its propeller, as a KV run wants it."));
+    parser.addOptions(
+        {portOption, nameOption, numberOption, seedOption, faultOption, noPropellerOption});
     parser.process(application);
 
     VirtualBenchConfig config;
@@ -174,6 +183,7 @@ int main(int argc, char* argv[])
             return fail(QStringLiteral("--seed takes a whole number"));
         config.physics.seed = seed;
     }
+    config.propellerOff = parser.isSet(noPropellerOption);
     for (const QString& fault : parser.values(faultOption)) {
         if (!applyFault(config.faults, fault))
             return fail(QStringLiteral("unknown fault switch or value: %1").arg(fault));

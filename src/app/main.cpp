@@ -65,11 +65,13 @@ int main(int argc, char* argv[])
     // After the central: the bridged benches leave its air first.
     std::unique_ptr<BenchBridge> bridge;
     QString bluetooth = QStringLiteral("the system adapter");
+    // The bench on the simulated air, whose propeller the window's KV answer takes off.
+    std::shared_ptr<VirtualBenchPeripheral> virtualOne;
     if (virtualBenchWanted() || bridgeWanted()) {
         auto radio = std::make_unique<SimRadio>(clock);
         QStringList onAir;
         if (virtualBenchWanted()) {
-            putVirtualBenchOnAir(*radio, clock);
+            virtualOne = putVirtualBenchOnAir(*radio, clock, VirtualBenchConfig::keptInAppData());
             onAir.append(QStringLiteral("the virtual bench"));
         }
         if (bridgeWanted()) {
@@ -91,13 +93,20 @@ int main(int argc, char* argv[])
     AppComposition composition(clock, central, preferences, ReportStore::defaultFolder(),
                                ReportsReading::inBackground);
     VirtualBenchChoice& virtualBench = composition.virtualBench();
+    const auto propellerHand = [&virtualOne](bool mounted) {
+        if (virtualOne)
+            virtualOne->setPropellerMounted(mounted);
+    };
     if (virtualBenchWanted()) {
         virtualBench.markInUse();
+        virtualBench.setPropellerHand(propellerHand);
     } else if (!bridgeWanted()) {
         // Offered only while the adapter cannot be used, so no link is open on it then.
-        virtualBench.setPutOnAir([&laterAir, &central, &clock] {
+        virtualBench.setPropellerHand(propellerHand);
+        virtualBench.setPutOnAir([&laterAir, &central, &clock, &virtualOne] {
             laterAir = std::make_unique<SimRadio>(clock);
-            putVirtualBenchOnAir(*laterAir, clock);
+            virtualOne =
+                putVirtualBenchOnAir(*laterAir, clock, VirtualBenchConfig::keptInAppData());
             central.switchTo(*laterAir);
             qCInfo(lcStartup).noquote()
                 << QStringLiteral("Bluetooth: the simulated radio, with the virtual bench on the "

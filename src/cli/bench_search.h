@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/scan_error_kind.h"
 #include "transport/ble_sighting.h"
-#include "transport/scan_error_kind.h"
 
 #include <functional>
 #include <optional>

@@ -110,6 +110,7 @@ QCoro::Task<ExitCode> CliApp::dispatch()
     case CliCommand::show:
     case CliCommand::exportReport:
     case CliCommand::compare:
+    case CliCommand::steps:
         co_return static_cast<ExitCode>(reportCommand());
     }
     Q_UNREACHABLE();
@@ -128,6 +129,8 @@ int CliApp::reportCommand()
                             ExportTargets{m_line.pdfPath, m_line.csvPath}, m_reportOutput);
     case CliCommand::compare:
         return compareReports(folder, m_line.reports.at(0), m_line.reports.at(1), m_reportOutput);
+    case CliCommand::steps:
+        return stepsReport(folder, m_line.reports.at(0), m_line.csvPath, m_reportOutput);
     case CliCommand::scan:
     case CliCommand::run:
         break;

@@ -12,7 +12,15 @@ QCoro::Task<bool> CliQuestions::confirmForceArm()
     co_return false;
 }
 
-QCoro::Task<bool> CliQuestions::confirmLeaving(LeaveRisk)
+QCoro::Task<LeaveAnswer> CliQuestions::confirmLeaving(LeaveRisk)
+{
+    // Nobody to ask: the safe way out.
+    co_return LeaveAnswer::disarmAndLeave;
+}
+
+// A KV run without --no-propeller is refused before it connects: a run that gets this far
+// has the operator's word that the propeller is off.
+QCoro::Task<bool> CliQuestions::confirmPropellerOff()
 {
     co_return true;
 }

@@ -11,7 +11,8 @@ class CliQuestions : public OperatorQuestions {
 public:
     QCoro::Task<SilenceAnswer> benchWentSilent() override;
     QCoro::Task<bool> confirmForceArm() override;
-    QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<bool> confirmPropellerOff() override;
 };
 
 } // namespace corvane::cli

@@ -12,13 +12,14 @@ struct CommandEntry {
     CliCommand command;
 };
 
-constexpr std::array<CommandEntry, 6> commands{{
+constexpr std::array<CommandEntry, 7> commands{{
     {"scan", CliCommand::scan},
     {"run", CliCommand::run},
     {"reports", CliCommand::reports},
     {"show", CliCommand::show},
     {"export", CliCommand::exportReport},
     {"compare", CliCommand::compare},
+    {"steps", CliCommand::steps},
 }};
 
 std::optional<CliCommand> commandByName(const QString& name)
@@ -140,6 +141,8 @@ private:
             m_line.run.arm = true;
         else if (option == QLatin1String("--pdf") && commandIs(CliCommand::run))
             m_line.run.pdf = true;
+        else if (option == QLatin1String("--no-propeller") && commandIs(CliCommand::run))
+            m_line.run.propellerOff = true;
         else if (takesValue(option)) {
             const std::optional<QString> value = valueOf(inlineValue);
             if (!value)
@@ -161,6 +164,8 @@ private:
                    option == QLatin1String("--set") || option == QLatin1String("--name");
         if (commandIs(CliCommand::exportReport))
             return option == QLatin1String("--pdf") || option == QLatin1String("--csv");
+        if (commandIs(CliCommand::steps))
+            return option == QLatin1String("--csv");
         return false;
     }
 
@@ -221,7 +226,8 @@ private:
 
     qsizetype reportArguments() const
     {
-        if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport))
+        if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport) ||
+            commandIs(CliCommand::steps))
             return 1;
         if (commandIs(CliCommand::compare))
             return 2;
@@ -238,6 +244,10 @@ private:
                 commandIs(CliCommand::compare)
                     ? (m_line.reports.isEmpty() ? QStringLiteral("A") : QStringLiteral("B"))
                     : QStringLiteral("REPORT"));
+        // A KV run with the propeller on measures a loaded motor: a wrong KV without a word.
+        if (commandIs(CliCommand::run) && m_line.run.mode == AnalyzeMode::kv &&
+            !m_line.run.propellerOff)
+            return problem(UsageProblem::propellerNotOff, QStringLiteral("--no-propeller"));
         if (commandIs(CliCommand::exportReport) && m_line.pdfPath.isEmpty() &&
             m_line.csvPath.isEmpty())
             return problem(UsageProblem::missingExportTarget, QStringLiteral("--pdf"));

@@ -13,7 +13,7 @@
 
 namespace corvane::cli {
 
-enum class CliCommand { scan, run, reports, show, exportReport, compare };
+enum class CliCommand { scan, run, reports, show, exportReport, compare, steps };
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
@@ -39,6 +39,8 @@ struct RunOptions {
     std::vector<std::pair<QString, QString>> settings;
     bool arm = false;
     bool pdf = false;
+    // The operator confirms the propeller is off: a KV run measures the free motor.
+    bool propellerOff = false;
 };
 
 // A command line that reads: what to do and with what.
@@ -50,7 +52,7 @@ struct CommandLine {
     CommonOptions common;
     int scanSeconds = 5;
     RunOptions run;
-    // REPORT of show and export; A and B of compare.
+    // REPORT of show, export and steps; A and B of compare.
     QStringList reports;
     QString pdfPath;
     QString csvPath;
@@ -67,6 +69,7 @@ enum class UsageProblem {
     unknownProgram,
     missingExportTarget,
     badSetting,
+    propellerNotOff,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

@@ -22,9 +22,9 @@ using Row = std::pair<QString, QString>;
 const QString commonForm =
     QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
 
-constexpr std::array<CliCommand, 6> allCommands{CliCommand::scan,         CliCommand::run,
-                                                CliCommand::reports,      CliCommand::show,
-                                                CliCommand::exportReport, CliCommand::compare};
+constexpr std::array<CliCommand, 7> allCommands{
+    CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
+    CliCommand::exportReport, CliCommand::compare, CliCommand::steps};
 
 CliText aboutOf(CliCommand command)
 {
@@ -41,6 +41,8 @@ CliText aboutOf(CliCommand command)
         return CliText::exportAbout;
     case CliCommand::compare:
         return CliText::compareAbout;
+    case CliCommand::steps:
+        return CliText::stepsAbout;
     }
     Q_UNREACHABLE();
 }
@@ -83,12 +85,15 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--name TEST"), cliText(s, CliText::optionName)},
             {QStringLiteral("--arm"), cliText(s, CliText::optionArm)},
             {QStringLiteral("--pdf"), cliText(s, CliText::optionRunPdf)},
+            {QStringLiteral("--no-propeller"), cliText(s, CliText::optionNoPropeller)},
         };
     case CliCommand::exportReport:
         return {
             {QStringLiteral("--pdf FILE"), cliText(s, CliText::optionExportPdf)},
             {QStringLiteral("--csv FILE"), cliText(s, CliText::optionExportCsv)},
         };
+    case CliCommand::steps:
+        return {{QStringLiteral("--csv FILE"), cliText(s, CliText::optionStepsCsv)}};
     case CliCommand::reports:
     case CliCommand::show:
     case CliCommand::compare:
@@ -151,6 +156,8 @@ CliText problemText(UsageProblem problem)
         return CliText::missingExportTarget;
     case UsageProblem::badSetting:
         return CliText::badSetting;
+    case UsageProblem::propellerNotOff:
+        return CliText::propellerNotOff;
     }
     Q_UNREACHABLE();
 }
@@ -160,7 +167,8 @@ CliText problemText(UsageProblem problem)
 QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
-        return QStringLiteral("corvane scan|run|reports|show|export|compare [OPTIONS] | --help");
+        return QStringLiteral(
+            "corvane scan|run|reports|show|export|compare|steps [OPTIONS] | --help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -168,7 +176,7 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::run:
         form = QStringLiteral("run PROGRAM [--bench NAME|ID] [--profile NAME] [--set KEY=VALUE]… "
-                              "[--name TEST] [--arm] [--pdf]");
+                              "[--name TEST] [--arm] [--pdf] [--no-propeller]");
         break;
     case CliCommand::reports:
         form = QStringLiteral("reports");
@@ -181,6 +189,9 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::compare:
         form = QStringLiteral("compare A B");
+        break;
+    case CliCommand::steps:
+        form = QStringLiteral("steps REPORT [--csv FILE]");
         break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);

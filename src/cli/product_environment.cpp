@@ -66,7 +66,7 @@ BleCentral& ProductEnvironment::central()
         if (m_virtualBench || m_bridged) {
             auto radio = std::make_unique<SimRadio>(*m_clock);
             if (m_virtualBench)
-                putVirtualBenchOnAir(*radio, *m_clock);
+                putVirtualBenchOnAir(*radio, *m_clock, VirtualBenchConfig::keptInAppData());
             if (m_bridged) {
                 m_bridge = BenchBridge::fromEnvironment(*radio, *m_clock);
                 if (m_log) {

@@ -303,8 +303,9 @@ QCoro::Task<std::optional<RunOutcome>> ProgramRun::arm()
 {
     const S& s = m_output.s;
     m_armSent = true;
+    ArmOutcome outcome = ArmOutcome::unconfirmed;
     try {
-        co_await m_state.arm();
+        outcome = co_await m_state.armConfirmed();
     } catch (const BenchRefusedException& refusal) {
         fail(cliBenchRefused(s, refusal.message()));
         co_return RunOutcome::benchRefused;
@@ -312,14 +313,13 @@ QCoro::Task<std::optional<RunOutcome>> ProgramRun::arm()
         fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
         co_return RunOutcome::linkFailed;
     }
-    if (!co_await waitFor([this] { return m_state.armed() || !m_device.isConnected(); },
-                          confirmMs)) {
-        fail(cliText(s, CliText::benchDidNotArm));
-        co_return RunOutcome::benchRefused;
-    }
     if (!m_device.isConnected()) {
         fail(cliText(s, CliText::linkLost));
         co_return RunOutcome::linkFailed;
+    }
+    if (outcome != ArmOutcome::armed) {
+        fail(cliText(s, CliText::benchDidNotArm));
+        co_return RunOutcome::benchRefused;
     }
     m_armConfirmed = true;
     m_progress.note(cliText(s, CliText::benchArmed));
@@ -345,16 +345,11 @@ QCoro::Task<RunOutcome> ProgramRun::follow()
     followRecordingFault();
     if (m_state.analyzing())
         m_progress.show(snapshot());
-    co_await waitFor(
-        [this] { return !m_state.analyzing() || m_interrupted || m_state.benchFaulted(); },
-        std::nullopt);
+    // The state stops the program at the bench's fault, as at any other end of its own.
+    co_await waitFor([this] { return !m_state.analyzing() || m_interrupted; }, std::nullopt);
     QObject::disconnect(progress);
     QObject::disconnect(storage);
     if (m_state.analyzing()) {
-        if (m_state.benchFaulted()) {
-            m_benchFaulted = true;
-            m_progress.note(cliText(s, CliText::benchFaulted));
-        }
         // The runner ends the program and puts the throttle back to idle.
         m_state.stopAnalysis();
     }
@@ -366,38 +361,38 @@ RunOutcome ProgramRun::outcomeOfRun() const
 {
     if (m_interrupted)
         return RunOutcome::interrupted;
-    if (!m_device.isConnected())
+    switch (m_state.runEnd().value_or(RunEndCause::stoppedByBench)) {
+    case RunEndCause::stoppedByOperator:
+        return RunOutcome::interrupted;
+    case RunEndCause::linkLost:
         return RunOutcome::linkFailed;
-    if (m_benchFaulted || m_state.endReason())
-        return RunOutcome::benchRefused;
-    if (m_state.limitStop() || m_state.limitCut() != 0)
+    case RunEndCause::limitCut:
+    case RunEndCause::benchLimitCut:
         return RunOutcome::limitCut;
-    // A program that ran its plan without one reading measured nothing it was run for.
-    if (nothingMeasured())
-        return RunOutcome::benchRefused;
-    const std::optional<RunTask> task = m_state.runTask();
-    if (task && task->status() == RunTaskStatus::finished)
+    case RunEndCause::finished:
         return RunOutcome::finished;
-    // Stopped with no limit named: the bench put the motor down for a reason of its own.
-    return RunOutcome::benchRefused;
-}
-
-bool ProgramRun::nothingMeasured() const
-{
-    const std::shared_ptr<const AnalysisRun> run = m_state.currentRun();
-    return run && run->samples().count() == 0;
+    case RunEndCause::benchFault:
+    case RunEndCause::benchRefusedThrottle:
+    case RunEndCause::nothingMeasured:
+    case RunEndCause::stoppedByBench:
+        return RunOutcome::benchRefused;
+    }
+    Q_UNREACHABLE();
 }
 
 QString ProgramRun::refusalText() const
 {
     const S& s = m_output.s;
-    if (m_benchFaulted)
+    switch (m_state.runEnd().value_or(RunEndCause::stoppedByBench)) {
+    case RunEndCause::benchFault:
         return cliText(s, CliText::benchFaulted);
-    if (const std::optional<RunEndReason>& reason = m_state.endReason())
-        return runEndReasonText(s, *reason);
-    if (nothingMeasured())
+    case RunEndCause::benchRefusedThrottle:
+        return runEndReasonText(s, RunEndReason::benchRefusedThrottle);
+    case RunEndCause::nothingMeasured:
         return cliText(s, CliText::nothingMeasured);
-    return cliText(s, CliText::benchStoppedMotor);
+    default:
+        return cliText(s, CliText::benchStoppedMotor);
+    }
 }
 
 void ProgramRun::followRecordingFault()
@@ -439,7 +434,11 @@ QCoro::Task<bool> ProgramRun::disarm()
     // was armed is said to be disarmed.
     const bool wasArmed = m_armConfirmed || m_state.armed();
     // A disarm without an answer is logged by the device; the bench's status decides.
-    co_await m_state.disarm();
+    try {
+        co_await m_state.disarm();
+    } catch (const std::exception&) {
+        // Said below, from the bench's refusal or its silence.
+    }
     co_await waitFor([this] { return !m_state.armed() || !m_device.isConnected(); }, confirmMs);
     if (m_state.armed()) {
         const std::optional<AckMessage>& refusal = m_state.lastRefusal();
@@ -480,15 +479,10 @@ void ProgramRun::announce(RunOutcome outcome)
     case RunOutcome::benchRefused:
         fail(refusalText());
         break;
-    case RunOutcome::limitCut: {
-        std::optional<QString> why;
-        if (m_state.limitStop())
-            why = limitStopText(s, *m_state.limitStop());
-        else
-            why = limitCutText(s, m_state.limitCut());
-        fail(why.value_or(cliText(s, CliText::benchStoppedMotor)));
+    case RunOutcome::limitCut:
+        fail(runEndText(s, m_state.endReason(), m_state.endLimit())
+                 .value_or(cliText(s, CliText::benchStoppedMotor)));
         break;
-    }
     }
 }
 

@@ -52,7 +52,7 @@ void describeRun(const RunPlan& plan, const ReportOutput& output);
 class ProgramRun {
 public:
     static constexpr qint64 scanWindowMs = 4'000;
-    // How long the bench's status may take to confirm an arm or a disarm.
+    // How long the bench's status may take to confirm a disarm (an arm's is the state's).
     static constexpr qint64 confirmMs = 3'000;
 
     // `notes` is where progress and messages go: stdout, or stderr when stdout holds JSON;
@@ -74,8 +74,6 @@ private:
     QCoro::Task<std::optional<RunOutcome>> arm();
     QCoro::Task<RunOutcome> follow();
     RunOutcome outcomeOfRun() const;
-    // The program ended without a single sample: every reading failed, or none came.
-    bool nothingMeasured() const;
     // Why the run counts as refused by the bench, for the operator.
     QString refusalText() const;
     // Disarms after an arm was sent; false when the motor is still armed afterwards.
@@ -106,7 +104,6 @@ private:
     ProgressDisplay m_progress;
     QString m_benchTitle;
     bool m_interrupted = false;
-    bool m_benchFaulted = false;
     // An arm was asked for: whatever the bench's status says yet, a disarm must follow.
     bool m_armSent = false;
     // The bench's status said armed after the arm: only then is a disarm announced.

@@ -4,6 +4,8 @@
 #include "protocol/protocol_codec.h"
 #include "transport/transport_exception.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -34,6 +36,7 @@ struct CommandQueue::AnswerRace {
 
     QString name;
     qint64 id;
+    bool movesTheMotor;
     bool completesOnReceipt;
     std::optional<QString> answeringMessageType;
     qint64 deadlineMs;
@@ -58,12 +61,52 @@ QCoro::Task<std::optional<AckMessage>> CommandQueue::send(DeviceCommand command,
     Completion<std::optional<AckMessage>> done =
         m_waits.track(Completion<std::optional<AckMessage>>());
     if (!done.isSettled()) {
-        m_queue.push_back({std::move(command), id, done,
-                           options.spacingMs.value_or(defaultSpacingMs),
-                           options.timeoutMs.value_or(defaultTimeoutMs)});
+        enqueue({std::move(command), id, done, options.spacingMs.value_or(defaultSpacingMs),
+                 options.timeoutMs.value_or(defaultTimeoutMs)});
         drain();
     }
     co_return co_await done;
+}
+
+void CommandQueue::enqueue(QueuedCommand entry)
+{
+    if (!entry.command.putsTheMotorDown()) {
+        m_queue.push_back(std::move(entry));
+        return;
+    }
+    // Behind the last waiting command that moves the motor, so that the motor's commands
+    // reach the bench in the order they were given.
+    const auto lastMoving =
+        std::find_if(m_queue.rbegin(), m_queue.rend(),
+                     [](const QueuedCommand& waiting) { return waiting.command.movesTheMotor(); });
+    const auto at = lastMoving.base();
+    const qsizetype overtaken = m_queue.end() - at;
+    if (overtaken > 0) {
+        m_log.add(LogLevel::info, QStringLiteral("%1 #%2 goes ahead of %3 waiting command(s).")
+                                      .arg(entry.command.wireName())
+                                      .arg(entry.id)
+                                      .arg(overtaken));
+    }
+    m_queue.insert(at, std::move(entry));
+    // A copy: the pause ends inside this call and lets go of its own.
+    if (const std::optional<Completion<>> pause = m_pause)
+        pause->resolve();
+    if (!motorDownIsNext())
+        return;
+    if (const std::shared_ptr<AnswerRace> race = openRace(); race && !race->movesTheMotor)
+        giveUpOnInFlight();
+}
+
+bool CommandQueue::motorDownIsNext() const
+{
+    return !m_queue.empty() && m_queue.front().command.putsTheMotorDown();
+}
+
+bool CommandQueue::motorDownIsWaiting() const
+{
+    return std::any_of(m_queue.begin(), m_queue.end(), [](const QueuedCommand& waiting) {
+        return waiting.command.putsTheMotorDown();
+    });
 }
 
 QCoro::Task<void> CommandQueue::drain()
@@ -91,10 +134,10 @@ QCoro::Task<void> CommandQueue::write(QueuedCommand entry)
     const QString& name = entry.command.wireName();
 
     // Armed before the frame goes out, so an answer that comes at once is not missed.
-    auto race = std::make_shared<AnswerRace>(
-        AnswerRace{name, entry.id, entry.command.completesOnReceipt(),
-                   entry.command.answeringMessageType(), entry.timeoutMs, m_generation,
-                   m_activity.notifications, Completion<AnswerRace::Outcome>()});
+    auto race = std::make_shared<AnswerRace>(AnswerRace{
+        name, entry.id, entry.command.movesTheMotor(), entry.command.completesOnReceipt(),
+        entry.command.answeringMessageType(), entry.timeoutMs, m_generation,
+        m_activity.notifications, Completion<AnswerRace::Outcome>()});
     race->outcome.expireAfter(m_clock, entry.timeoutMs, AnswerDeadlinePassed());
     m_waits.track(race->outcome);
     m_race = race;
@@ -169,13 +212,20 @@ QCoro::Task<std::optional<AckMessage>> CommandQueue::awaitAnswer(std::shared_ptr
 
 QCoro::Task<void> CommandQueue::pause(qint64 ms)
 {
+    // Nothing is paced while the motor waits to be put down.
+    if (motorDownIsWaiting())
+        co_return;
     Completion<> elapsed = m_waits.track(Completion<>());
     Timer timer = m_clock.singleShot(ms, [elapsed] { elapsed.resolve(); });
+    m_pause = elapsed;
     try {
         co_await elapsed;
     } catch (...) {
         // Closed early: there is nothing left to pace.
     }
+    // A pause of a later session may have begun meanwhile; it keeps its place.
+    if (m_pause && m_pause->isSettled())
+        m_pause.reset();
 }
 
 void CommandQueue::endRace(const std::shared_ptr<AnswerRace>& race)

@@ -34,7 +34,11 @@ struct CommandLink {
 };
 
 // The commands of one session, written one at a time in the order they were sent, each
-// after the previous one's answer, deadline or give-up.
+// after the previous one's answer, deadline or give-up. A command that puts the motor down
+// is the exception: it goes ahead of every waiting command that does not move the motor; when
+// nothing that moves the motor is ahead of it, the queue stops waiting for a command in flight
+// that does not move it either; and no pause is made while it waits. So no poll, list request
+// or silent bench holds a disarm back.
 class CommandQueue {
 public:
     static constexpr qint64 defaultTimeoutMs = 5'000;
@@ -70,6 +74,10 @@ private:
     struct QueuedCommand;
     struct AnswerRace;
 
+    void enqueue(QueuedCommand entry);
+    // Whether the next command to be written puts the motor down; whether any waiting does.
+    bool motorDownIsNext() const;
+    bool motorDownIsWaiting() const;
     QCoro::Task<void> drain();
     QCoro::Task<void> write(QueuedCommand entry);
     QCoro::Task<std::optional<AckMessage>> awaitAnswer(std::shared_ptr<AnswerRace> race);
@@ -89,6 +97,8 @@ private:
     qint64 m_nextId = 1;
     int m_generation = 0;
     std::shared_ptr<AnswerRace> m_race; // the command in flight
+    // The pause after a command that got no answer, while one runs.
+    std::optional<Completion<>> m_pause;
 };
 
 } // namespace corvane

@@ -47,7 +47,9 @@ DeviceClient::DeviceClient(BleCentral& central, Clock& clock, QObject* parent)
       m_queue(clock, m_log, m_silence, m_incoming.activity(), m_waits,
               CommandLink{[this] { return m_transport && m_connected; },
                           [this](const QByteArray& bytes) { return writeFrame(bytes); }}),
-      m_deviceName(noDevice), m_connectionStatus(ConnectionStatus::idle)
+      m_deviceName(noDevice), m_connectionStatus(ConnectionStatus::idle),
+      m_profileOverflow(clock, m_log),
+      m_profilePublication(clock, profilesPublishPeriodMs, [this] { publishProfiles(); })
 {
     QObject::connect(&m_log, &SessionLog::entryAdded, this, &DeviceClient::logged);
 }
@@ -157,6 +159,9 @@ void DeviceClient::handleDisconnection()
 {
     if (!m_connected && !m_transport)
         return;
+    // What the bench sent last is published while the session still stands, so the cache
+    // keeps it.
+    m_profilePublication.flush();
     m_armedPoll.cancel();
     m_versionRequest.cancel();
     ++m_session;
@@ -166,6 +171,7 @@ void DeviceClient::handleDisconnection()
     m_firmwareVersion.reset();
     m_benchState.reset();
     m_silence.reset();
+    m_profileOverflow.endBurst();
     m_profiles.clear();
     m_rssi.reset();
 
@@ -250,7 +256,8 @@ QCoro::Task<void> DeviceClient::requestProfileList()
 {
     m_profiles.clear();
     co_await send(GetProfileListCommand());
-    publishProfiles();
+    // The one who asked reads the list the bench sent, not one still waiting for its turn.
+    m_profilePublication.callNow();
 }
 
 void DeviceClient::dispose()
@@ -260,6 +267,8 @@ void DeviceClient::dispose()
     m_disposed = true;
     m_armedPoll.cancel();
     m_versionRequest.cancel();
+    m_profilePublication.cancel();
+    m_profileOverflow.endBurst();
     m_log.close();
     m_queue.endSession();
     // Every coroutine of this client resumes here and finishes while the client still lives.
@@ -298,13 +307,9 @@ void DeviceClient::dispatch(const DeviceMessage& message)
     } else if (const auto* current = message.as<CurrentProfileMessage>()) {
         emit currentProfileReported(current->name);
     } else if (const auto* profile = message.as<ProfileMessage>()) {
-        m_profiles.removeIf(
-            [&](const MotorProfile& known) { return known.name == profile->profile.name; });
-        m_profiles.append(profile->profile);
-        publishProfiles();
+        takeProfile(profile->profile);
     } else if (const auto* list = message.as<ProfilesMessage>()) {
-        m_profiles = list->profiles;
-        publishProfiles();
+        takeProfileList(list->profiles);
     } else if (const auto* status = message.as<StatusMessage>()) {
         applyWords(status->carried);
         notify();
@@ -374,11 +379,25 @@ void DeviceClient::pollStatus()
         send(GetStatusCommand());
 }
 
+void DeviceClient::takeProfile(const MotorProfile& profile)
+{
+    if (m_profiles.take(profile))
+        m_profilePublication.request();
+    else
+        m_profileOverflow.note(1);
+}
+
+void DeviceClient::takeProfileList(const QList<MotorProfile>& profiles)
+{
+    m_profileOverflow.note(m_profiles.replace(profiles));
+    m_profilePublication.request();
+}
+
 void DeviceClient::publishProfiles()
 {
     if (m_disposed)
         return;
-    emit profilesChanged(m_profiles);
+    emit profilesChanged(m_profiles.profiles());
     notify();
 }
 

@@ -3,13 +3,17 @@
 #include "bench_state_tracker.h"
 #include "command_channel.h"
 #include "command_queue.h"
-#include "connection_status.h"
+#include "domain/bench_profile_list.h"
+#include "domain/connection_status.h"
 #include "domain/log_entry.h"
 #include "domain/motor_profile.h"
+#include "domain/recent_device.h"
 #include "domain/telemetry_data.h"
 #include "incoming_frames.h"
 #include "pending_waits.h"
 #include "platform/clock.h"
+#include "platform/paced_call.h"
+#include "profile_overflow_log.h"
 #include "protocol/ack_message.h"
 #include "protocol/bench_status.h"
 #include "protocol/device_command.h"
@@ -31,24 +35,18 @@
 
 namespace corvane {
 
-// A bench connected to since the application started.
-struct RecentDevice {
-    QString id;
-    QString name;
-
-    bool operator==(const RecentDevice&) const = default;
-};
-
 // The one session object between the application and a bench: opens and closes the link,
 // writes commands one at a time and waits for their answers, reads what the bench sends into
 // the bench's state and the streams below, and keeps the session log. Emits changed() after
-// every change of its public state.
+// every change of its public state; the profile list, which a bench can flood, is published
+// at most four times a second.
 class DeviceClient : public QObject, public CommandChannel {
     Q_OBJECT
 
 public:
     static constexpr qint64 versionRequestDelayMs = 1'000;
     static constexpr qint64 armedPollPeriodMs = 1'000;
+    static constexpr qint64 profilesPublishPeriodMs = 250;
 
     DeviceClient(BleCentral& central, Clock& clock, QObject* parent = nullptr);
     ~DeviceClient() override;
@@ -62,7 +60,7 @@ public:
     const std::optional<int>& rssi() const { return m_rssi; }
     const BenchStatus& benchStatus() const { return m_benchState.status(); }
     bool statusSeen() const { return m_benchState.statusSeen(); }
-    const QList<MotorProfile>& profiles() const { return m_profiles; }
+    const QList<MotorProfile>& profiles() const { return m_profiles.profiles(); }
     const QList<RecentDevice>& recentDevices() const { return m_recentDevices; }
     int unansweredCount() const { return m_silence.unansweredCount(); }
     bool benchFaulted() const { return m_benchState.benchFaulted(); }
@@ -90,6 +88,7 @@ public:
     void giveUpOnInFlight() override { m_queue.giveUpOnInFlight(); }
     // Throws InvalidArgumentException outside 0–255 before anything is sent.
     QCoro::Task<void> setDeviceId(int value);
+    // Reads the list afresh and publishes it when the bench has sent it.
     QCoro::Task<void> requestProfileList();
 
     // A line of this session's log from a collaborator that works through the session.
@@ -131,6 +130,8 @@ private:
     void applyWords(const CarriedStatusWords& words);
     void followArmedState();
     void pollStatus();
+    void takeProfile(const MotorProfile& profile);
+    void takeProfileList(const QList<MotorProfile>& profiles);
     void publishProfiles();
     void notify();
 
@@ -149,7 +150,9 @@ private:
     QString m_statusDetail;
     std::optional<QString> m_firmwareVersion;
     std::optional<int> m_rssi;
-    QList<MotorProfile> m_profiles;
+    BenchProfileList m_profiles;
+    ProfileOverflowLog m_profileOverflow;
+    PacedCall m_profilePublication;
     QList<RecentDevice> m_recentDevices;
 
     std::shared_ptr<DeviceTransport> m_transport;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/corvane_exception.h"
-#include "ota_failure.h"
+#include "domain/ota_failure.h"
 
 namespace corvane {
 

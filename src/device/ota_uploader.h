@@ -1,9 +1,9 @@
 #pragma once
 
 #include "command_channel.h"
-#include "ota_failure.h"
-#include "ota_stage.h"
-#include "ota_state.h"
+#include "domain/ota_failure.h"
+#include "domain/ota_stage.h"
+#include "domain/ota_state.h"
 #include "pending_waits.h"
 #include "platform/clock.h"
 #include "protocol/ack_message.h"

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 namespace corvane {
 
@@ -211,6 +213,40 @@ void readColumns(const Json& object, RunSamples& samples)
     read("motorTemp", samples.motorTemp, readOptionalReals);
 }
 
+// A column holds one entry per sample, and one read from a file may be shorter. Entries past
+// the samples are never shown nor used: a few are let through (a file mended by hand), but a
+// column running far past the samples is no run's and would only hold memory.
+constexpr size_t maxSurplusEntries = 1000;
+
+void refuseSurplusEntries(const RunSamples& samples)
+{
+    const size_t count = samples.count();
+    const std::array<std::pair<const char*, size_t>, 8> lengths{{
+        {"throttle", samples.throttle.size()},
+        {"voltage", samples.voltage.size()},
+        {"current", samples.current.size()},
+        {"power", samples.power.size()},
+        {"rpm", samples.rpm.size()},
+        {"thrust", samples.thrust.size()},
+        {"escTemp", samples.escTemp.size()},
+        {"motorTemp", samples.motorTemp.size()},
+    }};
+    for (const auto& [key, length] : lengths) {
+        if (length > count + maxSurplusEntries)
+            throw RunRefusedException(
+                QStringLiteral("Report column \"%1\" holds %2 entries for %3 samples")
+                    .arg(QLatin1String(key))
+                    .arg(length)
+                    .arg(count));
+    }
+}
+
+// The members fromHeader reads, besides the columns; a report's other members are skipped.
+// A new member of the report file is read only once it is listed here.
+constexpr std::array<std::string_view, 10> headerKeys{
+    "mode",      "startTime",   "profile",   "bench",    "name",
+    "completed", "interrupted", "endReason", "endLimit", "params"};
+
 ParamValues readParams(const Json& object)
 {
     ParamValues params;
@@ -312,6 +348,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     // Written only when there is one, so that every other report keeps its bytes.
     if (m_endReason)
         object["endReason"] = toStdString(runEndReasonName(*m_endReason));
+    if (m_endLimit)
+        object["endLimit"] = m_endLimit->toJson();
     Json params = Json::object();
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
@@ -355,14 +393,16 @@ std::optional<AnalysisRun> AnalysisRun::fromJson(const Json& object)
     if (!object.is_object())
         return std::nullopt;
     std::optional<AnalysisRun> run = fromHeader(object);
-    if (run)
+    if (run) {
         readColumns(object, run->m_samples);
+        refuseSurplusEntries(run->m_samples);
+    }
     return run;
 }
 
 std::optional<AnalysisRun> AnalysisRun::fromJsonText(std::string_view text)
 {
-    std::optional<RunReportScanner::Result> scanned = RunReportScanner::scan(text);
+    std::optional<RunReportScanner::Result> scanned = RunReportScanner::scan(text, headerKeys);
     if (!scanned)
         return std::nullopt;
     std::optional<AnalysisRun> run = fromHeader(scanned->header);
@@ -371,8 +411,7 @@ std::optional<AnalysisRun> AnalysisRun::fromJsonText(std::string_view text)
     if (scanned->columnError)
         throw RunFormatException(*scanned->columnError);
     run->m_samples = std::move(scanned->samples);
-    // A column whose key was written with escapes reached the header instead.
-    readColumns(scanned->header, run->m_samples);
+    refuseSurplusEntries(run->m_samples);
     return run;
 }
 
@@ -395,6 +434,7 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     // A reason of a later version, or of the wrong type, reads as none: the run still reads.
     if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
         run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
+    run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include "json.h"
 #include "motor_profile.h"
 #include "param_values.h"
+#include "run_end_limit.h"
 #include "run_end_reason.h"
 #include "run_samples.h"
 #include "telemetry_data.h"
@@ -22,6 +23,15 @@ namespace corvane {
 class RunFormatException : public CorvaneException {
 public:
     using CorvaneException::CorvaneException;
+};
+
+// A report file that would hold more than a run can: sample columns that would take more
+// memory than the file's size allows, a column running far past the run's samples, or a
+// header far beyond a run's. Such a file was made, not recorded, and is refused before it
+// fills memory; the store skips it as it skips any file that is not a run.
+class RunRefusedException : public RunFormatException {
+public:
+    using RunFormatException::RunFormatException;
 };
 
 // One recorded run: which program, when, with which values, profile and bench, how it
@@ -51,6 +61,10 @@ public:
     // every file written before reasons were kept.
     const std::optional<RunEndReason>& endReason() const { return m_endReason; }
     void setEndReason(std::optional<RunEndReason> reason) { m_endReason = reason; }
+    // The limit a cut ended the run at, and when; none for every other end, and for every
+    // file written before cuts were kept.
+    const std::optional<RunEndLimit>& endLimit() const { return m_endLimit; }
+    void setEndLimit(std::optional<RunEndLimit> limit) { m_endLimit = limit; }
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -67,15 +81,17 @@ public:
     static inline const QString noProfile = QStringLiteral("No profile");
 
     // Without samples it is the journal's header: the first eight members only, and the end
-    // reason after "interrupted" when the run has one.
+    // reason and limit after "interrupted" when the run has them.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
     // None when the object is not a run (not an object, unknown mode, unreadable start
-    // time); throws RunFormatException for a value of the wrong type.
+    // time); throws RunFormatException for a value of the wrong type, RunRefusedException
+    // for a column running far past the samples.
     static std::optional<AnalysisRun> fromJson(const Json& object);
     // Parses the report file's bytes, then reads them as fromJson does; throws
-    // RunFormatException for text that is not JSON.
+    // RunFormatException for text that is not JSON, RunRefusedException for text that would
+    // take more memory than its size allows.
     static std::optional<AnalysisRun> fromJsonText(std::string_view text);
 
     // One header line and a line per sample, fixed decimals per column, no final line feed.
@@ -99,6 +115,7 @@ private:
     bool m_completed = false;
     bool m_interrupted = false;
     std::optional<RunEndReason> m_endReason;
+    std::optional<RunEndLimit> m_endLimit;
     RunSamples m_samples;
 };
 

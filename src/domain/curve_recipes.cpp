@@ -38,7 +38,7 @@ RunFigure peakEfficiencyFigure(const EfficiencyPoint& peak)
 {
     RunFigure figure =
         valueFigure(QStringLiteral("peak_efficiency"), QStringLiteral("Peak efficiency"),
-                    peak.efficiency(), 2, QStringLiteral("g/W"), FigureTrend::higherIsBetter);
+                    peak.efficiency(), 2, Unit::gramPerWatt, FigureTrend::higherIsBetter);
     figure.note =
         QStringLiteral("At ") + formatFixed(peak.throttle, 0) + QStringLiteral(" % throttle");
     figure.noteKey = QStringLiteral("at_throttle");
@@ -49,13 +49,13 @@ RunFigure peakEfficiencyFigure(const EfficiencyPoint& peak)
 RunFigure maxPowerFigure(const RunSamples& samples)
 {
     return maxFigure(QStringLiteral("max_power"), QStringLiteral("Max power"),
-                     presentReadings(samples.power), 0, QStringLiteral("W"));
+                     presentReadings(samples.power), 0, Unit::watt);
 }
 
 RunFigure maxCurrentFigure(const RunSamples& samples)
 {
     return maxFigure(QStringLiteral("max_current"), QStringLiteral("Max current"),
-                     presentReadings(samples.current), 2, QStringLiteral("A"));
+                     presentReadings(samples.current), 2, Unit::ampere);
 }
 
 // Low to high throttle as the operator held it; the value is the highest.
@@ -67,10 +67,10 @@ std::optional<RunFigure> throttleSpanFigure(const RunSamples& samples)
     const auto [low, high] = std::minmax_element(throttle.begin(), throttle.end());
     return RunFigure{.key = QStringLiteral("throttle_span"),
                      .label = QStringLiteral("Throttle held"),
-                     .display = formatFixed(*low, 0) + QStringLiteral(" – ") +
-                                withUnit(*high, 0, QStringLiteral("%")),
+                     .display = spanNumber(*low, *high, 0) + QStringLiteral(" %"),
+                     .number = spanNumber(*low, *high, 0),
                      .value = *high,
-                     .unit = QStringLiteral("%"),
+                     .unit = Unit::percent,
                      .trend = FigureTrend::neutral};
 }
 
@@ -107,7 +107,7 @@ RunAnalysis efficiencyFigures(const RunSamples& samples)
     if (points.empty())
         return RunAnalysis{.figures = {missingFigure(
                                QStringLiteral("peak_efficiency"), QStringLiteral("Peak efficiency"),
-                               QStringLiteral("g/W"), FigureTrend::higherIsBetter,
+                               Unit::gramPerWatt, FigureTrend::higherIsBetter,
                                QStringLiteral("needs_thrust_and_power"),
                                QStringLiteral("Needs thrust and power together"))}};
 
@@ -117,21 +117,21 @@ RunAnalysis efficiencyFigures(const RunSamples& samples)
 
     analysis.figures.push_back(valueFigure(QStringLiteral("peak_throttle"),
                                            QStringLiteral("Peak at throttle"), peak.throttle, 0,
-                                           QStringLiteral("%"), FigureTrend::neutral));
+                                           Unit::percent, FigureTrend::neutral));
 
     RunFigure atFull =
         valueFigure(QStringLiteral("top_efficiency"), QStringLiteral("At full throttle"),
-                    top.efficiency(), 2, QStringLiteral("g/W"), FigureTrend::higherIsBetter);
+                    top.efficiency(), 2, Unit::gramPerWatt, FigureTrend::higherIsBetter);
     atFull.note = formatFixed(top.throttle, 0) + QStringLiteral(" % throttle, ") +
-                  withUnit(top.thrust, 0, QStringLiteral("g"));
+                  withUnit(top.thrust, 0, Unit::gram);
     atFull.noteKey = QStringLiteral("throttle_and_thrust");
     atFull.noteArgs = {top.throttle, top.thrust};
     analysis.figures.push_back(std::move(atFull));
 
     RunFigure thrustAtPeak =
         valueFigure(QStringLiteral("thrust_at_peak"), QStringLiteral("Thrust at peak"), peak.thrust,
-                    1, QStringLiteral("g"), FigureTrend::higherIsBetter);
-    thrustAtPeak.note = QStringLiteral("Drawing ") + withUnit(peak.power, 0, QStringLiteral("W"));
+                    1, Unit::gram, FigureTrend::higherIsBetter);
+    thrustAtPeak.note = QStringLiteral("Drawing ") + withUnit(peak.power, 0, Unit::watt);
     thrustAtPeak.noteKey = QStringLiteral("drawing_watts");
     thrustAtPeak.noteArgs = {peak.power};
     analysis.figures.push_back(std::move(thrustAtPeak));
@@ -140,8 +140,8 @@ RunAnalysis efficiencyFigures(const RunSamples& samples)
     const double span = top.throttle - peak.throttle;
     RunFigure cost =
         valueFigure(QStringLiteral("efficiency_cost"),
-                    QStringLiteral("Cost of the last ") + withUnit(span, 0, QStringLiteral("%")),
-                    (1 - top.efficiency() / peak.efficiency()) * 100, 0, QStringLiteral("%"),
+                    QStringLiteral("Cost of the last ") + withUnit(span, 0, Unit::percent),
+                    (1 - top.efficiency() / peak.efficiency()) * 100, 0, Unit::percent,
                     FigureTrend::lowerIsBetter);
     if (cost.value)
         cost.display += QStringLiteral(" efficiency");

@@ -47,7 +47,7 @@ std::optional<QString> FigureDelta::changeText() const
     if (!difference)
         return std::nullopt;
     const QString text = formatSigned(*difference);
-    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+    return unit == Unit::none ? text : text + QLatin1Char(' ') + unitSymbol(unit);
 }
 
 std::optional<QString> FigureDelta::relativeText() const

@@ -17,10 +17,12 @@ struct FigureDelta {
     QString key{};
     std::vector<double> labelArgs{};
     QString label{}; // English
-    QString unit{};  // possibly empty
+    Unit unit = Unit::none;
     FigureTrend trend = FigureTrend::neutral;
     QString displayA{}; // "—" when run a has no such figure
     QString displayB{};
+    QString numberA{}; // the figures' numbers without their unit (RunFigure::number)
+    QString numberB{};
     std::optional<double> valueA{};
     std::optional<double> valueB{};
 
@@ -32,7 +34,7 @@ struct FigureDelta {
     // change at all; otherwise better or worse by the figure's direction, moved when it has
     // none.
     DeltaVerdict verdict() const;
-    // "+12.5 g"
+    // "+12.5 g", with the stored unit symbol
     std::optional<QString> changeText() const;
     // "−4.2 %"
     std::optional<QString> relativeText() const;

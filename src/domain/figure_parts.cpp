@@ -23,7 +23,7 @@ std::optional<RunFigure> temperatureFigure(const OptionalColumn<double>& column,
     const std::vector<double> readings = presentReadings(column);
     if (readings.empty())
         return std::nullopt;
-    RunFigure figure = maxFigure(key, label, readings, 1, QStringLiteral("°C"));
+    RunFigure figure = maxFigure(key, label, readings, 1, Unit::celsius);
     figure.trend = FigureTrend::lowerIsBetter;
     figure.note = QStringLiteral("Started at ") + withUnit(readings.front(), 1, figure.unit);
     figure.noteKey = QStringLiteral("started_at_temp");
@@ -53,9 +53,14 @@ std::optional<double> readingAt(const std::vector<double>& column, size_t index)
     return finite(column[index]);
 }
 
-QString withUnit(double value, int decimals, const QString& unit)
+QString withUnit(double value, int decimals, Unit unit)
 {
-    return formatFixed(value, decimals) + QLatin1Char(' ') + unit;
+    return formatFixed(value, decimals) + QLatin1Char(' ') + unitSymbol(unit);
+}
+
+QString spanNumber(double low, double high, int decimals)
+{
+    return formatFixed(low, decimals) + QStringLiteral(" – ") + formatFixed(high, decimals);
 }
 
 std::optional<double> largest(const std::vector<double>& readings)
@@ -66,7 +71,7 @@ std::optional<double> largest(const std::vector<double>& readings)
 }
 
 RunFigure valueFigure(const QString& key, const QString& label, std::optional<double> value,
-                      int decimals, const QString& unit, FigureTrend trend)
+                      int decimals, Unit unit, FigureTrend trend)
 {
     // A ratio over a vanishing divisor can overflow; such a figure was not computed.
     if (value && !std::isfinite(*value))
@@ -74,13 +79,14 @@ RunFigure valueFigure(const QString& key, const QString& label, std::optional<do
     return RunFigure{.key = key,
                      .label = label,
                      .display = value ? withUnit(*value, decimals, unit) : notComputed,
+                     .number = value ? formatFixed(*value, decimals) : notComputed,
                      .value = value,
                      .unit = unit,
                      .trend = trend};
 }
 
-RunFigure missingFigure(const QString& key, const QString& label, const QString& unit,
-                        FigureTrend trend, const QString& noteKey, const QString& note)
+RunFigure missingFigure(const QString& key, const QString& label, Unit unit, FigureTrend trend,
+                        const QString& noteKey, const QString& note)
 {
     RunFigure figure = valueFigure(key, label, std::nullopt, 0, unit, trend);
     figure.note = note;
@@ -89,7 +95,7 @@ RunFigure missingFigure(const QString& key, const QString& label, const QString&
 }
 
 RunFigure maxFigure(const QString& key, const QString& label, const std::vector<double>& readings,
-                    int decimals, const QString& unit)
+                    int decimals, Unit unit)
 {
     return valueFigure(key, label, largest(readings), decimals, unit, FigureTrend::neutral);
 }
@@ -100,8 +106,9 @@ RunFigure maxRpmFigure(const std::vector<double>& rpm)
     return RunFigure{.key = QStringLiteral("max_rpm"),
                      .label = QStringLiteral("Max RPM"),
                      .display = top ? formatFixed(*top, 0) : notComputed,
+                     .number = top ? formatFixed(*top, 0) : notComputed,
                      .value = top,
-                     .unit = QStringLiteral("RPM"),
+                     .unit = Unit::rpm,
                      .trend = FigureTrend::neutral};
 }
 
@@ -114,7 +121,7 @@ void appendFigures(std::vector<RunFigure>& figures, std::vector<RunFigure> more)
 RunFigure maxThrustFigure(const RunSamples& samples)
 {
     RunFigure figure = maxFigure(QStringLiteral("max_thrust"), QStringLiteral("Max thrust"),
-                                 presentReadings(samples.thrust), 1, QStringLiteral("g"));
+                                 presentReadings(samples.thrust), 1, Unit::gram);
     figure.trend = FigureTrend::higherIsBetter;
     if (!figure.value) {
         figure.note = QStringLiteral("Needs a load cell reading");
@@ -139,7 +146,7 @@ RunFigure durationFigure(const RunSamples& samples)
 {
     const double seconds = samples.timestamps.empty() ? 0.0 : samples.timestamps.back();
     return valueFigure(QStringLiteral("duration"), QStringLiteral("Duration"), seconds, 0,
-                       QStringLiteral("s"), FigureTrend::neutral);
+                       Unit::second, FigureTrend::neutral);
 }
 
 void setFitNote(RunFigure& figure, const LinearFit& fit)

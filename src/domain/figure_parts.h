@@ -58,20 +58,23 @@ struct PairedReadings {
 };
 
 // "12.3 g": fixed decimals, a blank and the unit.
-QString withUnit(double value, int decimals, const QString& unit);
+QString withUnit(double value, int decimals, Unit unit);
+
+// "3.10 – 4.20": a span of values from low to high, without a unit.
+QString spanNumber(double low, double high, int decimals);
 
 // The largest reading, or none for none.
 std::optional<double> largest(const std::vector<double>& readings);
 
 // A figure shown as a value with its unit, or "—" without a finite value.
 RunFigure valueFigure(const QString& key, const QString& label, std::optional<double> value,
-                      int decimals, const QString& unit, FigureTrend trend);
+                      int decimals, Unit unit, FigureTrend trend);
 // A figure that could not be computed, with the note saying what it needs.
-RunFigure missingFigure(const QString& key, const QString& label, const QString& unit,
-                        FigureTrend trend, const QString& noteKey, const QString& note);
+RunFigure missingFigure(const QString& key, const QString& label, Unit unit, FigureTrend trend,
+                        const QString& noteKey, const QString& note);
 // A figure without a note whose value is the largest reading of a column.
 RunFigure maxFigure(const QString& key, const QString& label, const std::vector<double>& readings,
-                    int decimals, const QString& unit);
+                    int decimals, Unit unit);
 
 void appendFigures(std::vector<RunFigure>& figures, std::vector<RunFigure> more);
 

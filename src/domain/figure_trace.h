@@ -15,6 +15,7 @@ struct FigureReading {
     QDateTime time; // the run's start
     double value;
     QString display;
+    QString number; // the display without its unit (RunFigure::number)
 
     bool operator==(const FigureReading&) const = default;
 };
@@ -24,7 +25,7 @@ struct FigureTrace {
     QString key;
     QString label;                 // English, from the oldest run that produced the figure
     std::vector<double> labelArgs; // what that label was built from, for other languages
-    QString unit;
+    Unit unit;
     FigureTrend trend;
     std::vector<FigureReading> readings; // never empty
 

@@ -29,25 +29,25 @@ PairedReadings motorVoltagePoints(const RunSamples& samples)
 
 RunAnalysis batteryResistanceFigures(const RunSamples& samples)
 {
-    const QString volts = QStringLiteral("V"), watts = QStringLiteral("W");
+    const Unit volts = Unit::volt, watts = Unit::watt;
     const PairedReadings pairs = PairedReadings::of(samples, samples.current, samples.voltage);
     const std::optional<LinearFit> fit = LinearFit::of(pairs.xs, pairs.ys);
     // A pack whose voltage does not fall as it delivers more current shows no resistance.
     if (!fit || !(fit->slope < 0))
-        return RunAnalysis{.figures = {missingFigure(
-                               QStringLiteral("resistance"), QStringLiteral("Internal resistance"),
-                               QStringLiteral("mΩ"), FigureTrend::lowerIsBetter,
-                               QStringLiteral("needs_voltage_sag"),
-                               QStringLiteral("Needs voltage sag across a spread of current"))}};
+        return RunAnalysis{
+            .figures = {missingFigure(
+                QStringLiteral("resistance"), QStringLiteral("Internal resistance"), Unit::milliohm,
+                FigureTrend::lowerIsBetter, QStringLiteral("needs_voltage_sag"),
+                QStringLiteral("Needs voltage sag across a spread of current"))}};
 
     const double ohms = -fit->slope;
     const double topCurrent = *largest(pairs.xs);
     const double sag = ohms * topCurrent;
 
-    RunAnalysis analysis{
-        .headline = valueFigure(QStringLiteral("resistance"), QStringLiteral("Internal resistance"),
-                                ohms * 1000, 1, QStringLiteral("mΩ"), FigureTrend::lowerIsBetter),
-        .fit = fit};
+    RunAnalysis analysis{.headline = valueFigure(QStringLiteral("resistance"),
+                                                 QStringLiteral("Internal resistance"), ohms * 1000,
+                                                 1, Unit::milliohm, FigureTrend::lowerIsBetter),
+                         .fit = fit};
     setFitNote(*analysis.headline, *fit);
 
     RunFigure openCircuit =
@@ -57,7 +57,7 @@ RunAnalysis batteryResistanceFigures(const RunSamples& samples)
     openCircuit.noteKey = QStringLiteral("fit_at_zero_current");
     analysis.figures.push_back(std::move(openCircuit));
 
-    const QString atCurrent = withUnit(topCurrent, 1, QStringLiteral("A"));
+    const QString atCurrent = withUnit(topCurrent, 1, Unit::ampere);
     RunFigure sagFigure = valueFigure(QStringLiteral("sag"), QStringLiteral("Sag at ") + atCurrent,
                                       sag, 2, volts, FigureTrend::lowerIsBetter);
     sagFigure.labelArgs = {topCurrent};
@@ -78,32 +78,32 @@ RunAnalysis kvFigures(const RunSamples& samples)
     const PairedReadings points = motorVoltagePoints(samples);
     const std::optional<LinearFit> fit = LinearFit::of(points.xs, points.ys);
     if (!fit || !(fit->slope > 0))
-        return RunAnalysis{
-            .figures = {missingFigure(QStringLiteral("kv"), QStringLiteral("Motor KV"),
-                                      QStringLiteral("RPM/V"), FigureTrend::neutral,
-                                      QStringLiteral("needs_rpm_points"),
-                                      QStringLiteral("Needs RPM at two or more throttle points"))}};
+        return RunAnalysis{.figures = {missingFigure(
+                               QStringLiteral("kv"), QStringLiteral("Motor KV"), Unit::rpmPerVolt,
+                               FigureTrend::neutral, QStringLiteral("needs_rpm_points"),
+                               QStringLiteral("Needs RPM at two or more throttle points"))}};
 
-    RunAnalysis analysis{.headline = valueFigure(QStringLiteral("kv"), QStringLiteral("Motor KV"),
-                                                 fit->slope, 0, QStringLiteral("RPM/V"),
-                                                 FigureTrend::neutral),
+    RunAnalysis analysis{.headline =
+                             valueFigure(QStringLiteral("kv"), QStringLiteral("Motor KV"),
+                                         fit->slope, 0, Unit::rpmPerVolt, FigureTrend::neutral),
                          .fit = fit};
     setFitNote(*analysis.headline, *fit);
 
     RunFigure offset =
         valueFigure(QStringLiteral("no_load_offset"), QStringLiteral("No-load offset"),
-                    fit->intercept, 0, QStringLiteral("RPM"), FigureTrend::neutral);
+                    fit->intercept, 0, Unit::rpm, FigureTrend::neutral);
     offset.note = QStringLiteral("Where the fitted line crosses zero volts");
     offset.noteKey = QStringLiteral("crosses_zero_volts");
     analysis.figures.push_back(std::move(offset));
 
     const auto [low, high] = std::minmax_element(points.xs.begin(), points.xs.end());
-    analysis.figures.push_back(RunFigure{.key = QStringLiteral("voltage_span"),
-                                         .label = QStringLiteral("Effective voltage"),
-                                         .display = formatFixed(*low, 2) + QStringLiteral(" – ") +
-                                                    withUnit(*high, 2, QStringLiteral("V")),
-                                         .unit = QStringLiteral("V"),
-                                         .trend = FigureTrend::neutral});
+    analysis.figures.push_back(
+        RunFigure{.key = QStringLiteral("voltage_span"),
+                  .label = QStringLiteral("Effective voltage"),
+                  .display = spanNumber(*low, *high, 2) + QStringLiteral(" V"),
+                  .number = spanNumber(*low, *high, 2),
+                  .unit = Unit::volt,
+                  .trend = FigureTrend::neutral});
     analysis.figures.push_back(maxRpmFigure(points.ys));
     return analysis;
 }

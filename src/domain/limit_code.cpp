@@ -28,4 +28,21 @@ std::optional<LimitCode> limitCodeByName(const QString& name)
     return std::nullopt;
 }
 
+MetricSeries limitSeries(LimitCode code)
+{
+    switch (code) {
+    case LimitCode::current:
+        return MetricSeries::current;
+    case LimitCode::rpm:
+        return MetricSeries::rpm;
+    case LimitCode::thrust:
+        return MetricSeries::thrust;
+    case LimitCode::escTemp:
+        return MetricSeries::escTemp;
+    case LimitCode::motorTemp:
+        return MetricSeries::motorTemp;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace corvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metric_series.h"
+
 #include <array>
 #include <optional>
 
@@ -20,5 +22,7 @@ inline constexpr std::array<LimitCode, 5> allLimitCodes{LimitCode::current, Limi
 QString limitCodeName(LimitCode code);
 // Exact, case-sensitive match of a stored name.
 std::optional<LimitCode> limitCodeByName(const QString& name);
+// The series a limit watches.
+MetricSeries limitSeries(LimitCode code);
 
 } // namespace corvane

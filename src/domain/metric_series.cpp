@@ -9,15 +9,6 @@ namespace corvane {
 
 namespace {
 
-template <typename Read> std::vector<std::optional<double>> column(size_t count, Read read)
-{
-    std::vector<std::optional<double>> values;
-    values.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-        values.push_back(read(i));
-    return values;
-}
-
 std::optional<double> realOf(const std::optional<qint64>& value)
 {
     if (!value)
@@ -30,43 +21,51 @@ std::optional<double> realOf(const std::optional<qint64>& value)
 const MetricSeriesAttributes& attributesOf(MetricSeries series)
 {
     static const std::array<MetricSeriesAttributes, 8> attributes{{
-        {QStringLiteral("Throttle"), QStringLiteral("%"), 0x6965E6, 1, 0.5, std::nullopt},
-        {QStringLiteral("Voltage"), QStringLiteral("V"), 0x00A7A7, 2, 0.15, std::nullopt},
-        {QStringLiteral("Current"), QStringLiteral("A"), 0xA09600, 2, 0.4, std::nullopt},
-        {QStringLiteral("Power"), QStringLiteral("W"), 0x0093E6, 1, 8.0, std::nullopt},
-        {QStringLiteral("Speed"), QStringLiteral("rpm"), 0x009253, 0, 120.0, std::nullopt},
-        {QStringLiteral("Thrust"), QStringLiteral("g"), 0xB545AE, 1, 6.0, std::nullopt},
-        {QStringLiteral("ESC temp"), QStringLiteral("°C"), 0xEF546C, 1, 0.6, 70.0},
-        {QStringLiteral("Motor temp"), QStringLiteral("°C"), 0xB36300, 1, 0.6, 70.0},
+        {QStringLiteral("Throttle"), Unit::percent, 0x6965E6, 1, 0.5, std::nullopt},
+        {QStringLiteral("Voltage"), Unit::volt, 0x00A7A7, 2, 0.15, std::nullopt},
+        {QStringLiteral("Current"), Unit::ampere, 0xA09600, 2, 0.4, std::nullopt},
+        {QStringLiteral("Power"), Unit::watt, 0x0093E6, 1, 8.0, std::nullopt},
+        {QStringLiteral("Speed"), Unit::rpm, 0x009253, 0, 120.0, std::nullopt},
+        {QStringLiteral("Thrust"), Unit::gram, 0xB545AE, 1, 6.0, std::nullopt},
+        {QStringLiteral("ESC temp"), Unit::celsius, 0xEF546C, 1, 0.6, 70.0},
+        {QStringLiteral("Motor temp"), Unit::celsius, 0xB36300, 1, 0.6, 70.0},
     }};
     return attributes.at(size_t(series));
+}
+
+std::optional<double> valueAt(MetricSeries series, const RunSamples& samples, size_t index)
+{
+    switch (series) {
+    case MetricSeries::throttle:
+        return index < samples.throttle.size() ? std::optional(samples.throttle[index])
+                                               : std::nullopt;
+    case MetricSeries::voltage:
+        return samples.voltage.at(index);
+    case MetricSeries::current:
+        return samples.current.at(index);
+    case MetricSeries::power:
+        return samples.power.at(index);
+    case MetricSeries::rpm:
+        return realOf(samples.rpm.at(index));
+    case MetricSeries::thrust:
+        return samples.thrust.at(index);
+    case MetricSeries::escTemp:
+        return samples.escTemp.at(index);
+    case MetricSeries::motorTemp:
+        return samples.motorTemp.at(index);
+    }
+    Q_UNREACHABLE();
 }
 
 std::vector<std::optional<double>> valuesOf(MetricSeries series, const AnalysisRun& run)
 {
     const RunSamples& samples = run.samples();
     const size_t count = samples.count();
-    switch (series) {
-    case MetricSeries::throttle:
-        return column(count, [&](size_t i) {
-            return i < samples.throttle.size() ? std::optional(samples.throttle[i]) : std::nullopt;
-        });
-    case MetricSeries::voltage:
-        return column(count, [&](size_t i) { return samples.voltage.at(i); });
-    case MetricSeries::current:
-        return column(count, [&](size_t i) { return samples.current.at(i); });
-    case MetricSeries::power:
-        return column(count, [&](size_t i) { return samples.power.at(i); });
-    case MetricSeries::rpm:
-        return column(count, [&](size_t i) { return realOf(samples.rpm.at(i)); });
-    case MetricSeries::thrust:
-        return column(count, [&](size_t i) { return samples.thrust.at(i); });
-    case MetricSeries::escTemp:
-        return column(count, [&](size_t i) { return samples.escTemp.at(i); });
-    case MetricSeries::motorTemp:
-        return column(count, [&](size_t i) { return samples.motorTemp.at(i); });
-    }
-    Q_UNREACHABLE();
+    std::vector<std::optional<double>> values;
+    values.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        values.push_back(valueAt(series, samples, i));
+    return values;
 }
 
 QString format(MetricSeries series, std::optional<double> value)

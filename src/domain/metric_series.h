@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyze_mode.h"
+#include "unit.h"
 
 #include <array>
 #include <optional>
@@ -12,6 +13,7 @@
 namespace corvane {
 
 class AnalysisRun;
+struct RunSamples;
 
 // The eight quantities a run records, in the order every list of them uses.
 enum class MetricSeries { throttle, voltage, current, power, rpm, thrust, escTemp, motorTemp };
@@ -24,7 +26,7 @@ inline constexpr std::array<MetricSeries, 8> allMetricSeries{
 // plain 0xRRGGBB value so the domain stays free of widgets.
 struct MetricSeriesAttributes {
     QString axisName; // English; axis titles read "<axis name> (<unit>)"
-    QString unit;
+    Unit unit;
     quint32 color;
     int decimals;
     double noise; // typical reading noise: the smoother's noise; four times it is the
@@ -33,6 +35,10 @@ struct MetricSeriesAttributes {
 };
 
 const MetricSeriesAttributes& attributesOf(MetricSeries series);
+
+// The series' reading in sample `index`; absent where the sample lacks it or a short column
+// ends before it.
+std::optional<double> valueAt(MetricSeries series, const RunSamples& samples, size_t index);
 
 // The series' column of the run, one entry per sample (the count of timestamps); an entry
 // missing from a short column is absent.

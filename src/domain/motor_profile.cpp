@@ -214,6 +214,12 @@ std::optional<qint64> MotorProfile::kvValue() const
     return value;
 }
 
+std::optional<qint64> MotorProfile::knownKv() const
+{
+    const std::optional<qint64> value = kvValue();
+    return value && *value > 0 ? value : std::nullopt;
+}
+
 QString MotorProfile::summary() const
 {
     QStringList pieces;

@@ -49,11 +49,16 @@ struct MotorProfile {
 
     // The digits of `kv` as a number; none when there are none or they pass the 64-bit range.
     std::optional<qint64> kvValue() const;
+    // The KV as set: none without digits, and none for 0, which is how the wire sends a KV
+    // that was never given.
+    std::optional<qint64> knownKv() const;
     // "2300 KV · 5×4.5 3-blade · 6S"
     QString summary() const;
 
     // The most a name may take on the bench, in UTF-8 bytes.
     static constexpr int nameByteLimit = 12;
+    // The profiles one bench holds: a list from a bench never needs more.
+    static constexpr int benchSlots = 8;
 
     static qsizetype nameBytes(const QString& text);
     // Printable ASCII, blank included, is all the bench stores in a name.

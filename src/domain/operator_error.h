@@ -30,6 +30,8 @@ struct OperatorError {
         firmwareUpload,
         // A file could not be read or written; the detail names it.
         file,
+        // The bench neither answered a disarm nor carried it out: the motor still reads armed.
+        disarmUnconfirmed,
         other,
     };
 

@@ -48,6 +48,8 @@ public:
     {
         return m_values.capacity() * sizeof(T) + (m_present.capacity() + 7) / 8;
     }
+    // What `count` readings take once reserved.
+    static size_t bytesFor(size_t count) { return count * sizeof(T) + (count + 7) / 8; }
 
     bool operator==(const OptionalColumn&) const = default;
 

@@ -10,35 +10,38 @@
 
 namespace corvane {
 
-const ProfileField ProfileField::kv{0, "kv",  "mKV", "Motor KV", "rpm/V", ProfileGroup::motor,
-                                    1, 20000, true};
-const ProfileField ProfileField::poles{1, "poles", "mPoles", "Motor poles", "", ProfileGroup::motor,
-                                       2, 64,      true};
+const ProfileField ProfileField::kv{
+    0, "kv", "mKV", "Motor KV", Unit::rpmPerVolt, ProfileGroup::motor, 1, 20000, true};
+const ProfileField ProfileField::poles{
+    1, "poles", "mPoles", "Motor poles", Unit::none, ProfileGroup::motor, 2, 64, true};
 const ProfileField ProfileField::diameter{
-    2, "diameter", "propDiam", "Diameter", "in", ProfileGroup::propeller, 1, 40, false};
+    2, "diameter", "propDiam", "Diameter", Unit::inch, ProfileGroup::propeller, 1, 40, false};
 const ProfileField ProfileField::pitch{
-    3, "pitch", "propPitch", "Pitch", "in", ProfileGroup::propeller, 0.5, 30, false};
+    3, "pitch", "propPitch", "Pitch", Unit::inch, ProfileGroup::propeller, 0.5, 30, false};
 const ProfileField ProfileField::blades{
-    4, "blades", "propBlades", "Blades", "", ProfileGroup::propeller, 1, 8, true};
+    4, "blades", "propBlades", "Blades", Unit::none, ProfileGroup::propeller, 1, 8, true};
 const ProfileField ProfileField::cells{
-    5, "cells", "bat", "Cells in series", "S", ProfileGroup::battery, 0, 16, true};
+    5, "cells", "bat", "Cells in series", Unit::cellCount, ProfileGroup::battery, 0, 16, true};
 const ProfileField ProfileField::armThrottle{
-    6, "armThrottle", "armThrot", "Arm throttle", "raw", ProfileGroup::limits, 48, 2047, true};
+    6,  "armThrottle", "armThrot", "Arm throttle", Unit::rawThrottle, ProfileGroup::limits,
+    48, 2047,          true};
 const ProfileField ProfileField::maxRpm{
-    7, "maxRpm", "mRpmLim", "Max RPM", "rpm", ProfileGroup::limits, 100, 200000, true};
+    7, "maxRpm", "mRpmLim", "Max RPM", Unit::rpm, ProfileGroup::limits, 100, 200000, true};
 const ProfileField ProfileField::maxCurrent{
-    8, "maxCurrent", "curLim", "Max current", "A", ProfileGroup::limits, 1, 500, false};
+    8, "maxCurrent", "curLim", "Max current", Unit::ampere, ProfileGroup::limits, 1, 500, false};
 const ProfileField ProfileField::maxThrust{
-    9, "maxThrust", "thrustLim", "Max thrust", "g", ProfileGroup::limits, 10, 50000, false};
+    9, "maxThrust", "thrustLim", "Max thrust", Unit::gram, ProfileGroup::limits, 10, 50000, false};
 const ProfileField ProfileField::maxEscTemp{
-    10, "maxEscTemp", "escTempLim", "Max ESC temp", "°C", ProfileGroup::limits, 20, 150, false};
+    10, "maxEscTemp", "escTempLim", "Max ESC temp", Unit::celsius, ProfileGroup::limits,
+    20, 150,          false};
 const ProfileField ProfileField::maxMotorTemp{
-    11, "maxMotorTemp", "mTempLim", "Max motor temp", "°C", ProfileGroup::limits, 20, 150, false};
+    11,  "maxMotorTemp", "mTempLim", "Max motor temp", Unit::celsius, ProfileGroup::limits, 20,
+    150, false};
 const ProfileField ProfileField::samplingPeriod{12,
                                                 "samplingPeriod",
                                                 "samplingPeriod",
                                                 "Sampling period",
-                                                "ms",
+                                                Unit::millisecond,
                                                 ProfileGroup::telemetry,
                                                 50,
                                                 10000,
@@ -176,6 +179,11 @@ std::optional<double> ProfileField::parse(const QString& text)
     // Past the range of a double the text is still a number: an infinity, which no range
     // admits, or a zero.
     return trimmed.toDouble();
+}
+
+bool ProfileField::isUnset(const MotorProfile& profile) const
+{
+    return *this == kv && !profile.knownKv();
 }
 
 std::optional<QString> ProfileField::validate(const QString& text) const

@@ -2,6 +2,7 @@
 
 #include "motor_profile.h"
 #include "profile_group.h"
+#include "unit.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@ struct ProfileField {
     const char* name;    // the member of MotorProfile it edits
     const char* wireKey; // the member of the profile's JSON it travels in
     const char* label;   // English
-    const char* unit;    // possibly empty
+    Unit unit;
     ProfileGroup group;
     double min;
     int max;
@@ -51,6 +52,9 @@ struct ProfileField {
     double read(const MotorProfile& profile) const;
     // Whole-number fields, the KV among them, take the value rounded half away from zero.
     void write(MotorProfile& profile, double value) const;
+    // Nothing the operator set is in the field, so an editor starts it empty: a KV never
+    // given, or read back as the 0 the wire sends for one.
+    bool isUnset(const MotorProfile& profile) const;
     // None when the typed text is acceptable, otherwise why not in English: "Required",
     // "Not a number", "Whole numbers only" or "Allowed 0.5–30".
     std::optional<QString> validate(const QString& text) const;

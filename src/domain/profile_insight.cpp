@@ -17,13 +17,19 @@ QString fixed(double value, int decimals)
     return formatFixed(value, decimals);
 }
 
-RunFigure fact(const char* key, const char* label, QString display, std::optional<double> value)
+// A fact's value with `decimals`, followed in English by `englishUnit` (the insight writes
+// speed in lower case, as the profile's own fields do), or "—" without a value.
+RunFigure fact(const char* key, const char* label, std::optional<double> value, int decimals,
+               Unit unit, const char* englishUnit)
 {
     RunFigure figure;
     figure.key = QLatin1String(key);
     figure.label = QLatin1String(label);
-    figure.display = std::move(display);
+    figure.number = value ? fixed(*value, decimals) : QStringLiteral("—");
+    figure.display =
+        value ? figure.number + QLatin1Char(' ') + QString::fromUtf8(englishUnit) : figure.number;
     figure.value = value;
+    figure.unit = unit;
     figure.trend = FigureTrend::neutral;
     return figure;
 }
@@ -59,9 +65,8 @@ ProfileInsight ProfileInsight::of(const MotorProfile& profile)
 
     RunFigure pack =
         fact("pack_voltage", "Pack voltage",
-             cells == 0 ? QStringLiteral("—")
-                        : fixed(nominalCellVolts * cells, 1) + QStringLiteral(" V"),
-             cells == 0 ? std::nullopt : std::optional<double>(nominalCellVolts * cells));
+             cells == 0 ? std::nullopt : std::optional<double>(nominalCellVolts * cells), 1,
+             Unit::volt, "V");
     if (cells == 0)
         setNote(pack, QStringLiteral("0S · the bench does not check the voltage"),
                 "battery_check_off");
@@ -72,9 +77,7 @@ ProfileInsight ProfileInsight::of(const MotorProfile& profile)
                 "cells_and_full_volts", {double(cells), full});
     insight.facts.push_back(std::move(pack));
 
-    RunFigure speed =
-        fact("free_speed", "Free speed at full charge",
-             free ? fixed(*free, 0) + QStringLiteral(" rpm") : QStringLiteral("—"), free);
+    RunFigure speed = fact("free_speed", "Free speed at full charge", free, 0, Unit::rpm, "rpm");
     if (!kv)
         setNote(speed, QStringLiteral("Set the motor KV to estimate it"), "needs_motor_kv");
     else if (cells == 0)
@@ -86,12 +89,12 @@ ProfileInsight ProfileInsight::of(const MotorProfile& profile)
                 "kv_times_volts", {*kv, full});
     insight.facts.push_back(std::move(speed));
 
-    RunFigure tipSpeed = fact("tip_speed", "Tip speed at the RPM limit",
-                              fixed(tip, 0) + QStringLiteral(" m/s"), tip);
+    RunFigure tipSpeed =
+        fact("tip_speed", "Tip speed at the RPM limit", tip, 0, Unit::metrePerSecond, "m/s");
     setNote(tipSpeed, QStringLiteral("Mach ") + fixed(mach, 2), "mach", {mach});
     insight.facts.push_back(std::move(tipSpeed));
 
-    RunFigure disc = fact("disc_area", "Disc area", fixed(area, 0) + QStringLiteral(" cm²"), area);
+    RunFigure disc = fact("disc_area", "Disc area", area, 0, Unit::squareCentimetre, "cm²");
     setNote(disc,
             fixed(diameter, 1) + QChar(u'×') + fixed(profile.pitch, 1) + QLatin1Char(' ') +
                 QString::number(profile.blades) + QStringLiteral("-blade"),

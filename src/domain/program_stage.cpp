@@ -15,8 +15,7 @@ ProgramStage programStageOf(const ProgramStageFacts& facts)
         if (facts.task->status == RunTaskStatus::stopped)
             return ProgramStage::aborted;
     }
-    if (!facts.connected || facts.firmwareUploadBusy || !facts.profileActive ||
-        facts.programHasIssues)
+    if (facts.blocker)
         return ProgramStage::blocked;
     return ProgramStage::ready;
 }

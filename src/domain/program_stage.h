@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyze_mode.h"
+#include "bench_block.h"
 #include "run_task.h"
 
 #include <optional>
@@ -21,11 +22,8 @@ struct ProgramStageFacts {
     bool programPaused = false;
     bool programRunning = false;
     std::optional<ProgramStageTask> task = std::nullopt;
-    bool connected = false;
-    // A firmware upload is opening, sending or finishing.
-    bool firmwareUploadBusy = false;
-    bool profileActive = false;
-    bool programHasIssues = false;
+    // What keeps a program from being started (BenchUse::program).
+    std::optional<BenchBlock> blocker = std::nullopt;
 };
 
 ProgramStage programStageOf(const ProgramStageFacts& facts);

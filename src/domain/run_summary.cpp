@@ -11,6 +11,7 @@ AnalysisRun headerOf(const AnalysisRun& run)
     header.setCompleted(run.completed());
     header.setInterrupted(run.interrupted());
     header.setEndReason(run.endReason());
+    header.setEndLimit(run.endLimit());
     return header;
 }
 

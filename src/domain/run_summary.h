@@ -33,6 +33,7 @@ public:
     bool completed() const { return m_header.completed(); }
     bool interrupted() const { return m_header.interrupted(); }
     const std::optional<RunEndReason>& endReason() const { return m_header.endReason(); }
+    const std::optional<RunEndLimit>& endLimit() const { return m_header.endLimit(); }
     QString id() const { return m_header.id(); }
     bool isNamed() const { return m_header.isNamed(); }
     QString deviceLabel() const { return m_header.deviceLabel(); }

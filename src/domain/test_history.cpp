@@ -40,7 +40,8 @@ std::vector<FigureTrace> TestHistory::tracesOf(const std::vector<FiguresOfRun>& 
                 trace = met.end() - 1;
             }
             if (figure.value)
-                trace->readings.push_back(FigureReading{run.start, *figure.value, figure.display});
+                trace->readings.push_back(
+                    FigureReading{run.start, *figure.value, figure.display, figure.number});
         }
     }
     std::vector<FigureTrace> traces;

@@ -23,7 +23,7 @@ std::optional<double> thrustHold(const std::vector<double>& thrust)
 RunFigure thrustHoldFigure(const RunSamples& samples)
 {
     const QString key = QStringLiteral("thrust_hold"), label = QStringLiteral("Thrust hold");
-    const QString unit = QStringLiteral("%");
+    const Unit unit = Unit::percent;
     const std::optional<double> hold = thrustHold(presentReadings(samples.thrust));
     if (!hold)
         return missingFigure(key, label, unit, FigureTrend::higherIsBetter,
@@ -43,7 +43,7 @@ std::optional<RunFigure> packSagFigure(const RunSamples& samples)
     const std::vector<double> voltage = presentReadings(samples.voltage);
     if (voltage.size() < 2)
         return std::nullopt;
-    const QString volts = QStringLiteral("V");
+    const Unit volts = Unit::volt;
     RunFigure figure =
         valueFigure(QStringLiteral("pack_sag"), QStringLiteral("Pack sag"),
                     headMean(voltage, 0.1) - voltage.back(), 2, volts, FigureTrend::lowerIsBetter);
@@ -77,7 +77,7 @@ RunAnalysis enduranceFigures(const RunSamples& samples)
 
 RunAnalysis stepResponseFigures(const RunSamples& samples)
 {
-    const QString seconds = QStringLiteral("s"), grams = QStringLiteral("g");
+    const Unit seconds = Unit::second, grams = Unit::gram;
     const PairedReadings pairs = PairedReadings::of(samples, samples.timestamps, samples.thrust);
     const std::vector<double>& times = pairs.xs;
     const std::vector<double>& thrust = pairs.ys;
@@ -113,7 +113,7 @@ RunAnalysis stepResponseFigures(const RunSamples& samples)
                                            FigureTrend::higherIsBetter));
     RunFigure overshootFigure =
         valueFigure(QStringLiteral("overshoot"), QStringLiteral("Overshoot"), overshoot, 1,
-                    QStringLiteral("%"), FigureTrend::lowerIsBetter);
+                    Unit::percent, FigureTrend::lowerIsBetter);
     overshootFigure.note = QStringLiteral("Peak ") + withUnit(peak, 1, grams);
     overshootFigure.noteKey = QStringLiteral("peak_thrust");
     overshootFigure.noteArgs = {peak};
@@ -126,7 +126,7 @@ RunAnalysis stepResponseFigures(const RunSamples& samples)
 
 RunAnalysis thermalFigures(const RunSamples& samples)
 {
-    const QString unit = QStringLiteral("°C/min");
+    const Unit unit = Unit::celsiusPerMinute;
     RunAnalysis analysis{.headline = valueFigure(QStringLiteral("esc_rise_rate"),
                                                  QStringLiteral("ESC rise rate"),
                                                  riseRate(samples, samples.escTemp), 1, unit,

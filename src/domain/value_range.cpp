@@ -11,7 +11,12 @@ std::optional<ValueRange> ValueRange::of(std::span<const double> values,
     if (values.empty())
         return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
-    double lo = *lowest, hi = *highest;
+    return between(*lowest, *highest, minSpan);
+}
+
+ValueRange ValueRange::between(double lowest, double highest, std::optional<double> minSpan)
+{
+    double lo = lowest, hi = highest;
     const double floor = minSpan && *minSpan > 0 ? *minSpan : 1.0;
     if (hi - lo < floor) {
         const double centre = (lo + hi) / 2;

@@ -14,6 +14,9 @@ struct ValueRange {
     // around its centre, then padded by 5 % on each side. None for no values.
     static std::optional<ValueRange> of(std::span<const double> values,
                                         std::optional<double> minSpan = std::nullopt);
+    // The same for values whose extent is already known.
+    static ValueRange between(double lowest, double highest,
+                              std::optional<double> minSpan = std::nullopt);
 
     // A quarter of the way from this range to `target`: a rescaled axis glides.
     ValueRange towards(const ValueRange& target) const;

@@ -30,21 +30,35 @@ std::optional<QString> benchWarningLabel(const S& s, quint32 bit)
     return std::nullopt;
 }
 
-std::optional<QString> benchLockReason(const S& s, bool armed, bool escPassthrough, bool recording,
-                                       bool otaInProgress)
+std::optional<QString> benchLockText(const S& s, const std::optional<BenchBlock>& block)
 {
-    if (otaInProgress)
+    switch (block.value_or(BenchBlock::notConnected)) {
+    case BenchBlock::firmwareUpdate:
         return s.text(QT_TRANSLATE_NOOP(
             "S", "The bench is writing its own firmware. Wait for the update to finish."));
-    if (escPassthrough)
+    case BenchBlock::escPassthrough:
         return s.text(QT_TRANSLATE_NOOP(
             "S", "The ESC is bridged to the USB-C port. Turn the passthrough off first."));
-    if (recording)
+    case BenchBlock::recording:
         return s.text(QT_TRANSLATE_NOOP(
             "S", "A run is recording. Stop it before changing what the bench holds."));
-    if (armed)
+    case BenchBlock::motorArmed:
         return s.text(QT_TRANSLATE_NOOP("S", "The motor is armed. Stand it down first."));
+    case BenchBlock::notConnected:
+    case BenchBlock::benchFault:
+    case BenchBlock::noActiveProfile:
+    case BenchBlock::programIssues:
+        // Not what locks the settings: each screen says it in its own place.
+        break;
+    }
     return std::nullopt;
+}
+
+QString benchFaultBlockText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S",
+                                    "The bench reports a fault, so nothing that runs the "
+                                    "motor can start. Its diagnostics say what is behind it."));
 }
 
 } // namespace corvane

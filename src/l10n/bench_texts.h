@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/bench_block.h"
 #include "s.h"
 
 #include <optional>
@@ -13,9 +14,10 @@ namespace corvane {
 // none for any other value.
 std::optional<QString> benchWarningLabel(const S& s, quint32 bit);
 
-// Why the bench's settings cannot be changed now, or none when nothing locks them. A
-// firmware update outranks the passthrough, which outranks a recording, then arming.
-std::optional<QString> benchLockReason(const S& s, bool armed, bool escPassthrough, bool recording,
-                                       bool otaInProgress);
+// Why the bench's settings cannot be changed now (the state's verdict for BenchUse::settings),
+// or none when nothing locks them.
+std::optional<QString> benchLockText(const S& s, const std::optional<BenchBlock>& block);
+// Why nothing that runs the motor can start while the bench reports a fault.
+QString benchFaultBlockText(const S& s);
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #include "chart_texts.h"
 
 #include "run_texts.h"
+#include "unit_texts.h"
 
 #include <array>
 
@@ -8,7 +9,7 @@ namespace corvane {
 
 QString chartText(const S& s, ChartText text)
 {
-    static constexpr std::array<S::Entry, 23> entries{{
+    static constexpr std::array<S::Entry, 26> entries{{
         QT_TRANSLATE_NOOP3("S", "Time (s)", "chart axis"),
         QT_TRANSLATE_NOOP3("S", "Temperature (°C)", "chart axis"),
         QT_TRANSLATE_NOOP3("S", "Temperatures over time", "chart"),
@@ -32,30 +33,16 @@ QString chartText(const S& s, ChartText text)
         QT_TRANSLATE_NOOP3("S", "Thrust over the run", "chart"),
         QT_TRANSLATE_NOOP3("S", "Pack voltage", "chart"),
         QT_TRANSLATE_NOOP3("S", "Power drawn", "chart"),
+        QT_TRANSLATE_NOOP3("S", "Efficiency vs thrust", "chart"),
+        QT_TRANSLATE_NOOP3("S", "What each gram costs as the load grows.", "chart note"),
+        QT_TRANSLATE_NOOP3("S", "Settled steps, mean ± 1 std", "chart legend: the step markers"),
     }};
     return s.text(entries.at(size_t(text)));
 }
 
 QString seriesUnit(const S& s, MetricSeries series)
 {
-    switch (series) {
-    case MetricSeries::voltage:
-        return s.text(QT_TRANSLATE_NOOP3("S", "V", "unit: volts"));
-    case MetricSeries::current:
-        return s.text(QT_TRANSLATE_NOOP3("S", "A", "unit: amperes"));
-    case MetricSeries::power:
-        return s.text(QT_TRANSLATE_NOOP3("S", "W", "unit: watts"));
-    case MetricSeries::rpm:
-        return s.text(QT_TRANSLATE_NOOP3("S", "rpm", "unit: revolutions per minute"));
-    case MetricSeries::thrust:
-        return s.text(QT_TRANSLATE_NOOP3("S", "g", "unit: grams"));
-    case MetricSeries::throttle:
-    case MetricSeries::escTemp:
-    case MetricSeries::motorTemp:
-        // "%" and "°C" are written the same in every language.
-        return attributesOf(series).unit;
-    }
-    Q_UNREACHABLE();
+    return unitText(s, attributesOf(series).unit);
 }
 
 QString seriesAxisTitle(const S& s, MetricSeries series)

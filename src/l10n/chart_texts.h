@@ -32,6 +32,9 @@ enum class ChartText {
     thrustOverTheRun,
     packVoltage,
     powerDrawn,
+    efficiencyByThrustTitle,
+    efficiencyByThrustNote,
+    stepMeans,
 };
 
 QString chartText(const S& s, ChartText text);

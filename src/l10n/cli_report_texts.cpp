@@ -78,26 +78,6 @@ QString profileFieldText(const S& s, ProfileFieldText field)
     return s.text(entries.at(size_t(field)));
 }
 
-QString profileUnitText(const S& s, const QString& unit)
-{
-    struct UnitText {
-        const char* unit;
-        S::Entry text;
-    };
-    static constexpr std::array<UnitText, 5> table{{
-        {"rpm/V", QT_TRANSLATE_NOOP3("S", "rpm/V", "unit: motor KV")},
-        {"in", QT_TRANSLATE_NOOP3("S", "in", "unit: inches")},
-        {"raw", QT_TRANSLATE_NOOP3("S", "raw", "unit: raw throttle units")},
-        {"rpm", QT_TRANSLATE_NOOP3("S", "rpm", "unit: revolutions per minute")},
-        {"ms", QT_TRANSLATE_NOOP3("S", "ms", "unit: milliseconds")},
-    }};
-    for (const UnitText& entry : table) {
-        if (unit == QLatin1String(entry.unit))
-            return s.text(entry.text);
-    }
-    return unit;
-}
-
 QString noReportsText(const S& s, const QString& folder)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "No reports are stored in %1.", "command line"))
@@ -143,6 +123,16 @@ QString unreadableFileText(const S& s, const QString& path, const QString& reaso
 QString notAReportText(const S& s, const QString& path)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "%1 is not a report file", "command line")).arg(path);
+}
+
+QString oversizedReportText(const S& s, const QString& path)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "%1 was refused: it holds far more than a run records, and "
+                                 "reading it could fill the memory",
+                                 "command line"))
+        .arg(path);
 }
 
 QString unwritableFileText(const S& s, const QString& path, const QString& reason)

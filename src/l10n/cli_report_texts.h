@@ -60,10 +60,6 @@ enum class ProfileFieldText {
 };
 
 QString profileFieldText(const S& s, ProfileFieldText field);
-// A profile number's unit ("in", "rpm", …) as the catalogue's language writes it; a unit
-// written the same in every language ("A", "g", "°C") comes back as it is.
-QString profileUnitText(const S& s, const QString& unit);
-
 // The one-line errors and notices of the report commands.
 QString noReportsText(const S& s, const QString& folder);
 QString unknownReportText(const S& s, const QString& report, const QString& candidates);
@@ -71,6 +67,8 @@ QString unknownReportInEmptyFolderText(const S& s, const QString& report, const 
 QString ambiguousReportText(const S& s, const QString& report, const QString& candidates);
 QString unreadableFileText(const S& s, const QString& path, const QString& reason);
 QString notAReportText(const S& s, const QString& path);
+// A file that would hold far more than a run records, refused before it fills memory.
+QString oversizedReportText(const S& s, const QString& path);
 QString unwritableFileText(const S& s, const QString& path, const QString& reason);
 QString unusableFolderText(const S& s, const QString& folder);
 QString wroteFileText(const S& s, const QString& path);

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 68> entries{{
+    static constexpr std::array<S::Entry, 72> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -34,6 +34,11 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Write the PDF report and/or the CSV table of one run.",
                            "command line help"),
         QT_TRANSLATE_NOOP3("S", "Compare two runs figure by figure.", "command line help"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Print the settled steps of one run (each throttle held, its first "
+                           "second left out: the mean, spread and count of every reading) and "
+                           "the resistance and KV fitted over them.",
+                           "command line help"),
         QT_TRANSLATE_NOOP3(
             "S",
             "Without --arm nothing is connected and nothing spins: the command says what it "
@@ -55,8 +60,8 @@ QString cliText(const S& s, CliText text)
                            "the system's)",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S",
-                           "machine-readable output: scan, reports, show, compare and the end "
-                           "of run",
+                           "machine-readable output: scan, reports, show, compare, steps and "
+                           "the end of run",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "the session log on standard error as it happens",
                            "command line option"),
@@ -77,8 +82,14 @@ QString cliText(const S& s, CliText text)
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "also write the PDF report beside the stored report",
                            "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "confirm the propeller is off; a kv run measures the free motor "
+                           "and needs it",
+                           "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the PDF report to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "also write the steps as a CSV table to FILE",
+                           "command line option"),
         QT_TRANSLATE_NOOP3("S", "done; for run, the program ran to its end", "command line exit"),
         QT_TRANSLATE_NOOP3("S",
                            "a file could not be read or written, or an unexpected error "
@@ -107,6 +118,11 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Nothing to write: give %1 FILE, --csv FILE or both.",
                            "command line error"),
         QT_TRANSLATE_NOOP3("S", "\"%1\" is not KEY=VALUE.", "command line error"),
+        QT_TRANSLATE_NOOP3("S",
+                           "A kv run measures the motor without a propeller: with one on, the "
+                           "load slows it and the KV comes out wrong. Take the propeller off "
+                           "and confirm with %1.",
+                           "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),
         QT_TRANSLATE_NOOP3("S", "Other devices:", "command line scan"),

@@ -66,7 +66,7 @@ QString scanUseVirtualBench(const S& s)
 
 QString scanBenchesHeading(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "ADVERTISING THE BENCH SERVICE — TAP TO CONNECT"));
+    return s.text(QT_TRANSLATE_NOOP("S", "ADVERTISING THE BENCH SERVICE — CLICK ONE TO CONNECT"));
 }
 
 QString scanShowEveryDevice(const S& s, int others)

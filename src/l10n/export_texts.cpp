@@ -12,6 +12,11 @@ QString exportCsvFileType(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Save the telemetry as a spreadsheet"));
 }
 
+QString exportStepsCsvFileType(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "Save the settled steps as a spreadsheet"));
+}
+
 QString noStorageText(const S& s)
 {
     return s.text(

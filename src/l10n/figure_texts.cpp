@@ -1,6 +1,8 @@
 #include "figure_texts.h"
 
 #include "domain/format_fixed.h"
+#include "domain/format_signed.h"
+#include "unit_texts.h"
 
 #include <array>
 #include <cmath>
@@ -146,6 +148,51 @@ QString figureLabelOf(const S& s, const QString& key, const std::vector<double>&
 QString figureLabel(const S& s, const RunFigure& figure)
 {
     return figureLabelOf(s, figure.key, figure.labelArgs, figure.label);
+}
+
+QString figureValueText(const S& s, const QString& key, Unit unit, const QString& display,
+                        const QString& number)
+{
+    if (s.language() == Language::english || unit == Unit::none || number.isEmpty() ||
+        number == display)
+        return display;
+    const QString value = number + QLatin1Char(' ') + unitText(s, unit);
+    // The efficiency given up says what it is a share of.
+    if (key == QLatin1String("efficiency_cost"))
+        return s
+            .text(QT_TRANSLATE_NOOP3("S", "%1 efficiency",
+                                     "figure value: a share of efficiency given up"))
+            .arg(value);
+    return value;
+}
+
+QString figureDisplay(const S& s, const RunFigure& figure)
+{
+    return figureValueText(s, figure.key, figure.unit, figure.display, figure.number);
+}
+
+QString traceReadingText(const S& s, const FigureTrace& trace, const FigureReading& reading)
+{
+    return figureValueText(s, trace.key, trace.unit, reading.display, reading.number);
+}
+
+QString deltaDisplayA(const S& s, const FigureDelta& delta)
+{
+    return figureValueText(s, delta.key, delta.unit, delta.displayA, delta.numberA);
+}
+
+QString deltaDisplayB(const S& s, const FigureDelta& delta)
+{
+    return figureValueText(s, delta.key, delta.unit, delta.displayB, delta.numberB);
+}
+
+std::optional<QString> deltaChangeText(const S& s, const FigureDelta& delta)
+{
+    const std::optional<double> change = delta.change();
+    if (!change)
+        return std::nullopt;
+    const QString number = formatSigned(*change);
+    return delta.unit == Unit::none ? number : number + QLatin1Char(' ') + unitText(s, delta.unit);
 }
 
 std::optional<QString> figureNote(const S& s, const RunFigure& figure)

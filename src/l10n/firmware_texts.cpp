@@ -171,6 +171,14 @@ QString firmwareFileEmpty(const S& s, const QString& fileName)
     return s.text(QT_TRANSLATE_NOOP("S", "%1 is empty.")).arg(fileName);
 }
 
+QString firmwareFileTooLarge(const S& s, const QString& fileName, qint64 size)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP("S", "%1 is %2, far larger than a firmware image can be (at most "
+                                     "%3), so it was not read."))
+        .arg(fileName, firmwareSize(s, size), firmwareSize(s, largestFirmwareBytes));
+}
+
 QString firmwareConfirmTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Write new firmware?"));
@@ -194,6 +202,35 @@ QString firmwareConfirmWarning(const S& s)
 QString firmwareConfirmAction(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Write firmware"));
+}
+
+QString firmwareDoubtTitle(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "This does not look like a firmware image"));
+}
+
+QString firmwareDoubtText(const S& s, FirmwareImageDoubt doubt, const QString& fileName,
+                          qint64 size)
+{
+    switch (doubt) {
+    case FirmwareImageDoubt::notBinFile:
+        return s.text(QT_TRANSLATE_NOOP("S", "%1 does not end in .bin, as the bench's images do."))
+            .arg(fileName);
+    case FirmwareImageDoubt::tooSmall:
+        return s
+            .text(QT_TRANSLATE_NOOP("S",
+                                    "At %1 it is smaller than any firmware that runs the bench."))
+            .arg(firmwareSize(s, size));
+    case FirmwareImageDoubt::looksLikeText:
+        return s.text(
+            QT_TRANSLATE_NOOP("S", "It starts with text, while a firmware image is binary."));
+    }
+    return {};
+}
+
+QString firmwareDoubtAction(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Write it anyway", "button: write a doubtful image"));
 }
 
 QString firmwareSize(const S& s, qint64 bytes)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "device/ota_stage.h"
+#include "domain/firmware_image_doubt.h"
+#include "domain/ota_stage.h"
 #include "s.h"
 
 #include <QString>
@@ -50,11 +51,18 @@ QString firmwareDismissAction(const S& s);
 
 QString firmwareReadFailed(const S& s, const QString& error);
 QString firmwareFileEmpty(const S& s, const QString& fileName);
+QString firmwareFileTooLarge(const S& s, const QString& fileName, qint64 size);
 
 QString firmwareConfirmTitle(const S& s);
 QString firmwareConfirmText(const S& s, const QString& fileName, qint64 size);
 QString firmwareConfirmWarning(const S& s);
 QString firmwareConfirmAction(const S& s);
+// The question when the file does not look like an image: the title, one line per doubt,
+// and the action that writes it all the same.
+QString firmwareDoubtTitle(const S& s);
+QString firmwareDoubtText(const S& s, FirmwareImageDoubt doubt, const QString& fileName,
+                          qint64 size);
+QString firmwareDoubtAction(const S& s);
 
 // "512 B", "13 KB" (whole kilobytes up to 1048575 bytes), "1.5 MB" (one decimal above).
 QString firmwareSize(const S& s, qint64 bytes);

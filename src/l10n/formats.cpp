@@ -115,6 +115,11 @@ QString formatSpan(const S& s, double seconds)
         .arg(formatFixed(hours, 0), twoDigits(qint64(minutes)));
 }
 
+QString unbreakable(QString text)
+{
+    return text.replace(QLatin1Char(' '), QChar::Nbsp);
+}
+
 QString formatGap(const S& s, std::chrono::milliseconds gap)
 {
     using namespace std::chrono;

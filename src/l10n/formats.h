@@ -26,6 +26,9 @@ QString formatWhen(const S& s, const QDateTime& moment, const QDateTime& now);
 QString formatDayHeading(const S& s, const QDateTime& day, const QDateTime& now);
 // A length of time in seconds: "4.5 s", "42 s", "2 m 05 s", "1 h 07 m".
 QString formatSpan(const S& s, double seconds);
+// `text` as a value that a wrapping line must not split, such as a length of time
+// ("1 m 03 s"): its spaces become no-break spaces.
+QString unbreakable(QString text);
 // A gap in its largest whole unit, truncated: "59 seconds", "1 minute", "1 day".
 QString formatGap(const S& s, std::chrono::milliseconds gap);
 

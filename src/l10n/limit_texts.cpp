@@ -1,29 +1,14 @@
 #include "limit_texts.h"
 
 #include "bench_texts.h"
+#include "chart_texts.h"
+#include "formats.h"
 #include "protocol/analizer_status.h"
 #include "run_texts.h"
 
 #include <QStringList>
 
 namespace corvane {
-
-MetricSeries limitSeries(LimitCode code)
-{
-    switch (code) {
-    case LimitCode::current:
-        return MetricSeries::current;
-    case LimitCode::rpm:
-        return MetricSeries::rpm;
-    case LimitCode::thrust:
-        return MetricSeries::thrust;
-    case LimitCode::escTemp:
-        return MetricSeries::escTemp;
-    case LimitCode::motorTemp:
-        return MetricSeries::motorTemp;
-    }
-    Q_UNREACHABLE();
-}
 
 QString limitWarningText(const S& s, LimitCode code)
 {
@@ -49,11 +34,89 @@ QString runEndReasonText(const S& s, RunEndReason reason)
     case RunEndReason::benchRefusedThrottle:
         return s.text(
             QT_TRANSLATE_NOOP3("S", "Stopped: bench refused throttle", "why a program stopped"));
+    case RunEndReason::benchFault:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Stopped: the bench reported a fault",
+                                         "why a program stopped"));
+    case RunEndReason::limitCut:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Stopped: a reading went past its limit",
+                                         "why a program stopped"));
+    case RunEndReason::benchLimitCut:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Stopped: the bench put the motor down at a limit",
+                                         "why a program stopped"));
     }
     Q_UNREACHABLE();
 }
 
-std::optional<QString> limitCutText(const S& s, quint32 analizerWord)
+QString limitValueText(const S& s, LimitCode code, const std::optional<double>& value)
+{
+    const MetricSeries series = limitSeries(code);
+    if (!value)
+        return format(series, value);
+    return format(series, value) + u' ' + seriesUnit(s, series);
+}
+
+namespace {
+
+// "limit 8.00 A, last reading 9.31 A"
+QString limitFigures(const S& s, const RunEndLimit& limit)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "limit %1, last reading %2",
+                                 "%1 is a limit with its unit, %2 a reading with its unit"))
+        .arg(limitValueText(s, limit.code, limit.limit),
+             limitValueText(s, limit.code, limit.reading));
+}
+
+} // namespace
+
+std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>& reason,
+                                  const std::optional<RunEndLimit>& limit)
+{
+    if (!reason)
+        return std::nullopt;
+    const bool cut = *reason == RunEndReason::limitCut || *reason == RunEndReason::benchLimitCut;
+    if (!cut || !limit)
+        return runEndReasonText(s, *reason);
+    const QString label = seriesLabel(s, limitSeries(limit->code));
+    const QString figures = limitFigures(s, *limit);
+    const QString at = formatSpan(s, limit->atSeconds);
+    if (*reason == RunEndReason::limitCut)
+        return s
+            .text(QT_TRANSLATE_NOOP3("S", "%1 (%2, at %3)",
+                                     "%1 is why a program stopped, %2 the limit's figures, %3 "
+                                     "the time into the run"))
+            .arg(limitStopText(s, limit->code), figures, at);
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "Stopped: %1 went past the limit set for this device and the "
+                                 "bench put the motor down itself (%2, at %3)",
+                                 "%1 is a series label, %2 the limit's figures, %3 the time into "
+                                 "the run"))
+        .arg(label, figures, at);
+}
+
+QString runEndLabel(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Why it stopped", "label: why a run ended"));
+}
+
+QString runEndBadge(const S& s, RunEndReason reason)
+{
+    switch (reason) {
+    case RunEndReason::benchRefusedThrottle:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Throttle refused", "badge: why a run ended"));
+    case RunEndReason::benchFault:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Bench fault", "badge: why a run ended"));
+    case RunEndReason::limitCut:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Limit cut", "badge: why a run ended"));
+    case RunEndReason::benchLimitCut:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Cut by bench", "badge: why a run ended"));
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<QString> limitCutText(const S& s, quint32 analizerWord,
+                                    const std::optional<RunEndLimit>& limit)
 {
     QStringList labels;
     for (quint32 bit = AnalizerStatus::WarnBatteryLow; bit <= AnalizerStatus::WarnOverThrust;
@@ -65,6 +128,13 @@ std::optional<QString> limitCutText(const S& s, quint32 analizerWord)
     }
     if (labels.isEmpty())
         return std::nullopt;
+    if (limit)
+        return s
+            .text(QT_TRANSLATE_NOOP3("S",
+                                     "%1 (%2) — the bench put the motor down itself. Arming "
+                                     "again clears the warning.",
+                                     "%1 lists the bench's warnings, %2 the limit's figures"))
+            .arg(labels.join(QStringLiteral(", ")), limitFigures(s, *limit));
     return s
         .text(QT_TRANSLATE_NOOP3(
             "S", "%1 — the bench put the motor down itself. Arming again clears the warning.",

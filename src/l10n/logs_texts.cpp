@@ -62,6 +62,11 @@ QString logsCopied(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Copied to clipboard"));
 }
 
+QString logsSelectedLine(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "Selected line"));
+}
+
 QString logsNothingMatches(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Nothing matches the filter"));

@@ -19,6 +19,8 @@ QString logsLevelError(const S& s);
 QString logsLevelRx(const S& s);
 QString logsLevelTx(const S& s);
 QString logsCopied(const S& s);
+// The selected line in full, wrapped, under the list.
+QString logsSelectedLine(const S& s);
 QString logsNothingMatches(const S& s);
 QString logsNothingMatchesText(const S& s, int entries);
 QString logsNothingLogged(const S& s);

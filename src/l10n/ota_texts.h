@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/ota_failure.h"
+#include "domain/ota_failure.h"
 #include "s.h"
 
 #include <QString>

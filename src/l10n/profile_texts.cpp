@@ -1,6 +1,7 @@
 #include "profile_texts.h"
 
 #include "domain/format_fixed.h"
+#include "unit_texts.h"
 
 #include <array>
 #include <cmath>
@@ -54,26 +55,7 @@ QString fieldLabel(const S& s, const ProfileField& field)
 
 QString fieldUnit(const S& s, const ProfileField& field)
 {
-    struct UnitText {
-        const char* unit;
-        S::Entry text;
-    };
-    static constexpr std::array<UnitText, 7> table{{
-        {"rpm/V", QT_TRANSLATE_NOOP3("S", "rpm/V", "unit: motor KV")},
-        {"in", QT_TRANSLATE_NOOP3("S", "in", "unit: inches")},
-        {"raw", QT_TRANSLATE_NOOP3("S", "raw", "unit: raw throttle units")},
-        {"rpm", QT_TRANSLATE_NOOP3("S", "rpm", "unit: revolutions per minute")},
-        {"ms", QT_TRANSLATE_NOOP3("S", "ms", "unit: milliseconds")},
-        {"A", QT_TRANSLATE_NOOP3("S", "A", "unit: amperes")},
-        {"g", QT_TRANSLATE_NOOP3("S", "g", "unit: grams")},
-    }};
-    // The cell count's "S" and degrees Celsius are symbols in every language.
-    const QString unit = QString::fromUtf8(field.unit);
-    for (const UnitText& entry : table) {
-        if (unit == QLatin1String(entry.unit))
-            return s.text(entry.text);
-    }
-    return unit;
+    return unitText(s, field.unit);
 }
 
 std::optional<QString> fieldError(const S& s, const ProfileField& field, const QString& text)

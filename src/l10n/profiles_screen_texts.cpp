@@ -52,7 +52,8 @@ constexpr std::array<S::Entry, 53> entries{{
                        "profiles tab"),
     QT_TRANSLATE_NOOP3("S", "Name", "profiles tab: field"),
     QT_TRANSLATE_NOOP3("S",
-                       "Up to 12 characters, Latin letters and digits — the firmware's own limit.",
+                       "Up to 12 characters: Latin letters, digits, spaces and punctuation — "
+                       "the firmware's own limit.",
                        "profiles tab"),
     QT_TRANSLATE_NOOP3("S", "Reverse rotation", "profiles tab: switch"),
     QT_TRANSLATE_NOOP3("S", "The ESC spins the motor counter to its default.", "profiles tab"),
@@ -128,9 +129,7 @@ QString profilesNoMatch(const S& s, const QString& filter)
 QString profileTileSummary(const S& s, const MotorProfile& profile)
 {
     QStringList parts;
-    // The wire sends a missing KV as 0.
-    const std::optional<qint64> kv = profile.kvValue();
-    if (kv && *kv > 0)
+    if (const std::optional<qint64> kv = profile.knownKv())
         parts << QString::number(*kv) + QStringLiteral(" KV"); // a unit symbol everywhere
     else
         parts << profilesText(s, ProfilesText::kvNotSet);

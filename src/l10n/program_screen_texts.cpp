@@ -113,13 +113,15 @@ QString runPlan(const S& s, const ProcedureSpec& spec, const ParamValues& values
 {
     QStringList parts;
     if (const std::optional<int> points = spec.pointCount(values); points && *points > 0)
-        parts << s.planPointsCount(*points);
+        parts << unbreakable(s.planPointsCount(*points));
     if (const std::optional<double> seconds = spec.estimateSeconds(values)) {
-        parts << s.text(QT_TRANSLATE_NOOP3("S", "about %1", "plan line: an estimated length"))
-                     .arg(formatSpan(s, *seconds));
+        parts << unbreakable(
+            s.text(QT_TRANSLATE_NOOP3("S", "about %1", "plan line: an estimated length"))
+                .arg(formatSpan(s, *seconds)));
     }
     if (parts.isEmpty())
         return s.text(QT_TRANSLATE_NOOP("S", "duration set by the bench"));
+    // A narrow line breaks between the parts, never inside one.
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -212,6 +214,13 @@ QString runLoadCellTared(const S& s)
 QString runEscReset(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "ESC reset."));
+}
+
+QString runArmUnconfirmed(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "The bench never reported the motor armed, so the "
+                                         "program did not start. A disarm was sent in case it "
+                                         "armed late; check the bench before you try again."));
 }
 
 QString runArmFailed(const S& s, const QString& error)

@@ -58,6 +58,8 @@ QString runMotorDisarmed(const S& s);
 QString runLoadCellTared(const S& s);
 QString runEscReset(const S& s);
 QString runArmFailed(const S& s, const QString& error);
+// The bench took the arm but never reported the motor armed: the program did not start.
+QString runArmUnconfirmed(const S& s);
 // "Bench refused {command}", then ": {message}" when the bench gave one.
 QString runBenchRefused(const S& s, const QString& command, const QString& message);
 QString runBlockerNotConnected(const S& s);

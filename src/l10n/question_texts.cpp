@@ -31,6 +31,11 @@ QString disconnectAction(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Disconnect", "button: drop the link to the bench"));
 }
 
+QString disarmAndDisconnectAction(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "Disarm and disconnect"));
+}
+
 QString forceArmTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Arm with the checks bypassed?"));
@@ -51,6 +56,26 @@ QString cancelAction(const S& s)
 QString forceArmAction(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Force arm", "button: arm with the checks bypassed"));
+}
+
+QString propellerOffTitle(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Take the propeller off", "question before a KV run"));
+}
+
+QString propellerOffText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S",
+        "KV is measured on the free motor: with a propeller on, its load slows the motor and "
+        "the KV comes out too low. Take the propeller off before the run starts.",
+        "question before a KV run"));
+}
+
+QString propellerOffAction(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "The propeller is off",
+                                     "button: the operator confirms a KV run can start"));
 }
 
 QString silenceTitle(const S& s)

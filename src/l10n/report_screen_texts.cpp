@@ -17,7 +17,7 @@ QString shortest(double value)
 QString reportScreenText(const S& s, ReportScreenText text)
 {
     using T = ReportScreenText;
-    static const std::array<std::pair<T, S::Entry>, 44> entries{{
+    static const std::array<std::pair<T, S::Entry>, 45> entries{{
         {T::back, QT_TRANSLATE_NOOP3("S", "Back", "leaves a page")},
         {T::more, QT_TRANSLATE_NOOP3("S", "More", "menu of further actions")},
         {T::deleteReport, {QT_TRANSLATE_NOOP("S", "Delete report"), nullptr}},
@@ -49,10 +49,6 @@ QString reportScreenText(const S& s, ReportScreenText text)
         {T::settingsTitle, {QT_TRANSLATE_NOOP("S", "What the run was asked to do"), nullptr}},
         {T::settingsSubtitle,
          {QT_TRANSLATE_NOOP("S", "The settings this report was recorded under."), nullptr}},
-        {T::noSettings,
-         {QT_TRANSLATE_NOOP("S", "This report was recorded before the app kept a run's settings, "
-                                 "so what it was asked to do is not part of it."),
-          nullptr}},
         {T::recordedTitle, {QT_TRANSLATE_NOOP("S", "Recorded parameters"), nullptr}},
         {T::recordedSubtitle,
          {QT_TRANSLATE_NOOP("S", "Every column the bench sent, whether or not this test was run "
@@ -78,6 +74,8 @@ QString reportScreenText(const S& s, ReportScreenText text)
         {T::exportMenu, QT_TRANSLATE_NOOP3("S", "Export", "saves a report to a file")},
         {T::exportTip, {QT_TRANSLATE_NOOP("S", "Save the report to a file you choose"), nullptr}},
         {T::exportCsv, {QT_TRANSLATE_NOOP("S", "CSV — the readings, for a spreadsheet"), nullptr}},
+        {T::exportStepsCsv,
+         QT_TRANSLATE_NOOP3("S", "Export steps CSV", "report page: export menu")},
         {T::exportPdf, {QT_TRANSLATE_NOOP("S", "PDF — the report, charts and all"), nullptr}},
         {T::building, {QT_TRANSLATE_NOOP("S", "Building the report…"), nullptr}},
         {T::compareWith, {QT_TRANSLATE_NOOP("S", "Compare with…"), nullptr}},

@@ -30,6 +30,15 @@ QString reportText(const S& s, ReportText text)
     return s.text(entries.at(size_t(text)));
 }
 
+QString reportNoSettings(const S& s, AnalyzeMode mode)
+{
+    if (mode == AnalyzeMode::manual)
+        return s.text(QT_TRANSLATE_NOOP3(
+            "S", "This run was driven by hand: the operator set the throttle, no program did.",
+            "report"));
+    return reportText(s, ReportText::noSettings);
+}
+
 QString reportAverage(const S& s, const QString& value)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "average %1", "report: mean of a recorded parameter"))

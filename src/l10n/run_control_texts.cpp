@@ -1,14 +1,15 @@
 #include "run_control_texts.h"
 
-#include <QLocale>
+#include "domain/format_fixed.h"
 
 namespace corvane {
 
 namespace {
 
-QString oneDecimal(const S& s, double value)
+// The product writes its numbers with a point in every language.
+QString oneDecimal(double value)
 {
-    return QLocale(s.localeName()).toString(value, 'f', 1);
+    return formatFixed(value, 1);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ QString throttleBarTitle(const S& s)
 QString throttleHolding(const S& s, double percent)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "holding %1 %", "the throttle the bench holds now"))
-        .arg(oneDecimal(s, percent));
+        .arg(oneDecimal(percent));
 }
 
 QString throttleRawCaption(const S& s, int raw)
@@ -53,7 +54,7 @@ QString throttleResetText(const S& s)
 QString throttleResetTooltip(const S& s, double floorPercent)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Reset the throttle to the profile idle, %1 %"))
-        .arg(oneDecimal(s, floorPercent));
+        .arg(oneDecimal(floorPercent));
 }
 
 QString throttleStepTooltip(const S& s, const QString& stepLabel)

@@ -1,5 +1,7 @@
 #include "run_texts.h"
 
+#include "cli_report_texts.h"
+
 #include <array>
 
 #include <QLocale>
@@ -13,13 +15,21 @@ QString deviceLabel(const S& s, const AnalysisRun& run)
     return label == AnalysisRun::noProfile ? s.reportNoDevice() : label;
 }
 
+QString runStatusText(const S& s, const AnalysisRun& run)
+{
+    if (run.interrupted())
+        return cliReportText(s, CliReportText::recovered);
+    return cliReportText(s,
+                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
+}
+
 QString profileSummary(const S& s, const MotorProfile& profile)
 {
     const auto shortest = [](double value) {
         return QString::number(value, 'g', QLocale::FloatingPointShortest);
     };
     QStringList pieces;
-    if (const auto kv = profile.kvValue())
+    if (const auto kv = profile.knownKv())
         pieces.append(QString::number(*kv) + QStringLiteral(" KV"));
     pieces.append(
         s.text(QT_TRANSLATE_NOOP3("S", "%1×%2 %3-blade", "propeller: diameter, pitch, blade count"))

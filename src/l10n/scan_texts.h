@@ -1,7 +1,7 @@
 #pragma once
 
+#include "domain/scan_error_kind.h"
 #include "s.h"
-#include "transport/scan_error_kind.h"
 
 #include <optional>
 

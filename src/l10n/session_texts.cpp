@@ -1,9 +1,41 @@
 #include "session_texts.h"
 
+#include "connection_texts.h"
+
+#include <optional>
+
 namespace corvane {
 
-QString sessionStatusText(const S& s, ConnectionStatus status, const QString& detail)
+namespace {
+
+// What keeps the link from being opened at all; none when the adapter can be used.
+std::optional<QString> adapterHindrance(const S& s, BluetoothState adapter)
 {
+    switch (adapter) {
+    case BluetoothState::unsupported:
+        return scanNoAdapter(s);
+    case BluetoothState::unauthorized:
+        return scanNotAllowed(s);
+    case BluetoothState::poweredOff:
+        return scanBluetoothOff(s);
+    case BluetoothState::unknown:
+        return scanAdapterRestarting(s);
+    case BluetoothState::poweredOn:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString sessionStatusText(const S& s, ConnectionStatus status, const QString& detail,
+                          BluetoothState adapter)
+{
+    const bool linkless =
+        status == ConnectionStatus::idle || status == ConnectionStatus::disconnected;
+    if (const std::optional<QString> hindrance = adapterHindrance(s, adapter);
+        linkless && hindrance)
+        return *hindrance;
     switch (status) {
     case ConnectionStatus::connecting:
         return s.text(QT_TRANSLATE_NOOP3("S", "Connecting to %1…", "link status")).arg(detail);
@@ -21,7 +53,8 @@ QString sessionStatusText(const S& s, ConnectionStatus status, const QString& de
     case ConnectionStatus::idle:
         break;
     }
-    return s.text(QT_TRANSLATE_NOOP3("S", "Bluetooth ready. Tap Connect.", "link status"));
+    return s.text(QT_TRANSLATE_NOOP3("S", "Bluetooth ready. Click a bench in the list to connect.",
+                                     "link status"));
 }
 
 QString operatorErrorText(const S& s, const OperatorError& error)
@@ -63,6 +96,11 @@ QString operatorErrorText(const S& s, const OperatorError& error)
     case Kind::file:
         return s.text(QT_TRANSLATE_NOOP3("S", "File error: %1", "operator error"))
             .arg(error.detail);
+    case Kind::disarmUnconfirmed:
+        return s.text(QT_TRANSLATE_NOOP3("S",
+                                         "The bench did not confirm the disarm: the motor is "
+                                         "still armed. Disarm again, or switch the bench off.",
+                                         "operator error"));
     case Kind::other:
         break;
     }

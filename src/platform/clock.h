@@ -42,6 +42,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
+    // The local wall time, with the zone's present offset from UTC (Qt::OffsetFromUTC): cheap
+    // to compare, subtract and print. Calendar arithmetic across a change of offset wants
+    // toLocalTime() first.
     virtual QDateTime now() const = 0;
     virtual qint64 monotonicMs() const = 0;
 

@@ -13,7 +13,7 @@ struct ManualClock::Schedule {
     using Key = std::pair<qint64, quint64>; // due time, then scheduling order
 
     qint64 nowMs = 0;
-    QDateTime wallAtZero;
+    qint64 wallAtZeroMs = 0; // since the Unix epoch
     quint64 nextSequence = 0;
     std::map<Key, Entry> queue;
     std::map<quint64, Key> keyOfTimer; // timer id → where it waits in the queue
@@ -71,14 +71,14 @@ private:
 
 ManualClock::ManualClock(QDateTime wallStart) : m_schedule(std::make_shared<Schedule>())
 {
-    m_schedule->wallAtZero = std::move(wallStart);
+    m_schedule->wallAtZeroMs = wallStart.toMSecsSinceEpoch();
 }
 
 ManualClock::~ManualClock() = default;
 
 QDateTime ManualClock::now() const
 {
-    return m_schedule->wallAtZero.addMSecs(m_schedule->nowMs);
+    return m_local.at(m_schedule->wallAtZeroMs + m_schedule->nowMs);
 }
 
 qint64 ManualClock::monotonicMs() const
@@ -125,7 +125,7 @@ void ManualClock::advance(qint64 ms)
 
 void ManualClock::setWallTime(const QDateTime& wall)
 {
-    m_schedule->wallAtZero = wall.addMSecs(-m_schedule->nowMs);
+    m_schedule->wallAtZeroMs = wall.toMSecsSinceEpoch() - m_schedule->nowMs;
 }
 
 int ManualClock::pendingTimers() const

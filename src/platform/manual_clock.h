@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "local_time_cache.h"
 
 #include <map>
 
@@ -30,6 +31,7 @@ public:
 
 private:
     std::shared_ptr<Schedule> m_schedule;
+    LocalTimeCache m_local;
 };
 
 } // namespace corvane

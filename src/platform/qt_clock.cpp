@@ -37,7 +37,7 @@ QtClock::~QtClock() = default;
 
 QDateTime QtClock::now() const
 {
-    return QDateTime::currentDateTime();
+    return m_local.at(QDateTime::currentMSecsSinceEpoch());
 }
 
 qint64 QtClock::monotonicMs() const

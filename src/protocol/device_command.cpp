@@ -18,20 +18,33 @@ Json nameArgument(const QString& name)
 DeviceCommand::DeviceCommand(Shape shape)
     : m_wireName(std::move(shape.wireName)), m_args(std::move(shape.args)),
       m_answeringMessageType(std::move(shape.answeringMessageType)),
-      m_completesOnReceipt(shape.completesOnReceipt)
+      m_completesOnReceipt(shape.completesOnReceipt), m_motorEffect(shape.motorEffect)
 {
 }
 
 ArmCommand::ArmCommand(bool force)
-    : DeviceCommand({force ? QStringLiteral("force_arm") : QStringLiteral("arm")})
+    : DeviceCommand({.wireName = force ? QStringLiteral("force_arm") : QStringLiteral("arm"),
+                     .motorEffect = MotorEffect::moves})
 {
 }
 
-DisarmCommand::DisarmCommand() : DeviceCommand({QStringLiteral("disarm")}) {}
-
-SetThrottleCommand::SetThrottleCommand(int raw)
-    : DeviceCommand({QStringLiteral("set_throttle"), Json{{"value", raw}}})
+DisarmCommand::DisarmCommand()
+    : DeviceCommand({.wireName = QStringLiteral("disarm"), .motorEffect = MotorEffect::putsDown})
 {
+}
+
+SetThrottleCommand::SetThrottleCommand(int raw) : SetThrottleCommand(raw, MotorEffect::moves) {}
+
+SetThrottleCommand::SetThrottleCommand(int raw, MotorEffect effect)
+    : DeviceCommand({.wireName = QStringLiteral("set_throttle"),
+                     .args = Json{{"value", raw}},
+                     .motorEffect = effect})
+{
+}
+
+SetThrottleCommand SetThrottleCommand::idle(int raw)
+{
+    return SetThrottleCommand(raw, MotorEffect::putsDown);
 }
 
 int SetThrottleCommand::value() const

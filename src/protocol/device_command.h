@@ -15,6 +15,11 @@ namespace corvane {
 // queued as a plain DeviceCommand.
 class DeviceCommand {
 public:
+    // What a command does to the motor. One that puts it down is written ahead of every
+    // waiting command that does not move the motor, so nothing else can hold it back; the
+    // commands that move the motor keep the order they were given in.
+    enum class MotorEffect { none, moves, putsDown };
+
     const QString& wireName() const { return m_wireName; }
     // The arguments that follow "cmd" and "id" in the frame, in order.
     const Json& args() const { return m_args; }
@@ -22,6 +27,8 @@ public:
     bool completesOnReceipt() const { return m_completesOnReceipt; }
     // The wire type of a message that counts as the answer, for benches that send no ack.
     const std::optional<QString>& answeringMessageType() const { return m_answeringMessageType; }
+    bool movesTheMotor() const { return m_motorEffect != MotorEffect::none; }
+    bool putsTheMotorDown() const { return m_motorEffect == MotorEffect::putsDown; }
 
 protected:
     struct Shape {
@@ -29,6 +36,7 @@ protected:
         Json args = Json::object();
         std::optional<QString> answeringMessageType = {};
         bool completesOnReceipt = false;
+        MotorEffect motorEffect = MotorEffect::none;
     };
     explicit DeviceCommand(Shape shape);
 
@@ -37,6 +45,7 @@ private:
     Json m_args;
     std::optional<QString> m_answeringMessageType;
     bool m_completesOnReceipt;
+    MotorEffect m_motorEffect;
 };
 
 class ArmCommand : public DeviceCommand {
@@ -56,11 +65,17 @@ public:
     static constexpr int rawMax = 2047;
 
     explicit SetThrottleCommand(int raw);
+    // The throttle brought back to `raw`, the arm throttle the motor idles at: like a
+    // disarm, it puts the motor down.
+    static SetThrottleCommand idle(int raw);
     int value() const;
 
     // Percent clamped to 0–100 onto the bench's raw scale, halves away from zero.
     static int rawFromPercent(double percent);
     static double percentFromRaw(double raw);
+
+private:
+    SetThrottleCommand(int raw, MotorEffect effect);
 };
 
 class ResetEscCommand : public DeviceCommand {

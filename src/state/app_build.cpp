@@ -22,9 +22,16 @@ void AppBuild::load(const BuildStamp& stamp)
             "AppBuild: no packaged version (the build carries no version number)");
         return;
     }
-    s_label = stamp.buildNumber.isEmpty()
-                  ? stamp.version
-                  : QStringLiteral("%1 (%2)").arg(stamp.version, stamp.buildNumber);
+    s_label = labelOf(stamp);
+}
+
+QString AppBuild::labelOf(const BuildStamp& stamp)
+{
+    if (stamp.version.trimmed().isEmpty())
+        return {};
+    return stamp.buildNumber.isEmpty()
+               ? stamp.version
+               : QStringLiteral("%1 (%2)").arg(stamp.version, stamp.buildNumber);
 }
 
 const QString& AppBuild::versionLabel()

@@ -19,6 +19,8 @@ public:
     // "0.1.0 (1a2b3c4)", or the version alone without a build number. A stamp without a
     // version leaves the label empty.
     static void load(const BuildStamp& stamp = BuildStamp::compiledIn());
+    // The label `stamp` gives, as load() makes it, for a process that loads none.
+    static QString labelOf(const BuildStamp& stamp);
     // Empty until loaded.
     static const QString& versionLabel();
 

@@ -7,6 +7,7 @@
 #include "export_settings.h"
 #include "locale_provider.h"
 #include "platform/file_writer.h"
+#include "report_folder_watcher.h"
 #include "report_store.h"
 #include "series_selection.h"
 #include "state_logging.h"
@@ -54,14 +55,24 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
     m_localeProvider = std::make_unique<LocaleProvider>(preferences);
     m_appState =
         std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
+    m_reportFolderWatcher = std::make_unique<ReportFolderWatcher>(clock, *m_appState);
     m_scan = std::make_unique<BenchScan>(central, clock);
     m_virtualBench = std::make_unique<VirtualBenchChoice>();
+    // The command line keeps its virtual sessions out of the settings altogether; the window
+    // shares them with the real bench, so only the profile cache is kept apart.
+    QObject::connect(m_virtualBench.get(), &VirtualBenchChoice::changed, m_appState.get(),
+                     [choice = m_virtualBench.get(), state = m_appState.get()] {
+                         if (choice->inUse())
+                             state->leaveProfileCacheAlone();
+                     });
+    m_appState->setVirtualBench(m_virtualBench.get());
     m_seriesSelection = std::make_unique<SeriesSelection>();
 }
 
 AppComposition::~AppComposition()
 {
     m_scan.reset();
+    m_reportFolderWatcher.reset();
     m_appState->dispose();
     // Every wait inside the session ends here, and what resumes from it finds the state alive.
     m_device->dispose();

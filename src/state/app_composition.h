@@ -17,14 +17,15 @@ class FileWriter;
 class ExportSettings;
 class LocaleProvider;
 class Preferences;
+class ReportFolderWatcher;
 class ReportStore;
 class SeriesSelection;
 class VirtualBenchChoice;
 
 // The long-lived objects of the application, made in start-up order and handed to each
 // other: the build label, the export settings, the report store (naming its files through
-// the export settings), the device client, the language choice, the application state and
-// the scan.
+// the export settings), the device client, the language choice, the application state, the
+// watcher of the reports folder and the scan.
 // The product passes the real clock, Bluetooth, settings and documents folder; a test passes
 // a manual clock, the simulated radio, preferences in memory and a folder of its own, and
 // gets the very same graph. `reportWriter` (which must outlive the graph) puts the reports
@@ -50,7 +51,10 @@ public:
     // The devices around, for the connection screen.
     BenchScan& scan() const { return *m_scan; }
     // Whether the session runs on the virtual bench, and the offer of it; start-up fills it in.
+    // Once it is in use the real bench's cached profiles are left alone.
     VirtualBenchChoice& virtualBench() const { return *m_virtualBench; }
+    // Keeps the reports list in step with what other programs do in the reports folder.
+    ReportFolderWatcher& reportFolderWatcher() const { return *m_reportFolderWatcher; }
     // The series each kind of run shows on its chart, shared by every screen this session.
     SeriesSelection& seriesSelection() const { return *m_seriesSelection; }
 
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<DeviceClient> m_device;
     std::unique_ptr<LocaleProvider> m_localeProvider;
     std::unique_ptr<AppState> m_appState;
+    std::unique_ptr<ReportFolderWatcher> m_reportFolderWatcher;
     std::unique_ptr<BenchScan> m_scan;
     std::unique_ptr<VirtualBenchChoice> m_virtualBench;
     std::unique_ptr<SeriesSelection> m_seriesSelection;

@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "device/device_client.h"
+#include "disarm_unconfirmed_exception.h"
 #include "domain/run_limits.h"
 #include "platform/clock.h"
 #include "protocol/analizer_status.h"
@@ -9,6 +10,8 @@
 #include "protocol/limit_cut_code.h"
 #include "protocol/manager_status.h"
 #include "report_store.h"
+#include "transport/completion.h"
+#include "virtual_bench_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +45,12 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },
-                     [this](RunEnd end) { putMotorDownAfterProgram(end); },
+                     [this](RunEnd end, const std::optional<RunEndReason>& reason) {
+                         putPropellerBack();
+                         putMotorDownAfterProgram(end, reason);
+                     },
                      [this](const QString& line) { addLogLine(LogLevel::error, line); },
+                     [this](const QString& line) { addLogLine(LogLevel::warning, line); },
                      [this](const QString& line) { addLogLine(LogLevel::info, line); },
                      [this] { notify(); },
                      [this](const ReportSave& save) {
@@ -80,7 +87,7 @@ void AppState::subscribe()
         connect(&m_device, &DeviceClient::currentProfileReported, this,
                 [this](const QString& name) { m_profiles.takeActiveName(name); }),
         connect(&m_device, &DeviceClient::changed, this, &AppState::onDeviceChanged),
-        connect(&m_ota, &OtaUploader::changed, this, &AppState::onOtaChanged),
+        connect(&m_ota, &FirmwareUpdate::changed, this, &AppState::onOtaChanged),
     };
 }
 
@@ -133,7 +140,21 @@ void AppState::finishReadingReports(const ReportStore::Listing& listing,
     // Said even when the folder added nothing, so a view waiting for the list stops waiting.
     if (!m_reports.finishLoad(listing, std::move(outcomes)))
         emit reportsReset();
+    if (std::exchange(m_syncAfterReading, false))
+        m_reports.syncWithFolder();
     notify();
+}
+
+void AppState::syncReportsWithFolder()
+{
+    if (m_disposed)
+        return;
+    if (reportsLoading()) {
+        m_syncAfterReading = true;
+        return;
+    }
+    if (m_reports.syncWithFolder())
+        notify();
 }
 
 void AppState::notify()
@@ -148,9 +169,10 @@ StateConcerns AppState::concerns() const
 {
     StateConcerns now;
     now.session = SessionConcern{
-        m_device.isConnected(),   m_device.connectionStatus(), m_device.statusDetail(),
-        m_device.deviceName(),    m_device.firmwareVersion(),  m_device.rssi(),
-        m_device.recentDevices(),
+        m_device.isConnected(),     m_device.connectionStatus(),
+        m_device.statusDetail(),    m_device.deviceName(),
+        m_device.firmwareVersion(), m_device.rssi(),
+        m_device.recentDevices(),   m_disconnecting,
     };
     now.armed = m_armed;
     now.throttlePercent = m_throttlePercent;
@@ -167,7 +189,7 @@ StateConcerns AppState::concerns() const
         m_recorder.taskStatus(), m_recorder.limitStop(),
         m_recorder.endReason(),  m_recorder.recordingFault(),
         m_recorder.taskSave(),   m_testName,
-        m_manualRecording,
+        m_manualTestName,        m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
     return now;
@@ -221,24 +243,25 @@ void AppState::announceProgramSettings(AnalyzeMode mode, const ParamValues& para
 
 void AppState::onSample(const TelemetryData& sample)
 {
-    followBenchArmedState();
-    m_limitWarning =
-        m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
+    // Recorded before its status words are followed: the sample that shows the bench's cut
+    // or fault belongs to the run it ends.
+    m_lastSample = sample;
     m_history.add(sample, m_throttlePercent);
     m_liveFeed.push(m_history.samples().back());
     m_recorder.record(sample, m_throttlePercent);
+    followBenchArmedState();
+    followBenchFault();
+    m_limitWarning =
+        m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
     m_recorder.checkLimits(sample);
     notify();
 }
 
 void AppState::onLog(const LogEntry& entry)
 {
-    if (m_logs.size() >= logLimit) {
-        const int dropped = int(m_logs.size() - logLimit + 1);
-        m_logs.remove(0, dropped);
-        if (!m_disposed)
-            emit logTrimmed(dropped);
-    }
+    const std::optional<int> dropped = m_logs.makeRoomFor(entry.level);
+    if (dropped && !m_disposed)
+        emit logDropped(*dropped);
     m_logs.append(entry);
     if (!m_disposed)
         emit logAppended(1);
@@ -281,8 +304,10 @@ void AppState::onAck(const AckMessage& answer)
 void AppState::onDeviceChanged()
 {
     const bool connected = m_device.isConnected();
-    if (connected)
+    if (connected) {
         followBenchArmedState();
+        followBenchFault();
+    }
     if (m_device.unansweredCount() < SilenceCounter::unansweredLimit)
         m_silenceAcknowledged = false;
     if (m_wasConnected && !connected) {
@@ -315,8 +340,17 @@ void AppState::onLinkLost()
 {
     // A program that lost its bench runs blind: it stops, and what it measured is kept. A
     // manual session is the operator's to end.
-    if (m_recorder.analyzing())
-        m_recorder.stop();
+    m_recorder.stopForLostLink();
+}
+
+void AppState::followBenchFault()
+{
+    if (!m_recorder.analyzing() || !m_device.benchFaulted())
+        return;
+    addLogLine(LogLevel::warning,
+               QStringLiteral("The bench reports a fault while a program runs: the program "
+                              "stops, its samples are kept, and the motor is put down."));
+    m_recorder.stopForBenchFault();
 }
 
 void AppState::followBenchArmedState()
@@ -332,27 +366,47 @@ void AppState::setArmed(bool value)
     m_armed = value;
     if (value) {
         m_limitCut = 0;
+        m_limitCutLimit.reset();
         return;
     }
     m_limitCut = m_device.benchStatus().analizer() & AnalizerStatus::LimitWarningBits;
+    const std::optional<LimitCode> cutAt = limitCodeOfBenchCut(m_limitCut);
+    m_limitCutLimit = cutAt ? std::optional(RunEndLimit::at(*cutAt, RunLimits::of(activeProfile()),
+                                                            m_lastSample, 0))
+                            : std::nullopt;
     m_throttlePercent = 0;
     m_limitWarning.reset();
-    if (m_recorder.manualSessionRecording())
-        m_recorder.endManualSession();
-    else if (m_recorder.analyzing())
-        m_recorder.cutByBench(limitCodeOfBenchCut(m_limitCut));
+    // The bench's warning bits say it put the motor down at a limit of its own.
+    if (m_limitCut != 0)
+        m_recorder.cutByBench(m_limitCutLimit);
+    else
+        m_recorder.disarmedByBench();
 }
 
-void AppState::putMotorDownAfterProgram(RunEnd end)
+void AppState::putMotorDownAfterProgram(RunEnd, const std::optional<RunEndReason>& reason)
 {
     if (!m_device.isConnected() || !m_armed)
         return;
     // A bench that refused the program's throttle cannot be trusted to take the idle
     // command either: the motor is disarmed instead of being left at a speed nobody sets.
-    if (end == RunEnd::throttleRefused)
+    if (reason == RunEndReason::benchRefusedThrottle)
         own(disarm(), QStringLiteral("Disarming after the bench refused the throttle"));
+    else if (reason == RunEndReason::benchFault)
+        own(idleThenDisarm(), QStringLiteral("Putting the motor down after the bench's fault"));
     else
         own(setThrottle(0), QStringLiteral("Idling the motor after the program"));
+}
+
+QCoro::Task<void> AppState::idleThenDisarm()
+{
+    const QPointer<AppState> self(this);
+    try {
+        co_await setThrottle(0);
+    } catch (const std::exception&) {
+        // The disarm goes out whatever the bench made of the idle command.
+    }
+    if (self && m_device.isConnected())
+        co_await disarm();
 }
 
 // --- operations on the bench
@@ -387,6 +441,35 @@ bool AppState::benchFaulted() const
     return m_device.benchFaulted();
 }
 
+BenchBlockFacts AppState::blockFacts() const
+{
+    return BenchBlockFacts{
+        .connected = m_device.isConnected(),
+        .firmwareUploadBusy = m_otaBusy,
+        .escPassthrough = escPassthrough(),
+        .benchFaulted = benchFaulted(),
+        .recording = m_recorder.recording() || m_recorder.analyzing(),
+        .armed = m_armed,
+        .profileActive = activeProfile().has_value(),
+        .programHasIssues = !m_procedureReady,
+    };
+}
+
+std::optional<BenchBlock> AppState::blockerOf(BenchUse use) const
+{
+    return benchBlockOf(blockFacts(), use);
+}
+
+std::optional<BenchWork> AppState::benchWork() const
+{
+    return benchWorkOf(BenchWorkFacts{m_armed, m_recorder.analyzing(), m_recorder.recording()});
+}
+
+ManualStage AppState::manualStage() const
+{
+    return manualStageOf(ManualStageFacts{m_armed, blockerOf(BenchUse::motor)});
+}
+
 QCoro::Task<void> AppState::arm(bool force)
 {
     co_await tryArm(force);
@@ -394,19 +477,108 @@ QCoro::Task<void> AppState::arm(bool force)
 
 QCoro::Task<bool> AppState::tryArm(bool force)
 {
-    if (force && m_questions) {
-        const QPointer<AppState> self(this);
-        const bool confirmed = co_await m_questions->confirmForceArm();
-        if (!self || !confirmed)
-            co_return false;
-    }
+    const QPointer<AppState> self(this);
+    if (!co_await forcedArmAgreed(force) || !self)
+        co_return false;
     co_await m_device.sendOrThrow(ArmCommand(force));
     co_return true;
 }
 
+QCoro::Task<bool> AppState::forcedArmAgreed(bool force)
+{
+    if (!force || !m_questions)
+        co_return true;
+    co_return co_await m_questions->confirmForceArm();
+}
+
+QCoro::Task<ArmOutcome> AppState::armConfirmed(bool force)
+{
+    if (m_armed)
+        co_return ArmOutcome::armed;
+    const QPointer<AppState> self(this);
+    if (!co_await tryArm(force))
+        co_return ArmOutcome::declined;
+    if (!self)
+        co_return ArmOutcome::unconfirmed;
+    co_return co_await armReported();
+}
+
+QCoro::Task<ArmOutcome> AppState::armReported()
+{
+    const QPointer<AppState> self(this);
+    if (co_await armedWithin(armConfirmMs))
+        co_return ArmOutcome::armed;
+    if (!self || m_disposed)
+        co_return ArmOutcome::unconfirmed;
+    addLogLine(LogLevel::warning,
+               QStringLiteral("The bench did not report the motor armed within %1 s of the arm "
+                              "command; a disarm follows in case it arms late.")
+                   .arg(armConfirmMs / 1000));
+    if (m_device.isConnected())
+        own(disarm(), QStringLiteral("Disarming after an arm the bench did not confirm"));
+    co_return ArmOutcome::unconfirmed;
+}
+
+QCoro::Task<ArmOutcome> AppState::armAndStartProgram(bool force)
+{
+    const QPointer<AppState> self(this);
+    // A KV run measures the free motor, and a forced arm is put to the operator: both before
+    // anything changes, so a "no" leaves the last run's outcome and the bench's refusal as they
+    // were.
+    const bool measuresKv = mode() == AnalyzeMode::kv;
+    if (measuresKv && (!co_await propellerOffAgreed() || !self))
+        co_return ArmOutcome::declined;
+    const bool arming = !m_armed;
+    if (arming && (!co_await forcedArmAgreed(force) || !self))
+        co_return ArmOutcome::declined;
+    clearRefusal();
+    dismissRunTask();
+    ArmOutcome outcome = ArmOutcome::armed;
+    if (arming) {
+        co_await m_device.sendOrThrow(ArmCommand(force));
+        if (!self)
+            co_return ArmOutcome::unconfirmed;
+        outcome = co_await armReported();
+    }
+    if (!self || outcome != ArmOutcome::armed || m_recorder.analyzing())
+        co_return outcome;
+    if (measuresKv && m_virtualBench && m_virtualBench->canMoveThePropeller()) {
+        m_virtualBench->setPropellerMounted(false);
+        m_propellerTakenOff = true;
+    }
+    startCurrentProcedure();
+    co_return outcome;
+}
+
+QCoro::Task<bool> AppState::armedWithin(qint64 ms)
+{
+    if (m_armed)
+        co_return true;
+    const Completion<bool> done;
+    const auto recheck = [this, done] {
+        if (m_armed)
+            done.resolve(true);
+        else if (!m_device.isConnected())
+            done.resolve(false);
+    };
+    done.watch(connect(this, &AppState::armedChanged, this, recheck));
+    done.watch(connect(this, &AppState::sessionChanged, this, recheck));
+    const Timer deadline = m_clock.singleShot(ms, [done] { done.resolve(false); });
+    co_return co_await done;
+}
+
 QCoro::Task<void> AppState::disarm()
 {
-    co_await quietly(m_device.send(DisarmCommand()));
+    const QPointer<AppState> self(this);
+    const std::optional<AckMessage> answer = co_await m_device.sendOrThrow(DisarmCommand());
+    if (!self)
+        co_return;
+    // Unanswered and not carried out: the motor turns on, whatever was asked.
+    if (!answer && m_armed && m_device.isConnected()) {
+        addLogLine(LogLevel::warning, QStringLiteral("The bench did not confirm the disarm: the "
+                                                     "motor still reads armed."));
+        throw DisarmUnconfirmedException();
+    }
     m_throttlePercent = 0;
     if (m_recorder.manualSessionRecording())
         m_recorder.endManualSession();
@@ -415,33 +587,35 @@ QCoro::Task<void> AppState::disarm()
 
 QCoro::Task<void> AppState::setThrottle(double percent)
 {
-    const SetThrottleCommand command(takeThrottle(percent));
-    co_await quietly(m_device.send(command));
+    const SetThrottleCommand command = takeThrottle(percent);
+    co_await m_device.sendOrThrow(command);
 }
 
 QCoro::Task<void> AppState::setProgramThrottle(double percent)
 {
-    const SetThrottleCommand command(takeThrottle(percent));
+    const SetThrottleCommand command = takeThrottle(percent);
     co_await m_device.sendOrThrow(command);
 }
 
-int AppState::takeThrottle(double percent)
+SetThrottleCommand AppState::takeThrottle(double percent)
 {
     const double floor = armThrottlePercent();
     const double wanted = std::isnan(percent) ? floor : percent;
     m_throttlePercent = std::clamp(wanted, floor, 100.0);
     notify();
-    return SetThrottleCommand::rawFromPercent(m_throttlePercent);
+    const int raw = SetThrottleCommand::rawFromPercent(m_throttlePercent);
+    // Back at the arm throttle the motor idles: that command goes ahead as a disarm does.
+    return m_throttlePercent <= floor ? SetThrottleCommand::idle(raw) : SetThrottleCommand(raw);
 }
 
 QCoro::Task<void> AppState::tareThrust()
 {
-    co_await quietly(m_device.send(TareThrustCommand()));
+    co_await m_device.sendOrThrow(TareThrustCommand());
 }
 
 QCoro::Task<void> AppState::resetEsc()
 {
-    co_await quietly(m_device.send(ResetEscCommand()));
+    co_await m_device.sendOrThrow(ResetEscCommand());
 }
 
 QCoro::Task<void> AppState::startEscPassthrough()
@@ -490,6 +664,7 @@ void AppState::clearLimitCut()
     if (m_limitCut == 0)
         return;
     m_limitCut = 0;
+    m_limitCutLimit.reset();
     notify();
 }
 
@@ -505,9 +680,7 @@ void AppState::clearRefusal()
 
 void AppState::clearLogs()
 {
-    const bool wasEmpty = m_logs.isEmpty();
-    m_logs.clear();
-    if (!wasEmpty && !m_disposed)
+    if (m_logs.clear() && !m_disposed)
         emit logCleared();
     notify();
 }
@@ -566,6 +739,15 @@ void AppState::setTestName(const QString& name)
     notify();
 }
 
+void AppState::setManualTestName(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed == m_manualTestName)
+        return;
+    m_manualTestName = trimmed;
+    notify();
+}
+
 void AppState::setManualRecording(bool on)
 {
     if (on == m_manualRecording)
@@ -585,11 +767,25 @@ void AppState::startCurrentProcedure()
     startAnalysis(mode(), ParamValues(procedureParams()));
 }
 
+QCoro::Task<bool> AppState::propellerOffAgreed()
+{
+    if (!m_questions)
+        co_return true;
+    co_return co_await m_questions->confirmPropellerOff();
+}
+
+void AppState::putPropellerBack()
+{
+    if (!std::exchange(m_propellerTakenOff, false) || !m_virtualBench)
+        return;
+    m_virtualBench->setPropellerMounted(true);
+}
+
 void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
 {
     const RunSetup setup{
         m_device.isConnected() ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
-        m_testName,
+        mode == AnalyzeMode::manual ? m_manualTestName : m_testName,
         activeProfile(),
     };
     m_recorder.start(mode, params, setup);
@@ -602,10 +798,7 @@ ProgramStage AppState::programStage() const
     facts.programRunning = analyzing();
     if (const std::optional<RunTask> task = runTask())
         facts.task = ProgramStageTask{task->mode(), task->status()};
-    facts.connected = m_device.isConnected();
-    facts.firmwareUploadBusy = m_otaBusy;
-    facts.profileActive = activeProfile().has_value();
-    facts.programHasIssues = !m_procedureReady;
+    facts.blocker = blockerOf(BenchUse::program);
     return programStageOf(facts);
 }
 
@@ -699,10 +892,15 @@ QCoro::Task<void> AppState::connectTo(QString id, QString name, std::optional<in
 
 std::optional<LeaveRisk> AppState::leaveRisk() const
 {
-    if (m_armed)
+    switch (benchWork().value_or(BenchWork::recording)) {
+    case BenchWork::motorArmed:
         return LeaveRisk::motorArmed;
-    if (m_recorder.analyzing())
+    case BenchWork::programRunning:
         return LeaveRisk::programRunning;
+    case BenchWork::recording:
+        // A recording with the motor down ends as the link goes, and keeps its samples.
+        return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -711,16 +909,58 @@ QCoro::Task<bool> AppState::disconnect()
     const QPointer<AppState> self(this);
     if (!co_await mayQuit() || !self)
         co_return false;
-    co_await m_device.disconnect();
+    m_disconnecting = true;
+    notify();
+    std::exception_ptr failure;
+    try {
+        co_await m_device.disconnect();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self) {
+        m_disconnecting = false;
+        notify();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     co_return true;
 }
 
 QCoro::Task<bool> AppState::mayQuit()
 {
+    const QPointer<AppState> self(this);
+    const LeaveAnswer answer = co_await askLeaving();
+    if (!self || answer == LeaveAnswer::stay)
+        co_return false;
+    if (answer == LeaveAnswer::disarmAndLeave)
+        co_await standDown();
+    co_return true;
+}
+
+QCoro::Task<LeaveAnswer> AppState::askLeaving()
+{
     const std::optional<LeaveRisk> risk = leaveRisk();
     if (!risk || !m_questions || !m_device.isConnected())
-        co_return true;
+        co_return LeaveAnswer::leave;
     co_return co_await m_questions->confirmLeaving(*risk);
+}
+
+QCoro::Task<void> AppState::standDown()
+{
+    const QPointer<AppState> self(this);
+    // A program ends as the operator's stop ends it, its end bringing the throttle to idle.
+    if (m_recorder.analyzing())
+        m_recorder.stop();
+    if (m_armed && m_throttlePercent > armThrottlePercent()) {
+        try {
+            co_await setThrottle(0);
+        } catch (const std::exception&) {
+            // The disarm goes out whatever the bench made of the idle command.
+        }
+        if (!self)
+            co_return;
+    }
+    co_await disarm();
 }
 
 QCoro::Task<void> AppState::setDeviceNumber(int value)

@@ -1,28 +1,37 @@
 #pragma once
 
+#include "arm_outcome.h"
 #include "bench_profiles.h"
-#include "device/ota_uploader.h"
 #include "domain/analysis_run.h"
 #include "domain/analyze_mode.h"
+#include "domain/bench_block.h"
+#include "domain/bench_work.h"
 #include "domain/limit_code.h"
 #include "domain/log_entry.h"
+#include "domain/manual_stage.h"
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
 #include "domain/procedure_issue.h"
 #include "domain/procedure_spec.h"
 #include "domain/program_stage.h"
 #include "domain/run_end.h"
+#include "domain/run_end_cause.h"
+#include "domain/run_end_limit.h"
 #include "domain/run_end_reason.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
+#include "firmware_update.h"
 #include "live_feed.h"
 #include "operator_questions.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
+#include "protocol/device_command.h"
+#include "report_folder_watcher.h"
 #include "report_list.h"
 #include "report_store.h"
 #include "reports_reading.h"
 #include "run_recorder.h"
+#include "session_lines.h"
 #include "state_concerns.h"
 
 #include <functional>
@@ -42,6 +51,7 @@ class Clock;
 class DeviceClient;
 class Preferences;
 class ReportStore;
+class VirtualBenchChoice;
 struct AnalysisDoneMessage;
 
 // The one object the screens read and call. It keeps the operator's view of the bench
@@ -51,18 +61,20 @@ struct AnalysisDoneMessage;
 // bench, never the button. Emits changed() after every change, and besides it one signal
 // for each concern, only when that concern changed, so a view redraws what moved and no
 // more. Every signal comes after the change it announces.
-class AppState : public QObject {
+class AppState : public QObject, public WatchedReports {
     Q_OBJECT
 
 public:
-    static constexpr int logLimit = 5000;
+    // Lines kept of each kind of log line: events, and frame traffic.
+    static constexpr int logLimit = SessionLines::limitPerKind;
+    static constexpr int logCapacity = SessionLines::capacity;
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
     AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
              ReportsReading reading = ReportsReading::atOnce, QObject* parent = nullptr);
     ~AppState() override;
 
-    OtaUploader& ota() { return m_ota; }
+    FirmwareUpdate& ota() { return m_ota; }
 
     // --- the link
     bool isConnected() const;
@@ -77,16 +89,25 @@ public:
     // `rssi` is the signal the bench was last seen with, shown until the link reports its own.
     QCoro::Task<void> connectTo(QString id, QString name, std::optional<int> rssi);
     // Asks first while the motor is armed or a program runs; false when the operator chose
-    // to stay.
+    // to stay. "Disarm and disconnect" puts the motor down first and disconnects only once
+    // the bench has confirmed it, failing as disarm() does when it has not.
     QCoro::Task<bool> disconnect();
-    // Whether the application may close now, asking as disconnect() does.
+    // The operator agreed to leave (or nothing was at stake) and the link is being closed.
+    bool isDisconnecting() const { return m_disconnecting; }
+    // Whether the application may close now, asking as disconnect() does: true to go ahead,
+    // after the motor was put down when the operator chose to disarm first.
     QCoro::Task<bool> mayQuit();
+    // The question of leaving while the bench works, put to the operator: leave when nothing
+    // is at risk or nobody answers questions.
+    QCoro::Task<LeaveAnswer> askLeaving();
     // Throws InvalidArgumentException outside 0–255 before anything is sent.
     QCoro::Task<void> setDeviceNumber(int value);
 
     // Who answers the state's questions; none, and nothing is asked: what was called for
     // goes ahead. Must outlive the state or be replaced before it goes.
     void setQuestions(OperatorQuestions* questions) { m_questions = questions; }
+    // The session's virtual bench, whose propeller a KV run takes off and puts back.
+    void setVirtualBench(VirtualBenchChoice* virtualBench) { m_virtualBench = virtualBench; }
 
     // --- the bench session
     const TelemetryHistory& history() const { return m_history; }
@@ -108,12 +129,21 @@ public:
     const std::optional<LimitCode>& limitWarning() const { return m_limitWarning; }
     // The bench's over-limit bits when it put the motor down by itself.
     quint32 limitCut() const { return m_limitCut; }
+    // The limit of that cut with its value and the reading that came with it, while the cut
+    // shows; none when the bench named no limit.
+    const std::optional<RunEndLimit>& limitCutLimit() const { return m_limitCutLimit; }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
-    const QList<LogEntry>& logs() const { return m_logs; }
+    const QList<LogEntry>& logs() const { return m_logs.lines(); }
     bool escPassthrough() const;
     bool benchUnresponsive() const;
     bool shouldAskAboutSilence() const { return benchUnresponsive() && !m_silenceAcknowledged; }
     bool benchFaulted() const;
+    // What keeps `use` from going ahead now, the first rule that holds; none when nothing does.
+    std::optional<BenchBlock> blockerOf(BenchUse use) const;
+    // What the bench is busy with on the operator's behalf; none while it is idle.
+    std::optional<BenchWork> benchWork() const;
+    // Where the direct control tab stands.
+    ManualStage manualStage() const;
     // The bench's two status words as last reported, and whether any has come yet.
     const BenchStatus& benchStatus() const;
     bool statusSeen() const;
@@ -124,6 +154,21 @@ public:
     // As arm(), telling whether the arm went out: false when the operator declined a forced
     // arm, so whoever starts a session with the arm knows there is none to start.
     QCoro::Task<bool> tryArm(bool force = false);
+    // How long after the arm's answer the bench may take to report the motor armed: the
+    // armed bit may come in the answer or in a sample after it.
+    static constexpr qint64 armConfirmMs = 3'000;
+    // As tryArm(), then waits for the bench to report the motor armed. When it does not in
+    // time, a disarm follows, in case it arms late. Fails as arm() does.
+    QCoro::Task<ArmOutcome> armConfirmed(bool force = false);
+    // "Hold to start": arms unless armed, and starts the current program once the bench
+    // reports the motor armed. A forced arm is put to the operator before anything changes:
+    // a "no" leaves the last run's outcome and the bench's refusal as they were. Fails as
+    // arm() does.
+    QCoro::Task<ArmOutcome> armAndStartProgram(bool force = false);
+    // Each of these four fails with the bench's refusal (BenchRefusedException) or the
+    // link's error; an answer that never comes is logged by the device. A disarm that the
+    // bench neither answers nor carries out fails with DisarmUnconfirmedException, and the
+    // motor shows armed still: it may be asked for again.
     QCoro::Task<void> disarm();
     // Clamped to the active profile's arm throttle and 100 %; shown before it is sent.
     QCoro::Task<void> setThrottle(double percent);
@@ -143,6 +188,9 @@ public:
     void clearRefusal();
     void clearLogs();
     void acknowledgeSilence();
+    // The session runs on the virtual bench from now on: the real bench's cached profiles
+    // are neither shown nor overwritten.
+    void leaveProfileCacheAlone() { m_profiles.leaveCacheAlone(); }
 
     // --- program settings
     AnalyzeMode mode() const { return m_settings.mode(); }
@@ -156,8 +204,12 @@ public:
     bool procedureReady() const { return m_settings.procedureReady(); }
 
     // --- recording
+    // What the next program's report is called. A manual session keeps a name of its own, so
+    // neither kind of run takes the other's.
     const QString& testName() const { return m_testName; }
     void setTestName(const QString& name);
+    const QString& manualTestName() const { return m_manualTestName; }
+    void setManualTestName(const QString& name);
     bool manualRecording() const { return m_manualRecording; }
     void setManualRecording(bool on);
     bool recording() const { return m_recorder.recording(); }
@@ -165,8 +217,13 @@ public:
     bool paused() const { return m_recorder.paused(); }
     std::shared_ptr<const AnalysisRun> currentRun() const { return m_recorder.currentRun(); }
     const std::optional<LimitCode>& limitStop() const { return m_recorder.limitStop(); }
-    // Why the last program stopped, beside a limit: the bench refused its throttle.
+    // Why the last run stopped, where the run keeps a reason: the bench refused its
+    // throttle or reported a fault, or a limit cut it.
     const std::optional<RunEndReason>& endReason() const { return m_recorder.endReason(); }
+    // The limit a cut ended the last run at, its value, the last reading and when.
+    const std::optional<RunEndLimit>& endLimit() const { return m_recorder.endLimit(); }
+    // Why the run task's run ended, once it has: what every front end says of its end.
+    const std::optional<RunEndCause>& runEnd() const { return m_recorder.runEnd(); }
     // Why the recording run's samples are not all reaching the disk (they wait in memory);
     // none while they are.
     const std::optional<QString>& recordingFault() const { return m_recorder.recordingFault(); }
@@ -205,7 +262,11 @@ public:
     void deleteReport(const RunSummary& report);
     void deleteReport(const AnalysisRun& run);
     void clearReports();
-    std::optional<QString> reportsFolder() const { return m_reports.reportsFolder(); }
+    std::optional<QString> reportsFolder() const override { return m_reports.reportsFolder(); }
+    // Takes what other programs wrote to the reports folder or deleted from it; while the
+    // folder is still being read, once that is done.
+    void syncReportsWithFolder() override;
+    QStringList reportsThatDidNotRead() const override { return m_reports.unreadableReports(); }
     QString reportFileBase(const RunSummary& report) const
     {
         return m_reports.reportFileBase(report);
@@ -252,9 +313,9 @@ signals:
 
     // `count` lines were appended at the end of logs().
     void logAppended(int count);
-    // `count` lines were dropped from the front of logs(); on a full log an append comes
-    // right after it.
-    void logTrimmed(int count);
+    // The line at `row` of logs() was dropped, the oldest of its kind in a full log; the
+    // append that made room comes right after it.
+    void logDropped(int row);
     void logCleared();
 
     // Rows [first, first + count) of runs() came or went.
@@ -271,16 +332,25 @@ private:
     void onDeviceChanged();
     void onOtaChanged();
     void followBenchArmedState();
+    // A program stops at the bench's fault verdict, whichever front end runs it.
+    void followBenchFault();
     void setArmed(bool value);
     void onLinkLost();
     // The end of a program leaves the motor turning at idle, armed, unless the bench
-    // refused the program's throttle.
-    void putMotorDownAfterProgram(RunEnd end);
+    // refused the program's throttle or reported a fault: then it is disarmed.
+    void putMotorDownAfterProgram(RunEnd end, const std::optional<RunEndReason>& reason);
+    QCoro::Task<void> idleThenDisarm();
+    // True once the motor reads armed, false when the link goes or `ms` pass first.
+    QCoro::Task<bool> armedWithin(qint64 ms);
+    BenchBlockFacts blockFacts() const;
+    // Stops a program, idles and disarms, as "Disarm and disconnect" asks; fails as disarm().
+    QCoro::Task<void> standDown();
     // As setThrottle, failing with BenchRefusedException when the bench refuses: the program
     // runner stops a program whose throttle the bench will not take.
     QCoro::Task<void> setProgramThrottle(double percent);
-    // Clamps and shows the throttle, and gives its value on the bench's raw scale.
-    int takeThrottle(double percent);
+    // Clamps and shows the throttle, and gives the command that sets it on the bench; the
+    // arm throttle goes as an idle command, ahead of the queue as a disarm does.
+    SetThrottleCommand takeThrottle(double percent);
     void addLogLine(LogLevel level, const QString& message);
     void loadReports(ReportsReading reading);
     void finishReadingReports(const ReportStore::Listing& listing,
@@ -290,6 +360,15 @@ private:
     void own(QCoro::Task<void> operation, QString what);
     QCoro::Task<void> logFailure(QCoro::Task<void> operation, QString what);
     QCoro::Task<void> askAboutSilence();
+    // False when the operator declined a forced arm; true for any other arm.
+    QCoro::Task<bool> forcedArmAgreed(bool force);
+    // After an arm the bench answered: waits for it to report the motor armed, and disarms
+    // when it does not in time, in case it arms late.
+    QCoro::Task<ArmOutcome> armReported();
+    // A KV run measures the free motor: the operator says the propeller is off (and on the
+    // virtual bench that answer takes it off until the run ends).
+    QCoro::Task<bool> propellerOffAgreed();
+    void putPropellerBack();
     std::optional<LeaveRisk> leaveRisk() const;
     StateConcerns concerns() const;
     // Emits the signal of each concern that differs from what was last announced.
@@ -300,7 +379,7 @@ private:
 
     DeviceClient& m_device;
     Clock& m_clock;
-    OtaUploader m_ota;
+    FirmwareUpdate m_ota;
     BenchProfiles m_profiles;
     ProgramSettings m_settings;
     ReportList m_reports;
@@ -314,25 +393,32 @@ private:
     bool m_otaBusy = false;
     std::optional<LimitCode> m_limitWarning;
     quint32 m_limitCut = 0;
+    std::optional<RunEndLimit> m_limitCutLimit;
+    // The sample being handled, or the last one: the reading a cut came with.
+    std::optional<TelemetryData> m_lastSample;
     std::optional<AckMessage> m_lastRefusal;
-    // Dropping the front of a Qt 6 list moves its start instead of its elements, so a full
-    // log takes a line in constant time.
-    QList<LogEntry> m_logs;
+    SessionLines m_logs;
     StateConcerns m_announced;
     bool m_procedureReady = true;
     bool m_wasConnected = false;
     bool m_silenceAcknowledged = false;
     bool m_escPassthroughActive = false;
     bool m_manualRecording = true;
+    bool m_disconnecting = false;
     QString m_testName;
+    QString m_manualTestName;
     bool m_disposed = false;
     OperatorQuestions* m_questions = nullptr;
+    VirtualBenchChoice* m_virtualBench = nullptr;
+    bool m_propellerTakenOff = false;
     bool m_askingAboutSilence = false;
     Timer m_silenceAsk;
     std::vector<QCoro::Task<void>> m_owned;
     // Joined before the state goes, so what it posts back always finds the state alive.
     std::thread m_reportsReader;
     bool m_reportsRead = false;
+    // The folder changed while it was being read.
+    bool m_syncAfterReading = false;
 };
 
 } // namespace corvane

@@ -1,13 +1,78 @@
 #include "bench_profiles.h"
 
 #include "device/device_client.h"
+#include "domain/bench_profile_list.h"
 #include "platform/preferences.h"
 #include "protocol/device_command.h"
+#include "state_logging.h"
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace corvane {
+
+namespace {
+
+// Ends the reading of the cache at the first entry beyond what a bench holds.
+struct SlotsFilled {};
+
+// The first entries of the cached list, as many as a bench holds, and whether it held more.
+struct CachedHead {
+    std::vector<Json> entries;
+    bool more = false;
+};
+
+// Reads the list no further than its entry after the last slot. Nothing when the text holds
+// no list; the JSON library's exceptions when what was read is not JSON.
+std::optional<CachedHead> readHeadOf(const std::string& text)
+{
+    using Event = Json::parse_event_t;
+    CachedHead head;
+    bool isList = false;
+    const Json::parser_callback_t keepHead = [&](int depth, Event event, Json& parsed) {
+        if (depth == 0 && event == Event::array_start)
+            isList = true;
+        if (depth != 1 || !isList)
+            return true;
+        const bool entryStarts =
+            event == Event::object_start || event == Event::array_start || event == Event::value;
+        if (entryStarts && head.entries.size() >= std::size_t(BenchProfileList::capacity)) {
+            head.more = true;
+            throw SlotsFilled();
+        }
+        if (event == Event::object_end || event == Event::array_end || event == Event::value)
+            head.entries.push_back(parsed);
+        return true;
+    };
+    try {
+        if (!Json::parse(text, keepHead).is_array())
+            return std::nullopt;
+    } catch (const SlotsFilled&) {
+    }
+    return head;
+}
+
+// The head of the list, read from ever longer beginnings of the text until one holds it, so
+// that a cache grown by a flooding bench costs no more to read than one a bench filled.
+std::optional<CachedHead> readCachedHead(const QString& text)
+{
+    constexpr qsizetype firstTry = 64 * 1024;
+    for (qsizetype length = firstTry;; length *= 4) {
+        const bool whole = length >= text.size();
+        try {
+            return readHeadOf(toStdString(whole ? text : text.first(length)));
+        } catch (const Json::parse_error&) {
+            // A beginning that ends before the head does not read: a longer one may.
+            if (whole)
+                throw;
+        }
+    }
+}
+
+} // namespace
 
 BenchProfiles::BenchProfiles(DeviceClient& device, Preferences& preferences,
                              std::function<void()> notify)
@@ -45,23 +110,43 @@ void BenchProfiles::restoreCached()
     const std::optional<QString> cached = m_preferences.value(preferenceKey);
     if (!cached)
         return;
+    std::optional<CachedHead> head;
+    QList<MotorProfile> profiles;
     try {
-        const Json list = Json::parse(toStdString(*cached));
-        if (!list.is_array())
+        head = readCachedHead(*cached);
+        if (!head)
             return;
-        QList<MotorProfile> profiles;
-        for (const Json& object : list)
-            profiles.append(MotorProfile::fromJson(object));
-        m_profiles = profiles;
+        for (const Json& entry : head->entries)
+            profiles.append(MotorProfile::fromJson(entry));
     } catch (const std::exception&) {
         // A cache that does not read is no worse than no cache: the bench sends the list again.
         return;
     }
+    m_profiles = profiles;
+    m_showingCache = true;
+    if (head->more) {
+        qCWarning(lcState).noquote()
+            << QStringLiteral("BenchProfiles: the cached list holds more than the %1 profiles a "
+                              "bench holds; the first %1 are kept, and the cache with them.")
+                   .arg(BenchProfileList::capacity);
+        writeCache();
+    }
+    m_notify();
+}
+
+void BenchProfiles::leaveCacheAlone()
+{
+    m_cacheKept = false;
+    if (!std::exchange(m_showingCache, false))
+        return;
+    m_profiles.clear();
     m_notify();
 }
 
 void BenchProfiles::writeCache() const
 {
+    if (!m_cacheKept)
+        return;
     Json list = Json::array();
     for (const MotorProfile& profile : m_profiles)
         list.push_back(profile.toJson());
@@ -70,6 +155,9 @@ void BenchProfiles::writeCache() const
 
 void BenchProfiles::takeList(const QList<MotorProfile>& profiles)
 {
+    m_showingCache = false;
+    if (profiles == m_profiles)
+        return;
     m_profiles = profiles;
     writeCache();
     m_notify();

@@ -23,8 +23,12 @@ public:
 
     BenchProfiles(DeviceClient& device, Preferences& preferences, std::function<void()> notify);
 
-    // Reads the cached list; a cache that does not read leaves the list empty.
+    // Reads the cached list, no more of it than a bench holds; a cache that does not read
+    // leaves the list empty.
     void restoreCached();
+    // The session went to the virtual bench: its profiles are not the real bench's, so the
+    // cache is neither written nor shown from here on.
+    void leaveCacheAlone();
 
     const QList<MotorProfile>& profiles() const { return m_profiles; }
     const std::optional<QString>& activeProfileName() const { return m_activeName; }
@@ -33,7 +37,7 @@ public:
     // The active profile's arm throttle as a percent; 0 without an active profile.
     double armThrottlePercent() const;
 
-    // What the bench reported.
+    // What the bench reported; a list the same as the one held changes nothing.
     void takeList(const QList<MotorProfile>& profiles);
     void takeActiveName(const QString& name);
 
@@ -55,6 +59,9 @@ private:
     std::function<void()> m_notify;
     QList<MotorProfile> m_profiles;
     std::optional<QString> m_activeName;
+    bool m_cacheKept = true;
+    // The list shown is the cache's, not yet one a bench sent.
+    bool m_showingCache = false;
 };
 
 } // namespace corvane

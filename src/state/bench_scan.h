@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bluetooth_state.h"
+#include "domain/bluetooth_state.h"
 #include "scan_sighting.h"
 
 #include <memory>

@@ -1,24 +1,18 @@
 #include "native_files.h"
 
-#include <cerrno>
 #include <chrono>
 #include <system_error>
 
 #include <QFile>
 
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace corvane {
 
-namespace {
-
-QString errorText(const std::error_code& error)
+QString fileSystemErrorText(const std::error_code& error)
 {
     return QString::fromLocal8Bit(error.message().c_str());
 }
+
+namespace {
 
 bool endsWith(const std::string& name, const char* extension)
 {
@@ -55,30 +49,6 @@ std::filesystem::path nativePath(const QString& path)
 #endif
 }
 
-bool openForReading(QFile& file, const std::filesystem::path& path, QString& error)
-{
-#ifdef Q_OS_WIN
-    // Windows names are UTF-16, which a QString carries whole.
-    file.setFileName(QString::fromStdWString(path.native()));
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    error = file.errorString();
-    return false;
-#else
-    // Not blocking: a FIFO put where a file was listed would otherwise hold the reader.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        error = errorText(std::error_code(errno, std::generic_category()));
-        return false;
-    }
-    if (file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return true;
-    error = file.errorString();
-    ::close(descriptor);
-    return false;
-#endif
-}
-
 std::optional<qint64> modifiedMicros(const std::filesystem::path& path)
 {
     std::error_code error;
@@ -95,7 +65,7 @@ bool removeFile(const std::filesystem::path& path, QString& error)
     std::filesystem::remove(path, failure);
     if (!failure)
         return true;
-    error = errorText(failure);
+    error = fileSystemErrorText(failure);
     return false;
 }
 

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <QString>
 #include <QtGlobal>
-
-class QFile;
 
 namespace corvane {
 
@@ -26,12 +25,11 @@ struct NativeFile {
 std::vector<NativeFile> regularFilesIn(const QString& folder,
                                        std::initializer_list<const char*> extensions);
 
+// The system's words for a file-system error, in its own language.
+QString fileSystemErrorText(const std::error_code& error);
+
 // The native form of a path that is text: one the program made, or typed by the operator.
 std::filesystem::path nativePath(const QString& path);
-
-// Opens `file` for reading by its native path. False, with the reason in `error`, when it
-// cannot be opened.
-bool openForReading(QFile& file, const std::filesystem::path& path, QString& error);
 
 // When the file was last written, in microseconds since the Unix epoch; none when the file
 // cannot be reached.

@@ -2,6 +2,7 @@
 
 #include "device/device_id_unconfirmed_exception.h"
 #include "device/ota_exception.h"
+#include "disarm_unconfirmed_exception.h"
 #include "domain/invalid_argument_exception.h"
 #include "protocol/bench_refused_exception.h"
 #include "transport/transport_exception.h"
@@ -26,6 +27,8 @@ OperatorError operatorErrorOf(const std::exception_ptr& failure)
                     ? Kind::deviceIdUnconfirmedLinkLost
                     : Kind::deviceIdUnconfirmedNoAnswer,
                 QString::number(error.value())};
+    } catch (const DisarmUnconfirmedException&) {
+        return {Kind::disarmUnconfirmed, {}};
     } catch (const BenchRefusedException& error) {
         return {Kind::benchRefused, error.message()};
     } catch (const InvalidArgumentException& error) {

@@ -12,6 +12,13 @@ enum class LeaveRisk {
     programRunning,
 };
 
+// What the operator chose when leaving was a question.
+enum class LeaveAnswer {
+    stay,           // stay connected: nothing changes
+    disarmAndLeave, // put the motor down first, and leave only once the bench confirms it
+    leave,          // leave as things are
+};
+
 enum class SilenceAnswer { keepWaiting, disconnect };
 
 // The questions the application state puts to the operator. The window answers with
@@ -26,7 +33,9 @@ public:
     // Arming with the firmware's own checks bypassed.
     virtual QCoro::Task<bool> confirmForceArm() = 0;
     // Disconnecting or quitting while `risk` holds.
-    virtual QCoro::Task<bool> confirmLeaving(LeaveRisk risk) = 0;
+    virtual QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) = 0;
+    // Starting a KV run, which measures the free motor: the propeller has been taken off.
+    virtual QCoro::Task<bool> confirmPropellerOff() = 0;
 };
 
 } // namespace corvane

@@ -94,6 +94,10 @@ void ProcedureRunner::drive()
         end(RunEnd::finished);
         return;
     }
+    if (stage->index != m_step) {
+        m_step = stage->index;
+        m_onStep(stage->index);
+    }
     const double target = stage->segment.throttleAt(stage->offset);
     if (worthSending(target))
         send(target);

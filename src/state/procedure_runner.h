@@ -29,6 +29,8 @@ public:
     // Told how the program ended and, for `limit`, the limit code. The runner is already
     // finished when it is called, so the callee may destroy it.
     using OnEnded = std::function<void(RunEnd end, std::optional<LimitCode> code)>;
+    // Told the index of the plan's segment the run has just entered.
+    using OnStep = std::function<void(int index)>;
 
     static constexpr qint64 tickMs = 100;
     // A new throttle goes out only this far from the last one and this long after it.
@@ -41,6 +43,8 @@ public:
     ProcedureRunner(const ProcedureRunner&) = delete;
     ProcedureRunner& operator=(const ProcedureRunner&) = delete;
 
+    // Before start(): who hears of each segment as the run enters it.
+    void setOnStep(OnStep onStep) { m_onStep = std::move(onStep); }
     void start();
     // Run-clock seconds, to the millisecond.
     double elapsed() const;
@@ -87,6 +91,8 @@ private:
     SetThrottle m_setThrottle;
     RunLimits m_limits;
     OnEnded m_onEnded;
+    OnStep m_onStep = [](int) {};
+    std::optional<int> m_step;
     RunStopwatch m_runClock;
     Timer m_tick;
     bool m_running = false;

@@ -1,6 +1,6 @@
 #include "report_file_reader.h"
 
-#include "native_files.h"
+#include "platform/regular_file.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,9 +29,15 @@ constexpr int backgroundNiceness = 10;
 
 std::optional<AnalysisRun> runOf(QFile& file, const std::filesystem::path& path)
 {
-    QString error;
-    if (!openForReading(file, path, error))
-        throw CorvaneException(error);
+    // A pipe or a device named like a report would hold the reading up, or worse. The path
+    // goes in the system's own bytes, so a name that is not UTF-8 opens too.
+    const RegularFile::Opening opening =
+        RegularFile::openForReading(file, QByteArray::fromStdString(path.native()));
+    if (opening.notRegular)
+        throw CorvaneException(QStringLiteral("a %1, not a regular file, left unopened")
+                                   .arg(fileKindName(*opening.notRegular)));
+    if (!file.isOpen())
+        throw CorvaneException(opening.error);
     if (file.size() > ReportFileReader::maxReportBytes)
         throw CorvaneException(
             QStringLiteral("file of %1 bytes is too large for a report").arg(file.size()));

@@ -176,13 +176,28 @@ const ReportList::Entry* ReportList::entryOf(const RunSummary& report) const
 
 void ReportList::dropPruned()
 {
-    for (const ReportStore::RunFile& pruned : m_store.takePruned()) {
-        const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& run) {
-            return run->id() == pruned.id && reportFileBase(*run) == pruned.baseName;
-        });
-        if (found != m_runs.end())
-            drop(found);
-    }
+    for (const ReportStore::RunFile& pruned : m_store.takePruned())
+        dropListed(pruned);
+}
+
+bool ReportList::dropListed(const ReportStore::RunFile& file)
+{
+    const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& run) {
+        return run->id() == file.id && reportFileBase(*run) == file.baseName;
+    });
+    if (found == m_runs.end())
+        return false;
+    drop(found);
+    return true;
+}
+
+bool ReportList::syncWithFolder()
+{
+    ReportStore::FolderChange change = m_store.syncWithFolder();
+    bool changed = false;
+    for (const ReportStore::RunFile& removed : change.removed)
+        changed = dropListed(removed) || changed;
+    return add(std::move(change.added)) || changed;
 }
 
 std::vector<ListedReport>::iterator ReportList::find(const RunSummary& report)

@@ -75,6 +75,10 @@ public:
     // The samples of the listed run when they are in memory; none when they must be read.
     StoredRun heldRun(const RunSummary& report) const;
     bool deleteReport(const RunSummary& report);
+    // Takes what another program wrote to the folder or deleted from it since the last look
+    // (ReportStore::syncWithFolder).
+    bool syncWithFolder();
+    QStringList unreadableReports() const { return m_store.unreadableReports(); }
     bool deleteReport(const AnalysisRun& run);
     bool clearReports();
 
@@ -101,6 +105,8 @@ private:
     // `base` is empty when the report was not written.
     void onSaved(const StoredRun& run, RunSummary summary, const QString& base);
     void dropPruned();
+    // Drops the run listed from that file; whether it was listed.
+    bool dropListed(const ReportStore::RunFile& file);
     void drop(std::vector<ListedReport>::iterator report);
     bool deleteListed(std::vector<ListedReport>::iterator found);
     std::vector<ListedReport>::iterator find(const RunSummary& report);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -41,11 +42,6 @@ constexpr qint64 disagreementMicros = qint64(60) * 1000 * 1000;
 void warn(const QString& line)
 {
     qCWarning(lcState).noquote() << QStringLiteral("ReportStore: ") + line;
-}
-
-QString errorText(const std::error_code& error)
-{
-    return QString::fromLocal8Bit(error.message().c_str());
 }
 
 QString withoutExtension(const QString& name, const char* extension)
@@ -122,7 +118,7 @@ bool ReportStore::open()
     if (m_folderSetting.isEmpty() || error) {
         // An empty path: the platform has no documents folder.
         m_unavailable = FileWriteFailure{FileWriteFailure::Step::folder, m_folderSetting,
-                                         error ? errorText(error) : QString(), 0, 0};
+                                         error ? fileSystemErrorText(error) : QString(), 0, 0};
         warn(QStringLiteral("no storage for reports — %1").arg(m_unavailable->describe()));
         return false;
     }
@@ -158,10 +154,11 @@ ReportStore::Listing ReportStore::listFiles()
     Listing listing;
     m_scanned = true;
     m_index.clear();
+    m_unreadable.clear();
     try {
         listing.files = regularFilesIn(*m_folder, {reportExtension});
     } catch (const std::filesystem::filesystem_error& error) {
-        warn(QStringLiteral("cannot list reports — %1").arg(errorText(error.code())));
+        warn(QStringLiteral("cannot list reports — %1").arg(fileSystemErrorText(error.code())));
     }
     return listing;
 }
@@ -173,10 +170,12 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Summary
     // Lines and entries in the listing's order, whichever file was read first.
     for (size_t i = 0; i < listing.files.size() && i < outcomes.size(); ++i) {
         const NativeFile& file = listing.files[i];
-        std::optional<RunSummary> run = valueOf(pathOf(file), std::move(outcomes[i]));
-        if (!run)
-            continue;
         const QString base = withoutExtension(file.name, reportExtension);
+        std::optional<RunSummary> run = valueOf(pathOf(file), std::move(outcomes[i]));
+        if (!run) {
+            m_unreadable[base] = modifiedMicros(file.path);
+            continue;
+        }
         // A run written since the listing is already known under its own name.
         if (std::none_of(m_index.begin(), m_index.end(),
                          [&](const Entry& entry) { return entry.base == base; }))
@@ -200,6 +199,64 @@ std::optional<std::filesystem::path> ReportStore::reportFile(const QString& base
         if (entry.base == baseName)
             return entry.report;
     return nativePath(filePath(baseName, reportExtension));
+}
+
+ReportStore::FolderChange ReportStore::syncWithFolder()
+{
+    FolderChange change;
+    if (!m_folder || !m_scanned)
+        return change;
+    std::vector<NativeFile> files;
+    try {
+        files = regularFilesIn(*m_folder, {reportExtension});
+    } catch (const std::filesystem::filesystem_error& error) {
+        warn(QStringLiteral("cannot list reports — %1").arg(fileSystemErrorText(error.code())));
+        return change;
+    }
+    std::set<QString> known;
+    for (const Entry& entry : m_index)
+        known.insert(entry.base);
+    std::set<QString> present;
+    for (const NativeFile& file : files) {
+        const QString base = withoutExtension(file.name, reportExtension);
+        present.insert(base);
+        // A report this store is writing is listed once its write has ended.
+        if (known.contains(base) || m_saving.contains(base))
+            continue;
+        const std::optional<qint64> modified = modifiedMicros(file.path);
+        const auto unread = m_unreadable.find(base);
+        if (unread != m_unreadable.end() && unread->second == modified)
+            continue;
+        std::optional<RunSummary> run =
+            valueOf(pathOf(file), ReportFileReader::summarise(file.path));
+        if (!run) {
+            m_unreadable[base] = modified;
+            continue;
+        }
+        m_unreadable.erase(base);
+        m_index.push_back({run->id(), base, file.path, run->startMicros(), modified, 0});
+        change.added.push_back({std::move(*run), base});
+    }
+    std::erase_if(m_unreadable, [&](const auto& file) { return !present.contains(file.first); });
+    std::erase_if(m_index, [&](const Entry& entry) {
+        if (present.contains(entry.base))
+            return false;
+        change.removed.push_back({entry.id, entry.base});
+        return true;
+    });
+    std::stable_sort(change.added.begin(), change.added.end(),
+                     [](const ListedRun& a, const ListedRun& b) {
+                         return a.summary.startMicros() < b.summary.startMicros();
+                     });
+    return change;
+}
+
+QStringList ReportStore::unreadableReports() const
+{
+    QStringList paths;
+    for (const auto& file : m_unreadable)
+        paths.append(filePath(file.first, reportExtension));
+    return paths;
 }
 
 void ReportStore::warnOfFutureDates() const
@@ -238,7 +295,7 @@ void ReportStore::recoverJournals()
     try {
         journals = regularFilesIn(*m_folder, {journalExtension});
     } catch (const std::filesystem::filesystem_error& error) {
-        warn(QStringLiteral("cannot list journals — %1").arg(errorText(error.code())));
+        warn(QStringLiteral("cannot list journals — %1").arg(fileSystemErrorText(error.code())));
         return;
     }
     for (const NativeFile& journal : journals)

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +83,19 @@ public:
     // The file of the report stored as `baseName`, for ReportFileReader::read on any thread;
     // none when there is no folder.
     std::optional<std::filesystem::path> reportFile(const QString& baseName) const;
+    // What the folder gained and lost since the store last looked: reports another program
+    // wrote there or deleted.
+    struct FolderChange {
+        // Oldest first.
+        std::vector<ListedRun> added;
+        std::vector<RunFile> removed;
+    };
+    // Lists the names of the folder's reports and reads only the files it does not know (a
+    // file that did not read is read again only once it was written again); the known ones
+    // that are gone are forgotten. Nothing before the folder was first read.
+    FolderChange syncWithFolder();
+    // The paths of the report files that did not read as runs when last looked at.
+    QStringList unreadableReports() const;
     // The journal of a new run under a free base name; none when there is no folder.
     std::shared_ptr<RunJournal> beginRun(const AnalysisRun& run);
     // Writes the run's report (atomically, read back before it counts) and only then deletes
@@ -167,6 +181,8 @@ private:
     std::optional<FileWriteFailure> m_unavailable;
     bool m_scanned = false;
     std::vector<Entry> m_index;
+    // Files that did not read as runs, by base name, with when they were last written.
+    std::map<QString, std::optional<qint64>> m_unreadable;
     std::weak_ptr<RunJournal> m_recording;
     int m_written = 0;
     int m_pruned = 0;

@@ -3,7 +3,10 @@
 #include "domain/procedure_spec.h"
 #include "domain/profile_field.h"
 #include "platform/clock.h"
+#include "program_log_lines.h"
 #include "protocol/device_message.h"
+
+#include <QFileInfo>
 
 namespace corvane {
 
@@ -59,7 +62,16 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_taskRun = m_currentRun;
     m_taskStatus.reset();
     m_limitStop.reset();
+    m_cutByBench = false;
     m_endReason.reset();
+    m_endLimit.reset();
+    m_stopReason.reset();
+    m_benchCut.reset();
+    m_stoppedByOperator = false;
+    m_linkLost = false;
+    m_runEnd.reset();
+    m_limits = RunLimits::of(setup.profile);
+    m_lastSample.reset();
     const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
     m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
     followJournalFault();
@@ -68,8 +80,13 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     if (!m_analyzing)
         return;
     m_runner = std::make_unique<ProcedureRunner>(
-        m_clock, plan, m_hooks.setThrottle, RunLimits::of(setup.profile),
+        m_clock, plan, m_hooks.setThrottle, m_limits,
         [this](RunEnd end, const std::optional<LimitCode>& code) { onProgramEnded(end, code); });
+    m_hooks.logNote(ProgramLogLines::started(mode, params));
+    m_runner->setOnStep([this, plan](int index) {
+        m_hooks.logNote(ProgramLogLines::step(index, int(plan.segments().size()),
+                                              plan.segments()[std::size_t(index)]));
+    });
     m_runner->start();
 }
 
@@ -86,6 +103,8 @@ void RunRecorder::record(const TelemetryData& sample, double throttle)
 
 void RunRecorder::checkLimits(const TelemetryData& sample)
 {
+    if (m_recording)
+        m_lastSample = sample;
     if (m_runner)
         m_runner->onSample(sample);
 }
@@ -115,6 +134,7 @@ void RunRecorder::pause()
         m_journal->flush();
     followJournalFault();
     m_paused = true;
+    m_hooks.logNote(ProgramLogLines::paused());
     m_hooks.notify();
 }
 
@@ -125,6 +145,7 @@ void RunRecorder::resume()
     if (m_runner)
         m_runner->resume();
     m_paused = false;
+    m_hooks.logNote(ProgramLogLines::resumed());
     m_hooks.notify();
 }
 
@@ -132,10 +153,35 @@ void RunRecorder::stop()
 {
     if (!m_recording && !m_analyzing)
         return;
+    m_stoppedByOperator = true;
     if (m_runner)
         m_runner->stop();
     else
         endRun(RunTaskStatus::stopped);
+}
+
+void RunRecorder::stopForLostLink()
+{
+    if (!m_analyzing)
+        return;
+    m_linkLost = true;
+    if (m_runner)
+        m_runner->stop();
+    else
+        endRun(RunTaskStatus::stopped);
+}
+
+void RunRecorder::stopForBenchFault()
+{
+    if (!m_analyzing)
+        return;
+    m_stopReason = RunEndReason::benchFault;
+    if (m_runner) {
+        m_runner->stop();
+        return;
+    }
+    noteEnd(RunEndReason::benchFault, std::nullopt);
+    endRun(RunTaskStatus::stopped);
 }
 
 void RunRecorder::endManualSession()
@@ -144,16 +190,38 @@ void RunRecorder::endManualSession()
         endRun(RunTaskStatus::finished);
 }
 
-void RunRecorder::cutByBench(const std::optional<LimitCode>& code)
+void RunRecorder::cutByBench(const std::optional<RunEndLimit>& cut)
 {
-    if (!m_analyzing)
-        return;
-    if (m_runner) {
-        m_runner->cut(code);
+    if (manualSessionRecording()) {
+        noteEnd(RunEndReason::benchLimitCut, cut);
+        endRun(RunTaskStatus::finished);
         return;
     }
-    m_limitStop = code;
+    if (!m_analyzing)
+        return;
+    m_cutByBench = true;
+    if (m_runner) {
+        m_stopReason = RunEndReason::benchLimitCut;
+        m_benchCut = cut;
+        m_runner->cut(cut ? std::optional(cut->code) : std::nullopt);
+        return;
+    }
+    noteEnd(RunEndReason::benchLimitCut, cut);
     endRun(RunTaskStatus::stopped);
+}
+
+void RunRecorder::disarmedByBench()
+{
+    if (manualSessionRecording()) {
+        endRun(RunTaskStatus::finished);
+        return;
+    }
+    if (!m_analyzing)
+        return;
+    if (m_runner)
+        m_runner->cut(std::nullopt);
+    else
+        endRun(RunTaskStatus::stopped);
 }
 
 void RunRecorder::onAnalysisDone(const AnalysisDoneMessage& done)
@@ -163,19 +231,46 @@ void RunRecorder::onAnalysisDone(const AnalysisDoneMessage& done)
     if (!done.mode.isEmpty() && done.mode != analyzeModeName(m_currentRun->mode()))
         return;
     // The bench's own end of program leaves the motor as the runner's end does: at idle.
-    m_hooks.onProgramEnding(done.completed ? RunEnd::finished : RunEnd::stopped);
+    m_hooks.onProgramEnding(done.completed ? RunEnd::finished : RunEnd::stopped, std::nullopt);
     endRun(done.completed ? RunTaskStatus::finished : RunTaskStatus::stopped);
 }
 
 void RunRecorder::onProgramEnded(RunEnd end, const std::optional<LimitCode>& code)
 {
     m_runner.reset();
-    m_limitStop = end == RunEnd::limit ? code : std::nullopt;
-    m_endReason = end == RunEnd::throttleRefused ? std::optional(RunEndReason::benchRefusedThrottle)
-                                                 : std::nullopt;
-    m_currentRun->setEndReason(m_endReason);
-    m_hooks.onProgramEnding(end);
+    std::optional<RunEndReason> reason = m_stopReason;
+    if (!reason && end == RunEnd::throttleRefused)
+        reason = RunEndReason::benchRefusedThrottle;
+    else if (!reason && end == RunEnd::limit)
+        reason = RunEndReason::limitCut;
+    std::optional<RunEndLimit> cut;
+    if (reason == RunEndReason::benchLimitCut)
+        cut = m_benchCut;
+    else if (end == RunEnd::limit && code)
+        cut = RunEndLimit::at(*code, m_limits, m_lastSample, 0);
+    noteEnd(reason, cut);
+    m_hooks.onProgramEnding(end, reason);
     endRun(end == RunEnd::finished ? RunTaskStatus::finished : RunTaskStatus::stopped);
+}
+
+void RunRecorder::noteEnd(std::optional<RunEndReason> reason, std::optional<RunEndLimit> cut)
+{
+    if (cut)
+        cut->atSeconds = double(m_startedAt.msecsTo(m_clock.now())) / 1000.0;
+    m_limitStop = cut ? std::optional(cut->code) : std::nullopt;
+    m_endReason = reason;
+    m_endLimit = cut;
+    m_currentRun->setEndReason(m_endReason);
+    m_currentRun->setEndLimit(m_endLimit);
+    if (reason == RunEndReason::limitCut && m_endLimit)
+        m_hooks.logWarning(
+            QStringLiteral("The program was cut at a limit: %1.").arg(m_endLimit->logText()));
+    else if (reason == RunEndReason::benchLimitCut)
+        m_hooks.logWarning(
+            m_endLimit ? QStringLiteral("The bench put the motor down at its own limit: %1.")
+                             .arg(m_endLimit->logText())
+                       : QStringLiteral("The bench put the motor down by itself, naming no limit "
+                                        "it was past."));
 }
 
 void RunRecorder::endRun(RunTaskStatus status)
@@ -186,10 +281,15 @@ void RunRecorder::endRun(RunTaskStatus status)
     if (m_runner)
         m_runner->dispose();
     m_runner.reset();
+    if (m_analyzing)
+        m_hooks.logNote(ProgramLogLines::ended(programEndOf(status), m_limitStop));
     m_recording = false;
     m_analyzing = false;
     m_paused = false;
     m_taskStatus = status;
+    m_runEnd = runEndCauseOf(RunEndFacts{m_stoppedByOperator, m_linkLost, m_endReason,
+                                         qint64(m_currentRun->samples().count()),
+                                         status == RunTaskStatus::finished});
     const std::shared_ptr<RunJournal> journal = std::exchange(m_journal, nullptr);
     m_recordingFault.reset();
 
@@ -203,6 +303,8 @@ void RunRecorder::endRun(RunTaskStatus status)
             const bool ofTheTask = m_taskRun == run;
             if (ofTheTask)
                 m_taskSave = save;
+            if (save.reportPath)
+                m_hooks.logNote(ProgramLogLines::saved(QFileInfo(*save.reportPath).fileName()));
             m_hooks.saved(save);
             if (ofTheTask)
                 m_hooks.notify();
@@ -213,6 +315,15 @@ void RunRecorder::endRun(RunTaskStatus status)
     m_hooks.notify();
 }
 
+RunEnd RunRecorder::programEndOf(RunTaskStatus status) const
+{
+    if (m_endReason == RunEndReason::benchRefusedThrottle)
+        return RunEnd::throttleRefused;
+    if (m_limitStop || m_cutByBench)
+        return RunEnd::limit;
+    return status == RunTaskStatus::finished ? RunEnd::finished : RunEnd::stopped;
+}
+
 bool RunRecorder::dismissRunTask()
 {
     if (!m_taskStatus)
@@ -221,6 +332,7 @@ bool RunRecorder::dismissRunTask()
     m_taskStatus.reset();
     m_taskSave.reset();
     m_taskSeconds.reset();
+    m_runEnd.reset();
     return true;
 }
 

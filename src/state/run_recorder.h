@@ -7,6 +7,8 @@
 #include "domain/motor_profile.h"
 #include "domain/param_values.h"
 #include "domain/run_end.h"
+#include "domain/run_end_cause.h"
+#include "domain/run_end_limit.h"
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "domain/telemetry_data.h"
@@ -41,11 +43,12 @@ struct RunRecorderHooks {
     // Commands a throttle percent for the program runner; finishes with the bench's answer,
     // failing with BenchRefusedException when the bench refuses it.
     std::function<QCoro::Task<void>(double)> setThrottle;
-    // A program has ended by its own runner or the bench's word, told how: the motor is put
-    // down before the run closes.
-    std::function<void(RunEnd)> onProgramEnding;
-    // A line for the session log, an error or a note.
+    // A program has ended by its own runner or the bench's word, told how and for which
+    // reason the run keeps: the motor is put down before the run closes.
+    std::function<void(RunEnd, const std::optional<RunEndReason>&)> onProgramEnding;
+    // A line for the session log, an error, a warning or a note.
     std::function<void(const QString&)> logError;
+    std::function<void(const QString&)> logWarning;
     std::function<void(const QString&)> logNote;
     std::function<void()> notify;
     // The report of an ended run was written, or not: said once per run that had samples.
@@ -72,6 +75,10 @@ public:
     const std::optional<LimitCode>& limitStop() const { return m_limitStop; }
     // Why the last program stopped, where it is a reason the run keeps.
     const std::optional<RunEndReason>& endReason() const { return m_endReason; }
+    // The limit the last run was cut at, when a cut ended it.
+    const std::optional<RunEndLimit>& endLimit() const { return m_endLimit; }
+    // Why the run task's run ended, once it has.
+    const std::optional<RunEndCause>& runEnd() const { return m_runEnd; }
     // Why the recording run's journal does not hold every sample; none while it does.
     const std::optional<QString>& recordingFault() const { return m_recordingFault; }
     // How the report of the run task's run was stored, once it ended with samples.
@@ -89,12 +96,20 @@ public:
 
     void pause();
     void resume();
+    // The operator's stop, or that of whoever closes the application.
     void stop();
+    // The link dropped: a program stops, a manual session is the operator's to end.
+    void stopForLostLink();
+    // The bench reported a fault: a program stops with the fault as its reason.
+    void stopForBenchFault();
     // The operator or the bench disarmed during a manual session.
     void endManualSession();
-    // The bench put the motor down by itself during a program, naming the limit it was past
-    // (none when it named none).
-    void cutByBench(const std::optional<LimitCode>& code);
+    // The bench put the motor down by itself at a limit, the one it named with its value and
+    // reading (none when it named none): a program is cut, a manual session ends, each with
+    // the cut on record.
+    void cutByBench(const std::optional<RunEndLimit>& cut);
+    // The bench disarmed by itself raising no warning: a program stops, a session ends.
+    void disarmedByBench();
     // The bench says its program is done.
     void onAnalysisDone(const AnalysisDoneMessage& done);
     bool dismissRunTask();
@@ -105,7 +120,12 @@ public:
 
 private:
     void onProgramEnded(RunEnd end, const std::optional<LimitCode>& code);
+    // Puts the reason and the cut's limit, timed now, on the run and logs the cut; the
+    // caller ends the run.
+    void noteEnd(std::optional<RunEndReason> reason, std::optional<RunEndLimit> cut);
     void endRun(RunTaskStatus status);
+    // How the recording program ended, for the log, from the status it ends with.
+    RunEnd programEndOf(RunTaskStatus status) const;
     // Takes the journal's fault when it came or went, and logs it; the caller notifies.
     void followJournalFault();
 
@@ -122,8 +142,19 @@ private:
     std::shared_ptr<RunJournal> m_journal;
     std::optional<SampleFloodGate> m_floodGate;
     std::unique_ptr<ProcedureRunner> m_runner;
+    RunLimits m_limits;
+    std::optional<TelemetryData> m_lastSample;
     std::optional<LimitCode> m_limitStop;
+    // The bench put the motor down itself, naming a limit or not.
+    bool m_cutByBench = false;
     std::optional<RunEndReason> m_endReason;
+    std::optional<RunEndLimit> m_endLimit;
+    // Why the runner is being stopped, for its end to record: the fault or the bench's cut.
+    std::optional<RunEndReason> m_stopReason;
+    std::optional<RunEndLimit> m_benchCut;
+    bool m_stoppedByOperator = false;
+    bool m_linkLost = false;
+    std::optional<RunEndCause> m_runEnd;
     std::optional<QString> m_recordingFault;
     std::shared_ptr<const AnalysisRun> m_taskRun;
     std::optional<RunTaskStatus> m_taskStatus;

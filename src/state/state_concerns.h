@@ -1,10 +1,11 @@
 #pragma once
 
-#include "device/device_client.h"
 #include "domain/analysis_run.h"
+#include "domain/connection_status.h"
 #include "domain/limit_code.h"
 #include "domain/motor_profile.h"
 #include "domain/program_stage.h"
+#include "domain/recent_device.h"
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "protocol/bench_status.h"
@@ -27,6 +28,7 @@ struct SessionConcern {
     std::optional<QString> firmwareVersion;
     std::optional<int> rssi;
     QList<RecentDevice> recentDevices;
+    bool disconnecting = false;
 
     bool operator==(const SessionConcern&) const = default;
 };
@@ -61,6 +63,7 @@ struct RunConcern {
     std::optional<QString> recordingFault;
     std::optional<ReportSave> taskSave;
     QString testName;
+    QString manualTestName;
     bool manualRecording = true;
 
     bool operator==(const RunConcern&) const = default;

@@ -20,6 +20,17 @@ void VirtualBenchChoice::setPutOnAir(PutOnAir putOnAir)
     emit changed();
 }
 
+void VirtualBenchChoice::setPropellerHand(PropellerHand hand)
+{
+    m_propellerHand = std::move(hand);
+}
+
+void VirtualBenchChoice::setPropellerMounted(bool mounted)
+{
+    if (canMoveThePropeller())
+        m_propellerHand(mounted);
+}
+
 void VirtualBenchChoice::use()
 {
     if (!available())

@@ -15,6 +15,8 @@ class VirtualBenchChoice : public QObject {
 
 public:
     using PutOnAir = std::function<void()>;
+    // Takes the virtual bench's propeller off (false) or puts it back (true).
+    using PropellerHand = std::function<void(bool mounted)>;
 
     explicit VirtualBenchChoice(QObject* parent = nullptr);
 
@@ -29,11 +31,19 @@ public:
     // Puts it on the air once; later calls do nothing.
     void use();
 
+    // How the simulated radio's composition reaches the propeller of the bench it put on the
+    // air: a real bench's is the operator's to take off, the virtual one's is this.
+    void setPropellerHand(PropellerHand hand);
+    // While in use with a hand: a KV run's "The propeller is off" takes it off for the run.
+    bool canMoveThePropeller() const { return m_inUse && bool(m_propellerHand); }
+    void setPropellerMounted(bool mounted);
+
 signals:
     void changed();
 
 private:
     PutOnAir m_putOnAir;
+    PropellerHand m_propellerHand;
     bool m_inUse = false;
 };
 

@@ -3,8 +3,8 @@
 #include "ble_records.h"
 #include "ble_scanner.h"
 #include "ble_sighting.h"
+#include "domain/scan_error_kind.h"
 #include "platform/clock.h"
-#include "scan_error_kind.h"
 #include "scan_subscription.h"
 
 #include <memory>

@@ -260,6 +260,9 @@ void TestBluezApp::aFirmwareImageIsWritten()
     QVERIFY2(upload.succeeded(), qPrintable(upload.error()));
     QCOMPARE(upload.value(), std::optional(true));
     QVERIFY(!app.state().otaBusy());
+    // The bench restarts on its new image and ends the link: until it has, the next test's
+    // connection could be the one its restart ends.
+    QTRY_VERIFY_WITH_TIMEOUT(!app.device().isConnected(), eventDeadlineMs);
 }
 
 void TestBluezApp::aLinkDroppedMidRunStopsTheProgramAndKeepsItsSamples()

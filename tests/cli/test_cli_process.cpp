@@ -94,6 +94,7 @@ class TestCliProcess : public QObject {
 private slots:
     void helpExplainsEveryCommand();
     void badUsageIsOneLineAndExitTwo();
+    void kvRunWithoutNoPropellerIsRefused();
     void sigtermStopsTheRunDisarmsAndKeepsThePartialReport();
 };
 
@@ -127,6 +128,21 @@ void TestCliProcess::badUsageIsOneLineAndExitTwo()
     QCOMPARE(corvane.errors().count(u'\n'), 1);
     QVERIFY2(corvane.errors().startsWith(QStringLiteral("corvane: Step (step=99): Allowed")),
              qPrintable(corvane.errors()));
+    QVERIFY(!QDir(corvane.reports()).exists());
+}
+
+void TestCliProcess::kvRunWithoutNoPropellerIsRefused()
+{
+    CorvaneProcess corvane;
+    corvane.start({QStringLiteral("run"), QStringLiteral("kv"), QStringLiteral("--virtual-time"),
+                   QStringLiteral("--arm"), QStringLiteral("--reports"), corvane.reports()});
+    corvane.finish();
+    QCOMPARE(corvane.process().exitCode(), 2);
+    QVERIFY(corvane.output().isEmpty());
+    QVERIFY2(corvane.errors().contains(QStringLiteral("without a propeller")) &&
+                 corvane.errors().contains(QStringLiteral("--no-propeller")),
+             qPrintable(corvane.errors()));
+    // Refused before any bench was looked for: nothing ran, nothing was kept.
     QVERIFY(!QDir(corvane.reports()).exists());
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/analizer_status.h"
 #include "sim/virtual_bench_peripheral.h"
 #include "state/run_journal.h"
+#include "support/poppler.h"
 #include "support/report_file.h"
 #include "support/small_file_system.h"
 
@@ -18,6 +19,7 @@
 using namespace corvane;
 using corvane::testing::CliOnVirtualBench;
 using corvane::testing::FaultyFileWriter;
+using corvane::testing::flatText;
 using corvane::testing::readReportFile;
 using corvane::testing::SmallFileSystem;
 
@@ -81,6 +83,7 @@ private slots:
     void interruptStopsDisarmsAndKeepsThePartialRun();
     void jsonEndOfRun();
     void logFollowsTheSession();
+    void aCutIsLoggedKeptAndShown();
     void progressLine();
     void scanListsBenchesThenOtherDevices();
 };
@@ -238,6 +241,31 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
     QTest::newRow("every reading fails")
         << failing << shortSweep() << 4
         << "Nothing was measured: no reading of the bench came through." << false << false << true;
+
+    // A sensor gives out mid-run: the state stops the program, the motor goes down, and the
+    // samples are kept with the fault as why.
+    VirtualBenchConfig sensorGivesOut = benchWith(roomyProfile());
+    sensorGivesOut.faults.sensorFailsAfterArmMs = 2'500;
+    QTest::newRow("a fault mid-run") << sensorGivesOut << shortSweep() << 4
+                                     << "The bench reports a fault." << true << false << true;
+
+    // The armed bit comes only with the next sample, after the answer or before it.
+    VirtualBenchConfig wordless = benchWith(roomyProfile());
+    wordless.answersCarryStatusWords = false;
+    QTest::newRow("an arm answer without words, then the sample")
+        << wordless << shortSweep() << 0 << "The program ran to its end." << true << true << true;
+    VirtualBenchConfig wordlessLate = wordless;
+    wordlessLate.faults.lateAnswerMs = 250;
+    QTest::newRow("the sample, then an arm answer without words")
+        << wordlessLate << shortSweep() << 0 << "The program ran to its end." << true << true
+        << true;
+
+    // The bench loses the disarm: never said to be disarmed.
+    VirtualBenchConfig lostDisarm = benchWith(roomyProfile());
+    lostDisarm.faults.droppedCommands = {QStringLiteral("disarm")};
+    QTest::newRow("the bench loses the disarm")
+        << lostDisarm << shortSweep() << 4 << "The bench did not confirm the disarm" << true << true
+        << false;
 
     VirtualBenchConfig dropping = benchWith(roomyProfile());
     dropping.faults.dropLinkAfterMs = 4'000;
@@ -437,6 +465,53 @@ void TestCliRun::logFollowsTheSession()
         QRegularExpression::MultilineOption);
     QVERIFY2(result.err.contains(armSent), qPrintable(result.err.left(2000)));
     QVERIFY(result.err.contains(disarmSent));
+}
+
+void TestCliRun::aCutIsLoggedKeptAndShown()
+{
+    MotorProfile lowCurrent = VirtualBenchConfig::sensibleProfile();
+    lowCurrent.maxCurrent = 8;
+    CliOnVirtualBench cli(benchWith(lowCurrent));
+    const auto ran = cli.run(shortSweep() << QStringLiteral("--log") << QStringLiteral("--pdf"));
+    QCOMPARE(ran.code, 3);
+    // The session log names the limit, its value and the last reading.
+    static const QRegularExpression logged(
+        QStringLiteral(R"(WARN The bench put the motor down at its own limit: Current limit )"
+                       R"(8\.00 A, last reading \d+\.\d\d A, \d+\.\d s into the run\.)"));
+    QVERIFY2(ran.err.contains(logged), qPrintable(ran.err.right(3000)));
+    const QString base = QFileInfo(reportPathIn(ran.out)).completeBaseName();
+    QVERIFY(!base.isEmpty());
+
+    const auto json = cli.run({QStringLiteral("show"), base, QStringLiteral("--json")});
+    QCOMPARE(json.code, 0);
+    const Json details = Json::parse(json.out.toStdString());
+    QVERIFY(details["endReason"] == "bench_limit_cut");
+    QVERIFY(details["endLimit"]["limit"] == "current");
+    QVERIFY(details["endLimit"]["value"] == 8.0);
+    QVERIFY(details["endLimit"]["reading"].get<double>() > 8.0);
+    QVERIFY(details["endLimit"]["atSeconds"].get<double>() > 0);
+    QVERIFY(toQString(details["endText"].get<std::string>())
+                .startsWith(QStringLiteral("Stopped: Current went past the limit set for this "
+                                           "device and the bench put the motor down itself "
+                                           "(limit 8.00 A, last reading ")));
+
+    const auto text = cli.run({QStringLiteral("show"), base});
+    QCOMPARE(text.code, 0);
+    static const QRegularExpression row(
+        QStringLiteral(R"(^Why it stopped +Stopped: Current went past the limit)"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(text.out.contains(row), qPrintable(text.out));
+
+    // The PDF written at the end of the run says it too.
+    static const QRegularExpression pdfLine(QStringLiteral("^PDF: (.+)$"),
+                                            QRegularExpression::MultilineOption);
+    const QString pdf = pdfLine.match(ran.out).captured(1);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(ran.out));
+    POPPLER(pdfText, QStringLiteral("pdftotext"), pdf, QStringLiteral("-"));
+    QVERIFY2(flatText(pdfText).contains(QStringLiteral(
+                 "Stopped: Current went past the limit set for this device and the bench put "
+                 "the motor down itself (limit 8.00 A, last reading ")),
+             qPrintable(flatText(pdfText).left(800)));
 }
 
 void TestCliRun::progressLine()

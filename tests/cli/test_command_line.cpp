@@ -28,6 +28,8 @@ class TestCommandLine : public QObject {
 private slots:
     void runOptionsAnywhere();
     void valuesAfterEquals();
+    void stepsTakeAReportAndACsv();
+    void propellerOffConfirmsAKvRun();
     void badUsage_data();
     void badUsage();
     void helpNeverFails();
@@ -80,6 +82,34 @@ void TestCommandLine::valuesAfterEquals()
     QCOMPARE(read.common.language, Language::english);
 }
 
+void TestCommandLine::stepsTakeAReportAndACsv()
+{
+    const auto line = parseCommandLine(words("--json steps run_1 --csv=/tmp/steps.csv"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.command, CliCommand::steps);
+    QCOMPARE(read.reports, QStringList{QStringLiteral("run_1")});
+    QCOMPARE(read.csvPath, QStringLiteral("/tmp/steps.csv"));
+    QVERIFY(read.common.json);
+    // Without --csv the steps are only printed.
+    const auto printed = parseCommandLine(words("steps run_1"));
+    QVERIFY(std::holds_alternative<CommandLine>(printed));
+    QVERIFY(std::get<CommandLine>(printed).csvPath.isEmpty());
+}
+
+void TestCommandLine::propellerOffConfirmsAKvRun()
+{
+    const auto line = parseCommandLine(words("run kv --no-propeller --arm"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.run.mode, AnalyzeMode::kv);
+    QVERIFY(read.run.propellerOff);
+    // Other programs run with their propeller and need no word about it.
+    const auto sweep = parseCommandLine(words("run sweep --arm"));
+    QVERIFY(std::holds_alternative<CommandLine>(sweep));
+    QVERIFY(!std::get<CommandLine>(sweep).run.propellerOff);
+}
+
 void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QString>("line");
@@ -126,6 +156,16 @@ void TestCommandLine::badUsage_data()
         "corvane export REPORT --pdf FILE | --csv FILE");
     row("reports takes no argument", "reports x", UsageProblem::extraArgument, "x",
         "corvane reports");
+    row("steps without report", "steps --csv a.csv", UsageProblem::missingArgument, "REPORT",
+        "corvane steps REPORT [--csv FILE]");
+    row("steps of two reports", "steps a b", UsageProblem::extraArgument, "b",
+        "corvane steps REPORT");
+    row("steps write no PDF", "steps a --pdf a.pdf", UsageProblem::unknownOption, "--pdf",
+        "corvane steps REPORT");
+    row("kv with the propeller on", "run kv --virtual --arm", UsageProblem::propellerNotOff,
+        "--no-propeller", "corvane run PROGRAM");
+    row("no propeller is a run's word", "steps a --no-propeller", UsageProblem::unknownOption,
+        "--no-propeller", "corvane steps REPORT");
 }
 
 void TestCommandLine::badUsage()
@@ -166,7 +206,7 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
     static const QRegularExpression cyrillic(QStringLiteral("[а-яА-Я]"));
     for (const S* s : {&S::english(), &S::russian()}) {
         const QString overview = helpText(*s, std::nullopt, QStringLiteral("/home/x/reports"));
-        for (const char* command : {"scan", "run", "reports", "show", "export", "compare"})
+        for (const char* command : {"scan", "run", "reports", "show", "export", "compare", "steps"})
             QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
                      command);
         for (const char* option :
@@ -183,6 +223,7 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
         QVERIFY(helpText(*s, CliCommand::scan, QString()).contains(QStringLiteral("--seconds")));
         QVERIFY(helpText(*s, CliCommand::exportReport, QString())
                     .contains(QStringLiteral("--csv FILE")));
+        QVERIFY(helpText(*s, CliCommand::steps, QString()).contains(QStringLiteral("--csv FILE")));
         QCOMPARE(run.contains(cyrillic), s->language() == Language::russian);
     }
 }

@@ -61,6 +61,21 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// 50 MB that claim a run of 25 million samples: one-digit timestamps, and one entry in each
+// other column. Reserving for every column what the longest holds took 1.8 GB to read it.
+inline QByteArray memoryFillingReport()
+{
+    constexpr qsizetype fileBytes = 50'000'000;
+    QByteArray text = R"({"mode":"kv","startTime":"2025-03-07T10:05:03.120","timestamps":[)";
+    const QByteArray rest = R"(0],"throttle":[0],"voltage":[0],"current":[0],"power":[0],)"
+                            R"("rpm":[0],"thrust":[0],"escTemp":[0],"motorTemp":[0]})";
+    const qsizetype entries = (fileBytes - text.size() - rest.size()) / 2;
+    text.reserve(fileBytes);
+    for (qsizetype i = 0; i < entries; ++i)
+        text += "0,";
+    return text + rest;
+}
+
 inline bool writeReport(const QString& path, const AnalysisRun& run)
 {
     return writeBytes(path, QByteArray::fromStdString(run.toJsonText()));

@@ -1,14 +1,19 @@
 #include "cli/reports/report_commands.h"
 #include "cli/reports/report_exit.h"
 #include "cli/reports/terminal_text.h"
+#include "domain/format_fixed.h"
 #include "domain/iso_time.h"
 #include "domain/run_analysis.h"
+#include "l10n/chart_texts.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
+#include "l10n/step_texts.h"
 #include "report_folder_fixture.h"
+#include "support/fifo_probe.h"
 
 #include <QDirIterator>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,6 +22,7 @@
 using namespace corvane;
 using namespace corvane::cli;
 using namespace corvane::testreports;
+using corvane::testing::FifoProbe;
 
 namespace {
 
@@ -151,6 +157,84 @@ bool holdsText(const Json& value, const std::string& text)
 
 enum class ReportCommand { list, show, compare };
 
+// Three steps of three seconds at 20, 40 and 60 %, 0.1 s apart: each settles after its first
+// second and keeps 20 samples. The voltage falls 50 mΩ per ampere from 16.8 V, the speed is
+// 1000 RPM per volt at the motor, the thrust alternates by a gram about 10 g per percent, and
+// the motor has no probe.
+AnalysisRun steppedRun()
+{
+    testruns::Samples samples;
+    for (const double throttle : {20.0, 40.0, 60.0}) {
+        for (int i = 0; i < 30; ++i) {
+            const double current = throttle / 4;
+            const double voltage = 16.8 - 0.05 * current;
+            samples.push_back({TelemetryData{.voltage = voltage,
+                                             .current = current,
+                                             .power = voltage * current,
+                                             .rpm = std::lround(1000 * voltage * throttle / 100),
+                                             .thrust = 10 * throttle + i % 2,
+                                             .escTemp = 30.0},
+                               throttle});
+        }
+    }
+    AnalysisRun run = testruns::runOf(AnalyzeMode::ir, samples);
+    AnalysisRun named(AnalyzeMode::ir, run.startMicros(), QStringLiteral("Rig"),
+                      QStringLiteral("Pack 3"), run.params(), profile2207(), run.samples());
+    named.setCompleted(true);
+    return named;
+}
+
+// The stepped run stored beside the fixture's three as "stepped".
+bool storeSteppedRun(const ReportFolder& folder)
+{
+    return folder.isReady() && writeReport(folder.file(QStringLiteral("stepped")), steppedRun());
+}
+
+bool near(const Json& value, double expected, double tolerance = 1e-9)
+{
+    return value.is_number() && std::fabs(value.get<double>() - expected) <= tolerance;
+}
+
+// The lines of a steps CSV after its byte-order mark, split into the "#" facts (label to
+// value), the column names and the rows of fields.
+struct StepsCsvFile {
+    QString title; // the first line's words
+    QMap<QString, QString> facts;
+    QStringList columns;
+    std::vector<QStringList> rows;
+
+    static std::optional<StepsCsvFile> read(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("\xEF\xBB\xBF"))
+            return std::nullopt;
+        StepsCsvFile csv;
+        for (const QString& line :
+             QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.startsWith(QStringLiteral("# ")) && csv.title.isEmpty()) {
+                csv.title = line.mid(2);
+            } else if (line.startsWith(QStringLiteral("# "))) {
+                const qsizetype colon = line.indexOf(QStringLiteral(": "));
+                csv.facts.insert(colon < 0 ? line.mid(2) : line.mid(2, colon - 2),
+                                 colon < 0 ? QString() : line.mid(colon + 2));
+            } else if (csv.columns.isEmpty()) {
+                csv.columns = line.split(QLatin1Char(','));
+            } else {
+                csv.rows.push_back(line.split(QLatin1Char(',')));
+            }
+        }
+        return csv;
+    }
+
+    QString field(size_t row, const QString& column) const
+    {
+        return rows.at(row).value(columns.indexOf(column));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ReportCommand)
@@ -171,6 +255,8 @@ private slots:
     void controlCharactersFromAReportAreEscaped_data();
     void controlCharactersFromAReportAreEscaped();
     void candidatesOfAnAmbiguousNameAreEscaped();
+    void aFileNoRunWroteIsRefusedAtOnce_data();
+    void aFileNoRunWroteIsRefusedAtOnce();
     void russianOutputHasNoEnglishLabel();
     void exportsThePdfAndTheCsv();
     void aFailedExportLeavesNothing_data();
@@ -178,6 +264,11 @@ private slots:
     void comparesFigureByFigure();
     void comparesInRussian();
     void runFiguresAsJson();
+    void stepsOfAStoredRunAsJson();
+    void aRunWithoutStepsHasNoneAndNoFits();
+    void stepsAsTextInBothLanguages();
+    void stepsCsvReadsBack();
+    void aStepsCsvThatCannotBeWrittenLeavesNothing();
 };
 
 void TestReportCommands::listsNewestFirstInColumns()
@@ -444,6 +535,38 @@ void TestReportCommands::candidatesOfAnAmbiguousNameAreEscaped()
              qPrintable(err));
 }
 
+void TestReportCommands::aFileNoRunWroteIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("named pipe") << "pipe.json"
+                                << "%1 is a named pipe, not a file, so it was not opened.";
+    QTest::newRow("file that would fill memory")
+        << "hostile.json"
+        << "%1 was refused: it holds far more than a run records, and reading it could fill "
+           "the memory";
+}
+
+void TestReportCommands::aFileNoRunWroteIsRefusedAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    const QString path = folder.outside(name);
+    // Made for each row, so that a pipe that is opened ends the read instead of hanging it.
+    const FifoProbe pipe(folder.outside(QStringLiteral("pipe.json")));
+    QVERIFY(pipe.isReady());
+    if (name == u"hostile.json")
+        QVERIFY(writeBytes(path, memoryFillingReport()));
+
+    Capture show(S::english(), false);
+    QCOMPARE(showReport(folder.path(), path, show.output()), ReportExit::fileFailure);
+    QVERIFY(show.out().isEmpty());
+    QCOMPARE(show.err(), line.arg(path) + QLatin1Char('\n'));
+    QVERIFY(!pipe.wasOpened());
+}
+
 void TestReportCommands::russianOutputHasNoEnglishLabel()
 {
     ReportFolder folder;
@@ -609,6 +732,177 @@ void TestReportCommands::runFiguresAsJson()
     QCOMPARE(keysOf(figures), QStringList{"figures"});
     QCOMPARE(figures.at("figures").size(), RunAnalysis::of(run).allFigures().size());
     QCOMPARE(textOf(figures.at("figures")[0].at("key")), QStringLiteral("max_thrust"));
+}
+
+void TestReportCommands::stepsOfAStoredRunAsJson()
+{
+    ReportFolder folder;
+    QVERIFY(storeSteppedRun(folder));
+    Capture capture(S::english(), true);
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), QString(), capture.output()),
+             ReportExit::done);
+    QVERIFY(capture.err().isEmpty());
+    const Json result = capture.json();
+    QCOMPARE(keysOf(result), (QStringList{"steps", "irFit", "kvFit"}));
+
+    const Json& steps = result.at("steps");
+    QCOMPARE(steps.size(), size_t(3));
+    const QStringList names{"voltage", "current", "power", "rpm", "thrust", "escTemp", "motorTemp"};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Json& step = steps[i];
+        const double throttle = 20.0 * double(i + 1);
+        QCOMPARE(keysOf(step), (QStringList{"throttle", "start", "end", "readings", "efficiency"}));
+        QCOMPARE(step.at("throttle").get<double>(), throttle);
+        QVERIFY(near(step.at("start"), 3.0 * double(i)));
+        QVERIFY(near(step.at("end"), 3.0 * double(i) + 2.9));
+        const Json& readings = step.at("readings");
+        QCOMPARE(keysOf(readings), names);
+        for (const auto& [name, reading] : readings.items())
+            QCOMPARE(keysOf(reading), (QStringList{"mean", "std", "n"}));
+
+        // The first second left out: 20 samples, half of them a gram up.
+        const Json& thrust = readings.at("thrust");
+        QVERIFY(near(thrust.at("mean"), 10 * throttle + 0.5));
+        QVERIFY(near(thrust.at("std"), std::sqrt(5.0 / 19)));
+        QCOMPARE(thrust.at("n").get<int>(), 20);
+        const double voltage = 16.8 - 0.05 * throttle / 4;
+        QVERIFY(near(readings.at("voltage").at("mean"), voltage));
+        QVERIFY(near(readings.at("escTemp").at("std"), 0));
+        const Json& motor = readings.at("motorTemp");
+        QVERIFY(motor.at("mean").is_null());
+        QVERIFY(motor.at("std").is_null());
+        QCOMPARE(motor.at("n").get<int>(), 0);
+        QVERIFY(near(step.at("efficiency"), (10 * throttle + 0.5) / (voltage * throttle / 4)));
+    }
+
+    const QStringList fitKeys{"slope", "intercept", "rSquared", "count", "halfWidth95"};
+    const Json& ir = result.at("irFit");
+    QCOMPARE(keysOf(ir), fitKeys);
+    QVERIFY(near(ir.at("slope"), -0.05));
+    QVERIFY(near(ir.at("intercept"), 16.8));
+    QVERIFY(near(ir.at("rSquared"), 1));
+    QCOMPARE(ir.at("count").get<int>(), 3);
+    QVERIFY(near(ir.at("halfWidth95"), 0));
+    const Json& kv = result.at("kvFit");
+    QCOMPARE(keysOf(kv), fitKeys);
+    QVERIFY(near(kv.at("slope"), 1000, 1e-6));
+    QCOMPARE(kv.at("count").get<int>(), 3);
+}
+
+void TestReportCommands::aRunWithoutStepsHasNoneAndNoFits()
+{
+    ReportFolder folder;
+    QVERIFY(folder.isReady());
+    // The KV run holds no samples; the sweep's throttle changes with every sample.
+    for (const char* report : {"kv", "sweep-a-2"}) {
+        Capture capture(S::english(), true);
+        QCOMPARE(stepsReport(folder.path(), QLatin1String(report), QString(), capture.output()),
+                 ReportExit::done);
+        QVERIFY(capture.json() ==
+                (Json{{"steps", Json::array()}, {"irFit", nullptr}, {"kvFit", nullptr}}));
+    }
+    Capture text(S::english(), false);
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("kv"), QString(), text.output()),
+             ReportExit::done);
+    QVERIFY(text.out().startsWith(stepText(S::english(), StepText::noSteps) + u'\n'));
+}
+
+void TestReportCommands::stepsAsTextInBothLanguages()
+{
+    ReportFolder folder;
+    QVERIFY(storeSteppedRun(folder));
+    for (const S* s : {&S::english(), &S::russian()}) {
+        Capture capture(*s, false);
+        QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), QString(), capture.output()),
+                 ReportExit::done);
+        const QStringList lines = capture.outLines();
+        // A header, a line per step, then the two fits.
+        QCOMPARE(lines.size(), 6);
+        QVERIFY2(lines[0].startsWith(seriesAxisTitle(*s, MetricSeries::throttle)),
+                 qPrintable(lines[0]));
+        QVERIFY(lines[0].contains(seriesAxisTitle(*s, MetricSeries::thrust)));
+        // No column for the motor probe, which no step holds.
+        QVERIFY(!lines[0].contains(seriesAxisTitle(*s, MetricSeries::motorTemp)));
+        QVERIFY2(lines[2].contains(QStringLiteral("400.5 ± 0.5")), qPrintable(lines[2]));
+        QVERIFY2(lines[4].startsWith(stepText(*s, StepText::resistanceFit)), qPrintable(lines[4]));
+        QVERIFY2(lines[4].contains(fitEstimateText(*s, {50, 0, 3}, 1, QStringLiteral("mΩ"))),
+                 qPrintable(lines[4]));
+        QVERIFY2(lines[5].startsWith(stepText(*s, StepText::kvFit)), qPrintable(lines[5]));
+        if (s->language() != Language::russian)
+            continue;
+        const QString out = capture.out();
+        for (const StepText english :
+             {StepText::stepStart, StepText::stepEnd, StepText::resistanceFit, StepText::kvFit})
+            QVERIFY2(!out.contains(stepText(S::english(), english)), qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("Thrust")) && !out.contains(QStringLiteral("steps")),
+                 qPrintable(out));
+    }
+}
+
+void TestReportCommands::stepsCsvReadsBack()
+{
+    ReportFolder folder;
+    QVERIFY(storeSteppedRun(folder));
+    const QString path = folder.outside(QStringLiteral("steps.csv"));
+    // In JSON the standard output stays one object; the line about the file goes aside.
+    Capture capture(S::english(), true);
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), path, capture.output()),
+             ReportExit::done);
+    QCOMPARE(capture.json().at("steps").size(), size_t(3));
+    QCOMPARE(capture.err(), wroteFileText(S::english(), path) + u'\n');
+
+    const std::optional<StepsCsvFile> csv = StepsCsvFile::read(path);
+    QVERIFY(csv);
+    QCOMPARE(csv->title, QStringLiteral("Corvane settled steps"));
+    const QMap<QString, QString> facts{
+        {"Program", "Battery IR"},
+        {"Test", "Pack 3"},
+        {"Profile", "2207"},
+        {"Motor KV", "1750"},
+        {"Propeller", "5×4.5, 2 blades"},
+        {"Battery", "6S"},
+        {"Bench", "Rig"},
+        {"Status", "Ran to its end"},
+        {"End reason", "—"},
+        {"Started", formatLocalIsoMicros(testruns::startMicros)},
+    };
+    for (auto fact = facts.begin(); fact != facts.end(); ++fact)
+        QCOMPARE(csv->facts.value(fact.key()), fact.value());
+    QVERIFY(csv->facts.contains(QStringLiteral("App version")));
+
+    QCOMPARE(csv->columns.size(), 4 + 7 * 3 + 1);
+    QCOMPARE(csv->columns.first(), QStringLiteral("Throttle (%)"));
+    QVERIFY(csv->columns.contains(QStringLiteral("Thrust mean (g)")));
+    QVERIFY(csv->columns.contains(QStringLiteral("Voltage std (V)")));
+    QCOMPARE(csv->columns.last(), QStringLiteral("Efficiency (g/W)"));
+    QCOMPARE(csv->rows.size(), size_t(3));
+    for (size_t i = 0; i < csv->rows.size(); ++i) {
+        const double throttle = 20.0 * double(i + 1);
+        QCOMPARE(csv->rows[i].size(), csv->columns.size());
+        QCOMPARE(csv->field(i, QStringLiteral("Throttle (%)")).toDouble(), throttle);
+        QCOMPARE(csv->field(i, QStringLiteral("Settled samples")), QStringLiteral("20"));
+        QCOMPARE(csv->field(i, QStringLiteral("Thrust mean (g)")).toDouble(), 10 * throttle + 0.5);
+        QCOMPARE(csv->field(i, QStringLiteral("Thrust std (g)")),
+                 formatFixed(std::sqrt(5.0 / 19), 3));
+        QCOMPARE(csv->field(i, QStringLiteral("Motor temp mean (°C)")), QString());
+        QCOMPARE(csv->field(i, QStringLiteral("Motor temp n")), QStringLiteral("0"));
+    }
+}
+
+void TestReportCommands::aStepsCsvThatCannotBeWrittenLeavesNothing()
+{
+    ReportFolder folder;
+    QVERIFY(storeSteppedRun(folder));
+    const QStringList before = filesUnder(folder.root());
+    const QString path = folder.outside(QStringLiteral("missing/steps.csv"));
+    Capture capture(S::english(), false);
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), path, capture.output()),
+             ReportExit::fileFailure);
+    // The steps are printed all the same.
+    QCOMPARE(capture.outLines().size(), 6);
+    QVERIFY2(capture.err().startsWith(QStringLiteral("Could not write ") + path),
+             qPrintable(capture.err()));
+    QCOMPARE(filesUnder(folder.root()), before);
 }
 
 QTEST_MAIN(TestReportCommands)

@@ -3,12 +3,14 @@
 #include "cli/reports/report_lookup.h"
 #include "platform/manual_clock.h"
 #include "report_folder_fixture.h"
+#include "support/fifo_probe.h"
 
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::cli;
 using namespace corvane::testreports;
+using corvane::testing::FifoProbe;
 
 class TestReportLookup : public QObject {
     Q_OBJECT
@@ -76,6 +78,16 @@ void TestReportLookup::refusesWhatItCannotFind_data()
         << "{outside}/notes.json" << ReportExit::fileFailure << QStringList{"notes.json"};
     QTest::newRow("file of the wrong shape")
         << "{outside}/array.json" << ReportExit::fileFailure << QStringList{"array.json"};
+    QTest::newRow("named pipe") << "{outside}/pipe.json" << ReportExit::fileFailure
+                                << QStringList{"pipe.json is a named pipe, not a file"};
+    QTest::newRow("device") << "/dev/null" << ReportExit::fileFailure
+                            << QStringList{"/dev/null is a device, not a file"};
+    QTest::newRow("folder") << "{folder}" << ReportExit::fileFailure
+                            << QStringList{"reports is a folder, not a file"};
+    // A run that says it holds 25 million samples in 50 MB, as one-digit timestamps.
+    QTest::newRow("file that would fill memory")
+        << "{outside}/hostile.json" << ReportExit::fileFailure
+        << QStringList{"hostile.json was refused: it holds far more than a run records"};
 }
 
 void TestReportLookup::refusesWhatItCannotFind()
@@ -87,7 +99,12 @@ void TestReportLookup::refusesWhatItCannotFind()
     QVERIFY(folder.isReady());
     QVERIFY(writeBytes(folder.outside(QStringLiteral("notes.json")), "shopping list"));
     QVERIFY(writeBytes(folder.outside(QStringLiteral("array.json")), "[1, 2, 3]"));
+    const FifoProbe pipe(folder.outside(QStringLiteral("pipe.json")));
+    QVERIFY(pipe.isReady());
+    if (report.contains(u"hostile"))
+        QVERIFY(writeBytes(folder.outside(QStringLiteral("hostile.json")), memoryFillingReport()));
     report.replace(QStringLiteral("{outside}"), folder.root());
+    report.replace(QStringLiteral("{folder}"), folder.path());
 
     const ManualClock clock;
     ReportLookup lookup(folder.path(), clock, S::english());
@@ -100,6 +117,7 @@ void TestReportLookup::refusesWhatItCannotFind()
         for (const QString& text : named)
             QVERIFY2(error.message().contains(text), qPrintable(error.message()));
     }
+    QVERIFY(!pipe.wasOpened());
 }
 
 void TestReportLookup::anEmptyFolderSaysSo()

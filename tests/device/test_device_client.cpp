@@ -1,6 +1,7 @@
 #include "device/device_client.h"
 #include "domain/invalid_argument_exception.h"
 #include "fake_transport.h"
+#include "named_commands.h"
 #include "platform/manual_clock.h"
 #include "protocol/bench_refused_exception.h"
 #include "sim/sim_radio.h"
@@ -76,6 +77,12 @@ struct Session {
 
 using AnswerProbe = TaskProbe<std::optional<AckMessage>>;
 
+// A profile message under `name`, told apart from others of that name by its KV.
+QString profileFrame(const QString& name, int kv)
+{
+    return QStringLiteral(R"({"type":"profile","name":"%1","mKV":%2})").arg(name).arg(kv);
+}
+
 } // namespace
 
 class TestDeviceClient : public QObject {
@@ -85,6 +92,9 @@ private slots:
     void opensASessionAndAsksForTheVersion();
     void aFailedConnectionReportsAndPassesTheError();
     void commandsGoOutOneAtATimeInOrder();
+    void motorDownCommandsGoAhead_data();
+    void motorDownCommandsGoAhead();
+    void aMotorDownCommandCutsThePauseShort();
     void answerMatching_data();
     void answerMatching();
     void lateAnswersNeverResolveALaterCommand_data();
@@ -114,6 +124,8 @@ private slots:
     void armedPollingFollowsTheAnalyzerWordOnSamples();
     void armedPollingNeverQueuesASecondStatusRequest();
     void profilesAndVersion();
+    void profileChangesArePublishedAtAPace();
+    void theLastListIsPublishedBeforeTheLinkGoes();
     void unreadableFramesAreSkipped_data();
     void unreadableFramesAreSkipped();
     void setDeviceIdChecksTheRange();
@@ -198,6 +210,77 @@ void TestDeviceClient::commandsGoOutOneAtATimeInOrder()
     QCOMPARE(s.link->commandsWritten().last(), QStringLiteral("reset_esc"));
     QCOMPARE(s.link->writes.last().at("id").get<int>(), 3);
     QVERIFY(!reset.finished());
+}
+
+void TestDeviceClient::motorDownCommandsGoAhead_data()
+{
+    QTest::addColumn<QStringList>("sent");
+    // The first command of the list in flight when the last one is sent.
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<bool>("inFlightGivenUp");
+
+    QTest::newRow("a disarm goes ahead of polls and list requests")
+        << QStringList{"get_status", "get_profile_list", "get_cur_profile", "disarm"}
+        << QStringList{"get_status", "disarm", "get_profile_list", "get_cur_profile"} << true;
+    QTest::newRow("so does the throttle back to idle")
+        << QStringList{"get_profile_list", "get_status", "idle"}
+        << QStringList{"get_profile_list", "idle", "get_status"} << true;
+    QTest::newRow("the motor's own commands keep their order")
+        << QStringList{"get_status", "throttle", "get_cur_profile", "disarm"}
+        << QStringList{"get_status", "throttle", "disarm", "get_cur_profile"} << false;
+    QTest::newRow("an arm in flight is answered first")
+        << QStringList{"arm", "get_status", "disarm"} << QStringList{"arm", "disarm", "get_status"}
+        << false;
+    QTest::newRow("one disarm after another")
+        << QStringList{"get_status", "disarm", "get_cur_profile", "idle", "disarm"}
+        << QStringList{"get_status", "disarm", "idle", "disarm", "get_cur_profile"} << true;
+}
+
+void TestDeviceClient::motorDownCommandsGoAhead()
+{
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, written);
+    QFETCH(bool, inFlightGivenUp);
+
+    Session s;
+    s.passTheVersionRequest();
+    std::vector<std::unique_ptr<AnswerProbe>> probes;
+    for (const QString& name : sent)
+        probes.push_back(std::make_unique<AnswerProbe>(s.client->send(commandNamed(name))));
+    // Given up on at once, or still waiting for its answer.
+    QCOMPARE(probes.front()->finished(), inFlightGivenUp);
+    QCOMPARE(s.link->writes.size(), inFlightGivenUp ? 2 : 1);
+
+    // Every frame answered in its turn; an answer to the one given up on changes nothing.
+    for (qsizetype answered = 0; answered < s.link->writes.size(); ++answered) {
+        const Json frame = s.link->writes.at(answered);
+        s.bench(QStringLiteral(R"({"command":"%1","id":%2,"result":"ok"})")
+                    .arg(QString::fromStdString(frame.at("cmd").get<std::string>()))
+                    .arg(frame.at("id").get<int>()));
+    }
+    QStringList order;
+    for (const Json& frame : s.link->writes)
+        order.append(shortNameOf(frame));
+    QCOMPARE(order, written);
+    for (const auto& probe : probes)
+        QVERIFY(probe->succeeded());
+    if (inFlightGivenUp)
+        QCOMPARE(*probes.front()->value(), std::nullopt);
+}
+
+void TestDeviceClient::aMotorDownCommandCutsThePauseShort()
+{
+    Session s;
+    s.passTheVersionRequest();
+    AnswerProbe silent(s.client->send(TareThrustCommand(), {.spacingMs = 2'000}));
+    AnswerProbe queued(s.client->send(GetStatusCommand()));
+    s.clock.advance(CommandQueue::defaultTimeoutMs + 1'000);
+    QCOMPARE(s.link->commandsWritten(), QStringList{QStringLiteral("tare_thrust")});
+    // In the pause after the silent command: the disarm goes at once, and ahead.
+    AnswerProbe disarm(s.client->send(DisarmCommand()));
+    QVERIFY(silent.finished());
+    QCOMPARE(s.link->commandsWritten(),
+             (QStringList{QStringLiteral("tare_thrust"), QStringLiteral("disarm")}));
 }
 
 void TestDeviceClient::answerMatching_data()
@@ -671,8 +754,8 @@ void TestDeviceClient::armedPollingNeverQueuesASecondStatusRequest()
     // A silent bench: each request waits 5 s, yet only one is ever waiting.
     s.clock.advance(20'000);
     QCOMPARE(s.link->writes.size(), 4);
+    // Nor does the disarm wait for the one in flight.
     AnswerProbe disarm(s.client->send(DisarmCommand()));
-    s.clock.advance(5'100);
     QCOMPARE(s.link->commandsWritten().last(), QStringLiteral("disarm"));
 }
 
@@ -701,6 +784,58 @@ void TestDeviceClient::profilesAndVersion()
 
     s.link->drop();
     QVERIFY(s.client->profiles().isEmpty());
+}
+
+void TestDeviceClient::profileChangesArePublishedAtAPace()
+{
+    Session s;
+    s.passTheVersionRequest();
+    QList<QList<MotorProfile>> published;
+    int changes = 0;
+    QObject::connect(s.client.get(), &DeviceClient::profilesChanged,
+                     [&](const QList<MotorProfile>& list) { published.append(list); });
+    QObject::connect(s.client.get(), &DeviceClient::changed, [&] { ++changes; });
+
+    // The first profile goes out at the end of the turn that brought it, with what came in
+    // that turn.
+    s.bench(profileFrame(QStringLiteral("A"), 1));
+    s.bench(profileFrame(QStringLiteral("B"), 1));
+    QVERIFY(published.isEmpty());
+    s.clock.runDue();
+    QCOMPARE(published.size(), 1);
+    QCOMPARE(published.last().size(), 2);
+
+    // Two seconds of changes, one a millisecond: published four times a second.
+    changes = 0;
+    for (int kv = 2; kv <= 2'001; ++kv) {
+        s.bench(profileFrame(kv % 2 ? QStringLiteral("A") : QStringLiteral("B"), kv));
+        s.clock.advance(1);
+    }
+    s.clock.advance(DeviceClient::profilesPublishPeriodMs);
+    const qsizetype paced = 2'000 / DeviceClient::profilesPublishPeriodMs;
+    QCOMPARE(published.size(), 1 + paced);
+    QCOMPARE(changes, int(paced));
+    QCOMPARE(published.last(), s.client->profiles());
+    QCOMPARE(s.client->profiles().last().kv, QStringLiteral("2001"));
+}
+
+void TestDeviceClient::theLastListIsPublishedBeforeTheLinkGoes()
+{
+    Session s;
+    QList<QList<MotorProfile>> published;
+    QObject::connect(s.client.get(), &DeviceClient::profilesChanged,
+                     [&](const QList<MotorProfile>& list) { published.append(list); });
+    s.bench(profileFrame(QStringLiteral("A"), 1));
+    s.clock.runDue();
+    s.bench(profileFrame(QStringLiteral("B"), 1));
+    QCOMPARE(published.size(), 1);
+
+    s.link->drop();
+    QCOMPARE(published.size(), 2);
+    QCOMPARE(published.last().size(), 2);
+    QVERIFY(s.client->profiles().isEmpty());
+    s.clock.advance(1'000);
+    QCOMPARE(published.size(), 2);
 }
 
 void TestDeviceClient::unreadableFramesAreSkipped_data()

@@ -78,6 +78,7 @@ private slots:
     void endReasonIsWrittenOnlyWhenThereIsOne();
     void endReasonReading_data();
     void endReasonReading();
+    void endLimitRoundTripsAndOlderFilesReadAsBefore();
     void numbersOfAnySize();
     void profiles();
     void csv();
@@ -351,6 +352,35 @@ void TestAnalysisRun::endReasonReading_data()
                                   << std::optional<RunEndReason>();
     QTest::newRow("not a text") << R"(,"endReason":1)" << std::optional<RunEndReason>();
     QTest::newRow("null") << R"(,"endReason":null)" << std::optional<RunEndReason>();
+    for (const RunEndReason known : allRunEndReasons)
+        QTest::addRow("%s", qPrintable(runEndReasonName(known)))
+            << QStringLiteral(R"(,"endReason":"%1")").arg(runEndReasonName(known))
+            << std::optional(known);
+}
+
+void TestAnalysisRun::endLimitRoundTripsAndOlderFilesReadAsBefore()
+{
+    AnalysisRun run(AnalyzeMode::sweep, 1'741'338'303'120'456, QStringLiteral("Rig"),
+                    QStringLiteral("cut"), ParamValues(), std::nullopt);
+    run.addSample(TelemetryData{.current = 9.2}, 1.0, 40);
+    run.setEndReason(RunEndReason::benchLimitCut);
+    run.setEndLimit(RunEndLimit{LimitCode::current, 8.0, 9.2, 1.0});
+    const std::string text = run.toJsonText();
+    QVERIFY(text.find(R"("endReason":"bench_limit_cut","endLimit":{"limit":"current",)"
+                      R"("value":8.0,"reading":9.2,"atSeconds":1.0},"params":)") !=
+            std::string::npos);
+    const AnalysisRun back = readRun(text.c_str());
+    QCOMPARE(back.endLimit(), run.endLimit());
+    QCOMPARE(back, run);
+    // The journal's header carries it too, so a recovered run keeps why it stopped.
+    QCOMPARE(AnalysisRun::fromJson(run.toJson(false))->endLimit(), run.endLimit());
+
+    // Without the key, or with one this version cannot read, a file reads as before.
+    run.setEndLimit(std::nullopt);
+    QVERIFY(run.toJsonText().find("endLimit") == std::string::npos);
+    const std::string odd = std::string(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03",)") +
+                            R"("endLimit":{"limit":"voltage"},"timestamps":[0.0]})";
+    QCOMPARE(readRun(odd.c_str()).endLimit(), std::nullopt);
 }
 
 void TestAnalysisRun::endReasonReading()

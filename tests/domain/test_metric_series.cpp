@@ -23,13 +23,13 @@ void TestMetricSeries::attributes()
 {
     const MetricSeriesAttributes& rpm = attributesOf(MetricSeries::rpm);
     QCOMPARE(rpm.axisName, QStringLiteral("Speed"));
-    QCOMPARE(rpm.unit, QStringLiteral("rpm"));
+    QCOMPARE(rpm.unit, Unit::rpm);
     QCOMPARE(rpm.color, quint32(0x009253));
     QCOMPARE(rpm.decimals, 0);
     QCOMPARE(rpm.noise, 120.0);
     QCOMPARE(rpm.warnAbove, std::nullopt);
     const MetricSeriesAttributes& escTemp = attributesOf(MetricSeries::escTemp);
-    QCOMPARE(escTemp.unit, QStringLiteral("°C"));
+    QCOMPARE(escTemp.unit, Unit::celsius);
     QCOMPARE(escTemp.warnAbove, std::optional(70.0));
     QCOMPARE(attributesOf(MetricSeries::motorTemp).color, quint32(0xB36300));
     QCOMPARE(attributesOf(MetricSeries::throttle).color, quint32(0x6965E6));

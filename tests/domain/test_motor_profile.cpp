@@ -110,6 +110,8 @@ private slots:
     void differencesFrom();
     void kvValue_data();
     void kvValue();
+    void knownKv_data();
+    void knownKv();
     void summary_data();
     void summary();
     void nameChecks_data();
@@ -540,6 +542,29 @@ void TestMotorProfile::kvValue()
     QFETCH(QString, kv);
     QFETCH(std::optional<qint64>, expected);
     QCOMPARE(profileWith([&](MotorProfile& p) { p.kv = kv; }).kvValue(), expected);
+}
+
+void TestMotorProfile::knownKv_data()
+{
+    QTest::addColumn<QString>("kv");
+    QTest::addColumn<std::optional<qint64>>("expected");
+
+    const std::optional<qint64> none;
+    QTest::newRow("digits") << "2300" << std::optional<qint64>(2300);
+    QTest::newRow("unit after") << "2300KV" << std::optional<qint64>(2300);
+    QTest::newRow("one") << "1" << std::optional<qint64>(1);
+    // What the wire sends for a KV never given.
+    QTest::newRow("zero") << "0" << none;
+    QTest::newRow("zeros") << "000" << none;
+    QTest::newRow("no digits") << "kv" << none;
+    QTest::newRow("empty") << "" << none;
+}
+
+void TestMotorProfile::knownKv()
+{
+    QFETCH(QString, kv);
+    QFETCH(std::optional<qint64>, expected);
+    QCOMPARE(profileWith([&](MotorProfile& p) { p.kv = kv; }).knownKv(), expected);
 }
 
 void TestMotorProfile::summary_data()

@@ -93,13 +93,17 @@ void TestProfileInsight::factsOf2300KvOn6S()
     const ProfileInsight insight = ProfileInsight::of(profile);
     QCOMPARE(insight.facts.size(), size_t(4));
     QStringList keys;
+    std::vector<Unit> units;
     for (const RunFigure& fact : insight.facts) {
         keys << fact.key;
-        QVERIFY(fact.unit.isEmpty());
+        units.push_back(fact.unit);
         QCOMPARE(fact.trend, FigureTrend::neutral);
         QVERIFY(fact.labelArgs.empty());
     }
     QCOMPARE(keys, QStringList({"pack_voltage", "free_speed", "tip_speed", "disc_area"}));
+    // The unit lets the window write each fact in the operator's language.
+    QVERIFY(units == std::vector<Unit>(
+                         {Unit::volt, Unit::rpm, Unit::metrePerSecond, Unit::squareCentimetre}));
 
     const RunFigure& pack = factOf(insight, "pack_voltage");
     QCOMPARE(pack.label, QStringLiteral("Pack voltage"));

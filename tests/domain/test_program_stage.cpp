@@ -20,7 +20,7 @@ void TestProgramStage::firstMatchingRuleWins_data()
     QTest::addColumn<ProgramStageFacts>("facts");
     QTest::addColumn<ProgramStage>("stage");
 
-    const ProgramStageFacts ready{.connected = true, .profileActive = true};
+    const ProgramStageFacts ready{};
     const auto with = [&](auto change) {
         ProgramStageFacts facts = ready;
         change(facts);
@@ -33,13 +33,13 @@ void TestProgramStage::firstMatchingRuleWins_data()
     QTest::newRow("paused outranks running")
         << with([](auto& f) { f.programPaused = f.programRunning = true; }) << ProgramStage::paused;
     QTest::newRow("running while disconnected")
-        << with([](auto& f) { f.programRunning = true, f.connected = false; })
+        << with([](auto& f) { f.programRunning = true, f.blocker = BenchBlock::notConnected; })
         << ProgramStage::running;
     QTest::newRow("running outranks an ended task")
         << with([&](auto& f) { f.programRunning = true, f.task = sweepStopped; })
         << ProgramStage::running;
     QTest::newRow("finished task, even when blocked")
-        << with([&](auto& f) { f.task = sweepFinished, f.connected = false; })
+        << with([&](auto& f) { f.task = sweepFinished, f.blocker = BenchBlock::notConnected; })
         << ProgramStage::finished;
     QTest::newRow("stopped task") << with([&](auto& f) { f.task = sweepStopped; })
                                   << ProgramStage::aborted;
@@ -49,14 +49,12 @@ void TestProgramStage::firstMatchingRuleWins_data()
     QTest::newRow("manual session ended") << with([](auto& f) {
         f.task = ProgramStageTask{AnalyzeMode::manual, RunTaskStatus::stopped};
     }) << ProgramStage::ready;
-    QTest::newRow("not connected")
-        << with([](auto& f) { f.connected = false; }) << ProgramStage::blocked;
-    QTest::newRow("firmware upload")
-        << with([](auto& f) { f.firmwareUploadBusy = true; }) << ProgramStage::blocked;
-    QTest::newRow("no active profile")
-        << with([](auto& f) { f.profileActive = false; }) << ProgramStage::blocked;
-    QTest::newRow("program has issues")
-        << with([](auto& f) { f.programHasIssues = true; }) << ProgramStage::blocked;
+    QTest::newRow("blocked") << with([](auto& f) { f.blocker = BenchBlock::programIssues; })
+                             << ProgramStage::blocked;
+    QTest::newRow("blocked, a manual session ended") << with([](auto& f) {
+        f.task = ProgramStageTask{AnalyzeMode::manual, RunTaskStatus::finished};
+        f.blocker = BenchBlock::benchFault;
+    }) << ProgramStage::blocked;
 }
 
 void TestProgramStage::firstMatchingRuleWins()

@@ -97,7 +97,7 @@ void TestRunAnalysis::batteryOfExactly25Milliohms()
     const RunFigure* loss = find(analysis, "internal_loss");
     QCOMPARE(loss->label, QStringLiteral("Loss at 30.0 A"));
     QCOMPARE(loss->display, QStringLiteral("22.5 W"));
-    QCOMPARE(loss->unit, QStringLiteral("W"));
+    QCOMPARE(unitSymbol(loss->unit), QStringLiteral("W"));
     QCOMPARE(loss->note, QStringLiteral("Burnt inside the pack, not by the motor"));
 }
 
@@ -115,7 +115,7 @@ void TestRunAnalysis::batteryWhoseVoltageRisesWithCurrent()
     QCOMPARE(analysis.figures[0].note,
              QStringLiteral("Needs voltage sag across a spread of current"));
     QCOMPARE(analysis.figures[0].noteKey, QStringLiteral("needs_voltage_sag"));
-    QCOMPARE(analysis.figures[0].unit, QStringLiteral("mΩ"));
+    QCOMPARE(unitSymbol(analysis.figures[0].unit), QStringLiteral("mΩ"));
 }
 
 void TestRunAnalysis::motorOfExactly1900KvUnloaded()
@@ -186,7 +186,7 @@ void TestRunAnalysis::sweep()
     QCOMPARE(find(analysis, "max_power")->display, QStringLiteral("350 W"));
     QCOMPARE(find(analysis, "max_current")->display, QStringLiteral("21.26 A"));
     QCOMPARE(find(analysis, "max_rpm")->display, QStringLiteral("21500"));
-    QCOMPARE(find(analysis, "max_rpm")->unit, QStringLiteral("RPM"));
+    QCOMPARE(unitSymbol(find(analysis, "max_rpm")->unit), QStringLiteral("RPM"));
     const RunFigure* peak = find(analysis, "peak_efficiency");
     QCOMPARE(peak->display, QStringLiteral("5.00 g/W"));
     QCOMPARE(peak->note, QStringLiteral("At 20 % throttle"));
@@ -334,7 +334,7 @@ void TestRunAnalysis::enduranceHold()
     QCOMPARE(analysis.headline->key, QStringLiteral("thrust_hold"));
     QCOMPARE(analysis.headline->display, display);
     QCOMPARE(analysis.headline->noteKey, noteKey);
-    QCOMPARE(analysis.headline->unit, QStringLiteral("%"));
+    QCOMPARE(unitSymbol(analysis.headline->unit), QStringLiteral("%"));
 }
 
 void TestRunAnalysis::enduranceWhoseStartReadsNoThrust()

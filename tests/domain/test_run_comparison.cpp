@@ -9,6 +9,7 @@ using namespace corvane::testruns;
 
 Q_DECLARE_METATYPE(corvane::FigureTrend)
 Q_DECLARE_METATYPE(corvane::DeltaVerdict)
+Q_DECLARE_METATYPE(corvane::Unit)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -95,7 +96,7 @@ void TestRunComparison::verdicts_data()
     QTest::addColumn<FigureTrend>("trend");
     QTest::addColumn<std::optional<double>>("valueA");
     QTest::addColumn<std::optional<double>>("valueB");
-    QTest::addColumn<QString>("unit");
+    QTest::addColumn<Unit>("unit");
     QTest::addColumn<std::optional<QString>>("changeText");
     QTest::addColumn<std::optional<QString>>("relativeText");
     QTest::addColumn<DeltaVerdict>("verdict");
@@ -103,35 +104,35 @@ void TestRunComparison::verdicts_data()
                neutral = FigureTrend::neutral;
     const auto text = [](const char* value) { return std::optional<QString>(value); };
     const auto value = [](double number) { return std::optional<double>(number); };
-    QTest::newRow("within 1 %") << higher << value(1000) << value(1005) << "g" << text("+5.00 g")
-                                << text("+0.5 %") << DeltaVerdict::same;
-    QTest::newRow("higher and better") << higher << value(1000) << value(1020) << "g"
+    QTest::newRow("within 1 %") << higher << value(1000) << value(1005) << Unit::gram
+                                << text("+5.00 g") << text("+0.5 %") << DeltaVerdict::same;
+    QTest::newRow("higher and better") << higher << value(1000) << value(1020) << Unit::gram
                                        << text("+20.0 g") << text("+2.0 %") << DeltaVerdict::better;
-    QTest::newRow("higher and worse") << higher << value(1020) << value(1000) << "g"
+    QTest::newRow("higher and worse") << higher << value(1020) << value(1000) << Unit::gram
                                       << text("−20.0 g") << text("−2.0 %") << DeltaVerdict::worse;
-    QTest::newRow("lower and better") << lower << value(50) << value(40) << "" << text("−10.0")
-                                      << text("−20.0 %") << DeltaVerdict::better;
-    QTest::newRow("lower and worse") << lower << value(40) << value(50) << "°C" << text("+10.0 °C")
-                                     << text("+25.0 %") << DeltaVerdict::worse;
+    QTest::newRow("lower and better") << lower << value(50) << value(40) << Unit::none
+                                      << text("−10.0") << text("−20.0 %") << DeltaVerdict::better;
+    QTest::newRow("lower and worse") << lower << value(40) << value(50) << Unit::celsius
+                                     << text("+10.0 °C") << text("+25.0 %") << DeltaVerdict::worse;
     QTest::newRow("no better direction")
-        << neutral << value(5) << value(6) << "s" << text("+1.00 s") << text("+20.0 %")
+        << neutral << value(5) << value(6) << Unit::second << text("+1.00 s") << text("+20.0 %")
         << DeltaVerdict::moved;
-    QTest::newRow("unchanged, neutral") << neutral << value(5) << value(5) << "s" << text("+0.00 s")
-                                        << text("+0.0 %") << DeltaVerdict::same;
-    QTest::newRow("from zero, up") << higher << value(0) << value(0.001) << "g" << text("+0.00 g")
-                                   << noText << DeltaVerdict::better;
+    QTest::newRow("unchanged, neutral") << neutral << value(5) << value(5) << Unit::second
+                                        << text("+0.00 s") << text("+0.0 %") << DeltaVerdict::same;
+    QTest::newRow("from zero, up") << higher << value(0) << value(0.001) << Unit::gram
+                                   << text("+0.00 g") << noText << DeltaVerdict::better;
     QTest::newRow("from zero, up, lower is better")
-        << lower << value(0) << value(0.001) << "V" << text("+0.00 V") << noText
+        << lower << value(0) << value(0.001) << Unit::volt << text("+0.00 V") << noText
         << DeltaVerdict::worse;
-    QTest::newRow("zero to zero") << higher << value(0) << value(0) << "g" << text("+0.00 g")
+    QTest::newRow("zero to zero") << higher << value(0) << value(0) << Unit::gram << text("+0.00 g")
                                   << noText << DeltaVerdict::same;
     QTest::newRow("negative reference")
-        << higher << value(-100) << value(-90) << "g" << text("+10.0 g") << text("+10.0 %")
+        << higher << value(-100) << value(-90) << Unit::gram << text("+10.0 g") << text("+10.0 %")
         << DeltaVerdict::better;
     QTest::newRow("only b has it")
-        << higher << none << value(3) << "g" << noText << noText << DeltaVerdict::unknown;
+        << higher << none << value(3) << Unit::gram << noText << noText << DeltaVerdict::unknown;
     QTest::newRow("only a has it")
-        << lower << value(3) << none << "g" << noText << noText << DeltaVerdict::unknown;
+        << lower << value(3) << none << Unit::gram << noText << noText << DeltaVerdict::unknown;
 }
 
 void TestRunComparison::verdicts()
@@ -139,7 +140,7 @@ void TestRunComparison::verdicts()
     QFETCH(FigureTrend, trend);
     QFETCH(std::optional<double>, valueA);
     QFETCH(std::optional<double>, valueB);
-    QFETCH(QString, unit);
+    QFETCH(Unit, unit);
     QFETCH(std::optional<QString>, changeText);
     QFETCH(std::optional<QString>, relativeText);
     QFETCH(DeltaVerdict, verdict);
@@ -207,7 +208,7 @@ void TestRunComparison::figuresOfBothRuns()
     const FigureDelta& efficiency = deltaOf(deltas, "peak_efficiency");
     QCOMPARE(efficiency.displayA, QStringLiteral("—"));
     QCOMPARE(efficiency.displayB, QStringLiteral("10.20 g/W"));
-    QCOMPARE(efficiency.unit, QStringLiteral("g/W"));
+    QCOMPARE(unitSymbol(efficiency.unit), QStringLiteral("g/W"));
     QCOMPARE(efficiency.trend, FigureTrend::higherIsBetter);
     QCOMPARE(efficiency.changeText(), noText);
     QCOMPARE(efficiency.verdict(), DeltaVerdict::unknown);

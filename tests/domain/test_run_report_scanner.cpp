@@ -1,4 +1,9 @@
 #include "domain/analysis_run.h"
+#include "domain/run_report_scanner.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 #include <QTest>
 
@@ -38,6 +43,88 @@ Read throughTheScanner(const std::string& text)
 
 const QString head = QStringLiteral(R"("mode":"ir","startTime":"2025-03-07T10:05:03.120")");
 
+// `count` copies of `element`, comma-separated.
+std::string listOf(std::string_view element, size_t count)
+{
+    std::string list;
+    list.reserve(count * (element.size() + 1) + 2);
+    list += '[';
+    for (size_t i = 0; i < count; ++i) {
+        list += element;
+        list += ',';
+    }
+    list.back() = ']';
+    return list;
+}
+
+// The shapes a file made to fill memory takes.
+enum class Shape {
+    oneHugeColumn,     // one column of `element`s, the others one entry
+    everyColumnHuge,   // every column of `element`s, as long as each other
+    speedsPastSamples, // one timestamp, a speed column of `element`s
+    hugeMemberNoRunReads,
+    nestedMemberNoRunReads,
+    hugeTestName,
+    wrongElementFirst, // a list first, then a column of `element`s
+};
+
+constexpr size_t hostileFileBytes = 50'000'000;
+constexpr std::array<std::string_view, 9> columns{"timestamps", "throttle", "voltage",
+                                                  "current",    "power",    "rpm",
+                                                  "thrust",     "escTemp",  "motorTemp"};
+
+// A report of a little under 50 MB of the given shape, and how many `element`s its long
+// list holds.
+struct HostileReport {
+    std::string text;
+    size_t entries = 0;
+};
+
+HostileReport hostileReport(Shape shape, std::string_view element)
+{
+    std::string text = "{" + head.toStdString();
+    // Left for the members around the long list.
+    constexpr size_t slack = 200;
+    const size_t room = hostileFileBytes - text.size() - slack;
+    const size_t entries = element.empty() ? 0 : room / (element.size() + 1);
+    switch (shape) {
+    case Shape::oneHugeColumn:
+        text += ",\"timestamps\":" + listOf(element, entries);
+        for (size_t i = 1; i < columns.size(); ++i)
+            text += ",\"" + std::string(columns[i]) + "\":[" + std::string(element) + "]";
+        break;
+    case Shape::everyColumnHuge:
+        for (const std::string_view column : columns)
+            text += ",\"" + std::string(column) + "\":" + listOf(element, entries / columns.size());
+        break;
+    case Shape::speedsPastSamples:
+        text += ",\"timestamps\":[0.0],\"rpm\":" + listOf(element, entries);
+        break;
+    case Shape::hugeMemberNoRunReads:
+        text += ",\"notes\":" + listOf(element, entries);
+        break;
+    case Shape::nestedMemberNoRunReads:
+        text += ",\"notes\":" + std::string(room / 2, '[') + std::string(room / 2, ']');
+        break;
+    case Shape::hugeTestName:
+        text += ",\"name\":\"" + std::string(room, 'x') + "\"";
+        break;
+    case Shape::wrongElementFirst:
+        text += ",\"voltage\":[[]," + listOf(element, entries).substr(1);
+        break;
+    }
+    return {text + "}", entries};
+}
+
+const std::array<std::string_view, 3> headerKeys{"mode", "startTime", "name"};
+
+// A column `surplus` entries longer than the run's two samples.
+QString columnPastTheSamples(size_t surplus)
+{
+    return QStringLiteral("{") + head + QStringLiteral(",\"timestamps\":[0,1],\"thrust\":") +
+           QString::fromStdString(listOf("1.5", 2 + surplus)) + QStringLiteral("}");
+}
+
 } // namespace
 
 class TestRunReportScanner : public QObject {
@@ -46,6 +133,8 @@ class TestRunReportScanner : public QObject {
 private slots:
     void readsAsTheLibraryDoes_data();
     void readsAsTheLibraryDoes();
+    void hostileFilesStayWithinThreeTimesTheirSize_data();
+    void hostileFilesStayWithinThreeTimesTheirSize();
 };
 
 void TestRunReportScanner::readsAsTheLibraryDoes_data()
@@ -127,6 +216,18 @@ void TestRunReportScanner::readsAsTheLibraryDoes_data()
     QTest::newRow("empty text") << QString() << error;
     QTest::newRow("nested header")
         << withHead(R"(,"profile":{"name":"x","a":[1,{"b":[]}]}})") << run;
+    QTest::newRow("byte order mark")
+        << QStringLiteral("\uFEFF{") + head + QStringLiteral(R"(,"thrust":[1.5]})") << run;
+    QTest::newRow("byte order mark on a list") << QStringLiteral("\uFEFF[1]") << notARun;
+    QTest::newRow("members no run reads")
+        << withHead(R"(,"notes":[1,[2,{"a":"]"}]],"more":{"x":null}})") << run;
+    QTest::newRow("broken member no run reads") << withHead(R"(,"notes":[1,}})") << error;
+    QTest::newRow("escaped column key before the plain one")
+        << withHead(R"(,"volt\u0061ge":[7.5],"voltage":[1,2]})") << run;
+    QTest::newRow("escaped header key") << withHead(R"(,"n\u0061me":"Prop A"})") << run;
+    QTest::newRow("column a thousand entries past its samples")
+        << columnPastTheSamples(1000) << run;
+    QTest::newRow("column further past its samples") << columnPastTheSamples(1001) << error;
 }
 
 void TestRunReportScanner::readsAsTheLibraryDoes()
@@ -139,6 +240,74 @@ void TestRunReportScanner::readsAsTheLibraryDoes()
     QCOMPARE(int(reference.outcome), outcome);
     QCOMPARE(int(fast.outcome), outcome);
     QCOMPARE(fast.rewritten, reference.rewritten);
+}
+
+void TestRunReportScanner::hostileFilesStayWithinThreeTimesTheirSize_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("scanRefuses");
+    QTest::addColumn<QString>("run"); // what reading it as a run gives: "run", "refused", "error"
+
+    QTest::newRow("one column of one-digit integers")
+        << int(Shape::oneHugeColumn) << QByteArray("0") << true << "refused";
+    QTest::newRow("every column of one-digit integers")
+        << int(Shape::everyColumnHuge) << QByteArray("0") << true << "refused";
+    QTest::newRow("one column of whole reals")
+        << int(Shape::oneHugeColumn) << QByteArray("0.0") << false << "run";
+    QTest::newRow("every column of whole reals")
+        << int(Shape::everyColumnHuge) << QByteArray("0.0") << false << "run";
+    QTest::newRow("speeds far past one sample")
+        << int(Shape::speedsPastSamples) << QByteArray("10") << false << "refused";
+    QTest::newRow("a list no run reads")
+        << int(Shape::hugeMemberNoRunReads) << QByteArray("0") << false << "run";
+    QTest::newRow("nested lists no run reads")
+        << int(Shape::nestedMemberNoRunReads) << QByteArray() << false << "run";
+    QTest::newRow("a test name of 50 MB")
+        << int(Shape::hugeTestName) << QByteArray() << true << "refused";
+    QTest::newRow("a list first in a long column")
+        << int(Shape::wrongElementFirst) << QByteArray("0") << false << "error";
+}
+
+void TestRunReportScanner::hostileFilesStayWithinThreeTimesTheirSize()
+{
+    QFETCH(int, shape);
+    QFETCH(QByteArray, element);
+    QFETCH(bool, scanRefuses);
+    QFETCH(QString, run);
+    const HostileReport report = hostileReport(Shape(shape), element.toStdString());
+    const std::string& text = report.text;
+    QVERIFY(text.size() <= hostileFileBytes && text.size() > hostileFileBytes - 1000);
+
+    // What the scanner reserves is what a file can make the reader hold.
+    try {
+        const std::optional<RunReportScanner::Result> scanned =
+            RunReportScanner::scan(text, headerKeys);
+        QVERIFY(scanned);
+        const size_t held = scanned->samples.memoryBytes();
+        QVERIFY2(held <= 3 * text.size(), qPrintable(QString::number(held)));
+        QVERIFY(!scanRefuses);
+        QVERIFY(scanned->header.dump().size() < 200);
+    } catch (const RunRefusedException& refused) {
+        QVERIFY2(scanRefuses, qPrintable(refused.message()));
+    }
+
+    QString outcome;
+    std::optional<AnalysisRun> read;
+    try {
+        read = AnalysisRun::fromJsonText(text);
+        outcome = QStringLiteral("run");
+    } catch (const RunRefusedException&) {
+        outcome = QStringLiteral("refused");
+    } catch (const RunFormatException&) {
+        outcome = QStringLiteral("error");
+    }
+    QCOMPARE(outcome, run);
+    // Read whole: every sample the file holds.
+    if (read && Shape(shape) == Shape::oneHugeColumn)
+        QCOMPARE(read->samples().count(), report.entries);
+    if (read && Shape(shape) == Shape::everyColumnHuge)
+        QCOMPARE(read->samples().motorTemp.size(), report.entries / columns.size());
 }
 
 QTEST_GUILESS_MAIN(TestRunReportScanner)

@@ -133,7 +133,7 @@ void TestTestHistory::traceDescribedByItsOldestRun()
         AnalyzeMode::ir, {batteryRun(startMicros + hour, 20.0), batteryRun(startMicros, 30.0)});
     const FigureTrace& sag = traceOf(history, "sag");
     QCOMPARE(sag.label, QStringLiteral("Sag at 30.0 A"));
-    QCOMPARE(sag.unit, QStringLiteral("V"));
+    QCOMPARE(unitSymbol(sag.unit), QStringLiteral("V"));
     QCOMPARE(sag.trend, FigureTrend::lowerIsBetter);
     QCOMPARE(sag.readings.size(), size_t(2));
     QCOMPARE(sag.last().display, QStringLiteral("0.40 V"));

@@ -101,8 +101,16 @@ void TestBenchTexts::lockReasons()
     const auto expect = [](const QString& text) {
         return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     };
-    QCOMPARE(benchLockReason(S::english(), armed, passthrough, recording, ota), expect(english));
-    QCOMPARE(benchLockReason(S::russian(), armed, passthrough, recording, ota), expect(russian));
+    // The lock is the state's verdict for the settings, said in words.
+    const std::optional<BenchBlock> block =
+        benchBlockOf(BenchBlockFacts{.connected = true,
+                                     .firmwareUploadBusy = ota,
+                                     .escPassthrough = passthrough,
+                                     .recording = recording,
+                                     .armed = armed},
+                     BenchUse::settings);
+    QCOMPARE(benchLockText(S::english(), block), expect(english));
+    QCOMPARE(benchLockText(S::russian(), block), expect(russian));
 }
 
 QTEST_GUILESS_MAIN(TestBenchTexts)

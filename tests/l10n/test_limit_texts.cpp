@@ -21,6 +21,8 @@ private slots:
     void everyCodeNamesItsOwnSeries();
     void cutText_data();
     void cutText();
+    void endText_data();
+    void endText();
 };
 
 void TestLimitTexts::series_data()
@@ -105,6 +107,58 @@ void TestLimitTexts::cutText()
     QFETCH(std::optional<QString>, russian);
     QCOMPARE(limitCutText(S::english(), word), english);
     QCOMPARE(limitCutText(S::russian(), word), russian);
+}
+
+Q_DECLARE_METATYPE(std::optional<corvane::RunEndReason>)
+Q_DECLARE_METATYPE(std::optional<corvane::RunEndLimit>)
+
+void TestLimitTexts::endText_data()
+{
+    QTest::addColumn<std::optional<RunEndReason>>("reason");
+    QTest::addColumn<std::optional<RunEndLimit>>("limit");
+    QTest::addColumn<std::optional<QString>>("english");
+    QTest::addColumn<std::optional<QString>>("russian");
+    const std::optional<QString> none;
+    const RunEndLimit hot{LimitCode::escTemp, 30.0, 31.42, 75.0};
+    const RunEndLimit fast{LimitCode::rpm, std::nullopt, 41250.0, 3.25};
+
+    QTest::newRow("no reason") << std::optional<RunEndReason>() << std::optional(hot) << none
+                               << none;
+    QTest::newRow("the runner's cut")
+        << std::optional(RunEndReason::limitCut) << std::optional(hot)
+        << std::optional<QString>("Stopped: ESC temp went past the limit set for this device "
+                                  "(limit 30.0 °C, last reading 31.4 °C, at 1 m 15 s)")
+        << std::optional<QString>("Остановлено: Темп. ESC — выход за предел, заданный для этого "
+                                  "устройства (предел 30.0 °C, последнее показание 31.4 °C, на "
+                                  "1 м 15 с)");
+    // A limit the profile did not set reads as a dash, never as zero.
+    QTest::newRow("the bench's cut")
+        << std::optional(RunEndReason::benchLimitCut) << std::optional(fast)
+        << std::optional<QString>("Stopped: Speed went past the limit set for this device and the "
+                                  "bench put the motor down itself (limit —, last reading 41250 "
+                                  "rpm, at 3.3 s)")
+        << std::optional<QString>("Остановлено: Обороты — выход за предел, заданный для этого "
+                                  "устройства, и стенд сам остановил мотор (предел —, последнее "
+                                  "показание 41250 об/мин, на 3.3 с)");
+    QTest::newRow("the bench's cut naming no limit")
+        << std::optional(RunEndReason::benchLimitCut) << std::optional<RunEndLimit>()
+        << std::optional<QString>("Stopped: the bench put the motor down at a limit")
+        << std::optional<QString>("Остановлено: стенд сам остановил мотор по пределу");
+    QTest::newRow("a fault") << std::optional(RunEndReason::benchFault)
+                             << std::optional<RunEndLimit>()
+                             << std::optional<QString>("Stopped: the bench reported a fault")
+                             << std::optional<QString>(
+                                    "Остановлено: стенд сообщил о неисправности");
+}
+
+void TestLimitTexts::endText()
+{
+    QFETCH(std::optional<RunEndReason>, reason);
+    QFETCH(std::optional<RunEndLimit>, limit);
+    QFETCH(std::optional<QString>, english);
+    QFETCH(std::optional<QString>, russian);
+    QCOMPARE(runEndText(S::english(), reason, limit), english);
+    QCOMPARE(runEndText(S::russian(), reason, limit), russian);
 }
 
 QTEST_GUILESS_MAIN(TestLimitTexts)

@@ -59,9 +59,13 @@ void TestProfileTexts::fieldErrors()
 
 void TestProfileTexts::labelsAndUnits()
 {
+    // The editor's English units, field by field.
+    const QStringList units{"rpm/V", "",  "in", "in", "",   "S", "raw",
+                            "rpm",   "A", "g",  "°C", "°C", "ms"};
+    QCOMPARE(qsizetype(ProfileField::all().size()), units.size());
     for (const ProfileField* field : ProfileField::all()) {
         QCOMPARE(fieldLabel(S::english(), *field), QString::fromUtf8(field->label));
-        QCOMPARE(fieldUnit(S::english(), *field), QString::fromUtf8(field->unit));
+        QCOMPARE(fieldUnit(S::english(), *field), units.at(field->index));
         QVERIFY2(fieldLabel(S::russian(), *field) != fieldLabel(S::english(), *field), field->name);
     }
     QCOMPARE(fieldLabel(S::russian(), ProfileField::maxRpm), QStringLiteral("Макс. обороты"));

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,7 +78,12 @@ private slots:
     void framesAreSplitToTheLink();
     void wireFaults();
     void silentAndLateAnswers();
+    void droppedCommandIsNeitherAnsweredNorCarriedOut();
+    void answersWithoutStatusWords();
+    void sensorFailsMidRun();
     void linkDropsAtTheChosenMoment();
+    void profileFlood_data();
+    void profileFlood();
 };
 
 void TestVirtualBench::defaultBenchIsFoundConnectedAndDriven()
@@ -690,6 +696,51 @@ void TestVirtualBench::silentAndLateAnswers()
     QVERIFY(session.lastWords().analizerHas(AnalizerStatus::Hx711TareOk));
 }
 
+void TestVirtualBench::droppedCommandIsNeitherAnsweredNorCarriedOut()
+{
+    VirtualBenchConfig config;
+    config.faults.droppedCommands = {QStringLiteral("disarm")};
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.send(ArmCommand());
+    session.run(200);
+    QVERIFY(session.bench->firmware().motor().isArmed());
+    const qint64 disarm = session.send(DisarmCommand());
+    session.run(10'000);
+    QVERIFY(session.answersTo(disarm).isEmpty());
+    QVERIFY(session.bench->firmware().motor().isArmed());
+}
+
+void TestVirtualBench::answersWithoutStatusWords()
+{
+    VirtualBenchConfig config;
+    config.answersCarryStatusWords = false;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    const qint64 arm = session.send(ArmCommand());
+    session.run(50);
+    const QList<AckMessage> answers = session.answersTo(arm);
+    QCOMPARE(answers.size(), 1);
+    QVERIFY(!answers.front().carried.any());
+    // Carried out all the same: the next sample says armed.
+    session.run(200);
+    QVERIFY(session.lastWords().analizerHas(AnalizerStatus::MotorArmed));
+}
+
+void TestVirtualBench::sensorFailsMidRun()
+{
+    VirtualBenchConfig config;
+    config.faults.sensorFailsAfterArmMs = 1'000;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.send(ArmCommand());
+    session.run(900);
+    QVERIFY(!session.lastWords().faulted());
+    session.run(300);
+    QVERIFY(session.lastWords().analizerHas(AnalizerStatus::Hx711Error));
+    QVERIFY(session.lastWords().faulted());
+}
+
 void TestVirtualBench::linkDropsAtTheChosenMoment()
 {
     VirtualBenchConfig config;
@@ -703,6 +754,50 @@ void TestVirtualBench::linkDropsAtTheChosenMoment()
     session.run(2000);
     QCOMPARE(links.size(), 1);
     QVERIFY(!session.bench->firmware().motor().isArmed());
+}
+
+void TestVirtualBench::profileFlood_data()
+{
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("slower than a tick") << 4;
+    QTest::newRow("one a tick") << 1'000;
+    QTest::newRow("several a tick") << 2'500;
+}
+
+void TestVirtualBench::profileFlood()
+{
+    QFETCH(int, perSecond);
+    VirtualBenchConfig config;
+    config.faults.profileFloodPerSecond = perSecond;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    session.clear();
+    session.run(2'000);
+
+    QSet<QString> names;
+    for (const DeviceMessage& message : session.messages) {
+        if (const ProfileMessage* profile = message.as<ProfileMessage>())
+            names.insert(profile->profile.name);
+    }
+    // Every one under a name of its own, at the rate asked, while samples go on.
+    QCOMPARE(session.types().count(QStringLiteral("profile")), 2 * perSecond);
+    QCOMPARE(names.size(), 2 * perSecond);
+    QVERIFY(!session.samples().isEmpty());
+
+    // Switched off on the running bench, it stops; on again, the names stay new.
+    BenchFaults calm = config.faults;
+    calm.profileFloodPerSecond = 0;
+    session.bench->setFaults(calm);
+    session.clear();
+    session.run(1'000);
+    QCOMPARE(session.types().count(QStringLiteral("profile")), 0);
+    session.bench->setFaults(config.faults);
+    session.run(1'000);
+    for (const DeviceMessage& message : session.messages) {
+        if (const ProfileMessage* profile = message.as<ProfileMessage>())
+            QVERIFY(!names.contains(profile->profile.name));
+    }
+    QCOMPARE(session.types().count(QStringLiteral("profile")), perSecond);
 }
 
 QTEST_GUILESS_MAIN(TestVirtualBench)

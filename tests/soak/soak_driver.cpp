@@ -303,11 +303,11 @@ void SoakDriver::checkInvariants()
 {
     m_watch.check();
     const qsizetype logLines = m_rig.state().logs().size();
-    if (logLines > AppState::logLimit && !m_logOverflowSeen)
+    if (logLines > AppState::logCapacity && !m_logOverflowSeen)
         m_log.breach(
             QStringLiteral("session log"),
-            QStringLiteral("%1 lines, more than %2").arg(logLines).arg(AppState::logLimit));
-    m_logOverflowSeen = logLines > AppState::logLimit;
+            QStringLiteral("%1 lines, more than %2").arg(logLines).arg(AppState::logCapacity));
+    m_logOverflowSeen = logLines > AppState::logCapacity;
 
     const bool up = connected();
     if (up && m_disconnectedSinceMs >= 0) {

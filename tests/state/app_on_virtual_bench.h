@@ -7,6 +7,7 @@
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
 #include "sim/virtual_bench_config.h"
+#include "sim/virtual_bench_peripheral.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "support/task_probe.h"
@@ -43,6 +44,8 @@ public:
     AppState& state() const { return m_app->appState(); }
     DeviceClient& device() const { return m_app->device(); }
     BenchFirmware& firmware() const { return m_bench->firmware(); }
+    // The bench on the air, to switch its faults while it runs.
+    VirtualBenchPeripheral& bench() const { return *m_bench; }
     const VirtualBenchConfig& config() const { return m_config; }
     MemoryPreferences& preferences() { return m_preferences; }
     QString folder() const { return m_folder.path(); }

@@ -100,7 +100,7 @@ class TestAppStateSignals : public QObject {
 private slots:
     void eachConcernSignalsOnlyItsOwnChanges_data();
     void eachConcernSignalsOnlyItsOwnChanges();
-    void fullLogTrimsOneLineAndAppendsOne();
+    void aFullLogDropsTheOldestOfTheFullKindAndAppendsOne();
     void reportRowsComeAndGo();
 };
 
@@ -135,7 +135,8 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges_data()
     QTest::newRow("a refusal") << plain << Step(connectBench) << Step([](AppOnVirtualBench& app) {
         call(app, app.state().startEscPassthrough());
         call(app, app.state().arm());
-    }) << QStringList{"benchStatusChanged", "passthroughChanged", "refusalChanged"};
+        // The bridged ESC blocks a program too, so the program stage moves with it.
+    }) << QStringList{"benchStatusChanged", "passthroughChanged", "refusalChanged", "runChanged"};
     QTest::newRow("clearing no refusal")
         << plain << Step(connectBench)
         << Step([](AppOnVirtualBench& app) { app.state().clearRefusal(); }) << QStringList{};
@@ -229,27 +230,38 @@ void TestAppStateSignals::eachConcernSignalsOnlyItsOwnChanges()
     QVERIFY2(spy.fired() == fired, qPrintable(spy.fired().join(QStringLiteral(", "))));
 }
 
-void TestAppStateSignals::fullLogTrimsOneLineAndAppendsOne()
+void TestAppStateSignals::aFullLogDropsTheOldestOfTheFullKindAndAppendsOne()
 {
     AppOnVirtualBench app;
     AppState& state = app.state();
-    const auto line = [&](int i) {
-        emit app.device().logged(LogEntry{LogLevel::info, QString::number(i), app.clock.now()});
+    state.clearLogs();
+    const auto line = [&](LogLevel level, int i) {
+        emit app.device().logged(LogEntry{level, QString::number(i), app.clock.now()});
     };
     for (int i = 0; i < AppState::logLimit; ++i)
-        line(i);
+        line(LogLevel::info, i);
     QCOMPARE(state.logs().size(), AppState::logLimit);
 
     QStringList order;
-    QObject::connect(&state, &AppState::logTrimmed, &state, [&](int count) {
-        order.append(QStringLiteral("trimmed %1 to %2").arg(count).arg(state.logs().size()));
+    QObject::connect(&state, &AppState::logDropped, &state, [&](int row) {
+        order.append(QStringLiteral("dropped %1 to %2").arg(row).arg(state.logs().size()));
     });
     QObject::connect(&state, &AppState::logAppended, &state, [&](int count) {
         order.append(QStringLiteral("appended %1 to %2").arg(count).arg(state.logs().size()));
     });
     QSignalSpy cleared(&state, &AppState::logCleared);
-    line(AppState::logLimit);
-    QCOMPARE(order, (QStringList{"trimmed 1 to 4999", "appended 1 to 5000"}));
+    // Frames have a share of their own: the full events lose nothing to them.
+    for (int i = 0; i < AppState::logLimit; ++i)
+        line(LogLevel::rx, i);
+    QCOMPARE(order.size(), AppState::logLimit);
+    QCOMPARE(order.back(), QStringLiteral("appended 1 to 10000"));
+    order.clear();
+    line(LogLevel::tx, AppState::logLimit);
+    QCOMPARE(order, (QStringList{"dropped 5000 to 9999", "appended 1 to 10000"}));
+    QCOMPARE(state.logs().front().message, QStringLiteral("0"));
+    order.clear();
+    line(LogLevel::warning, AppState::logLimit);
+    QCOMPARE(order, (QStringList{"dropped 0 to 9999", "appended 1 to 10000"}));
     QCOMPARE(state.logs().front().message, QStringLiteral("1"));
 
     state.clearLogs();

@@ -1,8 +1,12 @@
 #include "app_on_virtual_bench.h"
+#include "domain/procedure_spec.h"
 #include "protocol/device_command.h"
+#include "state/disarm_unconfirmed_exception.h"
 #include "state/operator_questions.h"
+#include "state/virtual_bench_choice.h"
 #include "transport/completion.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QTest>
@@ -28,7 +32,13 @@ public:
         co_return co_await forceArm;
     }
 
-    QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override
+    QCoro::Task<bool> confirmPropellerOff() override
+    {
+        ++propellerAsked;
+        co_return co_await propellerOff;
+    }
+
+    QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override
     {
         leaveRisks.push_back(risk);
         co_return co_await leaving;
@@ -36,10 +46,12 @@ public:
 
     int silenceAsked = 0;
     int forceArmAsked = 0;
+    int propellerAsked = 0;
     std::vector<LeaveRisk> leaveRisks;
     Completion<SilenceAnswer> silence;
     Completion<bool> forceArm;
-    Completion<bool> leaving;
+    Completion<bool> propellerOff;
+    Completion<LeaveAnswer> leaving;
 };
 
 VirtualBenchConfig silentTare()
@@ -70,6 +82,10 @@ private slots:
     void forcedArmWaitsForTheOperator_data();
     void forcedArmWaitsForTheOperator();
     void leavingAsksOnlyWhenSomethingIsAtStake();
+    void disarmAndDisconnectPutsTheMotorDownFirst_data();
+    void disarmAndDisconnectPutsTheMotorDownFirst();
+    void kvRunWaitsForThePropellerToComeOff_data();
+    void kvRunWaitsForThePropellerToComeOff();
 };
 
 void TestOperatorQuestions::silentBenchIsAskedAboutOnce_data()
@@ -167,18 +183,130 @@ void TestOperatorQuestions::leavingAsksOnlyWhenSomethingIsAtStake()
     app.run(500);
     QCOMPARE(questions.leaveRisks, std::vector{LeaveRisk::motorArmed});
     QVERIFY(!staying.finished());
-    questions.leaving.resolve(false);
+    questions.leaving.resolve(LeaveAnswer::stay);
     app.run(500);
     QCOMPARE(staying.value(), std::optional(false));
     QVERIFY(app.state().isConnected());
 
-    questions.leaving = Completion<bool>();
+    questions.leaving = Completion<LeaveAnswer>();
     TaskProbe<bool> leaving(app.state().disconnect());
-    questions.leaving.resolve(true);
+    questions.leaving.resolve(LeaveAnswer::leave);
     app.run(1'000);
     QCOMPARE(leaving.value(), std::optional(true));
     QVERIFY(!app.state().isConnected());
     app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::disarmAndDisconnectPutsTheMotorDownFirst_data()
+{
+    QTest::addColumn<bool>("disarmDropped");
+    QTest::addColumn<bool>("programRunning");
+    QTest::newRow("armed") << false << false;
+    QTest::newRow("program running") << false << true;
+    // The bench loses the disarm: the link stays, and so does the motor's armed state.
+    QTest::newRow("disarm dropped") << true << false;
+    QTest::newRow("disarm dropped, program running") << true << true;
+}
+
+void TestOperatorQuestions::disarmAndDisconnectPutsTheMotorDownFirst()
+{
+    QFETCH(bool, disarmDropped);
+    QFETCH(bool, programRunning);
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    app.state().setQuestions(&questions);
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    if (programRunning) {
+        app.state().setMode(AnalyzeMode::sweep);
+        app.state().startCurrentProcedure();
+        app.run(2'000);
+        QVERIFY(app.state().analyzing());
+    }
+    if (disarmDropped) {
+        BenchFaults faults;
+        faults.droppedCommands = {DisarmCommand().wireName()};
+        app.bench().setFaults(faults);
+    }
+
+    TaskProbe<bool> leaving(app.state().disconnect());
+    app.run(100);
+    QCOMPARE(questions.leaveRisks, std::vector{LeaveRisk::motorArmed});
+    questions.leaving.resolve(LeaveAnswer::disarmAndLeave);
+    app.run(8'000);
+    QVERIFY(leaving.finished());
+    // A program stops as at the operator's stop, and keeps what it measured.
+    QVERIFY(!app.state().analyzing());
+    if (programRunning)
+        QCOMPARE(app.state().runs().size(), size_t(1));
+    if (disarmDropped) {
+        QVERIFY(leaving.failedWith<DisarmUnconfirmedException>());
+        QVERIFY(app.state().isConnected());
+        QVERIFY(app.state().armed());
+        QVERIFY(app.firmware().motor().isArmed());
+    } else {
+        QCOMPARE(leaving.value(), std::optional(true));
+        QVERIFY(!app.state().isConnected());
+        // Disarmed while the bench was still there to hear it, not by the link going: the
+        // disarm's answer came before the link went.
+        const QList<LogEntry>& logs = app.state().logs();
+        const auto answered = std::find_if(logs.begin(), logs.end(), [](const LogEntry& line) {
+            return line.level == LogLevel::rx && line.message.contains(u"\"disarm\"");
+        });
+        QVERIFY(answered != logs.end());
+    }
+    app.state().setQuestions(nullptr);
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff_data()
+{
+    QTest::addColumn<bool>("propellerOff");
+    QTest::newRow("the propeller is off") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestOperatorQuestions::kvRunWaitsForThePropellerToComeOff()
+{
+    QFETCH(bool, propellerOff);
+    AppOnVirtualBench app;
+    HeldQuestions questions;
+    AppState& state = app.state();
+    state.setQuestions(&questions);
+    // As the simulated radio's composition hands the window its virtual bench.
+    VirtualBenchChoice& virtualBench = app.composition().virtualBench();
+    virtualBench.markInUse();
+    virtualBench.setPropellerHand(
+        [&app](bool mounted) { app.firmware().motor().setPropellerMounted(mounted); });
+    const auto mounted = [&app] { return app.firmware().motor().model().propellerMounted(); };
+    QVERIFY(app.connect());
+    state.setMode(AnalyzeMode::kv);
+
+    TaskProbe<ArmOutcome> starting(state.armAndStartProgram());
+    app.run(1'000);
+    QCOMPARE(questions.propellerAsked, 1);
+    QVERIFY(!starting.finished());
+    QVERIFY(!state.armed());
+    QVERIFY(mounted());
+
+    questions.propellerOff.resolve(propellerOff);
+    app.run(1'000);
+    QCOMPARE(starting.value(),
+             std::optional(propellerOff ? ArmOutcome::armed : ArmOutcome::declined));
+    QCOMPARE(state.analyzing(), propellerOff);
+    QCOMPARE(state.armed(), propellerOff);
+    QCOMPARE(mounted(), !propellerOff);
+    if (!propellerOff) {
+        state.setQuestions(nullptr);
+        return;
+    }
+    // Off for the run, on again once it has ended.
+    const std::optional<double> seconds =
+        ProcedureSpec::of(AnalyzeMode::kv).estimateSeconds(state.procedureParams());
+    QVERIFY(seconds);
+    app.run(qint64(*seconds * 1000) + 1'000);
+    QVERIFY(!state.analyzing());
+    QVERIFY(mounted());
+    state.setQuestions(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestOperatorQuestions)

@@ -1,6 +1,8 @@
 #include "platform/manual_clock.h"
+#include "platform/regular_file.h"
 #include "state/report_store.h"
 #include "support/faulty_file_writer.h"
+#include "support/fifo_probe.h"
 #include "support/file_size_limit.h"
 #include "support/report_folder_files.h"
 
@@ -138,6 +140,8 @@ private slots:
     void skipsFilesThatAreNotReports_data();
     void skipsFilesThatAreNotReports();
     void aHugeFileIsSkippedUnread();
+    void pipesInTheFolderAreNeverOpened();
+    void aReportStartingWithAByteOrderMarkReads();
     void eachFileKeepsItsOwnOutcome();
     void skippedFilesAreReportedInListingOrder();
     void aSameNameGetsTheNextFreeNumber();
@@ -274,6 +278,52 @@ void TestReportStore::aHugeFileIsSkippedUnread()
     const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
     QCOMPARE(runs.size(), size_t(1));
     QCOMPARE(runs[0], good);
+}
+
+void TestReportStore::pipesInTheFolderAreNeverOpened()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const AnalysisRun good = runAt(march5);
+    writeFile(m_folder + QStringLiteral("/good.json"), reportBytes(good));
+    const FifoProbe alone(QDir(m_folder).absoluteFilePath(QStringLiteral("pipe.json")));
+    // Named as a journal's report, which recovery reads before it trusts the journal.
+    const FifoProbe besideJournal(QDir(m_folder).absoluteFilePath(QStringLiteral("r.json")));
+    QVERIFY(alone.isReady() && besideJournal.isReady());
+    AnalysisRun recorded = runAt(march5.addSecs(60), QStringLiteral("Bench A"), 0);
+    {
+        const auto journal = RunJournal::open(m_folder + QStringLiteral("/r.jsonl"), recorded);
+        for (int i = 0; i < 3; ++i) {
+            recorded.addSample(TelemetryData{.thrust = 10.0 * i}, i, 20);
+            journal->addSample(TelemetryData{.thrust = 10.0 * i}, i, 20);
+        }
+    }
+    expectWarning(QStringLiteral("^ReportStore: skipping %1 — a named pipe, not a regular file, "
+                                 "left unopened$")
+                      .arg(QRegularExpression::escape(besideJournal.path())));
+    expectWarning(QStringLiteral("^ReportStore: recovered r — 3 samples$"));
+
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
+    QVERIFY(!alone.wasOpened());
+    QVERIFY(!besideJournal.wasOpened());
+    QCOMPARE(runs.size(), size_t(2));
+    QCOMPARE(runs[0], good);
+    recorded.setInterrupted(true);
+    QCOMPARE(runs[1], recorded);
+    QCOMPARE(filesIn(m_folder),
+             (QStringList{QStringLiteral("good.json"), QStringLiteral("r.json")}));
+    QCOMPARE(RegularFile::kindOf(alone.path()), FileKind::pipe);
+    QCOMPARE(RegularFile::kindOf(besideJournal.path()), FileKind::regular);
+}
+
+void TestReportStore::aReportStartingWithAByteOrderMarkReads()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    const AnalysisRun run = runAt(march5, QStringLiteral("Bench A"), 5);
+    writeFile(m_folder + QStringLiteral("/edited.json"), "\xEF\xBB\xBF" + reportBytes(run));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("skipping")));
+    const std::vector<AnalysisRun> runs = runsOf(store(), store().load());
+    QCOMPARE(runs.size(), size_t(1));
+    QCOMPARE(runs[0], run);
 }
 
 void TestReportStore::eachFileKeepsItsOwnOutcome()

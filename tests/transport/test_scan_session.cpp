@@ -1,9 +1,9 @@
+#include "domain/scan_error_kind.h"
 #include "platform/manual_clock.h"
 #include "sim/sim_radio.h"
 #include "support/task_probe.h"
 #include "transport/ble_sighting.h"
 #include "transport/nordic_uart.h"
-#include "transport/scan_error_kind.h"
 #include "transport/scan_session.h"
 
 #include <QSignalSpy>

@@ -18,6 +18,7 @@
 #include "ui/screens/compare/delta_table.h"
 #include "ui/screens/compare/pair_card.h"
 #include "ui/screens/compare/run_side.h"
+#include "ui/screens/compare/same_throttle_card.h"
 #include "ui/screens/compare/settings_deltas.h"
 #include "ui/theme/theme_colors.h"
 #include "window_rig.h"
@@ -25,6 +26,7 @@
 #include <map>
 
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -185,7 +187,45 @@ private slots:
     void benchWarningNamesBothBenches();
     void rebuildingDropsOldRows();
     void speaksRussianWithoutRestart();
+    void sharedStepsTellAChangeFromNoise();
 };
+
+void TestCompareScreen::sharedStepsTellAChangeFromNoise()
+{
+    const ParamValues plan = valuesOf({{"step", WireNumber(50.0)}, {"dwellTime", WireNumber(3.0)}});
+    PropulsionSetup coarser = VirtualBenchConfig::defaultPhysics();
+    coarser.propeller.pitchInch += 0.5;
+    const std::optional<AnalysisRun> first = recordProgram(roomyBench(), AnalyzeMode::sweep, plan);
+    const std::optional<AnalysisRun> second =
+        recordProgram(roomyBench(coarser), AnalyzeMode::sweep, plan);
+    QVERIFY(first && second);
+
+    WindowRig rig;
+    CompareScreen page(rig.context, stored(*first), stored(*second));
+    SameThrottleCard* card = page.sameThrottleCard();
+    QVERIFY(card->isVisibleTo(&page));
+    QCOMPARE(card->title(), QStringLiteral("At the same throttle"));
+    // 0, 50 and 100 %, each with thrust, power and efficiency.
+    QCOMPARE(page.steps().steps.size(), size_t(3));
+    const QTableWidget* table = card->table();
+    QCOMPARE(table->rowCount(), 9);
+    const auto verdictAt = [table](int row) { return table->item(row, 5)->text(); };
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("50.0 %"));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("Thrust, g"));
+    QCOMPARE(verdictAt(3), QStringLiteral("better"));
+    QCOMPARE(verdictAt(4), QStringLiteral("worse"));
+
+    // The compared run becomes the baseline: every verdict turns round.
+    page.swap();
+    QCOMPARE(verdictAt(3), QStringLiteral("worse"));
+    QCOMPARE(verdictAt(4), QStringLiteral("better"));
+
+    // Runs of two kinds share no steps worth comparing.
+    const std::optional<AnalysisRun> kv = recordProgram(roomyBench(), AnalyzeMode::kv);
+    QVERIFY(kv);
+    CompareScreen mixed(rig.context, stored(*first), stored(*kv));
+    QVERIFY(!mixed.sameThrottleCard()->isVisibleTo(&mixed));
+}
 
 void TestCompareScreen::sameDeviceTwiceOnTheVirtualBench()
 {

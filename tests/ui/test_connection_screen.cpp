@@ -148,6 +148,7 @@ private slots:
     void radioLine_data();
     void radioLine();
     void listsBenchesFirstAndEveryDeviceOnRequest();
+    void tabFollowsTheListAsDevicesCome();
     void virtualBenchPutOnAirAndFound();
     void ageingGreysThenDrops();
     void notBenchAskedFirst_data();
@@ -171,32 +172,35 @@ void TestConnectionScreen::radioLine_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("bluetoothOn");
     QTest::addColumn<bool>("virtualBench");
+    QTest::addColumn<QString>("linkStatus");
+    const QString ready = QStringLiteral("Bluetooth ready. Click a bench in the list to connect.");
 
     QTest::newRow("three benches among eleven")
         << QStringList{} << 2 << 6 << AdapterState::poweredOn
         << "Listening — 3 benches of 11 devices on the air." << ThemeColors::success() << false
-        << false;
+        << false << ready;
     QTest::newRow("one device, no bench")
         << QStringList{benchAddress, beaconAddress} << 0 << 0 << AdapterState::poweredOn
         << "Listening — 1 device on the air, none of them advertising the bench service."
-        << ThemeColors::warning() << false << false;
+        << ThemeColors::warning() << false << false << ready;
     QTest::newRow("one bench alone")
         << QStringList{strapAddress, beaconAddress} << 0 << 0 << AdapterState::poweredOn
-        << "Listening — 1 bench of 1 device on the air." << ThemeColors::success() << false
-        << false;
+        << "Listening — 1 bench of 1 device on the air." << ThemeColors::success() << false << false
+        << ready;
     QTest::newRow("nothing on the air")
         << QStringList{benchAddress, strapAddress, beaconAddress} << 0 << 0
         << AdapterState::poweredOn << "Listening — nothing on the air yet."
-        << ThemeColors::warning() << false << false;
+        << ThemeColors::warning() << false << false << ready;
     QTest::newRow("adapter off") << QStringList{} << 0 << 0 << AdapterState::poweredOff
                                  << "Bluetooth is off on this machine." << ThemeColors::danger()
-                                 << true << true;
+                                 << true << true << "Bluetooth is off on this machine.";
     QTest::newRow("no adapter") << QStringList{} << 0 << 0 << AdapterState::unsupported
                                 << "No Bluetooth adapter on this machine." << ThemeColors::danger()
-                                << false << true;
+                                << false << true << "No Bluetooth adapter on this machine.";
     QTest::newRow("not allowed") << QStringList{} << 0 << 0 << AdapterState::unauthorized
                                  << "This app is not allowed to use Bluetooth."
-                                 << ThemeColors::danger() << false << false;
+                                 << ThemeColors::danger() << false << false
+                                 << "This app is not allowed to use Bluetooth.";
 }
 
 void TestConnectionScreen::radioLine()
@@ -209,6 +213,7 @@ void TestConnectionScreen::radioLine()
     QFETCH(QColor, colour);
     QFETCH(bool, bluetoothOn);
     QFETCH(bool, virtualBench);
+    QFETCH(QString, linkStatus);
 
     Screen screen([&](WindowRig& rig) {
         for (const QString& id : silenced)
@@ -226,6 +231,8 @@ void TestConnectionScreen::radioLine()
     if (virtualBench)
         QCOMPARE(screen.scan().virtualBenchButton()->text(),
                  QStringLiteral("Use the virtual bench"));
+    // The link's own line says the same of the adapter as the scan does.
+    QCOMPARE(screen.tab->linkDetailsCard()->status(), linkStatus);
 }
 
 void TestConnectionScreen::listsBenchesFirstAndEveryDeviceOnRequest()
@@ -255,6 +262,45 @@ void TestConnectionScreen::listsBenchesFirstAndEveryDeviceOnRequest()
     QVERIFY(first->subtitle().startsWith(benchAddress + QStringLiteral(" · ")));
 }
 
+void TestConnectionScreen::tabFollowsTheListAsDevicesCome()
+{
+    Screen screen([](WindowRig& rig) { crowd(rig.app.radio(), 2, 0); });
+    const auto nextControl = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    const auto readsInOrder = [&] {
+        const QList<SightingTile*> tiles = screen.scan().tiles();
+        for (qsizetype i = 0; i + 1 < tiles.size(); ++i)
+            if (nextControl(tiles[i]) != tiles[i + 1])
+                return false;
+        return !tiles.isEmpty() && nextControl(tiles.back()) == screen.scan().showEveryDevice();
+    };
+    QCOMPARE(screen.tileTitles().size(), 3);
+    QVERIFY(readsInOrder());
+    // Updates that only refresh the tiles leave the order as it is.
+    screen.rig.app.run(3'000);
+    QVERIFY(readsInOrder());
+
+    // A bench that comes later gets a tile made after every other control of the window;
+    // Tab still reads it in the list's order.
+    screen.rig.app.radio().addPeripheral(
+        device(QStringLiteral("C0:72:A6:00:02:00"), QStringLiteral("Late Bench"), true));
+    screen.rig.app.run(1'000);
+    QCOMPARE(screen.tileTitles().size(), 4);
+    QVERIFY(screen.tileTitles().contains(QStringLiteral("Late Bench")));
+    QVERIFY(readsInOrder());
+
+    // One that goes, and the list closes up behind it.
+    screen.rig.app.radio().removePeripheral(QStringLiteral("C0:72:A6:00:01:00"));
+    for (int step = 0; step < 150 && screen.tileTitles().size() == 4; ++step)
+        screen.rig.app.run(1'000);
+    QCOMPARE(screen.tileTitles().size(), 3);
+    QVERIFY(readsInOrder());
+}
+
 void TestConnectionScreen::virtualBenchPutOnAirAndFound()
 {
     std::shared_ptr<SimPeripheral> virtualBench =
@@ -274,6 +320,8 @@ void TestConnectionScreen::virtualBenchPutOnAirAndFound()
     screen.rig.app.run(1'000);
 
     QCOMPARE(putOnAir, 1);
+    QCOMPARE(screen.tab->linkDetailsCard()->status(),
+             QStringLiteral("Bluetooth ready. Click a bench in the list to connect."));
     QVERIFY(screen.rig.context.virtualBench.inUse());
     QVERIFY(!screen.scan().virtualBenchButton()->isVisible());
     QVERIFY(screen.tile(QStringLiteral("0A:0A:0A:0A:0A:0A")));
@@ -404,8 +452,10 @@ void TestConnectionScreen::connectsShowsTheLinkAndDisconnectsAskingWhileArmed()
     disconnect->click();
     QuestionDialog* question = screen.onlyQuestion();
     QVERIFY(question);
-    QCOMPARE(disconnect->text(), QStringLiteral("Disconnecting…"));
-    QVERIFY(!disconnect->isEnabled());
+    // Nothing is being closed while the operator thinks, and a second press asks nothing more.
+    QCOMPARE(disconnect->text(), QStringLiteral("Disconnect"));
+    disconnect->click();
+    QCOMPARE(screen.onlyQuestion(), question);
     question->safeButton().click();
     screen.rig.app.run(500);
     QVERIFY(screen.rig.app.state().isConnected());
@@ -416,7 +466,21 @@ void TestConnectionScreen::connectsShowsTheLinkAndDisconnectsAskingWhileArmed()
     disconnect->click();
     question = screen.onlyQuestion();
     QVERIFY(question);
+    // Agreed, the link is closed (at once on the virtual bench): the button says so
+    // meanwhile, and only once the question is answered.
+    QStringList whileClosing;
+    AppState& state = screen.rig.app.state();
+    QObject::connect(&state, &AppState::sessionChanged, screen.tab, [&] {
+        if (state.isDisconnecting())
+            whileClosing << QStringLiteral("%1 enabled=%2 asked=%3")
+                                .arg(disconnect->text())
+                                .arg(disconnect->isEnabled())
+                                .arg(screen.onlyQuestion() != nullptr);
+    });
     question->dangerButton().click();
+    QVERIFY(!whileClosing.isEmpty());
+    for (const QString& shownThen : std::as_const(whileClosing))
+        QCOMPARE(shownThen, QStringLiteral("Disconnecting… enabled=0 asked=0"));
     screen.rig.app.run(1'000);
     QVERIFY(!screen.rig.app.state().isConnected());
     QVERIFY(screen.scan().isVisible());
@@ -509,14 +573,19 @@ void TestConnectionScreen::deviceNumberLockedWhileArmed()
     Screen screen;
     DeviceIdCard& card = *screen.tab->deviceIdCard();
     PassthroughCard& passthrough = *screen.tab->passthroughCard();
-    // Nothing to rename or hand over without a bench.
+    // Nothing to rename or hand over without a bench, and the device number is not offered.
     QVERIFY(!card.setButton()->isEnabled());
+    QVERIFY(!card.setButton()->isVisibleTo(&card));
+    QVERIFY(!card.field()->isVisibleTo(&card));
+    QCOMPARE(card.note(), QStringLiteral("No bench on the link. Connect to one first."));
     QVERIFY(!passthrough.turnOnButton()->isEnabled());
     QCOMPARE(passthrough.blockerNote(),
              QStringLiteral("No bench on the link. Connect to one first."));
 
     QVERIFY(screen.connect());
     QVERIFY(card.setButton()->isEnabled());
+    QVERIFY(card.setButton()->isVisibleTo(&card));
+    QCOMPARE(card.note(), QStringLiteral("Renaming reboots the bench and drops the connection."));
     QVERIFY(passthrough.turnOnButton()->isEnabled());
     QVERIFY(passthrough.blockerNote().isEmpty());
 
@@ -578,6 +647,11 @@ void TestConnectionScreen::followsTheLanguage()
              sightingFreshness(S::russian(), 0));
     QCOMPARE(screen.tab->historyCard()->lines(),
              QStringList{S::russian().text("No devices connected yet.")});
+    // Desktop words, in Russian too: a bench is clicked, not tapped.
+    QCOMPARE(screen.tab->linkDetailsCard()->status(),
+             QStringLiteral("Bluetooth готов. Щёлкните стенд в списке, чтобы подключиться."));
+    QCOMPARE(screen.scan().benchesHeading(),
+             QStringLiteral("ВЕЩАЮТ СЕРВИС СТЕНДА — ЩЁЛКНИТЕ, ЧТОБЫ ПОДКЛЮЧИТЬСЯ"));
 }
 
 QTEST_MAIN(TestConnectionScreen)

@@ -1,6 +1,8 @@
+#include "domain/firmware_image_doubt.h"
 #include "l10n/s.h"
 #include "protocol/manager_status.h"
 #include "state/app_state.h"
+#include "support/fifo_probe.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
 #include "ui/controls/notice_messenger.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 using namespace corvane;
+using corvane::testing::FifoProbe;
 using corvane::testing::WindowRig;
 
 namespace {
@@ -68,7 +71,7 @@ struct Rig {
         messenger.resize(800, 600);
     }
     AppState& state() { return rig.app.state(); }
-    OtaUploader& ota() { return rig.app.state().ota(); }
+    FirmwareUpdate& ota() { return rig.app.state().ota(); }
 
     QString imageFile(const QString& name, const QByteArray& bytes)
     {
@@ -102,10 +105,10 @@ struct Rig {
     // Moves time until `bytes` are acknowledged and the uploader has told the card so.
     void runUntilSent(qint64 bytes)
     {
-        for (qint64 spent = 0; ota().sent() < bytes && ota().isBusy() && spent < 600'000;
+        for (qint64 spent = 0; ota().state().sent < bytes && ota().isBusy() && spent < 600'000;
              spent += 50)
             rig.app.run(50);
-        QSignalSpy told(&ota(), &OtaUploader::changed);
+        QSignalSpy told(&ota(), &FirmwareUpdate::changed);
         for (qint64 spent = 0; told.isEmpty() && ota().isBusy() && spent < 10'000; ++spent)
             rig.app.run(1);
     }
@@ -135,6 +138,8 @@ private slots:
     void blockersCloseTheUpdate();
     void unusableFilesAreNotOffered_data();
     void unusableFilesAreNotOffered();
+    void doubtfulFilesAskFirst_data();
+    void doubtfulFilesAskFirst();
     void declinedQuestionSendsNothing_data();
     void declinedQuestionSendsNothing();
     void uploadOutlivesTheCard();
@@ -168,10 +173,10 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
                             "half arrives leaves the bench needing a cable."));
     QCOMPARE(question->safeButton().text(), QStringLiteral("Cancel"));
     QCOMPARE(question->dangerButton().text(), QStringLiteral("Write firmware"));
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
 
     question->dangerButton().click();
-    QCOMPARE(rig.ota().stage(), OtaStage::opening);
+    QCOMPARE(rig.ota().state().stage, OtaStage::opening);
     QVERIFY(rig.card->progressBar()->isVisibleTo(rig.card));
     QVERIFY(!rig.card->idleText()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->fileLine()->text(), QStringLiteral("bench-1.4.3.bin"));
@@ -184,17 +189,18 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
 
     // A quarter in, and again at three quarters: the bar, the percentage and the line move.
     rig.runUntilSent(image.size() / 4);
-    QCOMPARE(rig.ota().stage(), OtaStage::sending);
+    QCOMPARE(rig.ota().state().stage, OtaStage::sending);
     QProgressBar* bar = rig.card->progressBar();
     QCOMPARE(bar->maximum(), 1000);
     const int quarterValue = bar->value();
-    QCOMPARE(quarterValue, qRound(rig.ota().progress() * 1000));
+    QCOMPARE(quarterValue, qRound(rig.ota().state().progress * 1000));
     QVERIFY2(quarterValue >= 250 && quarterValue < 300, qPrintable(QString::number(quarterValue)));
     QCOMPARE(rig.card->percentLine()->text(),
-             QStringLiteral("%1 %").arg(qRound(rig.ota().progress() * 100)));
+             QStringLiteral("%1 %").arg(qRound(rig.ota().state().progress * 100)));
     QRegularExpressionMatch quarter = sendingLine.match(rig.card->stageLine()->text());
     QVERIFY2(quarter.hasMatch(), qPrintable(rig.card->stageLine()->text()));
-    QCOMPARE(quarter.captured(1), QStringLiteral("%1 KB").arg(qRound(rig.ota().sent() / 1024.0)));
+    QCOMPARE(quarter.captured(1),
+             QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0)));
 
     rig.runUntilSent(image.size() * 3 / 4);
     QVERIFY(bar->value() >= 750);
@@ -203,7 +209,7 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
     QVERIFY(secondsOf(threeQuarters.captured(2)) < secondsOf(quarter.captured(2)));
 
     rig.runWhileBusy(600'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
     QVERIFY(!rig.card->progressBar()->isVisibleTo(rig.card));
     QVERIFY(rig.card->doneNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->doneNote()->tone(), NoteTone::success);
@@ -217,7 +223,7 @@ void TestFirmwareUpdateCard::writesAnImageAndTheBenchComesBackUpdated()
     QVERIFY(!rig.state().isConnected());
     QCOMPARE(rig.rig.app.firmware().flashedImage(), image);
     rig.card->doneButton()->click();
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(rig.card->blockerNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->blockerNote()->text(),
              QStringLiteral("No bench on the link. Connect to one first."));
@@ -240,7 +246,7 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QVERIFY(rig.card->question());
     rig.card->question()->dangerButton().click();
     rig.runUntilSent(image.size() / 3);
-    QCOMPARE(rig.ota().stage(), OtaStage::sending);
+    QCOMPARE(rig.ota().state().stage, OtaStage::sending);
 
     // The stop is at once, but the bench is still told to drop what it has.
     rig.card->stopButton()->click();
@@ -248,13 +254,13 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QCOMPARE(rig.card->stopButton()->text(), QStringLiteral("Stopping…"));
     QVERIFY(!rig.card->stopButton()->isEnabled());
     rig.runWhileBusy(10'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::failed);
+    QCOMPARE(rig.ota().state().stage, OtaStage::failed);
     QVERIFY(rig.card->failureNote()->isVisibleTo(rig.card));
     QCOMPARE(rig.card->failureNote()->tone(), NoteTone::danger);
     QCOMPARE(rig.card->failureNote()->text(),
              QStringLiteral("Stopped before the image was written."));
-    const QString sent = QStringLiteral("%1 KB").arg(qRound(rig.ota().sent() / 1024.0));
-    QVERIFY(rig.ota().sent() > 0 && rig.ota().sent() < image.size() / 2);
+    const QString sent = QStringLiteral("%1 KB").arg(qRound(rig.ota().state().sent / 1024.0));
+    QVERIFY(rig.ota().state().sent > 0 && rig.ota().state().sent < image.size() / 2);
     QCOMPARE(rig.card->failureText()->text(),
              QStringLiteral("Stopped after %1 of 1.0 MB. The bench does not flash an image it "
                             "did not receive whole, so it is still running the firmware it had.")
@@ -270,7 +276,7 @@ void TestFirmwareUpdateCard::stoppingMidwayKeepsTheOldFirmware()
     QVERIFY((rig.rig.app.firmware().status().manager() & ManagerStatus::OtaActive) == 0);
 
     rig.card->dismissButton()->click();
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(rig.card->chooseButton()->isVisibleTo(rig.card));
     QVERIFY(rig.card->chooseButton()->isEnabled());
 }
@@ -332,21 +338,51 @@ void TestFirmwareUpdateCard::blockersCloseTheUpdate()
 
 void TestFirmwareUpdateCard::unusableFilesAreNotOffered_data()
 {
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("empty file") << true << "blank.bin is empty.";
-    QTest::newRow("file gone") << false << "Could not read the file: No such file or directory";
+    QTest::newRow("empty file") << "empty"
+                                << "blank.bin is empty.";
+    QTest::newRow("file gone") << "gone"
+                               << "Could not read the file: No such file or directory";
+    // Opened, a pipe held the window until something wrote to it.
+    QTest::newRow("named pipe") << "pipe"
+                                << "pipe.bin is a named pipe, not a file, so it was not opened.";
+    // Read, it would never end.
+    QTest::newRow("device") << "/dev/zero"
+                            << "zero is a device, not a file, so it was not opened.";
+    QTest::newRow("folder") << "folder"
+                            << "images.bin is a folder, not a file, so it was not opened.";
+    QTest::newRow("larger than any image")
+        << "huge"
+        << "huge.bin is 17.0 MB, far larger than a firmware image can be (at most 16.0 MB), so it "
+           "was not read.";
 }
 
 void TestFirmwareUpdateCard::unusableFilesAreNotOffered()
 {
-    QFETCH(bool, exists);
+    QFETCH(QString, file);
     QFETCH(QString, notice);
     Rig rig;
     QVERIFY(rig.rig.app.connect());
-    const QString path = rig.imageFile(QStringLiteral("blank.bin"), {});
-    if (!exists)
-        QVERIFY(QFile::remove(path));
+    const QDir folder(rig.folder.path());
+    const FifoProbe pipe(folder.filePath(QStringLiteral("pipe.bin")));
+    QVERIFY(pipe.isReady());
+    if (file == u"empty") {
+        rig.imageFile(QStringLiteral("blank.bin"), {});
+    } else if (file == u"gone") {
+        QVERIFY(QFile::remove(rig.imageFile(QStringLiteral("blank.bin"), {})));
+    } else if (file == u"pipe") {
+        rig.dialogs.answer = pipe.path();
+    } else if (file == u"folder") {
+        QVERIFY(folder.mkdir(QStringLiteral("images.bin")));
+        rig.dialogs.answer = folder.filePath(QStringLiteral("images.bin"));
+    } else if (file == u"huge") {
+        // Sparse: as large as it claims without taking the disk space.
+        QFile huge(rig.imageFile(QStringLiteral("huge.bin"), {}));
+        QVERIFY(huge.resize(17 * 1024 * 1024));
+    } else {
+        rig.dialogs.answer = file;
+    }
 
     rig.card->chooseButton()->click();
     QCOMPARE(rig.dialogs.opened, 1);
@@ -357,8 +393,79 @@ void TestFirmwareUpdateCard::unusableFilesAreNotOffered()
     QVERIFY(rig.card->chooseButton()->isEnabled());
     QCOMPARE(rig.card->chooseButton()->text(), QStringLiteral("Choose firmware file…"));
     rig.rig.app.run(500);
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(!rig.otaCommandSent());
+    QVERIFY(!pipe.wasOpened());
+}
+
+void TestFirmwareUpdateCard::doubtfulFilesAskFirst_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("doubts");
+    QTest::addColumn<bool>("writeAnyway");
+
+    const QByteArray text = QByteArray("Release notes of the bench firmware.\n").repeated(200);
+    // Cut inside a character where the check stops reading.
+    const QByteArray russian = "#" + QStringLiteral("Прошивка стенда. ").toUtf8().repeated(300);
+    QVERIFY(russian.size() > firmwareHeadBytes &&
+            (russian[firmwareHeadBytes] & 0xC0) == 0x80); // the cut is inside a character
+    QTest::newRow("not a .bin file")
+        << "bench.hex" << imageOf(8192)
+        << QStringList{"bench.hex does not end in .bin, as the bench's images do."} << true;
+    QTest::newRow("smaller than any firmware")
+        << "tiny.bin" << imageOf(1000)
+        << QStringList{"At 1000 B it is smaller than any firmware that runs the bench."} << false;
+    QTest::newRow("text") << "notes.bin" << text
+                          << QStringList{"It starts with text, while a firmware image is binary."}
+                          << false;
+    QTest::newRow("text in Russian")
+        << "notes.bin" << russian
+        << QStringList{"It starts with text, while a firmware image is binary."} << false;
+    QTest::newRow("all three") << "readme.txt" << text.left(100)
+                               << QStringList{"readme.txt does not end in .bin, as the bench's "
+                                              "images do.",
+                                              "At 100 B it is smaller than any firmware that "
+                                              "runs the bench.",
+                                              "It starts with text, while a firmware image is "
+                                              "binary."}
+                               << false;
+}
+
+void TestFirmwareUpdateCard::doubtfulFilesAskFirst()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, doubts);
+    QFETCH(bool, writeAnyway);
+    Rig rig;
+    QVERIFY(rig.rig.app.connect());
+    rig.imageFile(name, content);
+
+    rig.card->chooseButton()->click();
+    QuestionDialog* question = rig.card->question();
+    QVERIFY(question);
+    QCOMPARE(question->title(), QStringLiteral("This does not look like a firmware image"));
+    const QStringList paragraphs = question->text().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.mid(0, doubts.size()), doubts);
+    QCOMPARE(paragraphs.size(), doubts.size() + 2);
+    QVERIFY(paragraphs[doubts.size()].startsWith(name + QStringLiteral(" — ")));
+    QCOMPARE(question->dangerButton().text(), QStringLiteral("Write it anyway"));
+    QCOMPARE(question->dangerButton().property("tone").toString(), QStringLiteral("danger"));
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
+
+    if (!writeAnyway) {
+        question->safeButton().click();
+        rig.rig.app.run(1'000);
+        QCOMPARE(rig.ota().state().stage, OtaStage::idle);
+        QVERIFY(!rig.otaCommandSent());
+        return;
+    }
+    question->dangerButton().click();
+    rig.runWhileBusy(600'000);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
+    rig.rig.app.run(3'000);
+    QCOMPARE(rig.rig.app.firmware().flashedImage(), content);
 }
 
 void TestFirmwareUpdateCard::declinedQuestionSendsNothing_data()
@@ -399,7 +506,7 @@ void TestFirmwareUpdateCard::declinedQuestionSendsNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QVERIFY(!question);
-    QCOMPARE(rig.ota().stage(), OtaStage::idle);
+    QCOMPARE(rig.ota().state().stage, OtaStage::idle);
     QVERIFY(!rig.otaCommandSent());
     QVERIFY((rig.rig.app.firmware().status().manager() & ManagerStatus::OtaActive) == 0);
     if (rig.card) {
@@ -421,7 +528,7 @@ void TestFirmwareUpdateCard::uploadOutlivesTheCard()
     // The screen goes mid-upload; the state's upload goes on and ends without the card.
     delete rig.card.data();
     rig.runWhileBusy(60'000);
-    QCOMPARE(rig.ota().stage(), OtaStage::done);
+    QCOMPARE(rig.ota().state().stage, OtaStage::done);
     rig.rig.app.run(3'000);
     QCOMPARE(rig.rig.app.firmware().flashedImage(), image);
 }

@@ -42,7 +42,8 @@ class TestLogModel : public QObject {
     Q_OBJECT
 
 private slots:
-    void aFullLogTakesALineAsOneRowOutOneRowIn();
+    void aFullKindLetsItsOwnOldestLineGo();
+    void aLongLineReadsInFullInItsToolTip();
     void countsEachLevel();
     void clearingResets();
     void filters_data();
@@ -51,53 +52,77 @@ private slots:
     void exportsTheShownLines();
 };
 
-void TestLogModel::aFullLogTakesALineAsOneRowOutOneRowIn()
+void TestLogModel::aFullKindLetsItsOwnOldestLineGo()
 {
     Log log;
     log.app.state().clearLogs();
-    log.fill(AppState::logLimit);
-    QCOMPARE(log.model.rowCount(), AppState::logLimit);
-    // Under the tester from here: it reads every row after each change.
+    for (int i = 0; i < AppState::logLimit; ++i)
+        log.add(LogLevel::info, QStringLiteral("event %1").arg(i));
+    for (int i = 0; i < AppState::logLimit; ++i)
+        log.add(i % 2 ? LogLevel::tx : LogLevel::rx, QStringLiteral("frame %1").arg(i));
+    QCOMPARE(log.model.rowCount(), 2 * AppState::logLimit);
+    // Under the tester from here: it reads the rows after each change.
     QAbstractItemModelTester tester(&log.model, fatal);
     QSignalSpy removed(&log.model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&log.model, &QAbstractItemModel::rowsInserted);
     QSignalSpy resets(&log.model, &QAbstractItemModel::modelReset);
-    const qint64 firstSerial = log.model.firstSerial();
+    const qint64 firstFrame = log.model.serialAt(AppState::logLimit);
 
+    // A frame past its share pushes out the oldest frame, never an event.
+    log.add(LogLevel::rx, QStringLiteral("one frame too many"));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.takeFirst().mid(1), (QVariantList{AppState::logLimit, AppState::logLimit}));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.takeFirst().mid(1),
+             (QVariantList{2 * AppState::logLimit - 1, 2 * AppState::logLimit - 1}));
+    QCOMPARE(log.model.index(0).data().toString(), QStringLiteral("event 0"));
+    QCOMPARE(log.model.index(AppState::logLimit).data().toString(), QStringLiteral("frame 1"));
+    QCOMPARE(log.model.rowOf(firstFrame), std::nullopt);
+    QCOMPARE(log.model.countOf(LogLevel::info), AppState::logLimit);
+
+    // An event past its share pushes out the oldest event, from the front.
     log.add(LogLevel::error, QStringLiteral("past the cap"));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().mid(1), (QVariantList{0, 0}));
     QCOMPARE(inserted.size(), 1);
-    QCOMPARE(inserted.first().mid(1),
-             (QVariantList{AppState::logLimit - 1, AppState::logLimit - 1}));
     QCOMPARE(resets.size(), 0);
-    QCOMPARE(log.model.rowCount(), AppState::logLimit);
-    QCOMPARE(log.model.index(0).data().toString(), QStringLiteral("1"));
-    QCOMPARE(log.model.index(AppState::logLimit - 1).data().toString(),
-             QStringLiteral("past the cap"));
-    QCOMPARE(log.model.index(AppState::logLimit - 1).data(LogModel::TagRole).toString(),
-             QStringLiteral("ERR"));
-    QCOMPARE(log.model.firstSerial(), firstSerial + 1);
-    QCOMPARE(log.model.index(0).data(LogModel::SerialRole).toLongLong(), firstSerial + 1);
+    QCOMPARE(log.model.rowCount(), 2 * AppState::logLimit);
+    QCOMPARE(log.model.index(0).data().toString(), QStringLiteral("event 1"));
+    const QModelIndex last = log.model.index(2 * AppState::logLimit - 1);
+    QCOMPARE(last.data().toString(), QStringLiteral("past the cap"));
+    QCOMPARE(last.data(LogModel::TagRole).toString(), QStringLiteral("ERR"));
+    QCOMPARE(log.model.rowOf(last.data(LogModel::SerialRole).toLongLong()),
+             2 * AppState::logLimit - 1);
+}
+
+void TestLogModel::aLongLineReadsInFullInItsToolTip()
+{
+    Log log;
+    const QString frame = QStringLiteral("{\"type\":\"sample\",\"thrust\":") +
+                          QString(400, QLatin1Char('7')) + QLatin1Char('}');
+    log.add(LogLevel::rx, frame);
+    const QModelIndex row = log.model.index(log.model.rowCount() - 1);
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), frame);
 }
 
 void TestLogModel::countsEachLevel()
 {
     Log log;
     log.app.state().clearLogs();
-    log.fill(AppState::logLimit); // info, rx, tx, warning in turn
-    QCOMPARE(log.model.countOf(LogLevel::info), AppState::logLimit / 4);
+    log.fill(2 * AppState::logLimit); // info, rx, tx, warning in turn: both shares full
+    QCOMPARE(log.model.countOf(LogLevel::info), AppState::logLimit / 2);
     QCOMPARE(log.model.countOf(LogLevel::error), 0);
 
-    // The line that falls off the front is an info line, the one that comes is an error.
+    // The event that goes is the oldest, an info line; the one that comes is an error.
     log.add(LogLevel::error, QStringLiteral("e"));
-    QCOMPARE(log.model.countOf(LogLevel::info), AppState::logLimit / 4 - 1);
+    QCOMPARE(log.model.countOf(LogLevel::info), AppState::logLimit / 2 - 1);
     QCOMPARE(log.model.countOf(LogLevel::error), 1);
+    QCOMPARE(log.model.countOf(LogLevel::rx), AppState::logLimit / 2);
     int total = 0;
     for (const LogLevel level :
          {LogLevel::info, LogLevel::warning, LogLevel::error, LogLevel::rx, LogLevel::tx})
         total += log.model.countOf(level);
-    QCOMPARE(total, AppState::logLimit);
+    QCOMPARE(total, 2 * AppState::logLimit);
 }
 
 void TestLogModel::clearingResets()
@@ -180,29 +205,43 @@ void TestLogModel::theFilterFollowsAFullLog()
 {
     Log log;
     log.app.state().clearLogs();
-    log.fill(AppState::logLimit); // info, rx, tx, warning in turn: "0" is info, "1" is rx
-    QCOMPARE(log.filtered.rowCount(), AppState::logLimit / 2);
+    // Both shares full, interleaved: "i0", "f0", "i1", "f1", …
+    for (int i = 0; i < AppState::logLimit; ++i) {
+        log.add(LogLevel::info, QStringLiteral("i%1").arg(i));
+        log.add(LogLevel::rx, QStringLiteral("f%1").arg(i));
+    }
+    QCOMPARE(log.filtered.rowCount(), AppState::logLimit);
     QAbstractItemModelTester tester(&log.filtered, fatal);
     QSignalSpy removed(&log.filtered, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&log.filtered, &QAbstractItemModel::rowsInserted);
     QSignalSpy resets(&log.filtered, &QAbstractItemModel::modelReset);
 
-    // "0" (shown) falls off for a hidden frame line: one row out, none in.
+    // "f0" (hidden) goes for a hidden frame: nothing moves here.
     log.add(LogLevel::rx, QStringLiteral("frame"));
-    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.size(), 0);
     QCOMPARE(inserted.size(), 0);
-    QCOMPARE(log.filtered.index(0, 0).data().toString(), QStringLiteral("3"));
+    QCOMPARE(log.filtered.index(0, 0).data().toString(), QStringLiteral("i0"));
 
-    // "1" (a hidden frame) falls off for a shown line: none out, one in.
+    // "i0" (shown) goes for a shown line: one out at the front, one in at the end.
     log.add(LogLevel::info, QStringLiteral("shown"));
     QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().mid(1), (QVariantList{0, 0}));
     QCOMPARE(inserted.size(), 1);
     QCOMPARE(log.filtered.index(log.filtered.rowCount() - 1, 0).data().toString(),
              QStringLiteral("shown"));
-    QCOMPARE(log.filtered.rowCount(), AppState::logLimit / 2);
+    QCOMPARE(log.filtered.rowCount(), AppState::logLimit);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(log.model.data(log.model.index(log.filtered.sourceRow(0))).toString(),
-             QStringLiteral("3"));
+             QStringLiteral("i1"));
+
+    // With the frames shown, a dropped frame in the middle of the list leaves from there.
+    log.filtered.setLevelShown(LogLevel::rx, true);
+    removed.clear();
+    log.add(LogLevel::rx, QStringLiteral("frame 2"));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().mid(1), (QVariantList{1, 1})); // "f1", between "i1" and "i2"
+    QCOMPARE(log.filtered.index(0, 0).data().toString(), QStringLiteral("i1"));
+    QCOMPARE(log.filtered.index(1, 0).data().toString(), QStringLiteral("i2"));
 }
 
 void TestLogModel::exportsTheShownLines()
@@ -218,8 +257,8 @@ void TestLogModel::exportsTheShownLines()
     const QStringList lines = log.filtered.exportText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     const QDateTime time = log.app.state().logs().front().time;
-    QCOMPARE(lines.at(0),
-             QStringLiteral("[%1] [INFO] ota started").arg(time.toString(Qt::ISODateWithMs)));
+    QCOMPARE(lines.at(0), QStringLiteral("[%1] [INFO] ota started")
+                              .arg(time.toLocalTime().toString(Qt::ISODateWithMs)));
     QVERIFY(lines.at(1).endsWith(QStringLiteral("] [ERR] OTA failed")));
 }
 

@@ -13,12 +13,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace corvane;
 using corvane::testing::WindowRig;
@@ -289,6 +293,40 @@ private slots:
                  QStringLiteral("Battery low: 3.41 V per cell"));
         QCOMPARE(screen.notices(), QStringList{QStringLiteral("Copied to clipboard")});
         QCOMPARE(screen.messenger.controller().notices().first().tone, NoteTone::success);
+    }
+
+    void aLongLineReadsInFullAsItsToolTipAndSelectedWrapped()
+    {
+        Screen screen;
+        screen.messenger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.messenger));
+        // A frame is one long word with no place to break.
+        const QString frame = QStringLiteral("{\"type\":\"profile\",\"name\":\"") +
+                              QString(300, QLatin1Char('x')) + QStringLiteral("\"}");
+        screen.add(LogLevel::info, QStringLiteral("short"));
+        screen.add(LogLevel::warning, frame);
+        QCoreApplication::processEvents();
+        QListView* list = screen.logs->list();
+        const QRect row = list->visualRect(screen.logs->lines().index(1, 0));
+        QVERIFY(row.isValid());
+        QVERIFY(list->fontMetrics().horizontalAdvance(frame) > row.width());
+
+        QHelpEvent help(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        QCOMPARE(QToolTip::text(), frame);
+
+        QVERIFY(!screen.logs->selectedLine()->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QPlainTextEdit* selected = screen.logs->selectedLine();
+        QVERIFY(selected->isVisible());
+        QVERIFY(selected->toPlainText().endsWith(QStringLiteral("] [WARN] ") + frame));
+        QCoreApplication::processEvents();
+        QVERIFY(selected->document()->firstBlock().layout()->lineCount() > 1);
+        QCOMPARE(selected->accessibleName(), QStringLiteral("Selected line"));
+
+        // The selection goes with the line.
+        screen.logs->clearButton()->click();
+        QVERIFY(!selected->isVisible());
     }
 
     void iconButtonsAreNamed()

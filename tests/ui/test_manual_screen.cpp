@@ -17,6 +17,7 @@
 #include "ui/run/throttle_bar.h"
 #include "ui/run/throttle_control.h"
 #include "ui/screens/manual/manual_mode_screen.h"
+#include "ui/screens/program/program_screen.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/window_questions.h"
 #include "ui/theme/theme_colors.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -91,9 +93,12 @@ private slots:
     void aSessionNotRecordedJustDisarms();
     void theArmedMessageGoesWhenTheMotorIsPutDownElsewhere();
     void limitCutOutranksTheRefusal();
+    void theLiveCutNamesTheLimitAndItsValue();
+    void aDisarmTheBenchLosesLeavesDisarmToPressAgain();
     void forcedArmIsAskedFirst_data();
     void forcedArmIsAskedFirst();
     void benchActionsWaitForTheMotorToBeDown();
+    void sessionAndProgramAreNamedApart();
     void railTilesToggleTheSharedSelection();
     void readsInRussian();
 };
@@ -229,6 +234,12 @@ void TestManualScreen::aSessionNotRecordedJustDisarms()
     s.screen.disarm();
     s.rig.app.run(1'000);
     QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Motor disarmed.")));
+    // A message still shown is said again in the language the operator switches to.
+    s.rig.language.set(S::russian());
+    QCOMPARE(s.screen.message(), std::optional(QStringLiteral("Взвод снят.")));
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Взвод снят."));
+    s.rig.language.set(S::english());
+    QCOMPARE(s.screen.statusLine().text(), QStringLiteral("Motor disarmed."));
 }
 
 void TestManualScreen::theArmedMessageGoesWhenTheMotorIsPutDownElsewhere()
@@ -268,8 +279,57 @@ void TestManualScreen::limitCutOutranksTheRefusal()
     QCOMPARE(s.state().limitCut(), quint32(0));
     QCOMPARE(line.text(), QStringLiteral("Bench refused tare_thrust: load cell busy"));
     QTest::mouseClick(&line.dismissButton(), Qt::LeftButton);
-    // Then the screen's own message.
-    QCOMPARE(line.text(), QStringLiteral("Load cell tared."));
+    // Then the screen's own message: the tare failed, and it says so.
+    QCOMPARE(line.text(), QStringLiteral("The bench refused: load cell busy"));
+}
+
+void TestManualScreen::theLiveCutNamesTheLimitAndItsValue()
+{
+    Screen s(benchCuttingAt(8));
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    s.screen.sendThrottle(100);
+    s.rig.app.run(5'000);
+    QVERIFY(!s.state().armed());
+    const QString text = s.screen.statusLine().text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Over current \\(limit 8\\.00 A, last reading "
+                                               "\\d+\\.\\d\\d A\\) — the bench put the motor "
+                                               "down itself"))
+                 .match(text)
+                 .hasMatch(),
+             qPrintable(text));
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+}
+
+// The bench loses the disarm: the tab keeps showing an armed motor, says the disarm was not
+// confirmed, and Disarm can be pressed again.
+void TestManualScreen::aDisarmTheBenchLosesLeavesDisarmToPressAgain()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    BenchFaults faults;
+    faults.droppedCommands = {QStringLiteral("disarm")};
+    s.rig.app.bench().setFaults(faults);
+
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(8'000);
+    QVERIFY(s.state().armed());
+    QCOMPARE(s.screen.stage(), ManualStage::armed);
+    QCOMPARE(s.screen.armControl(), &s.screen.disarmButton());
+    QVERIFY(s.screen.disarmButton().isEnabled());
+    QCOMPARE(s.screen.message(),
+             std::optional(QStringLiteral("Disarm failed: The bench did not confirm the disarm: "
+                                          "the motor is still armed. Disarm again, or switch the "
+                                          "bench off.")));
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+
+    s.rig.app.bench().setFaults(BenchFaults());
+    QTest::mouseClick(&s.screen.disarmButton(), Qt::LeftButton);
+    s.rig.app.run(1'000);
+    QVERIFY(!s.state().armed());
+    QVERIFY(!s.rig.app.firmware().motor().isArmed());
+    QCOMPARE(s.screen.stage(), ManualStage::readyToArm);
 }
 
 void TestManualScreen::forcedArmIsAskedFirst_data()
@@ -322,6 +382,40 @@ void TestManualScreen::benchActionsWaitForTheMotorToBeDown()
     QCOMPARE(options.resetEscAction().text(), QStringLiteral("Reset ESC — disarm first"));
     QCOMPARE(s.screen.recordToggle().toolTip(),
              QStringLiteral("Stand the motor down to change this"));
+}
+
+void TestManualScreen::sessionAndProgramAreNamedApart()
+{
+    Screen s;
+    ProgramScreen program(s.rig.context);
+    QVERIFY(s.rig.app.connect());
+    QTest::keyClicks(&s.screen.testName().field(), QStringLiteral("hover check"));
+    QCOMPARE(s.state().manualTestName(), QStringLiteral("hover check"));
+    // The program's name is not the session's.
+    QVERIFY(s.state().testName().isEmpty());
+    QVERIFY(program.testName()->field().text().isEmpty());
+
+    QVERIFY(s.armByHolding());
+    s.rig.app.run(2'000);
+    s.screen.disarm();
+    s.rig.app.run(1'000);
+    QCOMPARE(s.state().runs().back()->mode(), AnalyzeMode::manual);
+    QCOMPARE(s.state().runs().back()->name(), QStringLiteral("hover check"));
+
+    // A program started now is named by its own field, empty here, and reads by its procedure.
+    TaskProbe<ArmOutcome> starting(s.state().armAndStartProgram());
+    s.rig.app.run(500);
+    QVERIFY(starting.succeeded());
+    QVERIFY(s.state().analyzing());
+    QVERIFY(s.state().currentRun()->name().isEmpty());
+    TaskProbe<> stopping(s.state().abort());
+    s.rig.app.run(1'000);
+
+    // Named there, the program leaves the session's name as it was.
+    QTest::keyClicks(&program.testName()->field(), QStringLiteral("Sweep B"));
+    QCOMPARE(s.state().testName(), QStringLiteral("Sweep B"));
+    QCOMPARE(s.state().manualTestName(), QStringLiteral("hover check"));
+    QCOMPARE(s.screen.testName().field().text(), QStringLiteral("hover check"));
 }
 
 void TestManualScreen::railTilesToggleTheSharedSelection()

@@ -100,8 +100,9 @@ void TestNameFields::testNameStopsAtTheCapAndSaysWhy()
     QVERIFY(!hint.isVisibleTo(card));
     type(field, QStringLiteral("ABCDEFGH"));
     QCOMPARE(field.text().size(), ReportNaming::maxTestNameLength);
-    QCOMPARE(rig.app.state().testName(),
-             (cyrillic(ReportNaming::maxTestNameLength - 1) + QLatin1Char('A')).trimmed());
+    const QString stored = screen == NameScreen::manual ? rig.app.state().manualTestName()
+                                                        : rig.app.state().testName();
+    QCOMPARE(stored, (cyrillic(ReportNaming::maxTestNameLength - 1) + QLatin1Char('A')).trimmed());
     QVERIFY(hint.isVisibleTo(card));
     QCOMPARE(hint.text(), QStringLiteral("At most 64 characters: the test name goes into the "
                                          "report's file name, and the file system limits how "

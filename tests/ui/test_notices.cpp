@@ -2,15 +2,23 @@
 #include "ui/controls/notice_card.h"
 #include "ui/controls/notice_controller.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/controls/notice_spot.h"
+#include "ui/controls/page_header.h"
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
 
 using namespace corvane;
+
+Q_DECLARE_METATYPE(corvane::NoticeSpot::Spot)
 
 namespace {
 
@@ -292,7 +300,7 @@ private slots:
         QCOMPARE(visible.width(), 400 - 2 * NoticeMessenger::edgeMargin);
     }
 
-    void restingThePointerOnACardHoldsItsNotice()
+    void restingThePointerOnTheCloseButtonHoldsItsNotice()
     {
         ManualClock clock;
         NoticeMessenger messenger(clock, S::english(), new QWidget);
@@ -301,20 +309,165 @@ private slots:
         NoticeController& controller = messenger.controller();
         const int id = controller.post(QStringLiteral("Limit reached"), NoteTone::danger);
         NoticeCard* card = messenger.cardOf(id);
+        // The card itself never takes the pointer.
+        QVERIFY(card->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QToolButton* close = card->closeButton();
+        QVERIFY(close->isVisible());
+        QVERIFY(card->geometry().contains(close->geometry()));
 
-        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
-        QApplication::sendEvent(card, &enter);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(close, &enter);
         QVERIFY(controller.isHeld(id));
         clock.advance(30000);
         QVERIFY(isLive(controller, id));
 
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(card, &leave);
+        QApplication::sendEvent(close, &leave);
         QVERIFY(!controller.isHeld(id));
         clock.advance(11999);
         QVERIFY(isLive(controller, id));
         clock.advance(1);
         QVERIFY(!isLive(controller, id));
+    }
+
+    void aClickOnACardReachesTheButtonBeneath()
+    {
+        ManualClock clock;
+        // A page of buttons from edge to edge: the notice has nowhere to go but over some.
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        QList<QPushButton*> buttons;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 4; ++column) {
+                buttons.append(new QPushButton(QStringLiteral("Button %1").arg(buttons.size())));
+                buttons.back()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                grid->addWidget(buttons.back(), row, column);
+            }
+        NoticeMessenger messenger(clock, S::english(), page);
+        messenger.resize(800, 600);
+        messenger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&messenger));
+        NoticeController& controller = messenger.controller();
+        const int id =
+            controller.post(QStringLiteral("Saved \"Main\" to the bench."), NoteTone::success);
+        QCoreApplication::processEvents();
+        NoticeCard* card = messenger.cardOf(id);
+        // Over the text, away from its close button.
+        const QPoint middle = card->geometry().center() - QPoint(60, 0);
+        QPushButton* beneath = nullptr;
+        for (QPushButton* button : buttons)
+            if (button->geometry().contains(page->mapFrom(&messenger, middle)))
+                beneath = button;
+        QVERIFY(beneath);
+        QSignalSpy clicked(beneath, &QPushButton::clicked);
+
+        QWindow* window = messenger.windowHandle();
+        QTest::mouseMove(window, middle);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+        QCOMPARE(clicked.count(), 1);
+        // Resting there holds nothing: the notice goes in its time.
+        QVERIFY(!controller.isHeld(id));
+        clock.advance(NoticeController::lifetimeMs(NoteTone::success));
+        QVERIFY(!isLive(controller, id));
+
+        // Its own button still takes the click.
+        const int second = controller.post(QStringLiteral("Tared"), NoteTone::info);
+        QCoreApplication::processEvents();
+        QToolButton* close = messenger.cardOf(second)->closeButton();
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, close->geometry().center());
+        QVERIFY(!isLive(controller, second));
+    }
+
+    void aNoticeMakesWayForAButtonAtTheTop()
+    {
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* action = new QPushButton(QStringLiteral("New profile"), page);
+        action->setGeometry(300, 20, 200, 36);
+        NoticeMessenger messenger(clock, S::english(), page);
+        messenger.resize(800, 600);
+        messenger.show();
+        const int id = messenger.controller().post(QStringLiteral("Connected"), NoteTone::success);
+        // The place is chosen once the page has been laid out.
+        QCoreApplication::processEvents();
+        const QRect card = messenger.cardOf(id)->geometry();
+        QVERIFY2(!card.intersects(action->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                      .arg(card.x())
+                                                                      .arg(card.y())
+                                                                      .arg(card.width())
+                                                                      .arg(card.height())));
+    }
+
+    void aPagesHeaderStaysFree()
+    {
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* header = new PageHeader;
+        header->setTitle(QStringLiteral("Sweep"));
+        column->addWidget(header);
+        column->addStretch(1);
+        NoticeMessenger messenger(clock, S::english(), page);
+        messenger.resize(400, 700);
+        messenger.show();
+        const int id = messenger.controller().post(QStringLiteral("Saved"), NoteTone::success);
+        clock.advance(0);
+        QCoreApplication::processEvents();
+        const QRect card = messenger.cardOf(id)->geometry().marginsRemoved(
+            QMargins(NoticeCard::shadowMargin, NoticeCard::shadowMargin, NoticeCard::shadowMargin,
+                     NoticeCard::shadowMargin));
+        QVERIFY(header->height() > 0);
+        QVERIFY(card.top() >= header->geometry().bottom());
+        QVERIFY(!card.intersects(header->backButton()->geometry()));
+    }
+
+    void spotsAvoidTheControls_data()
+    {
+        using Spot = NoticeSpot::Spot;
+        QTest::addColumn<QList<QRect>>("controls");
+        QTest::addColumn<Spot>("spot");
+        QTest::addColumn<int>("width");
+        const QRect topMiddle(350, 20, 100, 30);
+        const QRect topRight(700, 20, 80, 30);
+        const QRect topLeft(20, 20, 80, 30);
+        const QRect bottomMiddle(350, 560, 100, 30);
+        QTest::newRow("nothing in the way") << QList<QRect>{} << Spot::topCentre << 300;
+        QTest::newRow("a control below the stack")
+            << QList<QRect>{QRect(350, 300, 100, 30)} << Spot::topCentre << 300;
+        QTest::newRow("the top middle taken") << QList<QRect>{topMiddle} << Spot::topRight << 300;
+        QTest::newRow("the top middle and right taken")
+            << QList<QRect>{topMiddle, topRight} << Spot::topLeft << 300;
+        QTest::newRow("the whole top taken")
+            << QList<QRect>{topMiddle, topRight, topLeft} << Spot::bottomCentre << 300;
+        QTest::newRow("top and bottom middle taken")
+            << QList<QRect>{topMiddle, topRight, topLeft, bottomMiddle} << Spot::bottomRight << 300;
+        // Room at the top left for a narrower stack only, before anywhere else.
+        QTest::newRow("narrower at the top left")
+            << QList<QRect>{QRect(260, 20, 540, 30), QRect(0, 540, 800, 60)} << Spot::topLeft
+            << 200;
+        // Nowhere free: where the least is hidden, at the widest.
+        QTest::newRow("nowhere free")
+            << QList<QRect>{QRect(0, 0, 800, 600)} << Spot::topCentre << 300;
+        QTest::newRow("least hidden at the bottom left")
+            << QList<QRect>{QRect(0, 0, 800, 100), QRect(100, 500, 700, 100)} << Spot::bottomLeft
+            << 300;
+    }
+
+    void spotsAvoidTheControls()
+    {
+        QFETCH(QList<QRect>, controls);
+        QFETCH(NoticeSpot::Spot, spot);
+        QFETCH(int, width);
+        const QRect area(0, 0, 800, 600);
+        // A stack that grows taller as it narrows, as wrapped text does.
+        const auto height = [](int stackWidth) { return 18'000 / stackWidth; };
+        const NoticeSpot::Placement chosen =
+            NoticeSpot::choose(area, {300, 250, 200}, height, controls, 12);
+        QCOMPARE(chosen.spot, spot);
+        QCOMPARE(chosen.width, width);
+        const QRect place = NoticeSpot::rect(spot, area, QSize(width, height(width)), 12);
+        QVERIFY(area.marginsRemoved(QMargins(12, 12, 12, 12)).contains(place));
     }
 
     void theCloseButtonDismissesAndSaysSo()
@@ -324,7 +477,7 @@ private slots:
         messenger.resize(800, 600);
         messenger.show();
         const int id = messenger.controller().post(QStringLiteral("Done"), NoteTone::success);
-        auto* close = messenger.cardOf(id)->findChild<QToolButton*>();
+        QToolButton* close = messenger.cardOf(id)->closeButton();
         QVERIFY(close);
         QCOMPARE(close->accessibleName(), QStringLiteral("Закрыть"));
         QCOMPARE(close->toolTip(), QStringLiteral("Закрыть"));

@@ -26,19 +26,22 @@ XyPoints line(int count)
 // A block of a fixed height, to watch where the page breaks fall.
 class FixedBlock : public PdfBlock {
 public:
-    FixedBlock(double height, bool space = false, bool heading = false)
-        : m_height(height), m_space(space), m_heading(heading)
+    FixedBlock(double height, bool space = false, bool heading = false,
+               const PdfBlock* header = nullptr)
+        : m_height(height), m_space(space), m_heading(heading), m_header(header)
     {
     }
     double height(const PdfCanvas&, double) const override { return m_height; }
     void paint(const PdfCanvas&, const QRectF&) const override {}
     bool isSpace() const override { return m_space; }
     bool keepsWithNext() const override { return m_heading; }
+    const PdfBlock* headerAbove() const override { return m_header; }
 
 private:
     double m_height;
     bool m_space;
     bool m_heading;
+    const PdfBlock* m_header;
 };
 
 } // namespace
@@ -59,6 +62,8 @@ private slots:
     void pagesBreakBeforeABlockThatDoesNotFit();
     void spaceIsDroppedAtAPageBreak();
     void headingMovesWithTheBlockAfterIt();
+    void aTableHeaderOpensEveryPageTheTableGoesOnTo();
+    void aHeadingKeepsWithATableHeaderAndItsFirstRow();
 };
 
 void TestPdfLayout::axesFallOnRoundTicks_data()
@@ -268,6 +273,54 @@ void TestPdfLayout::headingMovesWithTheBlockAfterIt()
     QCOMPARE(pages[0].size(), size_t(1));
     QCOMPARE(pages[1][0].block, blocks[1].get());
     QCOMPARE(pages[1][1].top, 15.0);
+}
+
+void TestPdfLayout::aTableHeaderOpensEveryPageTheTableGoesOnTo()
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    const ReportFonts fonts;
+    const PdfCanvas canvas(device, fonts);
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<FixedBlock>(40));
+    blocks.push_back(std::make_unique<FixedBlock>(10, false, true)); // the table's header
+    const PdfBlock* header = blocks.back().get();
+    for (int row = 0; row < 7; ++row)
+        blocks.push_back(std::make_unique<FixedBlock>(20, false, false, header));
+    blocks.push_back(std::make_unique<FixedBlock>(5, true));
+    blocks.push_back(std::make_unique<FixedBlock>(30)); // after the table: no header
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 100);
+    // 40 + header + two rows; header + four rows; header + the last row, then the block.
+    QCOMPARE(pages.size(), size_t(3));
+    QCOMPARE(pages[0].size(), size_t(4));
+    QCOMPARE(pages[1].size(), size_t(5));
+    for (const size_t page : {size_t(1), size_t(2)}) {
+        QCOMPARE(pages[page][0].block, header);
+        QCOMPARE(pages[page][0].top, 0.0);
+        QCOMPARE(pages[page][0].height, 10.0);
+        QCOMPARE(pages[page][1].top, 10.0);
+    }
+    QCOMPARE(pages[1][1].block, blocks[4].get());
+    QCOMPARE(pages[2][1].block, blocks[8].get());
+    QCOMPARE(pages[2].back().block, blocks[10].get());
+    QCOMPARE(pages[2].back().top, 35.0);
+}
+
+void TestPdfLayout::aHeadingKeepsWithATableHeaderAndItsFirstRow()
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    const ReportFonts fonts;
+    const PdfCanvas canvas(device, fonts);
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<FixedBlock>(70));
+    blocks.push_back(std::make_unique<FixedBlock>(10, false, true)); // the section's heading
+    blocks.push_back(std::make_unique<FixedBlock>(10, false, true)); // the table's header
+    blocks.push_back(std::make_unique<FixedBlock>(15, false, false, blocks.back().get()));
+    const std::vector<PageContent> pages = flowPages(blocks, canvas, 100, 100, 100);
+    // Heading and header would fit under the first block; with the first row they do not.
+    QCOMPARE(pages.size(), size_t(2));
+    QCOMPARE(pages[0].size(), size_t(1));
+    QCOMPARE(pages[1].size(), size_t(3));
+    QCOMPARE(pages[1][0].block, blocks[1].get());
 }
 
 QTEST_MAIN(TestPdfLayout)

@@ -393,7 +393,8 @@ void TestProfilesPresenter::editorTexts()
     profile.maxThrust = 1800;
     ProfilesPresenter presenter;
     presenter.open(profile);
-    QCOMPARE(presenter.fieldText(ProfileField::kv), QStringLiteral("0"));
+    // A KV never given is no number to edit: the field starts empty, not at 0.
+    QCOMPARE(presenter.fieldText(ProfileField::kv), QString());
     QCOMPARE(presenter.fieldText(ProfileField::pitch), QStringLiteral("4"));
     QCOMPARE(presenter.fieldText(ProfileField::maxThrust), QStringLiteral("1800"));
     QCOMPARE(presenter.fieldText(ProfileField::samplingPeriod), QStringLiteral("100"));
@@ -403,6 +404,14 @@ void TestProfilesPresenter::editorTexts()
     profile.blades = 12;
     presenter.open(profile);
     QCOMPARE(presenter.fieldError(en(), ProfileField::blades), std::nullopt);
+    QCOMPARE(presenter.fieldError(en(), ProfileField::kv), std::nullopt);
+    // As the bench sends a KV never given, and a KV given.
+    profile.kv = QStringLiteral("0");
+    presenter.open(profile);
+    QCOMPARE(presenter.fieldText(ProfileField::kv), QString());
+    profile.kv = QStringLiteral("2300KV");
+    presenter.open(profile);
+    QCOMPARE(presenter.fieldText(ProfileField::kv), QStringLiteral("2300"));
 }
 
 QTEST_GUILESS_MAIN(TestProfilesPresenter)

@@ -5,6 +5,7 @@
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/empty_state.h"
+#include "ui/controls/notice_card.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/screens/profiles/identity_card.h"
 #include "ui/screens/profiles/insight_card.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
@@ -157,6 +159,7 @@ private slots:
     void listAndSearch();
     void emptyBenchOffersToCreateOne();
     void createsANewProfile();
+    void aNewProfileLeavesTheKvEmpty();
     void renamesTheActiveProfile();
     void duplicatesUnderAFreshName();
     void removesOnlyWhenConfirmed();
@@ -171,9 +174,11 @@ private slots:
     void activatesAProfile();
     void exportsTheDraftAsJson();
     void tabOrderReadsDownTheDraft();
-    void dirtyDraftAsksBeforeLeavingTheTab();
+    void draftSurvivesTabSwitchesAndAConnect();
     void dirtyDraftAsksBeforeOpeningAnother();
     void dirtyDraftAsksBeforeTheWindowCloses();
+    void aNoticeLeavesTheListsButtonsFree_data();
+    void aNoticeLeavesTheListsButtonsFree();
 };
 
 void TestProfilesScreen::initTestCase()
@@ -295,6 +300,30 @@ void TestProfilesScreen::createsANewProfile()
     rig.screen->list()->newButton()->click();
     rig.settle();
     QCOMPARE(rig.screen->presenter().draft()->name, QStringLiteral("New motor 2"));
+}
+
+void TestProfilesScreen::aNewProfileLeavesTheKvEmpty()
+{
+    ProfilesRig rig;
+    rig.screen->list()->newButton()->click();
+    rig.settle();
+    NumberField& kv = *rig.screen->field(ProfileField::kv);
+    QVERIFY(kv.edit()->text().isEmpty());
+    QVERIFY(rig.screen->presenter().draft()->kv.isEmpty());
+    QVERIFY(rig.primary().isEnabled());
+    rig.clickPrimary();
+    // The bench keeps a KV never given as 0, and the list reads that as what it is.
+    QCOMPARE(rig.app.firmware().profiles().profiles().back().kvValue(), 0);
+    QCOMPARE(rig.tile("New motor")->summary(), QStringLiteral("KV not set · 4S · 5×4.5"));
+    QVERIFY(rig.screen->field(ProfileField::kv)->edit()->text().isEmpty());
+    QCOMPARE(rig.status(), QStringLiteral("Matches the bench."));
+    QCOMPARE(kv.helperText(), QStringLiteral("range 1 – 20000"));
+
+    // A KV typed in later is written as any other number.
+    rig.type(ProfileField::kv, QStringLiteral("1700"));
+    rig.clickPrimary();
+    QCOMPARE(rig.app.firmware().profiles().profiles().back().kvValue(), 1700);
+    QCOMPARE(rig.tile("New motor")->summary(), QStringLiteral("1700 KV · 4S · 5×4.5"));
 }
 
 void TestProfilesScreen::renamesTheActiveProfile()
@@ -458,6 +487,15 @@ void TestProfilesScreen::nameEditorRefusesWhatTheBenchCannotStore()
     rig.rename(QString());
     QCOMPARE(rig.status(), QStringLiteral("Give the profile a name"));
     QVERIFY(!rig.primary().isEnabled());
+
+    // What the hint promises, the field takes: spaces and punctuation as well.
+    QCOMPARE(rig.screen->identity()->helperText(),
+             QStringLiteral("Up to 12 characters: Latin letters, digits, spaces and punctuation "
+                            "— the firmware's own limit."));
+    QTest::keyClicks(name, QStringLiteral("Race #2 (5\")"));
+    QCOMPARE(name->text(), QStringLiteral("Race #2 (5\")"));
+    rig.settle();
+    QCOMPARE(rig.status(), QStringLiteral("Edited — the bench still holds the old values."));
 }
 
 void TestProfilesScreen::insightWarningsOnScreen()
@@ -628,49 +666,61 @@ void TestProfilesScreen::tabOrderReadsDownTheDraft()
     QCOMPARE(after(screen.dock()->secondaryButton()), screen.dock()->primaryButton());
 }
 
-void TestProfilesScreen::dirtyDraftAsksBeforeLeavingTheTab()
+void TestProfilesScreen::draftSurvivesTabSwitchesAndAConnect()
 {
-    ProfilesRig rig;
-    rig.open(VirtualBenchConfig::sensibleProfile().name);
-    // A clean draft lets the tab go at once.
-    rig.navigator.go(AppTab::logs);
-    QCOMPARE(rig.navigator.current(), AppTab::logs);
-    QVERIFY(!rig.screen->question());
-    rig.navigator.go(AppTab::profile);
+    AppOnVirtualBench app(
+        benchWith({profileNamed(QStringLiteral("Main")), profileNamed(QStringLiteral("Spare"))},
+                  QStringLiteral("Main")));
+    CorvaneApp window(app.composition(), app.preferences(), app.clock);
+    window.show();
+    // The list last seen on a bench is what an offline draft starts from.
+    QVERIFY(app.connect());
+    TaskProbe<bool> leaving(app.state().disconnect());
+    app.run(1'000);
+    QVERIFY(!app.state().isConnected());
+    AppShell& shell = window.shell();
+    QVERIFY(shell.tryGo(AppTab::profile));
+    auto* screen = qobject_cast<ProfilesScreen*>(shell.screen(AppTab::profile));
+    QVERIFY(screen);
+    ProfileTile* spare = nullptr;
+    for (ProfileTile* tile : screen->list()->tiles())
+        if (tile->profile().name == QStringLiteral("Spare"))
+            spare = tile;
+    QVERIFY(spare);
+    spare->click();
+    QLineEdit* maxCurrent = screen->field(ProfileField::maxCurrent)->edit();
+    maxCurrent->selectAll();
+    QTest::keyClick(maxCurrent, Qt::Key_Delete);
+    QTest::keyClicks(maxCurrent, QStringLiteral("55"));
+    QVERIFY(!screen->dock()->primaryButton()->isEnabled());
 
-    rig.type(ProfileField::maxCurrent, QStringLiteral("35"));
-    rig.navigator.go(AppTab::logs);
-    QCOMPARE(rig.navigator.current(), AppTab::profile);
-    QPointer<QuestionDialog> question = rig.screen->question();
-    QVERIFY(question);
-    QCOMPARE(question->title(), QStringLiteral("Discard the changes?"));
-    QCOMPARE(question->safeButton().text(), QStringLiteral("Keep editing"));
-    QCOMPARE(question->dangerButton().text(), QStringLiteral("Discard"));
-    // Asked once however often the operator clicks.
-    rig.navigator.go(AppTab::results);
-    QCOMPARE(rig.screen->question(), question.data());
-    question->safeButton().click();
-    rig.settle();
-    QCOMPARE(rig.navigator.current(), AppTab::profile);
-    QCOMPARE(rig.screen->presenter().draft()->maxCurrent, 35.0);
+    // Other tabs open at once, nothing asks, and the draft waits.
+    QVERIFY(shell.tryGo(AppTab::logs));
+    QCOMPARE(window.context().navigator.current(), AppTab::logs);
+    QVERIFY(!screen->question());
+    QVERIFY(shell.tryGo(AppTab::device));
+    QVERIFY(app.connect());
+    app.run(1'000);
+    QCoreApplication::processEvents();
+    QVERIFY(app.state().isConnected());
 
-    rig.navigator.go(AppTab::logs);
-    rig.screen->question()->dangerButton().click();
-    rig.settle();
-    QCOMPARE(rig.navigator.current(), AppTab::logs);
-    QVERIFY(!rig.screen->presenter().draft());
-    // The bench never saw the edit.
-    QCOMPARE(rig.app.firmware().profiles().profiles().front().maxCurrent,
-             VirtualBenchConfig::sensibleProfile().maxCurrent);
-
-    // In Russian too.
-    rig.navigator.go(AppTab::profile);
-    rig.language.set(S::russian());
-    rig.screen->list()->newButton()->click();
-    rig.settle();
-    rig.navigator.go(AppTab::device);
-    QCOMPARE(rig.screen->question()->title(), QStringLiteral("Отбросить изменения?"));
-    QCOMPARE(rig.screen->question()->safeButton().text(), QStringLiteral("Продолжить правку"));
+    QVERIFY(shell.tryGo(AppTab::profile));
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->presenter().draft()->maxCurrent, 55.0);
+    QCOMPARE(maxCurrent->text(), QStringLiteral("55"));
+    QCOMPARE(screen->dock()->statusLine()->text(),
+             QStringLiteral("Edited — the bench still holds the old values."));
+    DockButton& save = *screen->dock()->primaryButton();
+    QCOMPARE(save.text(), QStringLiteral("Save to bench"));
+    QVERIFY(save.isEnabled());
+    save.click();
+    app.run(1'000);
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->dock()->statusLine()->text(), QStringLiteral("Matches the bench."));
+    for (const MotorProfile& profile : app.firmware().profiles().profiles())
+        QCOMPARE(profile.maxCurrent, profile.name == QStringLiteral("Spare")
+                                         ? 55.0
+                                         : VirtualBenchConfig::sensibleProfile().maxCurrent);
 }
 
 void TestProfilesScreen::dirtyDraftAsksBeforeOpeningAnother()
@@ -697,10 +747,25 @@ void TestProfilesScreen::dirtyDraftAsksBeforeOpeningAnother()
 
     // A new draft is not on the bench: opening another asks too.
     rig.open(QStringLiteral("Spare"));
-    QVERIFY(rig.screen->question());
-    rig.screen->question()->dangerButton().click();
+    QPointer<QuestionDialog> question = rig.screen->question();
+    QVERIFY(question);
+    QCOMPARE(question->title(), QStringLiteral("Discard the changes?"));
+    QCOMPARE(question->safeButton().text(), QStringLiteral("Keep editing"));
+    QCOMPARE(question->dangerButton().text(), QStringLiteral("Discard"));
+    // Asked once however often the operator clicks.
+    rig.open(QStringLiteral("Main"));
+    QCOMPARE(rig.screen->question(), question.data());
+    question->dangerButton().click();
     rig.settle();
     QCOMPARE(rig.screen->presenter().source(), QStringLiteral("Spare"));
+
+    // In Russian too.
+    rig.language.set(S::russian());
+    rig.type(ProfileField::maxCurrent, QStringLiteral("35"));
+    rig.screen->list()->newButton()->click();
+    rig.settle();
+    QCOMPARE(rig.screen->question()->title(), QStringLiteral("Отбросить изменения?"));
+    QCOMPARE(rig.screen->question()->safeButton().text(), QStringLiteral("Продолжить правку"));
 }
 
 void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
@@ -714,12 +779,8 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     QVERIFY(screen);
     screen->list()->newButton()->click();
     QCoreApplication::processEvents();
-    // The shell's own way to a tab hears that it did not go.
-    QVERIFY(!window.shell().tryGo(AppTab::logs));
-    QVERIFY(screen->question());
-    screen->question()->safeButton().click();
-    QCoreApplication::processEvents();
-    QCOMPARE(window.context().navigator.current(), AppTab::profile);
+    QVERIFY(window.shell().tryGo(AppTab::logs));
+    QVERIFY(!screen->question());
     QVERIFY(app.arm());
 
     // The bench goes down first, whatever the draft: the question waits for it.
@@ -732,6 +793,8 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     QVERIFY(!app.firmware().motor().isArmed());
     QVERIFY(window.isVisible());
     QVERIFY(screen->question());
+    // Asked where the draft is, to be edited on if the operator keeps it.
+    QCOMPARE(window.context().navigator.current(), AppTab::profile);
     screen->question()->safeButton().click();
     QCoreApplication::processEvents();
     QVERIFY(window.isVisible());
@@ -745,6 +808,56 @@ void TestProfilesScreen::dirtyDraftAsksBeforeTheWindowCloses()
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     QVERIFY(!window.isVisible());
+}
+
+void TestProfilesScreen::aNoticeLeavesTheListsButtonsFree_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 400;
+    QTest::newRow("medium") << 800;
+    QTest::newRow("wide") << 1280;
+}
+
+void TestProfilesScreen::aNoticeLeavesTheListsButtonsFree()
+{
+    QFETCH(int, width);
+    AppOnVirtualBench app;
+    CorvaneApp window(app.composition(), app.preferences(), app.clock);
+    window.resize(width, 760);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(app.connect());
+    QVERIFY(window.shell().tryGo(AppTab::profile));
+    auto* screen = qobject_cast<ProfilesScreen*>(window.shell().screen(AppTab::profile));
+    QToolButton* refresh = screen->list()->refreshButton();
+    QWidget* create = screen->list()->newButton();
+    QCoreApplication::processEvents();
+
+    // The list read again: its notice comes up while the pointer is still on the refresh
+    // button, and the operator goes on to New profile.
+    QWindow* handle = window.windowHandle();
+    const QPoint onRefresh = refresh->mapTo(&window, refresh->rect().center());
+    QTest::mouseMove(handle, onRefresh);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, onRefresh);
+    app.run(1'000);
+    QCoreApplication::processEvents();
+    NoticeController& notices = window.shell().messenger().controller();
+    QCOMPARE(notices.notices().size(), 1);
+    const int id = notices.notices().front().id;
+    const QRect card = window.shell().messenger().cardOf(id)->geometry().marginsRemoved(
+        QMargins(NoticeCard::shadowMargin, NoticeCard::shadowMargin, NoticeCard::shadowMargin,
+                 NoticeCard::shadowMargin));
+    const QRect onScreen(card.topLeft() + window.shell().messenger().mapTo(&window, QPoint()),
+                         card.size());
+    for (QWidget* button : {static_cast<QWidget*>(refresh), create})
+        QVERIFY(!onScreen.intersects(QRect(button->mapTo(&window, QPoint()), button->size())));
+
+    const QPoint onNew = create->mapTo(&window, create->rect().center());
+    QTest::mouseMove(handle, onNew);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, onNew);
+    QCoreApplication::processEvents();
+    QVERIFY(screen->presenter().isNew());
+    QVERIFY(!notices.isHeld(id));
 }
 
 QTEST_MAIN(TestProfilesScreen)

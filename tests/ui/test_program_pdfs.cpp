@@ -130,9 +130,10 @@ void TestProgramPdfs::reportOfEveryProgramReadsBack()
             QStringLiteral("^\\s*%1\\s*$").arg(reportText(*s, ReportText::findings))));
         QVERIFY2(heading >= 0, qPrintable(layout));
         const QString firstRow = lines.value(heading + 1).simplified();
-        QVERIFY2(firstRow.startsWith(flatText(figureLabel(*s, *analysis.headline) +
-                                              QLatin1Char(' ') + analysis.headline->display)),
-                 qPrintable(firstRow));
+        QVERIFY2(
+            firstRow.startsWith(flatText(figureLabel(*s, *analysis.headline) + QLatin1Char(' ') +
+                                         figureDisplay(*s, *analysis.headline))),
+            qPrintable(firstRow));
         const QStringList texts = catalogueTexts(*s, *run, analysis, charts);
         for (const QString& expected : texts)
             QVERIFY2(flat.contains(flatText(expected)),

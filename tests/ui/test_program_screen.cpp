@@ -113,8 +113,12 @@ private slots:
         rig.app.state().setMode(mode);
 
         const AppState& state = rig.app.state();
-        QCOMPARE(runPlan(catalogue(language), state.procedureSpec(), state.procedureParams()),
-                 plan);
+        const QString shown =
+            runPlan(catalogue(language), state.procedureSpec(), state.procedureParams());
+        QCOMPARE(QString(shown).replace(QChar::Nbsp, QLatin1Char(' ')), plan);
+        // A narrow line breaks between the parts, never inside a count or a length of time.
+        for (const QString& part : shown.split(QStringLiteral(" · ")))
+            QVERIFY2(!part.contains(QLatin1Char(' ')), qPrintable(part));
         QCOMPARE(screen.planStrip()->duration(), duration);
         QCOMPARE(screen.planStrip()->points(), points);
     }

@@ -3,6 +3,7 @@
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/export/report_export.h"
+#include "ui/export/steps_csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,31 @@ StoredRun sweepRun()
     return run;
 }
 
+// Four throttles held for three seconds each, 0.1 s apart: 20 samples of each settle. The
+// thrust alternates by a gram about 12 g per percent; the ESC reports no temperature.
+StoredRun steppedRun(QString testName = QStringLiteral("prop A"))
+{
+    MotorProfile profile;
+    profile.name = QStringLiteral("2207 Тест");
+    profile.kv = QStringLiteral("1750");
+    profile.cells = 6;
+    auto run = std::make_shared<AnalysisRun>(
+        AnalysisRun(AnalyzeMode::sweep, AnalysisRun::microsOf(QDateTime(QDate(2025, 3, 7), {9, 5})),
+                    QStringLiteral("Bench-1"), std::move(testName),
+                    ProcedureSpec::of(AnalyzeMode::sweep).defaults(), profile));
+    int sample = 0;
+    for (const double throttle : {10.0, 30.0, 50.0, 70.0}) {
+        for (int i = 0; i < 30; ++i, ++sample)
+            run->addSample({.voltage = 16.5,
+                            .current = throttle / 5,
+                            .power = 16.5 * throttle / 5,
+                            .rpm = qint64(200 * throttle),
+                            .thrust = 12 * throttle + i % 2},
+                           sample / 10.0, throttle);
+    }
+    return run;
+}
+
 QByteArray contentsOf(const QString& path)
 {
     QFile file(path);
@@ -109,6 +135,90 @@ private slots:
         const QByteArray header = run->toCsv().section(QLatin1Char('\n'), 0, 0).toUtf8();
         QVERIFY(!header.isEmpty());
         QCOMPARE(bytes.mid(3, header.size()), header);
+    }
+
+    void stepsCsvReadsBackAsTheSteps()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = dir.filePath(QStringLiteral("steps.csv"));
+        ReportExport exporter(dialogs, share);
+        const StoredRun run = steppedRun();
+
+        const ExportOutcome outcome = QCoro::waitFor(exporter.save(
+            nullptr, run, QStringLiteral("X"), dir.path(), ReportFormat::stepsCsv, S::russian()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+        QCOMPARE(dialogs.offeredName, QStringLiteral("X-steps.csv"));
+        QVERIFY(dialogs.offeredFilter.endsWith(QStringLiteral("(*.csv)")));
+        const QByteArray bytes = contentsOf(outcome.path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF# "));
+        const QStringList lines =
+            QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The title and twelve facts, the column names, a row per step.
+        QCOMPARE(lines.size(), 13 + 1 + 4);
+        QCOMPARE(lines[0], QStringLiteral("# Corvane: установившиеся ступени"));
+        for (const QString& fact :
+             {QStringLiteral("# Программа: Развёртка"),
+              QStringLiteral("# Настройки: minThrottle=0.0 maxThrottle=100.0 step=5.0 "
+                             "dwellTime=3.0"),
+              QStringLiteral("# Профиль: 2207 Тест"), QStringLiteral("# Стенд: Bench-1"),
+              QStringLiteral("# Батарея: 6S"), QStringLiteral("# Причина остановки: —")})
+            QVERIFY2(lines.contains(fact),
+                     qPrintable(fact + QStringLiteral(" in ") + lines.mid(0, 13).join(u'\n')));
+        for (qsizetype i = 0; i < 13; ++i)
+            QVERIFY2(lines[i].startsWith(QStringLiteral("# ")), qPrintable(lines[i]));
+
+        const QStringList columns = lines[13].split(QLatin1Char(','));
+        QCOMPARE(columns.size(), 26);
+        QCOMPARE(columns[0], QStringLiteral("Газ (%)"));
+        const qsizetype thrust = columns.indexOf(QStringLiteral("Тяга: среднее (г)"));
+        const qsizetype spread = columns.indexOf(QStringLiteral("Тяга: СКО (г)"));
+        const qsizetype escCount = columns.indexOf(QStringLiteral("Темп. ESC: n"));
+        QVERIFY2(thrust > 0 && spread > 0 && escCount > 0, qPrintable(lines[13]));
+        const std::vector<double> throttles{10, 30, 50, 70};
+        for (size_t step = 0; step < throttles.size(); ++step) {
+            const QStringList fields = lines[qsizetype(14 + step)].split(QLatin1Char(','));
+            QCOMPARE(fields.size(), columns.size());
+            QCOMPARE(fields[0].toDouble(), throttles[step]);
+            QCOMPARE(fields[3], QStringLiteral("20"));
+            QCOMPARE(fields[thrust].toDouble(), 12 * throttles[step] + 0.5);
+            QCOMPARE(fields[spread], QStringLiteral("0.513"));
+            // No temperature: no mean, no spread, n 0.
+            QCOMPARE(fields[escCount - 2], QString());
+            QCOMPARE(fields[escCount - 1], QString());
+            QCOMPARE(fields[escCount], QStringLiteral("0"));
+        }
+    }
+
+    void stepsCsvKeepsEachFactToItsLine()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = dir.filePath(QStringLiteral("steps.csv"));
+        ReportExport exporter(dialogs, share);
+
+        const ExportOutcome outcome = QCoro::waitFor(
+            exporter.save(nullptr, steppedRun(QStringLiteral("prop A\nsecond, \"wet\"")),
+                          QStringLiteral("X"), dir.path(), ReportFormat::stepsCsv, S::english()));
+
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+        const QString text = QString::fromUtf8(contentsOf(outcome.path).mid(3));
+        QVERIFY2(text.contains(QStringLiteral("\n# Test: prop A second, \"wet\"\n")),
+                 qPrintable(text));
+    }
+
+    void stepsCsvColumnNamesNeedNoQuoting()
+    {
+        for (const S* s : {&S::english(), &S::russian()}) {
+            const StoredRun run = steppedRun();
+            const QString text = stepsCsv(*s, *run, SteadySteps::of(run->samples()), QString());
+            const QString columns = text.section(QLatin1Char('\n'), 13, 13);
+            QCOMPARE(columns.count(QLatin1Char(',')), 25);
+            QVERIFY2(!columns.contains(QLatin1Char('"')), qPrintable(columns));
+        }
     }
 
     void closingTheDialogWritesNothing()
@@ -162,6 +272,7 @@ private slots:
     {
         QTest::addColumn<ReportFormat>("format");
         QTest::newRow("csv") << ReportFormat::csv;
+        QTest::newRow("steps csv") << ReportFormat::stepsCsv;
         QTest::newRow("pdf") << ReportFormat::pdf;
     }
 

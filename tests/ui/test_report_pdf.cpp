@@ -1,5 +1,9 @@
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
+#include "domain/steady_steps.h"
+#include "domain/step_fit_check.h"
+#include "l10n/figure_texts.h"
+#include "l10n/step_texts.h"
 #include "support/poppler.h"
 #include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
@@ -12,6 +16,8 @@
 
 using namespace corvane;
 using namespace corvane::testing;
+
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
@@ -52,6 +58,36 @@ AnalysisRun sweepRun(int samples = 21)
     return run;
 }
 
+// `steps` throttles from 0 to 100 %, each held for three seconds of samples 0.1 s apart, so
+// that 20 of its 30 samples settle. The thrust alternates by a gram about 12 g per percent;
+// the motor has no probe.
+AnalysisRun steppedRun(AnalyzeMode mode, int steps,
+                       std::optional<MotorProfile> profile = profileNamed(QStringLiteral("2207")))
+{
+    AnalysisRun run(mode, startMicros(), QStringLiteral("Bench-1"), QStringLiteral("prop A"),
+                    ProcedureSpec::of(mode).defaults(), std::move(profile));
+    int sample = 0;
+    for (int step = 0; step < steps; ++step) {
+        const double throttle = 100.0 * step / std::max(1, steps - 1);
+        const double current = 0.5 + throttle * 0.3;
+        for (int i = 0; i < 30; ++i, ++sample)
+            run.addSample({.voltage = 16.8 - current * 0.025 + (i % 2) * 0.002,
+                           .current = current,
+                           .power = (16.8 - current * 0.025) * current,
+                           .rpm = qint64(200 * throttle),
+                           .thrust = 12 * throttle + i % 2,
+                           .escTemp = 30 + throttle / 10},
+                          sample / 10.0, throttle);
+    }
+    return run;
+}
+
+// pdftotext keeps the no-break blanks that hold a mean to its spread.
+QString plainBlanks(QString text)
+{
+    return text.replace(QChar(0x00a0), QLatin1Char(' '));
+}
+
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -64,11 +100,19 @@ private slots:
     void russianReportIsWhollyRussian();
     void longReportSpillsOntoNumberedPages();
     void interruptedRunCarriesTheWarning();
+    void cutRunSaysWhyItStopped_data();
+    void cutRunSaysWhyItStopped();
     void runWithoutProfileIsTitledSo();
     void kvFindingsLeadWithTheHeadline();
     void settingsPrintAsStored();
     void chartWithoutDataSaysSo();
+    void runWithoutSettingsSaysWhy_data();
+    void runWithoutSettingsSaysWhy();
     void unwritablePathFails();
+    void settledStepsInBothLanguages();
+    void manyStepsBreakAcrossPagesUnderTheirHeader();
+    void irRunShowsTheFitOverTheSteps();
+    void kvRunComparesItsFitWithTheProfile();
 
 private:
     QString build(const AnalysisRun& run, const S& s = S::english());
@@ -179,6 +223,17 @@ void TestReportPdf::russianReportIsWhollyRussian()
           QStringLiteral("Газ (%)")}) {
         QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
     }
+    // Every finding's value with its unit in Russian.
+    const RunAnalysis analysis = RunAnalysis::of(sweepRun());
+    std::vector<RunFigure> figures = analysis.figures;
+    if (analysis.headline)
+        figures.push_back(*analysis.headline);
+    for (const RunFigure& figure : figures) {
+        const QString value = figureDisplay(S::russian(), figure);
+        QVERIFY2(flat.contains(value), qPrintable(value + QStringLiteral(" in ") + flat));
+        if (value != figure.display)
+            QVERIFY2(!flat.contains(figure.display), qPrintable(figure.display));
+    }
     for (const QString& english :
          {QStringLiteral("Findings"), QStringLiteral("Recorded parameters"),
           QStringLiteral("Throttle"), QStringLiteral("average"), QStringLiteral("vs throttle")})
@@ -249,6 +304,32 @@ void TestReportPdf::interruptedRunCarriesTheWarning()
     QVERIFY(!plain.contains(QStringLiteral("Recovered")));
 }
 
+void TestReportPdf::cutRunSaysWhyItStopped_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("en") << false
+                        << "Stopped: ESC temp went past the limit set for this device (limit "
+                           "30.0 °C, last reading 31.4 °C, at 12 s)";
+    QTest::newRow("ru") << true
+                        << "Остановлено: Темп. ESC — выход за предел, заданный для этого "
+                           "устройства (предел 30.0 °C, последнее показание 31.4 °C, на 12 с)";
+}
+
+void TestReportPdf::cutRunSaysWhyItStopped()
+{
+    QFETCH(bool, russian);
+    QFETCH(QString, says);
+    AnalysisRun run = sweepRun();
+    run.setEndReason(RunEndReason::limitCut);
+    run.setEndLimit(RunEndLimit{LimitCode::escTemp, 30.0, 31.4, 12.0});
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, russian ? S::russian() : S::english()),
+            QStringLiteral("-"));
+    QVERIFY2(flatText(text).contains(says), qPrintable(flatText(text).left(600)));
+    POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!plain.contains(QStringLiteral("Stopped")));
+}
+
 void TestReportPdf::runWithoutProfileIsTitledSo()
 {
     AnalysisRun run(AnalyzeMode::manual, startMicros(), std::nullopt, QString(), {}, std::nullopt);
@@ -272,8 +353,7 @@ void TestReportPdf::runWithoutProfileIsTitledSo()
     QVERIFY2(flat.contains(QStringLiteral("DURATION — 7 Mar 2025, 09:05 50 4.9 s")),
              qPrintable(flat));
     QVERIFY(flat.contains(QStringLiteral(
-        "This report was recorded before the app kept a run's settings, so what it was asked to "
-        "do is not part of it.")));
+        "This run was driven by hand: the operator set the throttle, no program did.")));
 }
 
 void TestReportPdf::kvFindingsLeadWithTheHeadline()
@@ -334,6 +414,41 @@ void TestReportPdf::chartWithoutDataSaysSo()
     QVERIFY(!flat.contains(QStringLiteral("gone")));
 }
 
+void TestReportPdf::runWithoutSettingsSaysWhy_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("unsaid");
+    const QString byHand = QStringLiteral(
+        "This run was driven by hand: the operator set the throttle, no program did.");
+    const QString older = QStringLiteral("This report was recorded before the app kept a run's "
+                                         "settings, so what it was asked to do is not part of it.");
+    QTest::newRow("manual") << AnalyzeMode::manual << false << byHand << older;
+    QTest::newRow("manual, Russian")
+        << AnalyzeMode::manual << true
+        << QStringLiteral("Этот прогон вели вручную: газ задавал оператор, а не программа.")
+        << QStringLiteral("до того, как приложение");
+    QTest::newRow("older sweep") << AnalyzeMode::sweep << false << older << byHand;
+}
+
+void TestReportPdf::runWithoutSettingsSaysWhy()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(bool, russian);
+    QFETCH(QString, said);
+    QFETCH(QString, unsaid);
+    AnalysisRun run(mode, startMicros(), QStringLiteral("Bench-1"), QString(), {},
+                    profileNamed(QStringLiteral("2207")));
+    for (int i = 0; i <= 20; ++i)
+        run.addSample({.thrust = 12.0 * i}, i * 0.5, 5.0 * i);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, russian ? S::russian() : S::english()),
+            QStringLiteral("-"));
+    const QString flat = flatText(text);
+    QVERIFY2(flat.contains(said), qPrintable(flat));
+    QVERIFY(!flat.contains(unsaid));
+}
+
 void TestReportPdf::unwritablePathFails()
 {
     const QString path = m_dir->filePath(QStringLiteral("missing/folder/report.pdf"));
@@ -342,6 +457,114 @@ void TestReportPdf::unwritablePathFails()
     QVERIFY_THROWS_EXCEPTION(ReportPdfException,
                              ReportPdf::build(analysis, {}, run, S::english(), path));
     QVERIFY(!QFile::exists(path));
+}
+
+void TestReportPdf::settledStepsInBothLanguages()
+{
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    POPPLER(english, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = plainBlanks(flatText(english));
+    // The table sits between the findings and the settings, the header a label over its unit.
+    const qsizetype table = flat.indexOf(QStringLiteral("Settled steps Throttle % Thrust g"));
+    QVERIFY2(table > flat.indexOf(QStringLiteral("Findings")), qPrintable(flat));
+    QVERIFY(table < flat.indexOf(QStringLiteral("What the run was asked to do")));
+    for (const QString& expected :
+         {QStringLiteral("Voltage V"), QStringLiteral("Current A"), QStringLiteral("Power W"),
+          QStringLiteral("Speed rpm"), QStringLiteral("Efficiency g/W"),
+          QStringLiteral("ESC temp °C"),
+          // 50 %: 20 settled samples, half of them a gram up.
+          QStringLiteral("50.0 600.5 ± 0.5 16.41 ± 0.00 15.50 ± 0.00 254.4 ± 0.0 10000 ± 0 2.36 "
+                         "35.0 ± 0.0 20")})
+        QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+    // No step holds a motor temperature, so it has no column.
+    QVERIFY(!flat.contains(QStringLiteral("Motor temp °C")));
+
+    POPPLER(russian, QStringLiteral("pdftotext"), build(run, S::russian()), QStringLiteral("-"));
+    const QString ru = plainBlanks(flatText(russian));
+    QVERIFY2(ru.contains(QStringLiteral("Установившиеся ступени Газ % Тяга г")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Уд. тяга г/Вт")), qPrintable(ru));
+    QVERIFY(ru.contains(QStringLiteral("600.5 ± 0.5")));
+    QVERIFY(!ru.contains(QStringLiteral("Settled")));
+
+    // A run whose throttle never holds has no table.
+    POPPLER(ramp, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!ramp.contains(QStringLiteral("Settled steps")));
+}
+
+void TestReportPdf::manyStepsBreakAcrossPagesUnderTheirHeader()
+{
+    constexpr int steps = 101;
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, steps);
+    const QString path = build(run);
+    POPPLER(info, QStringLiteral("pdfinfo"), path);
+    const int pages = pageCount(info);
+    QVERIFY2(pages >= 3, qPrintable(info));
+    const QRegularExpression header(QStringLiteral("^\\s*Throttle\\s+Thrust\\s+Voltage\\s"));
+    // A step's row: its throttle, then its thrust with the spread.
+    const QRegularExpression row(QStringLiteral("^\\s*(\\d+\\.\\d)\\s+\\d+(\\.\\d)? ± "));
+    QList<double> throttles;
+    int pagesWithRows = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        POPPLER(text, QStringLiteral("pdftotext"), QStringLiteral("-layout"), QStringLiteral("-f"),
+                number, QStringLiteral("-l"), number, path, QStringLiteral("-"));
+        qsizetype headerLine = -1, firstRow = -1;
+        const QStringList lines = linesOf(plainBlanks(text));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (headerLine < 0 && header.match(lines[i]).hasMatch())
+                headerLine = i;
+            if (const QRegularExpressionMatch match = row.match(lines[i]); match.hasMatch()) {
+                throttles << match.captured(1).toDouble();
+                if (firstRow < 0)
+                    firstRow = i;
+            }
+        }
+        if (firstRow < 0)
+            continue;
+        ++pagesWithRows;
+        QVERIFY2(headerLine >= 0 && headerLine < firstRow, qPrintable(text));
+    }
+    QVERIFY(pagesWithRows >= 2);
+    // Every step once, in order, none lost at a break.
+    QCOMPARE(throttles.size(), steps);
+    for (int i = 0; i < steps; ++i)
+        QCOMPARE(throttles[i], double(i));
+}
+
+void TestReportPdf::irRunShowsTheFitOverTheSteps()
+{
+    const AnalysisRun run = steppedRun(AnalyzeMode::ir, 5);
+    const SteadySteps steps = SteadySteps::of(run.samples());
+    QVERIFY(steps.internalResistance());
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString expected =
+        QStringLiteral("Internal resistance over the steps: ") +
+        fitEstimateText(S::english(), *steps.internalResistance(), 1, QStringLiteral("mΩ")) +
+        QStringLiteral(", R² 1.000");
+    QVERIFY2(expected.contains(QStringLiteral("(95 %, 5 steps)")), qPrintable(expected));
+    QVERIFY2(flatText(text).contains(expected), qPrintable(flatText(text)));
+    // The KV over the steps belongs to a KV run's report.
+    QVERIFY(!text.contains(QStringLiteral("KV over the steps")));
+}
+
+void TestReportPdf::kvRunComparesItsFitWithTheProfile()
+{
+    std::optional<MotorProfile> profile = profileNamed(QStringLiteral("2207"));
+    profile->kv = QStringLiteral("1200");
+    const AnalysisRun run = steppedRun(AnalyzeMode::kv, 5, profile);
+    const SteadySteps steps = SteadySteps::of(run.samples());
+    const std::optional<StepFitCheck> check = StepFitCheck::of(run, RunAnalysis::of(run), steps);
+    QVERIFY(check && check->againstProfilePercent);
+    POPPLER(text, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = flatText(text);
+    const QString against =
+        kvAgainstProfileText(S::english(), *check->againstProfilePercent, *check->profileKv);
+    QVERIFY2(against.endsWith(
+                 QStringLiteral(" % against the profile's %1 KV").arg(*run.profile()->knownKv())),
+             qPrintable(against));
+    QVERIFY2(flat.contains(QStringLiteral("KV over the steps: ")) && flat.contains(against),
+             qPrintable(flat));
+    QCOMPARE(flat.contains(QStringLiteral("The motor was loaded")), check->motorLoaded);
 }
 
 QTEST_MAIN(TestReportPdf)

@@ -1,10 +1,14 @@
 #include "domain/procedure_spec.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
+#include "l10n/report_texts.h"
+#include "l10n/step_texts.h"
 #include "state/app_on_virtual_bench.h"
 #include "ui/charts/xy_card.h"
+#include "ui/charts/xy_chart.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
+#include "ui/controls/notice_card.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -17,6 +21,8 @@
 #include "ui/screens/report/parameter_table.h"
 #include "ui/screens/report/report_dock.h"
 #include "ui/screens/report/report_screen.h"
+#include "ui/screens/report/step_fit_panel.h"
+#include "ui/screens/report/steps_card.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/question_dialog.h"
 #include "ui/shell/tab_navigator.h"
@@ -31,11 +37,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
 using namespace corvane::testing;
+
+Q_DECLARE_METATYPE(corvane::AnalyzeMode)
 
 namespace {
 
@@ -220,6 +229,54 @@ QStringList textsOf(const QWidget* widget)
     return texts;
 }
 
+// A sweep that holds each of 20, 40, 60 and 80 % for three seconds, 20 samples a second, its
+// thrust and power alternating around the step's level so that each step has a spread.
+AnalysisRun settledSweep(int minutes)
+{
+    AnalysisRun run(AnalyzeMode::sweep, startAt(minutes), QStringLiteral("Bench-1"), QString(),
+                    ProcedureSpec::of(AnalyzeMode::sweep).defaults(), profileNamed("2207"));
+    double time = 0;
+    for (const double throttle : {20.0, 40.0, 60.0, 80.0}) {
+        for (int i = 0; i < 60; ++i, time += 0.05) {
+            const double wobble = i % 2 ? 1 : -1;
+            run.addSample({.voltage = 16.0,
+                           .current = throttle * 0.3,
+                           .power = 16.0 * throttle * 0.3 + wobble,
+                           .rpm = qint64(200 * throttle),
+                           .thrust = 12 * throttle + 2 * wobble,
+                           .escTemp = 30 + throttle * 0.45,
+                           .motorTemp = 40 + throttle / 4},
+                          time, throttle);
+        }
+    }
+    run.setCompleted(true);
+    return run;
+}
+
+// A KV run on the 2300 KV profile: five steps of three seconds; a free motor's speed follows
+// the motor voltage and its current grows with the speed, a loaded one's speed sags and its
+// current grows with the speed's square.
+AnalysisRun kvRun(int minutes, bool loaded)
+{
+    AnalysisRun run(AnalyzeMode::kv, startAt(minutes), QStringLiteral("Bench-1"), QString(),
+                    ProcedureSpec::of(AnalyzeMode::kv).defaults(), profileNamed("2207"));
+    double time = 0;
+    for (const double throttle : {20.0, 35.0, 50.0, 65.0, 80.0}) {
+        for (int i = 0; i < 60; ++i, time += 0.05) {
+            const double wobble = i % 2 ? 1 : -1;
+            const double motorVoltage = 16.0 * throttle / 100;
+            const double sag = loaded ? 1 - 0.003 * throttle : 1;
+            run.addSample(
+                {.voltage = 16.0,
+                 .current = loaded ? 0.5 + 0.004 * throttle * throttle : 0.5 + 0.01 * throttle,
+                 .rpm = qint64(2300 * motorVoltage * sag + 3 * wobble)},
+                time, throttle);
+        }
+    }
+    run.setCompleted(true);
+    return run;
+}
+
 QString text(ReportScreenText which)
 {
     return reportScreenText(S::english(), which);
@@ -233,17 +290,27 @@ class TestReportScreen : public QObject {
 private slots:
     void sweepWithProfileFillsTheCards();
     void runWithoutProfileOrSettingsSaysSo();
+    void runWithoutSettingsSaysWhy_data();
+    void runWithoutSettingsSaysWhy();
+    void aKvNeverGivenShowsNoKv();
     void settingValuesPrintAsStored_data();
     void settingValuesPrintAsStored();
     void recordedParametersFlagHeatAndGaps();
     void interruptedRunCarriesTheNote();
+    void aCutRunSaysWhyItStopped();
     void deleteAsksFirstAndDropsTheLastOfItsKind();
     void firstReportCannotBeCompared();
     void compareSheetHandsOverTheOlderRunFirst_data();
     void compareSheetHandsOverTheOlderRunFirst();
     void exportOutcomesBecomeNotices_data();
     void exportOutcomesBecomeNotices();
+    void aNoticeLeavesThePageHeaderFree_data();
+    void aNoticeLeavesThePageHeaderFree();
     void busyPageTakesNoSecondRequest();
+    void stepsCsvIsOfferedForARunWithSteps();
+    void settledSweepShowsItsStepsAndMarkers();
+    void kvFitStandsBesideTheFigure_data();
+    void kvFitStandsBesideTheFigure();
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
     void russianReachesEveryText();
@@ -290,11 +357,62 @@ void TestReportScreen::runWithoutProfileOrSettingsSaysSo()
     QVERIFY(textsOf(page->deviceCard()).contains(text(ReportScreenText::noProfile)));
     QVERIFY(factOf(page->deviceCard(), text(ReportScreenText::motorKv)).isNull());
     QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::bench)), QStringLiteral("—"));
-    QVERIFY(textsOf(page->settingsCard()).contains(text(ReportScreenText::noSettings)));
+    QVERIFY(textsOf(page->settingsCard())
+                .contains(reportNoSettings(S::english(), AnalyzeMode::manual)));
     QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
     QCOMPARE(page->parameterTable()->statsLabel(MetricSeries::rpm)->text(),
              text(ReportScreenText::notReported));
     QCOMPARE(page->parameterTable()->peakLabel(MetricSeries::rpm)->text(), QStringLiteral("—"));
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy_data()
+{
+    QTest::addColumn<AnalyzeMode>("mode");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    const QString byHand = QStringLiteral(
+        "This run was driven by hand: the operator set the throttle, no program did.");
+    QTest::newRow("manual") << AnalyzeMode::manual << "en" << byHand;
+    QTest::newRow("manual, Russian")
+        << AnalyzeMode::manual << "ru"
+        << QStringLiteral("Этот прогон вели вручную: газ задавал оператор, а не программа.");
+    // A program's report from before runs kept their settings.
+    QTest::newRow("older sweep") << AnalyzeMode::sweep << "en"
+                                 << QStringLiteral("This report was recorded before the app kept "
+                                                   "a run's settings, so what it was asked to do "
+                                                   "is not part of it.");
+}
+
+void TestReportScreen::runWithoutSettingsSaysWhy()
+{
+    QFETCH(AnalyzeMode, mode);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    AnalysisRun run = sweep(0, profileNamed("2207"), {});
+    if (mode == AnalyzeMode::manual) {
+        run = AnalysisRun(AnalyzeMode::manual, startAt(0), QStringLiteral("Bench-1"), QString(), {},
+                          profileNamed("2207"));
+        run.addSample({.thrust = 100.0}, 0, 20);
+    }
+    ReportRig rig({run});
+    ReportScreen* page = rig.open(startAt(0));
+    rig.language.set(language == QLatin1String("ru") ? S::russian() : S::english());
+    QVERIFY2(textsOf(page->settingsCard()).contains(shown),
+             qPrintable(textsOf(page->settingsCard()).join(QLatin1Char('\n'))));
+    QVERIFY(page->settingsCard()->findChildren<FactRow*>().isEmpty());
+}
+
+void TestReportScreen::aKvNeverGivenShowsNoKv()
+{
+    // A profile saved without a KV comes back from the bench with the 0 the wire sends for it.
+    MotorProfile profile = profileNamed("2207");
+    profile.kv = QStringLiteral("0");
+    ReportRig rig({sweep(0, profile)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(textsOf(page->deviceCard()).contains(QStringLiteral("5×4.5 3-blade · 6S")));
+    for (const QString& text : textsOf(page->deviceCard()))
+        QVERIFY2(!text.contains(QStringLiteral("0 KV")), qPrintable(text));
+    QCOMPARE(factOf(page->deviceCard(), text(ReportScreenText::motorKv)), QStringLiteral("—"));
 }
 
 void TestReportScreen::settingValuesPrintAsStored_data()
@@ -359,6 +477,25 @@ void TestReportScreen::interruptedRunCarriesTheNote()
     QVERIFY(!page->interruptedNote()->isHidden());
     QCOMPARE(page->interruptedNote()->text(), text(ReportScreenText::interrupted));
     QVERIFY(!page->runCard()->findChild<CompletedMark*>());
+}
+
+void TestReportScreen::aCutRunSaysWhyItStopped()
+{
+    AnalysisRun cut = sweep(0);
+    cut.setCompleted(false);
+    cut.setEndReason(RunEndReason::benchLimitCut);
+    cut.setEndLimit(RunEndLimit{LimitCode::current, 8.0, 9.314, 4.2});
+    ReportRig rig({cut, sweep(10)});
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(!page->endNote()->isHidden());
+    QCOMPARE(page->endNote()->text(),
+             QStringLiteral("Stopped: Current went past the limit set for this device and the "
+                            "bench put the motor down itself (limit 8.00 A, last reading 9.31 A, "
+                            "at 4.2 s)"));
+    QVERIFY(page->interruptedNote()->isHidden());
+
+    ReportScreen* whole = rig.open(startAt(10));
+    QVERIFY(whole->endNote()->isHidden());
 }
 
 void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()
@@ -493,6 +630,141 @@ void TestReportScreen::exportOutcomesBecomeNotices()
     }
     if (share)
         QCOMPARE(rig.share.handed.size(), 1);
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrow") << 400;
+    QTest::newRow("wide") << 1280;
+}
+
+void TestReportScreen::aNoticeLeavesThePageHeaderFree()
+{
+    QFETCH(int, width);
+    ReportRig rig({sweep(0)});
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("out.csv");
+    rig.messenger.resize(width, 800);
+    ReportScreen* page = rig.open(startAt(0));
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(rig.notices().size(), 1);
+    const NoticeCard* card = rig.messenger.cardOf(rig.messenger.controller().notices().front().id);
+    QVERIFY(card);
+    const int headerBottom =
+        page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
+    QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
+}
+
+void TestReportScreen::settledSweepShowsItsStepsAndMarkers()
+{
+    ReportRig rig({sweep(0), settledSweep(5)});
+    ReportScreen* page = rig.open(startAt(5));
+    const SteadySteps& steps = page->steps();
+    QCOMPARE(steps.steps().size(), size_t(4));
+
+    StepsCard* card = page->stepsCard();
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->title(), stepText(S::english(), StepText::settledSteps));
+    const QTableWidget* table = card->table();
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("20.0"));
+    // Thrust is 240 ± 2 g at the first step, with a spread from the alternating readings.
+    QStringList firstRow;
+    for (int column = 0; column < table->columnCount(); ++column)
+        firstRow << table->item(0, column)->text();
+    const SteadyStep& first = steps.steps().front();
+    QCOMPARE(*first.reading(StepReading::thrust).mean, 240.0);
+    QVERIFY(std::abs(*first.reading(StepReading::thrust).std - 2.0) < 0.05);
+    // Mean and spread held together, so a narrow column never parts them.
+    QVERIFY2(firstRow.contains(QStringLiteral("240.0\u00a0±\u00a02.0")),
+             qPrintable(firstRow.join(" | ")));
+
+    // Thrust against throttle: a marker at each step's mean with its ±1 std bar.
+    const XyChart* thrust = page->chartCards().front()->chart();
+    QCOMPARE(thrust->markers().size(), size_t(4));
+    const SteadyStep& top = steps.steps().back();
+    QCOMPARE(thrust->markers().back().mean, QPointF(80.0, *top.reading(StepReading::thrust).mean));
+    QCOMPARE(thrust->markers().back().spread, top.reading(StepReading::thrust).std);
+    QVERIFY(!page->chartCards().front()->legend().empty());
+    // After the program's own charts: efficiency against thrust, with the steps on it.
+    const XyCard* efficiency = page->chartCards().back();
+    QCOMPARE(efficiency->title(), QStringLiteral("Efficiency vs thrust"));
+    QCOMPARE(efficiency->chart()->markers().size(), size_t(4));
+    QCOMPARE(efficiency->chart()->markers().front().mean.y(), *steps.steps().front().efficiency);
+    // A sweep has no fit of its own to show beside its figures.
+    QVERIFY(!page->stepFitPanel()->isVisibleTo(page));
+
+    // A sweep whose throttle never holds has no card and no markers.
+    ReportScreen* ramp = rig.open(startAt(0));
+    QVERIFY(!ramp->stepsCard()->isVisibleTo(ramp));
+    QVERIFY(ramp->chartCards().front()->chart()->markers().empty());
+}
+
+void TestReportScreen::kvFitStandsBesideTheFigure_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("free motor") << false;
+    QTest::newRow("loaded motor") << true;
+}
+
+void TestReportScreen::kvFitStandsBesideTheFigure()
+{
+    QFETCH(bool, loaded);
+    ReportRig rig({kvRun(0, loaded)});
+    ReportScreen* page = rig.open(startAt(0));
+    const StepFitPanel* panel = page->stepFitPanel();
+    QVERIFY(panel->isVisibleTo(page));
+    const std::optional<FitEstimate> kv = page->steps().kv();
+    QVERIFY(kv);
+    QCOMPARE(kv->count, 5);
+    QCOMPARE(panel->fitLabel()->text(),
+             QStringLiteral("KV over the steps: %1 ± %2 RPM/V (95 %, 5 steps)")
+                 .arg(qRound(kv->value))
+                 .arg(qRound(kv->halfWidth95)));
+    QVERIFY(panel->profileLabel()->isVisibleTo(page));
+    QVERIFY2(panel->profileLabel()->text().endsWith(QStringLiteral(" % against the profile's "
+                                                                   "2300 KV")),
+             qPrintable(panel->profileLabel()->text()));
+    QCOMPARE(panel->loadedNote()->isVisibleTo(page), loaded);
+    QCOMPARE(panel->loadedNote()->tone(), NoteTone::warning);
+    if (!loaded)
+        QCOMPARE(panel->profileLabel()->text(),
+                 QStringLiteral("+0.0 % against the profile's 2300 KV"));
+}
+
+void TestReportScreen::stepsCsvIsOfferedForARunWithSteps()
+{
+    // Five seconds at half throttle, 0.1 s apart: one step.
+    AnalysisRun held(AnalyzeMode::endurance, startAt(5), QStringLiteral("Bench-1"), QString(),
+                     ProcedureSpec::of(AnalyzeMode::endurance).defaults(), profileNamed("2207"));
+    for (int i = 0; i < 50; ++i)
+        held.addSample({.voltage = 16.0, .current = 10.0, .power = 160.0, .thrust = 500.0 + i % 2},
+                       i * 0.1, 50.0);
+    ReportRig rig({sweep(0), held});
+
+    // The sweep's throttle moves with every sample: nothing settles.
+    ReportScreen* ramp = rig.open(startAt(0));
+    QVERIFY(ramp->steps().isEmpty());
+    QVERIFY(!ramp->dock()->stepsCsvAction()->isVisible());
+    QVERIFY(ramp->dock()->csvAction()->isVisible());
+
+    ReportScreen* page = rig.open(startAt(5));
+    QCOMPARE(page->steps().steps().size(), size_t(1));
+    QAction* action = page->dock()->stepsCsvAction();
+    QVERIFY(action->isVisible());
+    QCOMPARE(action->text(), text(ReportScreenText::exportStepsCsv));
+    QTemporaryDir target;
+    const QString written = QDir(target.path()).filePath("steps.csv");
+    rig.dialogs.answer = written;
+    action->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(rig.dialogs.suggestions.constLast().endsWith("-steps.csv"));
+    QFile file(written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF# Corvane settled steps\n"));
+    QCOMPARE(rig.notices().constLast(), "Saved to " + QDir::toNativeSeparators(written));
 }
 
 void TestReportScreen::busyPageTakesNoSecondRequest()

@@ -1,4 +1,5 @@
 #include "domain/run_analysis.h"
+#include "l10n/figure_texts.h"
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
 #include "ui/models/report_filter_model.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,13 @@ void TestReportsModel::givesEachRunsFacts()
     const std::optional<RunFigure> headline = RunAnalysis::of(*app.opened(model.runAt(0))).headline;
     QVERIFY(headline);
     QCOMPARE(unnamed.data(ReportsModel::HeadlineDisplayRole).toString(), headline->display);
+    // The row writes its unit in the operator's language.
+    model.setCatalogue(S::russian());
+    const QString russian = unnamed.data(ReportsModel::HeadlineDisplayRole).toString();
+    QCOMPARE(russian, figureDisplay(S::russian(), *headline));
+    QVERIFY2(!russian.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+             qPrintable(russian));
+    model.setCatalogue(S::english());
     QVERIFY(!unnamed.data(ReportsModel::HeadlineLabelRole).toString().isEmpty());
 
     const QModelIndex interrupted = model.index(2);

@@ -50,6 +50,8 @@ struct Stored {
     QString device;
     QString name{};
     double scale = 1.0;
+    // Why the run stopped, when it keeps a reason: it did not complete then.
+    std::optional<RunEndReason> endReason = std::nullopt;
 };
 
 AnalysisRun runOf(const Stored& stored)
@@ -64,7 +66,8 @@ AnalysisRun runOf(const Stored& stored)
     }
     AnalysisRun run(stored.mode, micros, QStringLiteral("Bench 1"), stored.name, ParamValues(),
                     profile, rich.samples());
-    run.setCompleted(true);
+    run.setCompleted(!stored.endReason);
+    run.setEndReason(stored.endReason);
     return run;
 }
 
@@ -116,6 +119,7 @@ struct Row {
     const ReportListDelegate& delegate() const { return screen.reportList().delegate(); }
     QStringList lines() const { return delegate().linesOf(index).texts(); }
     bool completedShown() const { return delegate().linesOf(index).completed; }
+    std::optional<QString> endBadge() const { return delegate().linesOf(index).endBadge; }
     bool chevronShown() const { return !delegate().isPicking(); }
     QString pickText() const { return delegate().pickTextOf(index); }
     // As the keyboard chooses it: the row made current, then Enter.
@@ -159,6 +163,8 @@ QStringList chipTexts(const QList<FilterChip*>& chips)
 
 } // namespace
 
+Q_DECLARE_METATYPE(corvane::RunEndReason)
+
 class TestResultsScreen : public QObject {
     Q_OBJECT
 
@@ -169,6 +175,8 @@ private slots:
     void chipsSetFilters();
     void listsUntitledRun();
     void opensAReportFromItsSummary();
+    void aRunCutShortWearsItsReason_data();
+    void aRunCutShortWearsItsReason();
     void theLogSpansTheStartTimes_data();
     void theLogSpansTheStartTimes();
     void groupsByLocalDay_data();
@@ -307,7 +315,8 @@ void TestResultsScreen::listsUntitledRun()
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(1), QStringLiteral("Motor A"));
     QCOMPARE(lines.at(2), QStringLiteral("Static Throttle Sweep"));
-    QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9 s")),
+    // The length of the run is kept on one line.
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(" · Samples: 40 · 3.9\u00A0s")),
              qPrintable(lines.at(3)));
     QVERIFY(untitled.completedShown());
     QVERIFY(untitled.chevronShown());
@@ -380,6 +389,42 @@ void TestResultsScreen::opensAReportFromItsSummary()
     state.finishFileWork();
     QVERIFY(!screen.isOpening());
     QCOMPARE(chosen.size(), 1);
+}
+
+void TestResultsScreen::aRunCutShortWearsItsReason_data()
+{
+    QTest::addColumn<RunEndReason>("reason");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("limit") << RunEndReason::limitCut << "Limit cut"
+                           << "Отсечка по пределу";
+    QTest::newRow("bench's limit") << RunEndReason::benchLimitCut << "Cut by bench"
+                                   << "Отсечка стендом";
+    QTest::newRow("fault") << RunEndReason::benchFault << "Bench fault"
+                           << "Неисправность стенда";
+    QTest::newRow("throttle") << RunEndReason::benchRefusedThrottle << "Throttle refused"
+                              << "Газ отклонён";
+}
+
+void TestResultsScreen::aRunCutShortWearsItsReason()
+{
+    QFETCH(RunEndReason, reason);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    QTemporaryDir folder;
+    writeReports(folder.path(),
+                 {{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), "Motor A", {}, 1.0, reason},
+                  {AnalyzeMode::sweep, at(2025, 3, 7, 11, 0), "Motor A"}});
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    const Row cut = rowAt(screen, QStringLiteral("09:05"));
+    QVERIFY(cut);
+    QCOMPARE(cut.endBadge(), std::optional(english));
+    QVERIFY(!cut.completedShown());
+    QCOMPARE(rowAt(screen, QStringLiteral("11:00")).endBadge(), std::nullopt);
+
+    rig.language.set(S::russian());
+    QCOMPARE(rowAt(screen, QStringLiteral("09:05")).endBadge(), std::optional(russian));
 }
 
 void TestResultsScreen::theLogSpansTheStartTimes_data()
@@ -637,6 +682,21 @@ void TestResultsScreen::speaksRussian()
                 .lines()
                 .back()
                 .contains(QStringLiteral("Замеров: 40")));
+
+    // The figure history writes its readings, in the value and in the note, in Russian units.
+    screen.filterCard().testChips().at(1)->click();
+    const FigureHistoryCard* history = screen.historyCard();
+    QVERIFY(history);
+    QVERIFY(history->table().rowCount() > 0);
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (int row = 0; row < history->table().rowCount(); ++row) {
+        const QStringList texts = history->table().rowTexts(row);
+        for (const int column : {1, 2}) {
+            const QString text = QString(texts.at(column)).remove(QStringLiteral("°C"));
+            QVERIFY2(!text.contains(latin), qPrintable(texts.join(QLatin1Char('|'))));
+        }
+    }
+    screen.filterCard().testChips().front()->click();
 
     screen.setComparing(true);
     QCOMPARE(screen.compareBar().issueText(), ru.reportsPickMore(2));

@@ -1,4 +1,5 @@
 #include "state/app_on_virtual_bench.h"
+#include "state/operator_questions.h"
 #include "ui/shell/safe_exit.h"
 
 #include <QRegularExpression>
@@ -10,6 +11,20 @@ using corvane::testing::AppOnVirtualBench;
 using corvane::testing::TaskProbe;
 
 namespace {
+
+// Answers the leave question as the case needs, counting how often it was put.
+struct LeaveAnswers final : OperatorQuestions {
+    QCoro::Task<SilenceAnswer> benchWentSilent() override { co_return SilenceAnswer::keepWaiting; }
+    QCoro::Task<bool> confirmForceArm() override { co_return false; }
+    QCoro::Task<bool> confirmPropellerOff() override { co_return false; }
+    QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk) override
+    {
+        ++asked;
+        co_return answer;
+    }
+    LeaveAnswer answer = LeaveAnswer::stay;
+    int asked = 0;
+};
 
 // What held at the moment the application was let go.
 struct AtExit {
@@ -80,6 +95,8 @@ struct Leaving {
 
 } // namespace
 
+Q_DECLARE_METATYPE(corvane::LeaveAnswer)
+
 class TestSafeExit : public QObject {
     Q_OBJECT
 
@@ -92,6 +109,8 @@ private slots:
     void silentBenchHoldsTheExitNoLongerThanItsDeadlineOrTheCap();
     void secondRequestLetsGoAtOnce();
     void goneMidwayStillPutsTheMotorDown();
+    void lostDisarmHoldsTheExitAndAsksBeforeTryingAgain_data();
+    void lostDisarmHoldsTheExitAndAsksBeforeTryingAgain();
 };
 
 void TestSafeExit::workingBenchIsPutDownBeforeExit_data()
@@ -253,6 +272,58 @@ void TestSafeExit::secondRequestLetsGoAtOnce()
     leaving.app.run(10'000);
     QCOMPARE(leaving.at.count, 1);
     QVERIFY(!leaving.app.firmware().motor().isArmed());
+}
+
+void TestSafeExit::lostDisarmHoldsTheExitAndAsksBeforeTryingAgain_data()
+{
+    QTest::addColumn<LeaveAnswer>("answer");
+    QTest::addColumn<int>("exits");
+    QTest::addColumn<bool>("armedAtTheEnd");
+    QTest::newRow("disarm and leave: tried again") << LeaveAnswer::disarmAndLeave << 1 << false;
+    QTest::newRow("stay") << LeaveAnswer::stay << 0 << true;
+    // The operator's call, made knowing: the exit goes, and nothing says the motor is down.
+    QTest::newRow("leave as it is") << LeaveAnswer::leave << 1 << true;
+}
+
+void TestSafeExit::lostDisarmHoldsTheExitAndAsksBeforeTryingAgain()
+{
+    QFETCH(LeaveAnswer, answer);
+    QFETCH(int, exits);
+    QFETCH(bool, armedAtTheEnd);
+    Leaving leaving;
+    LeaveAnswers questions;
+    leaving.app.state().setQuestions(&questions);
+    QVERIFY(leaving.armAndWork(AnalyzeMode::manual));
+    BenchFaults faults;
+    faults.droppedCommands = {QStringLiteral("disarm")};
+    leaving.app.bench().setFaults(faults);
+    QSignalSpy unconfirmed(&leaving.exit, &SafeExit::disarmUnconfirmed);
+
+    // The first close puts the bench down without asking, and the bench loses the disarm.
+    leaving.request();
+    leaving.app.run(SafeExit::capMs + 1'000);
+    QCOMPARE(leaving.at.count, 0);
+    QCOMPARE(unconfirmed.size(), 1);
+    QCOMPARE(questions.asked, 0);
+    QVERIFY(!leaving.exit.isStandingDown());
+    QVERIFY(leaving.app.state().armed());
+    // The session ends and is kept, whatever the motor does.
+    QVERIFY(!leaving.app.state().recording());
+    QCOMPARE(leaving.app.state().runs().size(), size_t(1));
+
+    // The next close asks; the bench hears commands again.
+    leaving.app.bench().setFaults(BenchFaults());
+    questions.answer = answer;
+    leaving.request();
+    leaving.app.run(2'000);
+    QCOMPARE(questions.asked, 1);
+    QCOMPARE(leaving.at.count, exits);
+    QCOMPARE(leaving.app.firmware().motor().isArmed(), armedAtTheEnd);
+    if (exits > 0)
+        QCOMPARE(leaving.at.benchArmed, armedAtTheEnd);
+    QCOMPARE(leaving.sentLines.filter(QRegularExpression(QStringLiteral("^disarm"))).size(),
+             answer == LeaveAnswer::disarmAndLeave ? 1 : 0);
+    leaving.app.state().setQuestions(nullptr);
 }
 
 void TestSafeExit::goneMidwayStillPutsTheMotorDown()

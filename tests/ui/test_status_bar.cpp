@@ -357,15 +357,29 @@ void TestStatusBar::disconnectingCannotBePressedAgain()
     QToolButton& button = bar.disconnectButton();
 
     QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(bar.isDisconnecting());
+    // The question comes first: nothing is being closed until the operator agrees.
+    QVERIFY(!bar.isDisconnecting());
+    QCOMPARE(button.toolTip(), disconnectFrom(S::english(), state.benchName()));
     QVERIFY(!button.isEnabled());
-    QCOMPARE(button.toolTip(), disconnectingText(S::english()));
     // A second press neither asks again nor starts a second disconnection.
     QTest::mouseClick(&button, Qt::LeftButton);
     bar.disconnectButton().click();
     QCOMPARE(shown.questions.openDialogs().size(), 1);
 
+    // What the bar shows while the link closes (over at once on the virtual bench), and
+    // whether the question was still open then.
+    QStringList whileClosing;
+    QObject::connect(&state, &AppState::sessionChanged, &bar, [&] {
+        if (state.isDisconnecting())
+            whileClosing << QStringLiteral("%1 enabled=%2 asked=%3")
+                                .arg(button.toolTip())
+                                .arg(button.isEnabled())
+                                .arg(shown.questions.openDialogs().size());
+    });
     QTest::mouseClick(&shown.questions.openDialogs().first()->dangerButton(), Qt::LeftButton);
+    QVERIFY(!whileClosing.isEmpty());
+    for (const QString& shownThen : std::as_const(whileClosing))
+        QCOMPARE(shownThen, disconnectingText(S::english()) + QStringLiteral(" enabled=0 asked=0"));
     rig.app.run(1'000);
     QVERIFY(!state.isConnected());
     QVERIFY(!bar.isDisconnecting());

@@ -18,7 +18,9 @@ using corvane::testing::WindowRig;
 namespace {
 
 enum class Question { leaveArmed, leaveProgram, forceArm, silence };
-enum class Answer { safeButton, dangerButton, escape, closed };
+enum class Answer { safeButton, dangerButton, preferredButton, escape, closed };
+// How a question came out: no, yes, or yes the preferred way.
+enum class Outcome { no, yes, preferred };
 
 void give(QuestionDialog& dialog, Answer answer)
 {
@@ -28,6 +30,9 @@ void give(QuestionDialog& dialog, Answer answer)
         break;
     case Answer::dangerButton:
         QTest::mouseClick(&dialog.dangerButton(), Qt::LeftButton);
+        break;
+    case Answer::preferredButton:
+        QTest::mouseClick(&dialog.preferredButton(), Qt::LeftButton);
         break;
     case Answer::escape:
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -44,10 +49,10 @@ struct Asked {
     {
         switch (question) {
         case Question::leaveArmed:
-            yes.emplace(questions.confirmLeaving(LeaveRisk::motorArmed));
+            leave.emplace(questions.confirmLeaving(LeaveRisk::motorArmed));
             break;
         case Question::leaveProgram:
-            yes.emplace(questions.confirmLeaving(LeaveRisk::programRunning));
+            leave.emplace(questions.confirmLeaving(LeaveRisk::programRunning));
             break;
         case Question::forceArm:
             yes.emplace(questions.confirmForceArm());
@@ -58,17 +63,39 @@ struct Asked {
         }
     }
 
-    bool finished() const { return yes ? yes->finished() : silence->finished(); }
+    bool finished() const
+    {
+        return yes ? yes->finished() : leave ? leave->finished() : silence->finished();
+    }
     std::optional<bool> wentAhead() const
     {
+        const std::optional<Outcome> came = outcome();
+        return came ? std::optional(*came != Outcome::no) : std::nullopt;
+    }
+    std::optional<Outcome> outcome() const
+    {
         if (yes)
-            return yes->value();
+            return yes->value() ? std::optional(*yes->value() ? Outcome::yes : Outcome::no)
+                                : std::nullopt;
+        if (leave) {
+            if (!leave->value())
+                return std::nullopt;
+            switch (*leave->value()) {
+            case LeaveAnswer::stay:
+                return Outcome::no;
+            case LeaveAnswer::leave:
+                return Outcome::yes;
+            case LeaveAnswer::disarmAndLeave:
+                return Outcome::preferred;
+            }
+        }
         if (!silence->value())
             return std::nullopt;
-        return *silence->value() == SilenceAnswer::disconnect;
+        return *silence->value() == SilenceAnswer::disconnect ? Outcome::yes : Outcome::no;
     }
 
     std::optional<TaskProbe<bool>> yes;
+    std::optional<TaskProbe<LeaveAnswer>> leave;
     std::optional<TaskProbe<SilenceAnswer>> silence;
 };
 
@@ -76,9 +103,17 @@ QuestionTexts textsOf(const S& s, Question question)
 {
     switch (question) {
     case Question::leaveArmed:
-        return {leaveTitle(s), {leaveArmedText(s)}, stayConnectedAction(s), disconnectAction(s)};
+        return {leaveTitle(s),
+                {leaveArmedText(s)},
+                stayConnectedAction(s),
+                disconnectAction(s),
+                disarmAndDisconnectAction(s)};
     case Question::leaveProgram:
-        return {leaveTitle(s), {leaveProgramText(s)}, stayConnectedAction(s), disconnectAction(s)};
+        return {leaveTitle(s),
+                {leaveProgramText(s)},
+                stayConnectedAction(s),
+                disconnectAction(s),
+                disarmAndDisconnectAction(s)};
     case Question::forceArm:
         return {forceArmTitle(s), {forceArmText(s)}, cancelAction(s), forceArmAction(s)};
     case Question::silence:
@@ -116,6 +151,7 @@ bool logged(const AppState& state, const QString& line)
 
 Q_DECLARE_METATYPE(Question)
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Outcome)
 
 class TestWindowQuestions : public QObject {
     Q_OBJECT
@@ -130,6 +166,7 @@ private slots:
     void windowGoingAwayAnswersSafely();
     void goingAwayWithdrawsFromTheState();
     void forcedArmThroughTheState();
+    void disarmAndDisconnectThroughTheState();
     void silentBenchIsAskedAboutOnce_data();
     void silentBenchIsAskedAboutOnce();
 };
@@ -143,24 +180,30 @@ void TestWindowQuestions::answers_data()
 {
     QTest::addColumn<Question>("question");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<bool>("wentAhead");
+    QTest::addColumn<Outcome>("outcome");
     const std::pair<const char*, Question> questions[] = {{"leave armed", Question::leaveArmed},
                                                           {"leave program", Question::leaveProgram},
                                                           {"force arm", Question::forceArm},
                                                           {"silence", Question::silence}};
     for (const auto& [name, question] : questions) {
-        QTest::addRow("%s, safe button", name) << question << Answer::safeButton << false;
-        QTest::addRow("%s, danger button", name) << question << Answer::dangerButton << true;
-        QTest::addRow("%s, Escape", name) << question << Answer::escape << false;
-        QTest::addRow("%s, closed", name) << question << Answer::closed << false;
+        QTest::addRow("%s, safe button", name) << question << Answer::safeButton << Outcome::no;
+        QTest::addRow("%s, danger button", name)
+            << question << Answer::dangerButton << Outcome::yes;
+        QTest::addRow("%s, Escape", name) << question << Answer::escape << Outcome::no;
+        QTest::addRow("%s, closed", name) << question << Answer::closed << Outcome::no;
     }
+    // Leaving while the motor is armed offers the safe way out too.
+    QTest::newRow("leave armed, disarm and disconnect")
+        << Question::leaveArmed << Answer::preferredButton << Outcome::preferred;
+    QTest::newRow("leave program, disarm and disconnect")
+        << Question::leaveProgram << Answer::preferredButton << Outcome::preferred;
 }
 
 void TestWindowQuestions::answers()
 {
     QFETCH(Question, question);
     QFETCH(Answer, answer);
-    QFETCH(bool, wentAhead);
+    QFETCH(Outcome, outcome);
     WindowRig rig;
     QWidget window;
     window.resize(800, 600);
@@ -180,12 +223,18 @@ void TestWindowQuestions::answers()
     QCOMPARE(dialog.safeButton().text(), texts.safe);
     QCOMPARE(dialog.dangerButton().text(), texts.danger);
     QCOMPARE(dialog.dangerButton().property("tone").toString(), QStringLiteral("danger"));
-    QVERIFY(dialog.safeButton().isDefault());
+    // With a preferred way ahead, that is the default; otherwise the answer that changes
+    // nothing is.
+    const bool preferred = !texts.preferred.isEmpty();
+    QCOMPARE(dialog.preferredButton().isVisibleTo(&dialog), preferred);
+    QCOMPARE(dialog.preferredButton().text(), texts.preferred);
+    QCOMPARE(dialog.preferredButton().isDefault(), preferred);
+    QCOMPARE(dialog.safeButton().isDefault(), !preferred);
     QCOMPARE(dialog.icon().has_value(), question == Question::forceArm);
 
     give(dialog, answer);
     QVERIFY(asked.finished());
-    QCOMPARE(asked.wentAhead(), std::optional(wentAhead));
+    QCOMPARE(asked.outcome(), std::optional(outcome));
     QVERIFY(questions.openDialogs().isEmpty());
     // The answered dialog goes once the event loop comes round.
     QTRY_VERIFY(window.findChildren<QuestionDialog*>().isEmpty());
@@ -195,6 +244,7 @@ void TestWindowQuestions::questionsSpeakTheWindowsLanguage_data()
 {
     QTest::addColumn<Question>("question");
     QTest::newRow("leave program") << Question::leaveProgram;
+    QTest::newRow("leave armed") << Question::leaveArmed;
     QTest::newRow("silence") << Question::silence;
 }
 
@@ -215,7 +265,16 @@ void TestWindowQuestions::questionsSpeakTheWindowsLanguage()
     QCOMPARE(dialog.text(), texts.paragraphs.join(QStringLiteral("\n\n")));
     QCOMPARE(dialog.safeButton().text(), texts.safe);
     QCOMPARE(dialog.dangerButton().text(), texts.danger);
+    QCOMPARE(dialog.preferredButton().text(), texts.preferred);
     QVERIFY(dialog.title() != textsOf(S::english(), question).title);
+    // Longer in Russian, every answer is still whole and inside the question.
+    for (const QPushButton* button :
+         {&dialog.safeButton(), &dialog.preferredButton(), &dialog.dangerButton()}) {
+        if (!button->isVisibleTo(&dialog))
+            continue;
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY2(dialog.rect().contains(button->geometry()), qPrintable(button->text()));
+    }
     dialog.reject();
     QVERIFY(asked.finished());
 }
@@ -294,6 +353,32 @@ void TestWindowQuestions::forcedArmThroughTheState()
     rig.app.run(500);
     QVERIFY(confirmed.succeeded());
     QVERIFY(state.armed());
+}
+
+// "Disarm and disconnect": the motor goes down, and only then does the link.
+void TestWindowQuestions::disarmAndDisconnectThroughTheState()
+{
+    WindowRig rig;
+    AppState& state = rig.app.state();
+    QWidget window;
+    window.show();
+    WindowQuestions questions(state, rig.language, window);
+    QVERIFY(rig.app.connect());
+    QVERIFY(rig.app.arm());
+
+    TaskProbe<bool> leaving(state.disconnect());
+    rig.app.run(100);
+    QCOMPARE(questions.openDialogs().size(), 1);
+    QuestionDialog& dialog = *questions.openDialogs().first();
+    QCOMPARE(dialog.preferredButton().text(), QStringLiteral("Disarm and disconnect"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    rig.app.run(100);
+    // The bench disarmed the motor while the link still stood.
+    QVERIFY(!rig.app.firmware().motor().isArmed());
+    rig.app.run(1'000);
+    QCOMPARE(leaving.value(), std::optional(true));
+    QVERIFY(!state.isConnected());
+    QVERIFY(!state.armed());
 }
 
 void TestWindowQuestions::silentBenchIsAskedAboutOnce_data()

@@ -118,7 +118,7 @@ Json figureDeltaJson(const S& s, const FigureDelta& delta)
     return Json{
         {"key", toStdString(delta.key)},
         {"label", toStdString(figureLabelOf(s, delta.key, delta.labelArgs, delta.label))},
-        {"unit", toStdString(delta.unit)},
+        {"unit", toStdString(unitSymbol(delta.unit))},
         {"baseline", sideJson(delta.valueA, delta.displayA)},
         {"compared", sideJson(delta.valueB, delta.displayB)},
         {"change", jsonNumber(delta.change())},

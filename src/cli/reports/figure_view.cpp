@@ -12,7 +12,7 @@ Json figureJson(const S& s, const RunFigure& figure)
         {"key", toStdString(figure.key)},
         {"label", toStdString(figureLabel(s, figure))},
         {"value", jsonNumber(figure.value)},
-        {"unit", toStdString(figure.unit)},
+        {"unit", toStdString(unitSymbol(figure.unit))},
         {"text", toStdString(figure.display)},
         {"note", note ? Json(toStdString(*note)) : Json(nullptr)},
     };
@@ -30,8 +30,8 @@ std::vector<QStringList> figureRows(const S& s, const std::vector<RunFigure>& fi
 {
     std::vector<QStringList> rows;
     for (const RunFigure& figure : figures)
-        rows.push_back(
-            {figureLabel(s, figure), figure.display, figureNote(s, figure).value_or(QString())});
+        rows.push_back({figureLabel(s, figure), figureDisplay(s, figure),
+                        figureNote(s, figure).value_or(QString())});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "profile_view.h"
 
 #include "l10n/cli_report_texts.h"
+#include "l10n/unit_texts.h"
 #include "number_text.h"
 #include "terminal_text.h"
 
@@ -10,10 +11,11 @@ namespace {
 
 QString kvText(const S& s, const MotorProfile& profile)
 {
-    if (const std::optional<qint64> kv = profile.kvValue())
-        return numberWithUnit(double(*kv), profileUnitText(s, QStringLiteral("rpm/V")));
-    // What the operator typed, when it holds no digits to read.
-    return profile.kv.isEmpty() ? QStringLiteral("—") : terminalText(profile.kv);
+    if (const std::optional<qint64> kv = profile.knownKv())
+        return numberWithUnit(double(*kv), unitText(s, Unit::rpmPerVolt));
+    // What the operator typed, when it holds no digits to read; a KV never given, as such.
+    return profile.kv.isEmpty() || profile.kvValue() ? QStringLiteral("—")
+                                                     : terminalText(profile.kv);
 }
 
 } // namespace
@@ -23,27 +25,26 @@ std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile)
     struct Number {
         ProfileFieldText field;
         double value;
-        const char* unit;
+        Unit unit;
     };
     const Number numbers[] = {
-        {ProfileFieldText::poles, double(profile.poles), ""},
-        {ProfileFieldText::diameter, profile.diameter, "in"},
-        {ProfileFieldText::pitch, profile.pitch, "in"},
-        {ProfileFieldText::blades, double(profile.blades), ""},
-        {ProfileFieldText::cells, double(profile.cells), "S"},
-        {ProfileFieldText::armThrottle, double(profile.armThrottle), "raw"},
-        {ProfileFieldText::maxRpm, double(profile.maxRpm), "rpm"},
-        {ProfileFieldText::maxCurrent, profile.maxCurrent, "A"},
-        {ProfileFieldText::maxThrust, profile.maxThrust, "g"},
-        {ProfileFieldText::maxEscTemp, profile.maxEscTemp, "°C"},
-        {ProfileFieldText::maxMotorTemp, profile.maxMotorTemp, "°C"},
-        {ProfileFieldText::samplingPeriod, double(profile.samplingPeriod), "ms"},
+        {ProfileFieldText::poles, double(profile.poles), Unit::none},
+        {ProfileFieldText::diameter, profile.diameter, Unit::inch},
+        {ProfileFieldText::pitch, profile.pitch, Unit::inch},
+        {ProfileFieldText::blades, double(profile.blades), Unit::none},
+        {ProfileFieldText::cells, double(profile.cells), Unit::cellCount},
+        {ProfileFieldText::armThrottle, double(profile.armThrottle), Unit::rawThrottle},
+        {ProfileFieldText::maxRpm, double(profile.maxRpm), Unit::rpm},
+        {ProfileFieldText::maxCurrent, profile.maxCurrent, Unit::ampere},
+        {ProfileFieldText::maxThrust, profile.maxThrust, Unit::gram},
+        {ProfileFieldText::maxEscTemp, profile.maxEscTemp, Unit::celsius},
+        {ProfileFieldText::maxMotorTemp, profile.maxMotorTemp, Unit::celsius},
+        {ProfileFieldText::samplingPeriod, double(profile.samplingPeriod), Unit::millisecond},
     };
     std::vector<QStringList> rows{{profileFieldText(s, ProfileFieldText::kv), kvText(s, profile)}};
     for (const Number& number : numbers)
-        rows.push_back(
-            {profileFieldText(s, number.field),
-             numberWithUnit(number.value, profileUnitText(s, QString::fromUtf8(number.unit)))});
+        rows.push_back({profileFieldText(s, number.field),
+                        numberWithUnit(number.value, unitText(s, number.unit))});
     return rows;
 }
 

@@ -11,7 +11,11 @@
 #include "report_folder.h"
 #include "report_lookup.h"
 #include "show_view.h"
+#include "state/app_build.h"
+#include "steps_view.h"
 #include "terminal_text.h"
+#include "ui/export/steps_csv.h"
+#include "ui/export/utf8_bytes.h"
 
 #include <functional>
 
@@ -87,6 +91,27 @@ int compareReports(const QString& reportsFolder, const QString& a, const QString
         const StoredReport baseline = lookup.find(a);
         const StoredReport compared = lookup.find(b);
         writeComparison(output, baseline, compared);
+        return ReportExit::done;
+    });
+}
+
+int stepsReport(const QString& reportsFolder, const QString& report, const QString& csvPath,
+                const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        const StoredReport stored = ReportLookup(reportsFolder, clock, output.s).find(report);
+        const SteadySteps steps = SteadySteps::of(stored.run.samples());
+        writeSteps(output, steps);
+        if (csvPath.isEmpty())
+            return ReportExit::done;
+        const QString csv =
+            stepsCsv(output.s, stored.run, steps, AppBuild::labelOf(BuildStamp::compiledIn()));
+        if (const QString reason = saveUtf8File(output.s, csvPath, csv); !reason.isEmpty()) {
+            output.err << unwritableFileText(output.s, csvPath, reason) << '\n';
+            return ReportExit::fileFailure;
+        }
+        (output.json ? output.err : output.out) << wroteFileText(output.s, csvPath) << '\n';
         return ReportExit::done;
     });
 }

@@ -26,6 +26,12 @@ int exportReport(const QString& reportsFolder, const QString& report, const Expo
 int compareReports(const QString& reportsFolder, const QString& a, const QString& b,
                    const ReportOutput& output);
 
+// The settled steps of one run and the fits over them (see steps_view.h); with a `csvPath`,
+// also the steps CSV written there, whole or not at all. In JSON the line saying it was
+// written goes to `err`, so that `out` holds the one object.
+int stepsReport(const QString& reportsFolder, const QString& report, const QString& csvPath,
+                const ReportOutput& output);
+
 // The figures of one run: text lines, or one JSON object whose figures carry key, value,
 // unit and text. `run` prints this at its end.
 void writeRunFigures(const AnalysisRun& run, const ReportOutput& output);

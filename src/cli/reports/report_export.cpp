@@ -26,9 +26,8 @@ void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOut
 
 void writeCsv(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
 {
-    if (const std::optional<FileWriteFailure> failed =
-            FileWriter::standard().writeWhole(path, utf8Bytes(run.toCsv()))) {
-        outcome.failures << unwritableFileText(s, path, fileWriteFailureText(s, *failed));
+    if (const QString reason = saveUtf8File(s, path, run.toCsv()); !reason.isEmpty()) {
+        outcome.failures << unwritableFileText(s, path, reason);
         return;
     }
     outcome.written << path;

@@ -1,6 +1,8 @@
 #include "report_lookup.h"
 
 #include "l10n/cli_report_texts.h"
+#include "l10n/file_texts.h"
+#include "platform/regular_file.h"
 #include "report_command_exception.h"
 #include "report_exit.h"
 #include "report_folder.h"
@@ -76,9 +78,13 @@ const ReportEntry& ReportLookup::byName(const QString& report)
 StoredReport readReportFile(const QString& path, const S& s)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFile::Opening opening = RegularFile::openForReading(file);
+    if (opening.notRegular)
         throw ReportCommandException(ReportExit::fileFailure,
-                                     unreadableFileText(s, path, file.errorString()));
+                                     notARegularFileText(s, path, *opening.notRegular));
+    if (!file.isOpen())
+        throw ReportCommandException(ReportExit::fileFailure,
+                                     unreadableFileText(s, path, opening.error));
     // A file past the store's limit is not one this program wrote.
     if (file.size() > ReportStore::maxReportBytes)
         throw ReportCommandException(ReportExit::fileFailure, notAReportText(s, path));
@@ -89,6 +95,8 @@ StoredReport readReportFile(const QString& path, const S& s)
     std::optional<AnalysisRun> run;
     try {
         run = AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    } catch (const RunRefusedException&) {
+        throw ReportCommandException(ReportExit::fileFailure, oversizedReportText(s, path));
     } catch (const std::exception&) {
         // Not JSON, or a member of the wrong type: either way not a run.
         run.reset();

@@ -5,6 +5,7 @@
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
@@ -30,14 +31,6 @@ std::optional<QString> benchName(const RunSummary& run)
 std::optional<QString> profileName(const RunSummary& run)
 {
     return run.profile() ? std::optional<QString>(run.deviceLabel()) : std::nullopt;
-}
-
-QString statusText(const S& s, const RunSummary& run)
-{
-    if (run.interrupted())
-        return cliReportText(s, CliReportText::recovered);
-    return cliReportText(s,
-                         run.completed() ? CliReportText::ranToEnd : CliReportText::stoppedEarly);
 }
 
 } // namespace
@@ -72,13 +65,17 @@ Json runFactsJson(const S& s, const ReportEntry& report)
     facts["status"] = toStdString(runStatusName(run));
     facts["samples"] = run.sampleCount();
     facts["durationSeconds"] = jsonNumber(run.duration());
+    facts["endReason"] =
+        run.endReason() ? Json(toStdString(runEndReasonName(*run.endReason()))) : Json(nullptr);
+    facts["endLimit"] = run.endLimit() ? run.endLimit()->toJson() : Json(nullptr);
+    facts["endText"] = jsonOptionalText(runEndText(s, run.endReason(), run.endLimit()));
     return facts;
 }
 
 std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report)
 {
     const RunSummary& run = report.summary;
-    return {
+    std::vector<QStringList> rows{
         {cliReportText(s, CliReportText::program), modeLabel(s, run.mode())},
         {cliReportText(s, CliReportText::device), terminalText(deviceLabel(s, run.header()))},
         {cliReportText(s, CliReportText::test), terminalText(testName(run).value_or(dash))},
@@ -86,9 +83,12 @@ std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report)
         {cliReportText(s, CliReportText::started), formatStamp(s, run.startTime())},
         {cliReportText(s, CliReportText::samples), QString::number(run.sampleCount())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
-        {cliReportText(s, CliReportText::status), statusText(s, run)},
-        {cliReportText(s, CliReportText::file), terminalText(report.path)},
+        {cliReportText(s, CliReportText::status), runStatusText(s, run.header())},
     };
+    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit()))
+        rows.push_back({runEndLabel(s), *why});
+    rows.push_back({cliReportText(s, CliReportText::file), terminalText(report.path)});
+    return rows;
 }
 
 } // namespace corvane::cli

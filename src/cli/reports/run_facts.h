@@ -17,7 +17,9 @@ QString runStatusName(const RunSummary& run);
 // unnamed), start in ISO form, whether it was interrupted, and its headline figure (null
 // when it has none).
 Json runSummaryJson(const S& s, const ReportEntry& report);
-// The summary with the run's bench, status, sample count and duration added.
+// The summary with the run's bench, status, sample count and duration added, and why it
+// stopped: "endReason" (a stored name or null), "endLimit" (as the report keeps it, or null)
+// and "endText" (the words, or null).
 Json runFactsJson(const S& s, const ReportEntry& report);
 
 // Label and value rows of the run's facts, for text output.

@@ -49,7 +49,7 @@ void writeText(const ReportOutput& output, const StoredReport& report, const Run
     writeSection(output.out, reportText(s, ReportText::findings),
                  figureRows(s, analysis.allFigures()), reportText(s, ReportText::noFigures));
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
-                 reportText(s, ReportText::noSettings));
+                 reportNoSettings(s, run.mode()));
     writeSection(output.out, cliReportText(s, CliReportText::profile),
                  run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
                  s.reportNoDevice());

@@ -15,6 +15,12 @@ namespace {
 
 constexpr double labelGap = 4;
 constexpr double titleGap = 4;
+// The raster engine hands a fill of more than about 96 rows to its thread pool, and waking
+// the pool costs a hundred times what a one-pixel column of a grid line does: a vertical line
+// goes down in pieces short enough for this thread to draw on its own.
+constexpr double columnPiece = 64;
+constexpr double markerRadius = 3.5;
+constexpr double barCap = 3;
 
 } // namespace
 
@@ -82,11 +88,14 @@ void ChartPainter::paintGrid(QPainter& painter) const
                              m_look.grid);
     };
     const auto vertical = [&](double x) {
-        if (m_device)
+        if (m_device) {
             painter.drawLine(QPointF(x, m_plot.top()), QPointF(x, m_plot.bottom()));
-        else
-            painter.fillRect(QRectF(std::floor(x), m_plot.top(), m_look.gridWidth, m_plot.height()),
-                             m_look.grid);
+            return;
+        }
+        for (double top = m_plot.top(); top < m_plot.bottom(); top += columnPiece) {
+            const double height = std::min(columnPiece, m_plot.bottom() - top);
+            painter.fillRect(QRectF(std::floor(x), top, m_look.gridWidth, height), m_look.grid);
+        }
     };
     for (const double tick : m_y.ticks)
         horizontal(toPixel({m_x.first, tick}).y());
@@ -197,6 +206,36 @@ void ChartPainter::paintLine(QPainter& painter, std::span<const QPointF> points,
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(m_pixels.data(), int(m_pixels.size()));
+    painter.restore();
+}
+
+void ChartPainter::paintMarkers(QPainter& painter, std::span<const StepMarker> markers,
+                                const QColor& colour, const QColor& ring) const
+{
+    if (markers.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(m_plot.adjusted(-markerRadius * m_look.unit, -markerRadius * m_look.unit,
+                                        markerRadius * m_look.unit, markerRadius * m_look.unit));
+    const double cap = barCap * m_look.unit;
+    QPen bar(ring, 1.2 * m_look.unit);
+    bar.setCapStyle(Qt::FlatCap);
+    for (const StepMarker& marker : markers) {
+        if (!marker.spread || !(*marker.spread > 0))
+            continue;
+        const QPointF top = toPixel(marker.mean + QPointF(0, *marker.spread));
+        const QPointF bottom = toPixel(marker.mean - QPointF(0, *marker.spread));
+        painter.setPen(bar);
+        painter.drawLine(top, bottom);
+        painter.drawLine(top - QPointF(cap, 0), top + QPointF(cap, 0));
+        painter.drawLine(bottom - QPointF(cap, 0), bottom + QPointF(cap, 0));
+    }
+    painter.setPen(QPen(ring, 1.2 * m_look.unit));
+    painter.setBrush(colour);
+    const double radius = markerRadius * m_look.unit;
+    for (const StepMarker& marker : markers)
+        painter.drawEllipse(toPixel(marker.mean), radius, radius);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart_axis.h"
+#include "report_charts.h"
 
 #include <span>
 #include <vector>
@@ -69,6 +70,10 @@ public:
     // in its colour at 10 %.
     void paintLine(QPainter& painter, std::span<const QPointF> points, const QColor& colour,
                    ChartLineStyle style) const;
+
+    // Each marker as a dot ringed in `ring` on a ±1 std bar in `colour`, clipped to the plot.
+    void paintMarkers(QPainter& painter, std::span<const StepMarker> markers, const QColor& colour,
+                      const QColor& ring) const;
 
 private:
     QFontMetricsF metricsOf(const QFont& font) const;

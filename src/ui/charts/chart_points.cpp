@@ -47,6 +47,21 @@ private:
     MetricSeries m_series;
 };
 
+// (x, thrust / power) wherever power is above 0.
+XyPoints efficiencyAgainst(const AnalysisRun& run, MetricSeries x)
+{
+    const RunSamples& samples = run.samples();
+    const SeriesColumn xs(samples, x), thrust(samples, MetricSeries::thrust),
+        power(samples, MetricSeries::power);
+    XyPoints points;
+    for (size_t i = 0; i < samples.count(); ++i) {
+        const std::optional<double> at = xs.at(i), f = thrust.at(i), p = power.at(i);
+        if (at && f && p && *p > 0)
+            points.emplace_back(*at, *f / *p);
+    }
+    return points;
+}
+
 } // namespace
 
 XyPoints timePointsOf(const AnalysisRun& run, MetricSeries series)
@@ -78,16 +93,12 @@ XyPoints seriesPointsOf(const AnalysisRun& run, MetricSeries x, MetricSeries y)
 
 XyPoints efficiencyPointsOf(const AnalysisRun& run)
 {
-    const RunSamples& samples = run.samples();
-    const SeriesColumn throttle(samples, MetricSeries::throttle),
-        thrust(samples, MetricSeries::thrust), power(samples, MetricSeries::power);
-    XyPoints points;
-    for (size_t i = 0; i < samples.count(); ++i) {
-        const std::optional<double> t = throttle.at(i), f = thrust.at(i), p = power.at(i);
-        if (t && f && p && *p > 0)
-            points.emplace_back(*t, *f / *p);
-    }
-    return points;
+    return efficiencyAgainst(run, MetricSeries::throttle);
+}
+
+XyPoints efficiencyByThrustPointsOf(const AnalysisRun& run)
+{
+    return efficiencyAgainst(run, MetricSeries::thrust);
 }
 
 XyPoints motorVoltagePointsOf(const AnalysisRun& run)

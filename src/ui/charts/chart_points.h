@@ -22,6 +22,8 @@ XyPoints seriesPointsOf(const AnalysisRun& run, MetricSeries x, MetricSeries y);
 // (throttle, thrust / power) wherever power is above 0. A thrust of 0 is kept: the chart
 // shows where the propeller gave nothing, which the efficiency figures leave out.
 XyPoints efficiencyPointsOf(const AnalysisRun& run);
+// (thrust, thrust / power) wherever power is above 0: what each gram costs as the load grows.
+XyPoints efficiencyByThrustPointsOf(const AnalysisRun& run);
 // (voltage × throttle / 100, rpm) wherever throttle and rpm are above 0: the effective motor
 // voltage the KV figure is fitted to.
 XyPoints motorVoltagePointsOf(const AnalysisRun& run);

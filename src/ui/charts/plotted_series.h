@@ -3,30 +3,21 @@
 #include "domain/metric_series.h"
 #include "domain/value_range.h"
 
-#include <optional>
 #include <vector>
 
 #include <QPointF>
 
 namespace corvane {
 
-class AnalysisRun;
-
 // One series of a run ready to draw against time: its points (smoothed when asked, thinned
-// to at most `maxPoints`), the value range its axis shows and its latest reading.
+// to at most `maxPoints`), the value range its axis shows and its latest reading. A
+// PlotBuffer makes it from the run.
 class PlottedSeries {
 public:
     static constexpr size_t maxPoints = 600;
 
-    // None when the series has fewer than two readings in the run. While a run is live the
-    // caller passes the range it showed last, and the axis moves a quarter of the way to
-    // where it should be instead of jumping there.
-    static std::optional<PlottedSeries> of(MetricSeries series, const AnalysisRun& run,
-                                           std::optional<ValueRange> previousRange, bool smooth);
-
-    // Up to `maxPoints` points as they are; beyond, each run of ceil(n / maxPoints)
-    // consecutive points becomes one at their mean time and mean value.
-    static std::vector<QPointF> thinned(const std::vector<QPointF>& points);
+    PlottedSeries(MetricSeries series, std::vector<QPointF> points, ValueRange range,
+                  double latest);
 
     MetricSeries series() const { return m_series; }
     const std::vector<QPointF>& points() const { return m_points; }
@@ -38,9 +29,6 @@ public:
     std::vector<QPointF> plot(const ValueRange& range) const;
 
 private:
-    PlottedSeries(MetricSeries series, std::vector<QPointF> points, ValueRange range,
-                  double latest);
-
     MetricSeries m_series;
     std::vector<QPointF> m_points;
     ValueRange m_range;

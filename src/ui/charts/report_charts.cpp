@@ -139,12 +139,58 @@ ChartFrame packVoltageFrame(const S& s, std::optional<QString> note)
 }
 
 ReportChart chartOf(ChartFrame frame, std::vector<XySeries> series,
-                    std::optional<LinearFit> fit = std::nullopt)
+                    std::optional<LinearFit> fit = std::nullopt,
+                    std::vector<StepMarker> markers = {})
 {
     return {std::move(frame.title), std::move(frame.note),  std::move(series),
             std::move(frame.xAxis), std::move(frame.yAxis), fit,
             frame.sortByX,          frame.minSpan,          std::move(frame.x),
-            std::move(frame.y)};
+            std::move(frame.y),     std::move(markers)};
+}
+
+// A step's marker where it holds the y reading: at `x`, with the reading's spread.
+std::optional<StepMarker> markerAt(std::optional<double> x, const ReadingStats& y)
+{
+    if (!x || !y.mean)
+        return std::nullopt;
+    return StepMarker{QPointF(*x, *y.mean), y.std};
+}
+
+// The markers of the steps (none without them: the PDF's charts draw no markers).
+std::vector<StepMarker>
+markersOf(const SteadySteps* steps,
+          const std::function<std::optional<StepMarker>(const SteadyStep&)>& markerOf)
+{
+    std::vector<StepMarker> markers;
+    if (!steps)
+        return markers;
+    for (const SteadyStep& step : steps->steps()) {
+        if (const std::optional<StepMarker> marker = markerOf(step))
+            markers.push_back(*marker);
+    }
+    return markers;
+}
+
+StepReading stepReadingOf(MetricSeries series)
+{
+    for (const StepReading reading : allStepReadings) {
+        if (seriesOf(reading) == series)
+            return reading;
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<double> meanOf(const SteadyStep& step, StepReading reading)
+{
+    return step.reading(reading).mean;
+}
+
+// A step's efficiency has no spread of its own: thrust and power vary together.
+std::optional<StepMarker> efficiencyMarker(std::optional<double> x, const SteadyStep& step)
+{
+    if (!x || !step.efficiency)
+        return std::nullopt;
+    return StepMarker{QPointF(*x, *step.efficiency), std::nullopt};
 }
 
 ReportTrace traceOf(ChartFrame frame, QColor color,
@@ -191,13 +237,18 @@ ReportChart temperatures(const S& s, const AnalysisRun& run)
                              lineOf(s, M::motorTemp, timePointsOf(run, M::motorTemp))));
 }
 
-ReportChart versusThrottle(const S& s, const AnalysisRun& run, MetricSeries series)
+ReportChart versusThrottle(const S& s, const AnalysisRun& run, MetricSeries series,
+                           const SteadySteps* steps)
 {
+    const StepReading reading = stepReadingOf(series);
     return chartOf(throttleFrame(s, series),
-                   movedList(lineOf(s, series, seriesPointsOf(run, M::throttle, series))));
+                   movedList(lineOf(s, series, seriesPointsOf(run, M::throttle, series))),
+                   std::nullopt, markersOf(steps, [reading](const SteadyStep& step) {
+                       return markerAt(step.throttle, step.reading(reading));
+                   }));
 }
 
-ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
+ReportChart thrustVsPower(const S& s, const AnalysisRun& run, const SteadySteps* steps)
 {
     ChartFrame frame{chartText(s, ChartText::thrustVsPowerTitle),
                      chartText(s, ChartText::thrustVsPowerNote),
@@ -209,14 +260,39 @@ ReportChart thrustVsPower(const S& s, const AnalysisRun& run)
                      quantityOf(s, M::thrust)};
     return chartOf(std::move(frame),
                    movedList(XySeries{seriesLabel(s, M::thrust), colorOf(M::thrust),
-                                      seriesPointsOf(run, M::power, M::thrust), 1}));
+                                      seriesPointsOf(run, M::power, M::thrust), 1}),
+                   std::nullopt, markersOf(steps, [](const SteadyStep& step) {
+                       return markerAt(meanOf(step, StepReading::power),
+                                       step.reading(StepReading::thrust));
+                   }));
 }
 
-ReportChart efficiencyCurve(const S& s, const AnalysisRun& run)
+ReportChart efficiencyCurve(const S& s, const AnalysisRun& run, const SteadySteps* steps)
 {
     return chartOf(efficiencyFrame(s),
                    movedList(XySeries{chartText(s, ChartText::efficiencyAxis), efficiencyColor,
-                                      efficiencyPointsOf(run), 2}));
+                                      efficiencyPointsOf(run), 2}),
+                   std::nullopt, markersOf(steps, [](const SteadyStep& step) {
+                       return efficiencyMarker(step.throttle, step);
+                   }));
+}
+
+ReportChart efficiencyByThrust(const S& s, const AnalysisRun& run, const SteadySteps& steps)
+{
+    ChartFrame frame{chartText(s, ChartText::efficiencyByThrustTitle),
+                     chartText(s, ChartText::efficiencyByThrustNote),
+                     seriesAxisTitle(s, M::thrust),
+                     chartText(s, ChartText::efficiencyAxis),
+                     true,
+                     0.2,
+                     quantityOf(s, M::thrust),
+                     efficiencyQuantity(s)};
+    return chartOf(std::move(frame),
+                   movedList(XySeries{chartText(s, ChartText::efficiencyAxis), efficiencyColor,
+                                      efficiencyByThrustPointsOf(run), 2}),
+                   std::nullopt, markersOf(&steps, [](const SteadyStep& step) {
+                       return efficiencyMarker(meanOf(step, StepReading::thrust), step);
+                   }));
 }
 
 // A fitted chart's note: how well the headline's line fits, or what the line would show.
@@ -227,20 +303,29 @@ std::optional<QString> fitNoteOf(const S& s, const RunAnalysis& analysis, ChartT
     return chartText(s, fallback);
 }
 
-ReportChart kvFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+ReportChart kvFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis,
+                  const SteadySteps* steps)
 {
     return chartOf(motorVoltageFrame(s, fitNoteOf(s, analysis, ChartText::kvNote)),
                    movedList(XySeries{chartText(s, ChartText::measured), motorVoltageColor,
                                       motorVoltagePointsOf(run), 0}),
-                   analysis.fit);
+                   analysis.fit, markersOf(steps, [](const SteadyStep& step) {
+                       const auto point = SteadySteps::kvPointOf(step);
+                       return markerAt(point ? std::optional(point->first) : std::nullopt,
+                                       step.reading(StepReading::rpm));
+                   }));
 }
 
-ReportChart resistanceFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis)
+ReportChart resistanceFit(const S& s, const AnalysisRun& run, const RunAnalysis& analysis,
+                          const SteadySteps* steps)
 {
     return chartOf(packVoltageFrame(s, fitNoteOf(s, analysis, ChartText::resistanceNote)),
                    movedList(XySeries{chartText(s, ChartText::measured), packVoltageColor,
                                       seriesPointsOf(run, M::current, M::voltage), 2}),
-                   analysis.fit);
+                   analysis.fit, markersOf(steps, [](const SteadyStep& step) {
+                       return markerAt(meanOf(step, StepReading::current),
+                                       step.reading(StepReading::voltage));
+                   }));
 }
 
 ReportTrace timeTrace(const S& s, MetricSeries series, std::optional<QString> title = {})
@@ -277,16 +362,16 @@ ReportTrace sagTrace(const S& s)
         [](const AnalysisRun& run) { return seriesPointsOf(run, M::current, M::voltage); }, 2);
 }
 
-} // namespace
-
-std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
-                                         const RunAnalysis& analysis)
+// The charts of `run`, with the markers of `steps` when given.
+std::vector<ReportChart> chartsOf(const S& s, const AnalysisRun& run, const RunAnalysis& analysis,
+                                  const SteadySteps* steps)
 {
     const auto title = [&s](ChartText text) { return chartText(s, text); };
     switch (run.mode()) {
     case AnalyzeMode::sweep:
-        return movedList(versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::power),
-                         versusThrottle(s, run, M::rpm), temperatures(s, run));
+        return movedList(versusThrottle(s, run, M::thrust, steps),
+                         versusThrottle(s, run, M::power, steps),
+                         versusThrottle(s, run, M::rpm, steps), temperatures(s, run));
     case AnalyzeMode::step:
         return movedList(overTime(s, run, M::thrust, title(ChartText::thrustResponse)),
                          overTime(s, run, M::rpm, title(ChartText::speedResponse)),
@@ -296,19 +381,20 @@ std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
                          temperatures(s, run),
                          overTime(s, run, M::voltage, title(ChartText::packVoltage)));
     case AnalyzeMode::ir:
-        return movedList(resistanceFit(s, run, analysis), overTime(s, run, M::voltage),
+        return movedList(resistanceFit(s, run, analysis, steps), overTime(s, run, M::voltage),
                          overTime(s, run, M::current));
     case AnalyzeMode::kv:
-        return movedList(kvFit(s, run, analysis), versusThrottle(s, run, M::rpm));
+        return movedList(kvFit(s, run, analysis, steps), versusThrottle(s, run, M::rpm, steps));
     case AnalyzeMode::thermal:
         return movedList(temperatures(s, run),
                          overTime(s, run, M::power, title(ChartText::powerDrawn)));
     case AnalyzeMode::mapping:
-        return movedList(versusThrottle(s, run, M::thrust), versusThrottle(s, run, M::rpm),
-                         versusThrottle(s, run, M::current));
+        return movedList(versusThrottle(s, run, M::thrust, steps),
+                         versusThrottle(s, run, M::rpm, steps),
+                         versusThrottle(s, run, M::current, steps));
     case AnalyzeMode::efficiency:
-        return movedList(efficiencyCurve(s, run), thrustVsPower(s, run),
-                         versusThrottle(s, run, M::thrust));
+        return movedList(efficiencyCurve(s, run, steps), thrustVsPower(s, run, steps),
+                         versusThrottle(s, run, M::thrust, steps));
     case AnalyzeMode::manual:
         return movedList(overTime(s, run, M::throttle, title(ChartText::commandedThrottle)),
                          overTime(s, run, M::thrust, title(ChartText::thrustOverTheRun)),
@@ -316,6 +402,35 @@ std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
                          temperatures(s, run));
     }
     Q_UNREACHABLE();
+}
+
+} // namespace
+
+std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
+                                         const RunAnalysis& analysis)
+{
+    return chartsOf(s, run, analysis, nullptr);
+}
+
+std::vector<ReportChart> reportPageChartsFor(const S& s, const AnalysisRun& run,
+                                             const RunAnalysis& analysis, const SteadySteps& steps)
+{
+    std::vector<ReportChart> charts = chartsOf(s, run, analysis, &steps);
+    switch (run.mode()) {
+    case AnalyzeMode::sweep:
+    case AnalyzeMode::mapping:
+    case AnalyzeMode::efficiency:
+        charts.push_back(efficiencyByThrust(s, run, steps));
+        break;
+    case AnalyzeMode::step:
+    case AnalyzeMode::endurance:
+    case AnalyzeMode::ir:
+    case AnalyzeMode::kv:
+    case AnalyzeMode::thermal:
+    case AnalyzeMode::manual:
+        break;
+    }
+    return charts;
 }
 
 std::vector<ReportTrace> comparisonTracesFor(const S& s, AnalyzeMode mode)
@@ -358,9 +473,17 @@ std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
         std::vector<XySeries> series =
             movedList(XySeries{runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
                       XySeries{otherLabel, trace.color, trace.pointsOf(other), trace.decimals});
-        charts.push_back({std::move(trace.title), std::move(trace.note), std::move(series),
-                          std::move(trace.xAxis), std::move(trace.yAxis), std::nullopt,
-                          trace.sortByX, trace.minSpan, std::move(trace.x), std::move(trace.y)});
+        charts.push_back({std::move(trace.title),
+                          std::move(trace.note),
+                          std::move(series),
+                          std::move(trace.xAxis),
+                          std::move(trace.yAxis),
+                          std::nullopt,
+                          trace.sortByX,
+                          trace.minSpan,
+                          std::move(trace.x),
+                          std::move(trace.y),
+                          {}});
     }
     return charts;
 }

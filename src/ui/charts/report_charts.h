@@ -5,6 +5,7 @@
 #include "domain/analyze_mode.h"
 #include "domain/linear_fit.h"
 #include "domain/run_analysis.h"
+#include "domain/steady_steps.h"
 #include "l10n/s.h"
 
 #include <functional>
@@ -22,6 +23,15 @@ struct XySeries {
     QColor color;
     XyPoints points;
     int decimals = 0; // tooltip decimals
+};
+
+// A settled step on a chart: its means, and the sample standard deviation of its y reading,
+// drawn as a bar of ±1 std (none without a spread).
+struct StepMarker {
+    QPointF mean;
+    std::optional<double> spread;
+
+    bool operator==(const StepMarker&) const = default;
 };
 
 // What one axis of a chart measures: the unit and decimals its readings print with in the
@@ -45,6 +55,8 @@ struct ReportChart {
     double minSpan = 0;           // smallest span of the value axis; 0 leaves the default
     ChartQuantity x;
     ChartQuantity y;
+    // Drawn over the lines in the colour of the first series: only the report page shows them.
+    std::vector<StepMarker> markers;
 };
 
 // One chart recipe for comparing two runs: everything but the runs' points.
@@ -66,6 +78,12 @@ struct ReportTrace {
 // series have no points; the view then says the bench did not report them.
 std::vector<ReportChart> reportChartsFor(const S& s, const AnalysisRun& run,
                                          const RunAnalysis& analysis);
+
+// The report page's charts: those above, each plotting a reading against another with the
+// settled steps' means over its raw line, and for the runs that measure thrust across the
+// throttle (sweep, mapping, efficiency) the efficiency against thrust after them.
+std::vector<ReportChart> reportPageChartsFor(const S& s, const AnalysisRun& run,
+                                             const RunAnalysis& analysis, const SteadySteps& steps);
 
 // The traces that compare two runs of `mode`, in the order they are shown.
 std::vector<ReportTrace> comparisonTracesFor(const S& s, AnalyzeMode mode);

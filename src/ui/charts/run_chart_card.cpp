@@ -84,9 +84,10 @@ void RunChartCard::setIdleText(std::optional<QString> text)
 
 void RunChartCard::replot(const AnalysisRun* run)
 {
-    m_plotted.clear();
     if (!run) {
         m_run.reset();
+        m_plots.clear();
+        m_plotted.clear();
     } else {
         const RunSamples& samples = run->samples();
         m_run = RunFacts{run->id(), run->mode(), run->startTime(),
@@ -96,6 +97,14 @@ void RunChartCard::replot(const AnalysisRun* run)
             m_ranges.clear();
             m_rangesRun = m_run->id;
         }
+        const bool moved = m_plots.follow(*run, m_selected, m_smooth);
+        // A finished run handed in again as it was drawn: the chart stays as it is (a live
+        // run still eases its axes redraw by redraw).
+        if (!moved && !m_live && !m_drawnLive) {
+            updateTexts();
+            return;
+        }
+        m_plotted.clear();
         if (samples.count() >= 2) {
             for (const MetricSeries series : m_selected) {
                 std::optional<ValueRange> previous;
@@ -104,8 +113,7 @@ void RunChartCard::replot(const AnalysisRun* run)
                     if (stored != m_ranges.end())
                         previous = stored->second;
                 }
-                std::optional<PlottedSeries> plotted =
-                    PlottedSeries::of(series, *run, previous, m_smooth);
+                std::optional<PlottedSeries> plotted = m_plots.buffer(series)->plotted(previous);
                 if (!plotted)
                     continue;
                 m_ranges[series] = plotted->range();
@@ -113,6 +121,7 @@ void RunChartCard::replot(const AnalysisRun* run)
             }
         }
     }
+    m_drawnLive = m_live;
     // A live run already eases its axes redraw by redraw, a sample at a time; gliding on
     // top would keep the chart repainting at the display's rate for the whole run.
     m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s(), !m_live);

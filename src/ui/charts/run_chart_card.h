@@ -3,6 +3,7 @@
 #include "domain/metric_series.h"
 #include "domain/value_range.h"
 #include "plotted_series.h"
+#include "run_plots.h"
 #include "ui/controls/section_card.h"
 
 #include <map>
@@ -29,8 +30,9 @@ class RunChartCard : public SectionCard {
 public:
     explicit RunChartCard(WindowContext& context, QWidget* parent = nullptr);
 
-    // The card reads the run here and keeps only what it draws; the caller hands the run in
-    // again whenever it has grown, and the pointer is not kept. Null for no run.
+    // The card reads the run here and keeps only what it draws, in buffers that read only
+    // the samples added since the last call when the same run is handed in again, grown;
+    // the pointer is not kept. Null for no run.
     void setRun(const AnalysisRun* run, bool live);
     // The two below take effect at the next setRun, which the owner calls after them: the
     // card keeps no run to draw again from. Order does not matter: the chart draws the
@@ -79,7 +81,10 @@ private:
     std::optional<QString> m_idleText;
     std::optional<QString> m_rangesRun; // the run `m_ranges` belong to
     std::map<MetricSeries, ValueRange> m_ranges;
+    RunPlots m_plots;
     std::vector<PlottedSeries> m_plotted;
+    // Whether the chart shows the run as live: a run that stops being live is drawn again.
+    bool m_drawnLive = false;
 
     QToolButton* m_chip;
     LegendRow* m_legendRow;

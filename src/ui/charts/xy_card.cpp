@@ -33,12 +33,18 @@ void XyCard::setChart(const ReportChart& chart)
     setSubtitle(chart.note.value_or(QString()));
     m_dots.clear();
     m_fitDot = nullptr;
-    if (chart.series.size() > 1 || chart.fit) {
+    m_stepsDot = nullptr;
+    const bool hasMarkers = !chart.markers.empty();
+    if (chart.series.size() > 1 || chart.fit || hasMarkers) {
         for (const XySeries& series : chart.series)
             m_dots.push_back(new LegendDot(series.color, series.name, false));
         if (chart.fit) {
             m_fitDot = new LegendDot(ThemeColors::textMuted(), QString(), true);
             m_dots.push_back(m_fitDot);
+        }
+        if (hasMarkers) {
+            m_stepsDot = new LegendDot(ThemeColors::textBright(), QString(), false);
+            m_dots.push_back(m_stepsDot);
         }
     }
     m_legendRow->setEntries(m_dots);
@@ -50,10 +56,12 @@ void XyCard::setChart(const ReportChart& chart)
 void XyCard::retranslate()
 {
     const S& s = m_context.language.s();
-    if (m_fitDot) {
+    if (m_fitDot)
         m_fitDot->setLabel(chartText(s, ChartText::fittedLine));
+    if (m_stepsDot)
+        m_stepsDot->setLabel(chartText(s, ChartText::stepMeans));
+    if (m_fitDot || m_stepsDot)
         m_legendRow->relayout();
-    }
     m_chart->setEmptyText(chartViewText(s, ChartViewText::notReported));
 }
 

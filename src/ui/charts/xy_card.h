@@ -42,6 +42,7 @@ private:
     LegendRow* m_legendRow;
     std::vector<LegendDot*> m_dots;
     LegendDot* m_fitDot = nullptr;
+    LegendDot* m_stepsDot = nullptr;
     XyChart* m_chart;
 };
 

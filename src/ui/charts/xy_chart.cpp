@@ -47,9 +47,11 @@ void XyChart::setChart(const ReportChart& chart)
         m_lines.push_back({series.name, series.color, std::move(plot.lines[i]), series.decimals});
     }
     m_fitLine = plot.fit;
+    m_markers = std::move(plot.markers);
+    m_markerColour = chart.series.empty() ? ThemeColors::textBright() : chart.series.front().color;
     m_x = chart.x;
     m_y = chart.y;
-    m_painter = m_lines.empty()
+    m_painter = m_lines.empty() && m_markers.empty()
                     ? ChartPainter()
                     : ChartPainter(ChartAxis::of(plot.x, chart.xAxis),
                                    ChartAxis::of(plot.y, chart.yAxis), screenChartLook());
@@ -104,7 +106,7 @@ QString XyChart::tooltipAt(const QPointF& position) const
 void XyChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_lines.empty()) {
+    if (m_lines.empty() && m_markers.empty()) {
         painter.setFont(ThemeFonts::text(13));
         painter.setPen(ThemeColors::textMuted());
         painter.drawText(rect().adjusted(12, 0, -12, 0), Qt::AlignCenter | Qt::TextWordWrap,
@@ -116,6 +118,7 @@ void XyChart::paintEvent(QPaintEvent*)
         m_painter.paintLine(painter, line.points, line.color, ChartLineStyle::solid);
     if (m_fitLine)
         m_painter.paintLine(painter, *m_fitLine, ThemeColors::textMuted(), ChartLineStyle::dashed);
+    m_painter.paintMarkers(painter, m_markers, m_markerColour, ThemeColors::textBright());
 }
 
 void XyChart::resizeEvent(QResizeEvent* event)

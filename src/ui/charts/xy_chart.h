@@ -37,12 +37,14 @@ public:
     void setChart(const ReportChart& chart);
     void setEmptyText(const QString& text);
 
-    bool isEmpty() const { return m_lines.empty(); }
+    bool isEmpty() const { return m_lines.empty() && m_markers.empty(); }
     QString emptyText() const { return m_emptyText; }
     const std::vector<Line>& lines() const { return m_lines; }
     // The axes as drawn; meaningless while the chart is empty.
     const ChartAxis& xAxis() const { return m_painter.xAxis(); }
     const ChartAxis& yAxis() const { return m_painter.yAxis(); }
+    // The settled steps drawn over the lines, in the first line's colour.
+    const std::vector<StepMarker>& markers() const { return m_markers; }
     // The fitted line's two ends, when the chart has a fit and something to draw.
     const std::optional<std::array<QPointF, 2>>& fitLine() const { return m_fitLine; }
     // The tooltip for the pointer at `position`: for each series with a point within reach
@@ -63,6 +65,8 @@ private:
 
     std::vector<Line> m_lines;
     std::optional<std::array<QPointF, 2>> m_fitLine;
+    std::vector<StepMarker> m_markers;
+    QColor m_markerColour;
     ChartQuantity m_x;
     ChartQuantity m_y;
     QString m_emptyText;

@@ -9,8 +9,8 @@ namespace corvane {
 
 bool XyPlot::hasPoints() const
 {
-    return std::any_of(lines.begin(), lines.end(),
-                       [](const XyPoints& line) { return !line.empty(); });
+    return !markers.empty() || std::any_of(lines.begin(), lines.end(),
+                                           [](const XyPoints& line) { return !line.empty(); });
 }
 
 XyPlot XyPlot::of(const ReportChart& chart)
@@ -21,6 +21,16 @@ XyPlot XyPlot::of(const ReportChart& chart)
         XyPoints points = drawablePoints(series.points, chart.sortByX);
         bounds = bounds.including(points);
         plot.lines.push_back(std::move(points));
+    }
+    for (const StepMarker& marker : chart.markers) {
+        const double spread = marker.spread.value_or(0);
+        if (!std::isfinite(marker.mean.x()) || !std::isfinite(marker.mean.y()) ||
+            !std::isfinite(spread))
+            continue;
+        // The bar's ends must fit, not only the mean.
+        const XyPoints ends{marker.mean - QPointF(0, spread), marker.mean + QPointF(0, spread)};
+        bounds = bounds.including(ends);
+        plot.markers.push_back(marker);
     }
     if (chart.fit && bounds.valid()) {
         const LinearFit& fit = *chart.fit;

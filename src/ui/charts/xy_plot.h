@@ -16,10 +16,11 @@ namespace corvane {
 struct XyPlot {
     std::vector<XyPoints> lines; // one per series of the chart, in its order
     std::optional<std::array<QPointF, 2>> fit;
+    std::vector<StepMarker> markers; // the finite ones
     AxisScale x;
     AxisScale y;
 
-    // Some series has a point to draw.
+    // Some series has a point to draw, or some step a marker.
     bool hasPoints() const;
 
     static XyPlot of(const ReportChart& chart);

@@ -5,6 +5,7 @@
 #include "state/operator_error_of.h"
 #include "ui/export/report_pdf_exception.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAbstractButton>
@@ -26,45 +27,69 @@ OperatorError errorOf(const std::exception_ptr& failure)
 
 } // namespace
 
-ControlCommand::ControlCommand(QAbstractButton& trigger, Operation operation, Language language,
-                               Notice failed)
-    : QObject(&trigger), m_trigger(&trigger), m_operation(std::move(operation)),
-      m_language(std::move(language)), m_failed(std::move(failed))
+ControlCommand::ControlCommand(QObject& owner, Language language, Runs runs)
+    : QObject(&owner), m_owner(&owner), m_language(std::move(language)), m_runs(runs)
 {
-    connect(&trigger, &QAbstractButton::clicked, this, &ControlCommand::run);
+}
+
+ControlCommand::ControlCommand(QAbstractButton& trigger, Operation operation, Language language,
+                               Failed failed)
+    : ControlCommand(trigger, std::move(language))
+{
+    m_trigger = &trigger;
+    m_triggered = std::move(operation);
+    m_triggerFailed = std::move(failed);
+    connect(&trigger, &QAbstractButton::clicked, this, [this] { run(); });
 }
 
 ControlCommand::~ControlCommand() = default;
 
 void ControlCommand::run()
 {
-    if (m_running)
-        return;
-    m_running = true;
-    if (m_trigger)
-        m_trigger->setEnabled(false);
-    m_task.emplace(execute());
+    run(m_triggered, m_triggerFailed);
 }
 
-QCoro::Task<void> ControlCommand::execute()
+bool ControlCommand::run(Operation operation, Failed failed, Done done)
 {
-    // The trigger and this command may go while the operation runs; the operation itself
+    if (m_runs == Runs::oneAtATime && isRunning())
+        return false;
+    std::erase_if(m_tasks, [](const QCoro::Task<void>& task) { return task.isReady(); });
+    ++m_running;
+    if (m_trigger)
+        m_trigger->setEnabled(false);
+    // What the run calls once it has ended may take this command down with its owner.
+    const QPointer<ControlCommand> self(this);
+    QCoro::Task<void> task = execute(std::move(operation), std::move(failed), std::move(done));
+    if (self && !task.isReady())
+        m_tasks.push_back(std::move(task));
+    return true;
+}
+
+QCoro::Task<void> ControlCommand::execute(Operation operation, Failed failed, Done done)
+{
+    // The owner and this command may go while the operation runs; the operation itself
     // holds on to the state, which outlives every control.
     const QPointer<ControlCommand> self(this);
     std::exception_ptr failure;
     try {
-        co_await m_operation();
+        QCoro::Task<void> running = operation();
+        co_await running;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    // An owner being taken down is no longer there, though this command still is.
+    if (!self || !m_owner)
         co_return;
-    m_running = false;
-    if (m_trigger)
+    --m_running;
+    if (m_trigger && !isRunning())
         m_trigger->setEnabled(true);
-    if (failure)
-        m_failed(operatorErrorText(m_language(), errorOf(failure)));
-    emit finished(!failure);
+    if (failure && failed)
+        failed(operatorErrorText(m_language(), errorOf(failure)));
+    else if (!failure && done)
+        done();
+    // What followed may have taken the owner down, and this command with it.
+    if (self)
+        emit finished(!failure);
 }
 
 } // namespace corvane

@@ -17,13 +17,35 @@ constexpr int iconSize = 14;
 constexpr int sidePadding = 10;
 constexpr int gap = 5;
 
+IconGlyph markGlyphOf(CompletedMark::Kind kind)
+{
+    return kind == CompletedMark::Kind::completed ? IconGlyph::check : IconGlyph::shield;
+}
+
+QColor markColourOf(CompletedMark::Kind kind)
+{
+    return kind == CompletedMark::Kind::completed ? ThemeColors::success() : ThemeColors::danger();
+}
+
 } // namespace
 
-CompletedMark::CompletedMark(const S& s, QWidget* parent) : QWidget(parent)
+CompletedMark::CompletedMark(const S& s, QWidget* parent)
+    : CompletedMark(QString(), Kind::completed, parent)
+{
+    setCatalogue(s);
+}
+
+CompletedMark::CompletedMark(QString text, Kind kind, QWidget* parent)
+    : QWidget(parent), m_text(std::move(text)), m_kind(kind)
 {
     setFont(pillFont());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setCatalogue(s);
+    setAccessibleName(m_text);
+}
+
+CompletedMark* CompletedMark::stopped(const QString& why, QWidget* parent)
+{
+    return new CompletedMark(why, Kind::stopped, parent);
 }
 
 void CompletedMark::setCatalogue(const S& s)
@@ -51,9 +73,9 @@ QSize CompletedMark::pillSize(const QFontMetrics& metrics, const QString& text)
     return {sidePadding * 2 + iconSize + gap + metrics.horizontalAdvance(text), pillHeight};
 }
 
-void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString& text)
+void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString& text, Kind kind)
 {
-    const QColor colour = ThemeColors::success();
+    const QColor colour = markColourOf(kind);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -65,7 +87,7 @@ void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString
 
     const QRectF icon(bounds.left() + sidePadding, bounds.top() + (pillHeight - iconSize) / 2.0,
                       iconSize, iconSize);
-    IconProvider::paint(painter, icon, IconGlyph::check, colour);
+    IconProvider::paint(painter, icon, markGlyphOf(kind), colour);
     painter.setPen(colour);
     painter.setFont(pillFont());
     painter.drawText(
@@ -77,7 +99,7 @@ void CompletedMark::paint(QPainter& painter, const QRectF& bounds, const QString
 void CompletedMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paint(painter, QRectF(rect()), m_text);
+    paint(painter, QRectF(rect()), m_text, m_kind);
 }
 
 } // namespace corvane

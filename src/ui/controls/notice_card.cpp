@@ -63,10 +63,11 @@ QString elidedToLines(const QString& text, const QFont& font, int width, int lin
 NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
     : QWidget(parent), m_id(notice.id), m_message(notice.message),
       m_toneColour(ThemeColors::tone(notice.tone)), m_icon(new QLabel(this)),
-      m_text(new QLabel(this)), m_close(new QToolButton(this)),
-      m_opacity(new QGraphicsOpacityEffect(this)), m_animation(new QVariantAnimation(this))
+      m_text(new QLabel(this)), m_close(new QToolButton(parent)), m_closeWidget(m_close.data()),
+      m_opacity(new QGraphicsOpacityEffect(this)),
+      m_closeOpacity(new QGraphicsOpacityEffect(m_close)), m_animation(new QVariantAnimation(this))
 {
-    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleDescription(notice.message);
 
     m_icon->setFixedSize(iconSize, iconSize);
@@ -86,6 +87,9 @@ NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
     m_close->setIconSize(QSize(18, 18));
     m_close->setAutoRaise(true);
     m_close->setCursor(Qt::PointingHandCursor);
+    m_close->installEventFilter(this);
+    m_closeOpacity->setOpacity(0.0);
+    m_close->setGraphicsEffect(m_closeOpacity);
     connect(m_close, &QToolButton::clicked, this, [this] { emit dismissRequested(m_id); });
 
     auto* row = new QHBoxLayout(this);
@@ -103,7 +107,9 @@ NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
                                    (closeSize - m_text->fontMetrics().height()) / 2);
     textColumn->addWidget(m_text);
     row->addLayout(textColumn, 1);
-    row->addWidget(m_close, 0, Qt::AlignTop);
+    // The close button's room; the button itself lies over it (placeCloseButton).
+    row->addSpacerItem(
+        new QSpacerItem(closeSize, closeSize, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     setCatalogue(s);
 
@@ -114,13 +120,20 @@ NoticeCard::NoticeCard(const Notice& notice, const S& s, QWidget* parent)
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toDouble();
         m_opacity->setOpacity(m_progress);
+        m_closeOpacity->setOpacity(m_progress);
         emit slid();
     });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {
         // Drawing through the effect costs an offscreen pass; a card at rest needs none.
         m_opacity->setEnabled(m_progress < 1.0);
+        m_closeOpacity->setEnabled(m_progress < 1.0);
     });
     animateTo(1.0);
+}
+
+NoticeCard::~NoticeCard()
+{
+    delete m_close;
 }
 
 void NoticeCard::setCatalogue(const S& s)
@@ -149,6 +162,30 @@ int NoticeCard::heightAt(int width)
     return layout()->totalHeightForWidth(width);
 }
 
+QToolButton* NoticeCard::closeButton() const
+{
+    return m_close;
+}
+
+void NoticeCard::bringToFront()
+{
+    raise();
+    m_close->raise();
+}
+
+bool NoticeCard::eventFilter(QObject* watched, QEvent* event)
+{
+    // Compared as a widget: the button also sends events while it is being destroyed, when it
+    // is no longer a tool button.
+    if (watched == m_closeWidget.data()) {
+        if (event->type() == QEvent::Enter && !m_leaving)
+            emit pointerRests(m_id);
+        else if (event->type() == QEvent::Leave)
+            emit pointerLeft(m_id);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void NoticeCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -172,23 +209,37 @@ void NoticeCard::paintEvent(QPaintEvent*)
     painter.drawPath(body);
 }
 
-void NoticeCard::enterEvent(QEnterEvent* event)
+void NoticeCard::moveEvent(QMoveEvent* event)
 {
-    QWidget::enterEvent(event);
-    if (!m_leaving)
-        emit pointerRests(m_id);
-}
-
-void NoticeCard::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    emit pointerLeft(m_id);
+    QWidget::moveEvent(event);
+    placeCloseButton();
 }
 
 void NoticeCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     fitMessage(width());
+    placeCloseButton();
+}
+
+void NoticeCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_close->show();
+}
+
+void NoticeCard::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_close->hide();
+}
+
+void NoticeCard::placeCloseButton()
+{
+    // Where the layout keeps its room: at the top right, inside the margins.
+    const QMargins margins = layout()->contentsMargins();
+    m_close->setGeometry(x() + width() - margins.right() - closeSize, y() + margins.top(),
+                         closeSize, closeSize);
 }
 
 void NoticeCard::animateTo(double end)

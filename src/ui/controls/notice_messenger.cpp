@@ -1,11 +1,14 @@
 #include "notice_messenger.h"
 
 #include "notice_card.h"
+#include "page_header.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QGridLayout>
 
 namespace corvane {
@@ -54,12 +57,49 @@ void NoticeMessenger::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeCards();
+    choosePlaceSoon();
+}
+
+void NoticeMessenger::choosePlaceSoon()
+{
+    // Queued behind the layout passes already asked for, so that the controls are where the
+    // operator will see them: a notice often comes with the page it is about.
+    if (m_choosing)
+        return;
+    m_choosing = true;
+    QMetaObject::invokeMethod(this, &NoticeMessenger::choosePlace, Qt::QueuedConnection);
+}
+
+void NoticeMessenger::choosePlace()
+{
+    m_choosing = false;
+    const QRect area = layerArea();
+    const int widest = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
+    if (widest <= 0 || m_cards.empty())
+        return;
+    QList<int> widths;
+    for (int width = widest; width >= std::min(widest, narrowestCard); width -= narrowingStep)
+        widths.append(width);
+    m_placement = NoticeSpot::choose(
+        area, widths, [this](int width) { return stackHeight(width); }, contentControls(),
+        edgeMargin);
+    placeCards();
+}
+
+int NoticeMessenger::stackHeight(int cardWidth) const
+{
+    const int margin = NoticeCard::shadowMargin;
+    int height = -cardGap;
+    for (const auto& [id, card] : m_cards)
+        height += card->heightAt(cardWidth + 2 * margin) - 2 * margin + cardGap;
+    return height;
 }
 
 void NoticeMessenger::sync()
 {
     const QList<Notice> notices = m_controller.notices();
     std::set<int> listed;
+    bool added = false;
     for (const Notice& notice : notices) {
         listed.insert(notice.id);
         NoticeCard* card = cardOf(notice.id);
@@ -73,6 +113,7 @@ void NoticeMessenger::sync()
             connect(card, &NoticeCard::slid, this, &NoticeMessenger::placeCards);
             m_cards.emplace(notice.id, card);
             card->show();
+            added = true;
         }
         if (notice.dismissed)
             card->leave();
@@ -87,25 +128,61 @@ void NoticeMessenger::sync()
         it = m_cards.erase(it);
     }
     placeCards();
+    if (added)
+        choosePlaceSoon();
 }
 
 void NoticeMessenger::placeCards()
 {
-    const int available = width() - 2 * edgeMargin;
-    const int cardWidth = std::min(available, NoticeCard::maxWidth);
-    if (cardWidth <= 0)
+    const QRect area = layerArea();
+    const int widest = std::min(area.width() - 2 * edgeMargin, NoticeCard::maxWidth);
+    if (widest <= 0 || m_cards.empty())
         return;
     const int margin = NoticeCard::shadowMargin;
-    const int left = (width() - cardWidth) / 2;
-    int top = edgeMargin;
+    // Until a place is chosen for it, a stack is as wide as it may be, at the top centre.
+    const int cardWidth = m_placement.width > 0 ? std::min(m_placement.width, widest) : widest;
+    const QRect place = NoticeSpot::rect(m_placement.spot, area,
+                                         QSize(cardWidth, stackHeight(cardWidth)), edgeMargin);
+    int top = place.top();
     // Oldest at the top: the controller lists notices in posting order, as do the ids.
     for (const auto& [id, card] : m_cards) {
         const int height = card->heightAt(cardWidth + 2 * margin);
         const int y = top + int(std::lround(card->slideOffset()));
-        card->setGeometry(left - margin, y - margin, cardWidth + 2 * margin, height);
-        card->raise();
+        card->setGeometry(place.left() - margin, y - margin, cardWidth + 2 * margin, height);
+        card->bringToFront();
         top += height - 2 * margin + cardGap;
     }
+}
+
+QRect NoticeMessenger::layerArea() const
+{
+    QRect area = rect();
+    if (!m_content)
+        return area;
+    for (const PageHeader* header : m_content->findChildren<PageHeader*>()) {
+        if (header->isVisible())
+            area.setTop(std::max(area.top(), header->mapTo(this, QPoint(0, header->height())).y()));
+    }
+    return area;
+}
+
+QList<QRect> NoticeMessenger::contentControls() const
+{
+    QList<QRect> controls;
+    if (!m_content)
+        return controls;
+    for (const QWidget* widget : m_content->findChildren<QWidget*>()) {
+        // Buttons, fields and tiles. A scroll area takes the focus for its keys, but what is
+        // clicked are the controls inside it.
+        const bool clicked = qobject_cast<const QAbstractButton*>(widget) ||
+                             (widget->focusPolicy() & Qt::ClickFocus);
+        if (!clicked || !widget->isVisible() || qobject_cast<const QAbstractScrollArea*>(widget))
+            continue;
+        const QRect shown = widget->visibleRegion().boundingRect();
+        if (!shown.isEmpty())
+            controls.append(QRect(widget->mapTo(this, shown.topLeft()), shown.size()));
+    }
+    return controls;
 }
 
 std::optional<int> showNotice(const QWidget* from, const QString& message, NoteTone tone)

@@ -1,12 +1,12 @@
 #include "page_header.h"
 
+#include "elided_label.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 #include "ui/theme/widget_colours.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,8 +14,8 @@
 namespace corvane {
 
 PageHeader::PageHeader(QWidget* parent)
-    : QWidget(parent), m_back(new QToolButton(this)), m_title(new QLabel(this)),
-      m_subtitle(new QLabel(this))
+    : QWidget(parent), m_back(new QToolButton(this)), m_title(new ElidedLabel(this)),
+      m_subtitle(new ElidedLabel(this))
 {
     m_back->setIcon(IconProvider::icon(IconGlyph::arrowBack, ThemeColors::textBright(),
                                        ThemeColors::textDimmed()));
@@ -27,8 +27,6 @@ PageHeader::PageHeader(QWidget* parent)
     m_title->setFont(ThemeFonts::text(17, QFont::DemiBold));
     m_subtitle->setFont(ThemeFonts::text(12));
     setTextColour(*m_subtitle, ThemeColors::textMuted());
-    for (QLabel* label : {m_title, m_subtitle})
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
 
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);

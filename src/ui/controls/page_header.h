@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
-class QLabel;
 class QToolButton;
 
 namespace corvane {
 
-// The title bar of a full page: a back arrow, the page's title and a line under it. The
-// arrow is the page's only way back; Escape belongs to the window, which disarms with it.
+class ElidedLabel;
+
+// The title bar of a full page: a back arrow, the page's title and a line under it, each cut
+// short with "…" (the whole text in its tooltip) when the bar is too narrow. The arrow is the
+// page's only way back; Escape belongs to the window, which disarms with it.
 class PageHeader : public QWidget {
     Q_OBJECT
 
@@ -32,8 +34,8 @@ protected:
 
 private:
     QToolButton* m_back;
-    QLabel* m_title;
-    QLabel* m_subtitle;
+    ElidedLabel* m_title;
+    ElidedLabel* m_subtitle;
 };
 
 } // namespace corvane

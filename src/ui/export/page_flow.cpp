@@ -5,7 +5,8 @@ namespace corvane {
 namespace {
 
 // The height a block needs on the page where it starts: a heading takes the spaces and the
-// block that follow it along.
+// block that follow it along, and that block what it keeps with in turn (a section heading,
+// a table's header and its first row).
 double neededHeight(const std::vector<double>& heights,
                     const std::vector<std::unique_ptr<PdfBlock>>& blocks, size_t index)
 {
@@ -14,7 +15,7 @@ double neededHeight(const std::vector<double>& heights,
         return needed;
     for (size_t next = index + 1; next < blocks.size(); ++next) {
         needed += heights[next];
-        if (!blocks[next]->isSpace())
+        if (!blocks[next]->isSpace() && !blocks[next]->keepsWithNext())
             break;
     }
     return needed;
@@ -52,6 +53,13 @@ std::vector<PageContent> flowPages(const std::vector<std::unique_ptr<PdfBlock>>&
         }
         if (y > 0 && y + neededHeight(heights, blocks, i) > available)
             startPage();
+        // A row never opens a page without its table's header; the first row follows the
+        // header it keeps with, so a row at the top is always a continuation.
+        if (const PdfBlock* header = block.headerAbove(); header && y == 0) {
+            const double headerHeight = header->height(canvas, width);
+            pages.back().push_back({header, y, headerHeight});
+            y += headerHeight;
+        }
         pages.back().push_back({&block, y, heights[i]});
         y += heights[i];
     }

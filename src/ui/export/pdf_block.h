@@ -18,6 +18,9 @@ public:
     virtual bool isSpace() const { return false; }
     // A heading moves to the next page with the block after it rather than end a page alone.
     virtual bool keepsWithNext() const { return false; }
+    // A row of a table that breaks across pages names the table's header, which is put
+    // again at the top of every page the table goes on to.
+    virtual const PdfBlock* headerAbove() const { return nullptr; }
 };
 
 } // namespace corvane

@@ -33,6 +33,11 @@ constexpr double cellPadding = 4;
 constexpr double cellGap = 6;
 constexpr double tableLineWidth = 0.5;
 
+const TextStyle gridHeaderStyle{7.5, true, P::ink};
+const TextStyle gridCellStyle{8, false, P::slate};
+constexpr double gridPadding = 3;
+constexpr double gridGap = 4;
+
 } // namespace
 
 double TitleBlock::height(const PdfCanvas& canvas, double width) const
@@ -148,6 +153,58 @@ std::vector<std::unique_ptr<PdfBlock>> tableBlocks(const std::vector<std::array<
     std::vector<std::unique_ptr<PdfBlock>> blocks;
     for (size_t i = 0; i < rows.size(); ++i)
         blocks.push_back(std::make_unique<TableRowBlock>(rows[i], i + 1 == rows.size()));
+    return blocks;
+}
+
+std::vector<QRectF> GridRowBlock::cellAreas(const QRectF& row) const
+{
+    double shares = 0;
+    for (const double share : m_shares)
+        shares += share;
+    std::vector<QRectF> areas;
+    double left = row.left();
+    for (size_t i = 0; i < m_shares.size(); ++i) {
+        const double width = row.width() * m_shares[i] / shares;
+        const double gap = i + 1 < m_shares.size() ? gridGap : 0;
+        areas.emplace_back(left, row.top() + gridPadding, width - gap,
+                           row.height() - 2 * gridPadding);
+        left += width;
+    }
+    return areas;
+}
+
+double GridRowBlock::height(const PdfCanvas& canvas, double width) const
+{
+    const TextStyle& style = isHeader() ? gridHeaderStyle : gridCellStyle;
+    const std::vector<QRectF> areas = cellAreas(QRectF(0, 0, width, 0));
+    double tallest = 0;
+    for (qsizetype i = 0; i < m_cells.size() && size_t(i) < areas.size(); ++i)
+        tallest =
+            std::max(tallest, canvas.wrappedHeight(style, m_cells[i], areas[size_t(i)].width()));
+    return tallest + 2 * gridPadding;
+}
+
+void GridRowBlock::paint(const PdfCanvas& canvas, const QRectF& area) const
+{
+    const TextStyle& style = isHeader() ? gridHeaderStyle : gridCellStyle;
+    canvas.drawLine(area.topLeft(), area.topRight(), P::rule, tableLineWidth);
+    const std::vector<QRectF> areas = cellAreas(area);
+    for (qsizetype i = 0; i < m_cells.size() && size_t(i) < areas.size(); ++i)
+        canvas.drawText(style, areas[size_t(i)], m_cells[i], Qt::AlignLeft | Qt::AlignTop);
+    if (m_last)
+        canvas.drawLine(area.bottomLeft(), area.bottomRight(), P::rule, tableLineWidth);
+}
+
+std::vector<std::unique_ptr<PdfBlock>> gridBlocks(const QStringList& header,
+                                                  const std::vector<QStringList>& rows,
+                                                  const std::vector<double>& shares)
+{
+    std::vector<std::unique_ptr<PdfBlock>> blocks;
+    blocks.push_back(std::make_unique<GridRowBlock>(header, shares, nullptr, rows.empty()));
+    const PdfBlock* headerBlock = blocks.front().get();
+    for (size_t i = 0; i < rows.size(); ++i)
+        blocks.push_back(
+            std::make_unique<GridRowBlock>(rows[i], shares, headerBlock, i + 1 == rows.size()));
     return blocks;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -101,5 +102,35 @@ private:
 
 // A table of rows as flow blocks.
 std::vector<std::unique_ptr<PdfBlock>> tableBlocks(const std::vector<std::array<QString, 3>>& rows);
+
+// One row of a table of many narrow columns, their widths in the given shares, with a thin
+// line above it, and below it when it is the table's last row. The header row is bold and
+// keeps with the first row; every other row names it, so that it opens each page the table
+// continues on.
+class GridRowBlock : public PdfBlock {
+public:
+    GridRowBlock(QStringList cells, std::vector<double> shares, const PdfBlock* header, bool last)
+        : m_cells(std::move(cells)), m_shares(std::move(shares)), m_header(header), m_last(last)
+    {
+    }
+    double height(const PdfCanvas& canvas, double width) const override;
+    void paint(const PdfCanvas& canvas, const QRectF& area) const override;
+    bool keepsWithNext() const override { return isHeader(); }
+    const PdfBlock* headerAbove() const override { return m_header; }
+
+private:
+    bool isHeader() const { return m_header == nullptr; }
+    std::vector<QRectF> cellAreas(const QRectF& row) const;
+
+    QStringList m_cells;
+    std::vector<double> m_shares;
+    const PdfBlock* m_header;
+    bool m_last;
+};
+
+// A header and rows as flow blocks; every row has a cell per share.
+std::vector<std::unique_ptr<PdfBlock>> gridBlocks(const QStringList& header,
+                                                  const std::vector<QStringList>& rows,
+                                                  const std::vector<double>& shares);
 
 } // namespace corvane

@@ -8,6 +8,8 @@
 #include "platform/file_writer.h"
 #include "report_pdf.h"
 #include "report_pdf_exception.h"
+#include "state/app_build.h"
+#include "steps_csv.h"
 #include "ui/charts/report_charts.h"
 #include "utf8_bytes.h"
 
@@ -25,17 +27,43 @@ QString extensionOf(ReportFormat format)
     return format == ReportFormat::pdf ? QStringLiteral("pdf") : QStringLiteral("csv");
 }
 
+// The file name offered in the save dialog.
+QString suggestedName(const QString& baseName, ReportFormat format)
+{
+    const QString stem =
+        format == ReportFormat::stepsCsv ? baseName + QStringLiteral("-steps") : baseName;
+    return stem + QLatin1Char('.') + extensionOf(format);
+}
+
+QString fileTypeLabel(ReportFormat format, const S& s)
+{
+    switch (format) {
+    case ReportFormat::csv:
+        return exportCsvFileType(s);
+    case ReportFormat::stepsCsv:
+        return exportStepsCsvFileType(s);
+    case ReportFormat::pdf:
+        return exportPdfFileType(s);
+    }
+    Q_UNREACHABLE();
+}
+
 QString fileTypeOf(ReportFormat format, const S& s)
 {
-    const QString label = format == ReportFormat::pdf ? exportPdfFileType(s) : exportCsvFileType(s);
-    return QStringLiteral("%1 (*.%2)").arg(label, extensionOf(format));
+    return QStringLiteral("%1 (*.%2)").arg(fileTypeLabel(format, s), extensionOf(format));
 }
 
 // The file's bytes go to `path` whole or not at all. An empty result means written; otherwise
 // it is why not. Runs on a worker thread: it touches nothing but its arguments.
-QString write(const AnalysisRun& run, ReportFormat format, const QString& path, const S& s)
+QString write(const AnalysisRun& run, ReportFormat format, const QString& path, const S& s,
+              const QString& appVersion)
 {
-    if (format == ReportFormat::pdf) {
+    switch (format) {
+    case ReportFormat::csv:
+        return saveUtf8File(s, path, run.toCsv());
+    case ReportFormat::stepsCsv:
+        return saveUtf8File(s, path, stepsCsv(s, run, SteadySteps::of(run.samples()), appVersion));
+    case ReportFormat::pdf:
         try {
             const RunAnalysis analysis = RunAnalysis::of(run);
             ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
@@ -44,18 +72,14 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
             return error.message();
         }
     }
-    if (const std::optional<FileWriteFailure> failed =
-            FileWriter::standard().writeWhole(path, utf8Bytes(run.toCsv())))
-        return fileWriteFailureText(s, *failed);
-    return {};
+    Q_UNREACHABLE();
 }
 
 QCoro::Task<QString> writeAway(StoredRun run, ReportFormat format, QString path, const S& s)
 {
-    QFuture<QString> writing =
-        QtConcurrent::run([run = std::move(run), format, path = std::move(path), &s] {
-            return write(*run, format, path, s);
-        });
+    QFuture<QString> writing = QtConcurrent::run(
+        [run = std::move(run), format, path = std::move(path), &s,
+         version = AppBuild::versionLabel()] { return write(*run, format, path, s, version); });
     const QString error = co_await writing;
     co_return error;
 }
@@ -66,11 +90,8 @@ QCoro::Task<ExportOutcome> ReportExport::save(QWidget* parent, StoredRun run, QS
                                               std::optional<QString> reportsFolder,
                                               ReportFormat format, const S& s)
 {
-    const QString name = baseName + QLatin1Char('.') + extensionOf(format);
-    const QString fileType = fileTypeOf(format, s);
     const std::optional<QString> chosen = m_dialogs.saveFileName(
-        parent, format == ReportFormat::pdf ? exportPdfFileType(s) : exportCsvFileType(s), name,
-        fileType);
+        parent, fileTypeLabel(format, s), suggestedName(baseName, format), fileTypeOf(format, s));
     if (!chosen)
         co_return ExportOutcome::cancelledByOperator();
 

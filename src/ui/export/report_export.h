@@ -15,7 +15,8 @@ namespace corvane {
 class DesktopShare;
 class FileDialogs;
 
-enum class ReportFormat { csv, pdf };
+// The per-sample table, the settled steps' table, or the whole report.
+enum class ReportFormat { csv, stepsCsv, pdf };
 
 // How an export or a share ended; the report page turns it into a notice.
 struct ExportOutcome {
@@ -39,10 +40,10 @@ struct ExportOutcome {
     static ExportOutcome cancelledByOperator() { return {}; }
 };
 
-// Writes one run to a file the operator chooses: the samples as CSV (with a UTF-8 byte-order
-// mark) or the whole report as PDF; or writes the PDF to the user's share folder and hands it
-// to the desktop. The file is built and written away from the event loop, whole or not at
-// all: a failed write leaves nothing at the target. Every path ends in an outcome; nothing
+// Writes one run to a file the operator chooses: the samples or the settled steps as CSV (with
+// a UTF-8 byte-order mark) or the whole report as PDF; or writes the PDF to the user's share folder
+// and hands it to the desktop. The file is built and written away from the event loop, whole or not
+// at all: a failed write leaves nothing at the target. Every path ends in an outcome; nothing
 // throws.
 class ReportExport {
 public:

@@ -1,14 +1,20 @@
 #include "report_pdf.h"
 
+#include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "domain/series_stats.h"
+#include "domain/steady_steps.h"
+#include "domain/step_fit_check.h"
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
+#include "l10n/step_texts.h"
 #include "l10n/storage_texts.h"
+#include "l10n/unit_texts.h"
 #include "page_flow.h"
 #include "pdf_chart_block.h"
 #include "platform/file_writer.h"
@@ -16,6 +22,7 @@
 #include "report_fonts.h"
 #include "report_palette.h"
 #include "report_pdf_exception.h"
+#include "steps_table.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -64,7 +71,7 @@ std::vector<Row> findingRows(const S& s, const std::vector<RunFigure>& figures)
     std::vector<Row> rows;
     for (const RunFigure& figure : figures) {
         rows.push_back({figureLabelOf(s, figure.key, figure.labelArgs, figure.label),
-                        figure.display, figureNote(s, figure).value_or(QString())});
+                        figureDisplay(s, figure), figureNote(s, figure).value_or(QString())});
     }
     return rows;
 }
@@ -100,23 +107,36 @@ std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
+// The fit over the steps that the run's program measures, to stand beside the described
+// figure: "Internal resistance over the steps: 21.7 ± 0.4 mΩ (95 %, 5 steps), R² 0.998".
+QString stepFitLine(const S& s, AnalyzeMode mode, const StepFitCheck& check,
+                    const SteadySteps& steps)
+{
+    const std::optional<StepFit>& fit = mode == AnalyzeMode::ir ? steps.irFit() : steps.kvFit();
+    return stepFitText(s, mode, check.estimate) + QStringLiteral(", R² ") +
+           formatFixed(fit->rSquared, 3);
+}
+
 class ReportBuilder {
 public:
     explicit ReportBuilder(const S& s) : m_s(s) {}
 
     void space(double height) { m_blocks.push_back(std::make_unique<SpaceBlock>(height)); }
     void add(std::unique_ptr<PdfBlock> block) { m_blocks.push_back(std::move(block)); }
-    void section(ReportText heading)
+    void section(const QString& heading)
     {
-        add(std::make_unique<TextBlock>(reportText(m_s, heading), sectionStyle, sectionGap, true));
+        add(std::make_unique<TextBlock>(heading, sectionStyle, sectionGap, true));
     }
-    void paragraph(ReportText text)
-    {
-        add(std::make_unique<TextBlock>(reportText(m_s, text), plainStyle));
-    }
+    void section(ReportText heading) { section(reportText(m_s, heading)); }
+    void paragraph(const QString& text) { add(std::make_unique<TextBlock>(text, plainStyle)); }
     void table(const std::vector<Row>& rows)
     {
         for (auto& row : tableBlocks(rows))
+            add(std::move(row));
+    }
+    void grid(const StepsTable& table)
+    {
+        for (auto& row : gridBlocks(table.header, table.rows, table.shares))
             add(std::move(row));
     }
 
@@ -139,6 +159,10 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(12);
         report.add(std::make_unique<WarningBlock>(reportText(s, ReportText::interrupted)));
     }
+    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit())) {
+        report.space(12);
+        report.add(std::make_unique<WarningBlock>(*why));
+    }
     report.space(18);
     const QString bench = run.bench().value_or(QString());
     report.add(std::make_unique<KeyFactsBlock>(std::vector<KeyFactsBlock::Fact>{
@@ -151,13 +175,32 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     report.section(ReportText::findings);
     const std::vector<RunFigure> figures = analysis.allFigures();
     if (figures.empty())
-        report.paragraph(ReportText::noFigures);
+        report.paragraph(reportText(s, ReportText::noFigures));
     else
         report.table(findingRows(s, figures));
+    if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
+        report.space(16);
+        report.section(stepText(s, StepText::settledSteps));
+        report.grid(StepsTable::of(s, steps));
+        if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
+            report.space(8);
+            QString line = stepFitLine(s, run.mode(), *check, steps);
+            if (check->againstProfilePercent)
+                line += QStringLiteral("; ") +
+                        kvAgainstProfileText(s, *check->againstProfilePercent, *check->profileKv);
+            report.add(std::make_unique<TextBlock>(line, plainStyle));
+            if (check->disagrees)
+                report.add(std::make_unique<TextBlock>(stepFitDisagreesText(s), plainStyle));
+            if (check->motorLoaded) {
+                report.space(8);
+                report.add(std::make_unique<WarningBlock>(motorLoadedText(s)));
+            }
+        }
+    }
     report.space(16);
     report.section(ReportText::settings);
     if (run.params().isEmpty())
-        report.paragraph(ReportText::noSettings);
+        report.paragraph(reportNoSettings(s, run.mode()));
     else
         report.table(settingRows(s, run));
     report.space(16);

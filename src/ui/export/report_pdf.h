@@ -11,9 +11,9 @@
 
 namespace corvane {
 
-// The PDF report of one run: title block, key facts, findings, settings, statistics of every
-// recorded column and the run's charts as vector drawings, on A4 pages with a running head and
-// page numbers, in the catalogue's language.
+// The PDF report of one run: title block, key facts, findings, its settled steps (when it has
+// any), settings, statistics of every recorded column and the run's charts as vector drawings,
+// on A4 pages with a running head and page numbers, in the catalogue's language.
 class ReportPdf {
 public:
     // Writes the report to `path`, whole or not at all. A function of its arguments alone: the

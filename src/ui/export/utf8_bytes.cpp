@@ -1,5 +1,8 @@
 #include "utf8_bytes.h"
 
+#include "l10n/storage_texts.h"
+#include "platform/file_writer.h"
+
 namespace corvane {
 
 QByteArray utf8Bytes(const QString& text)
@@ -8,6 +11,14 @@ QByteArray utf8Bytes(const QString& text)
     QByteArray bytes(byteOrderMark, sizeof byteOrderMark - 1);
     bytes.append(text.toUtf8());
     return bytes;
+}
+
+QString saveUtf8File(const S& s, const QString& path, const QString& text)
+{
+    if (const std::optional<FileWriteFailure> failed =
+            FileWriter::standard().writeWhole(path, utf8Bytes(text)))
+        return fileWriteFailureText(s, *failed);
+    return {};
 }
 
 } // namespace corvane

@@ -16,11 +16,7 @@ LogFilterModel::LogFilterModel(LogModel& log, QObject* parent)
     connect(&m_log, &QAbstractItemModel::modelAboutToBeReset, this,
             &LogFilterModel::beginResetModel);
     connect(&m_log, &QAbstractItemModel::modelReset, this, [this] {
-        m_serials.clear();
-        for (int row = 0; row < m_log.rowCount(); ++row) {
-            if (accepts(row))
-                m_serials.push_back(m_log.firstSerial() + row);
-        }
+        collect();
         endResetModel();
     });
     rebuild();
@@ -33,7 +29,8 @@ int LogFilterModel::rowCount(const QModelIndex& parent) const
 
 int LogFilterModel::sourceRow(int row) const
 {
-    return int(m_serials[size_t(row)] - m_log.firstSerial());
+    // Every shown serial is one the log still holds: a line that leaves it leaves here first.
+    return *m_log.rowOf(m_serials[size_t(row)]);
 }
 
 QVariant LogFilterModel::data(const QModelIndex& index, int role) const
@@ -84,14 +81,19 @@ bool LogFilterModel::accepts(int sourceRow) const
            (m_text.isEmpty() || entry.message.toLower().contains(m_text));
 }
 
-void LogFilterModel::rebuild()
+void LogFilterModel::collect()
 {
-    beginResetModel();
     m_serials.clear();
     for (int row = 0; row < m_log.rowCount(); ++row) {
         if (accepts(row))
-            m_serials.push_back(m_log.firstSerial() + row);
+            m_serials.push_back(m_log.serialAt(row));
     }
+}
+
+void LogFilterModel::rebuild()
+{
+    beginResetModel();
+    collect();
     endResetModel();
 }
 
@@ -103,7 +105,7 @@ void LogFilterModel::onInserted(const QModelIndex& parent, int first, int last)
     std::deque<qint64> shown;
     for (int row = first; row <= last; ++row) {
         if (accepts(row))
-            shown.push_back(m_log.firstSerial() + row);
+            shown.push_back(m_log.serialAt(row));
     }
     if (shown.empty())
         return;
@@ -117,21 +119,20 @@ void LogFilterModel::onAboutToBeRemoved(const QModelIndex& parent, int first, in
 {
     if (parent.isValid())
         return;
-    // The log only loses lines at its front.
-    const qint64 end = m_log.firstSerial() + last;
-    Q_ASSERT(first == 0);
-    const auto past = std::upper_bound(m_serials.begin(), m_serials.end(), end);
-    m_removing = int(past - m_serials.begin());
-    if (m_removing > 0)
-        beginRemoveRows({}, 0, m_removing - 1);
+    const auto begin = std::lower_bound(m_serials.begin(), m_serials.end(), m_log.serialAt(first));
+    const auto end = std::upper_bound(begin, m_serials.end(), m_log.serialAt(last));
+    m_removing = {int(begin - m_serials.begin()), int(end - begin)};
+    if (m_removing.count > 0)
+        beginRemoveRows({}, m_removing.first, m_removing.first + m_removing.count - 1);
 }
 
 void LogFilterModel::onRemoved()
 {
-    if (m_removing == 0)
+    if (m_removing.count == 0)
         return;
-    m_serials.erase(m_serials.begin(), m_serials.begin() + m_removing);
-    m_removing = 0;
+    const auto begin = m_serials.begin() + m_removing.first;
+    m_serials.erase(begin, begin + m_removing.count);
+    m_removing = {};
     endRemoveRows();
 }
 

@@ -40,6 +40,8 @@ public:
 
 private:
     bool accepts(int sourceRow) const;
+    // Fills the shown serials from the whole log.
+    void collect();
     void rebuild();
     void onInserted(const QModelIndex& parent, int first, int last);
     void onAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -50,7 +52,12 @@ private:
     QString m_text;
     // The serials of the shown lines, ascending.
     std::deque<qint64> m_serials;
-    int m_removing = 0;
+    // The shown rows leaving with the log's rows being removed.
+    struct Removal {
+        int first = 0;
+        int count = 0;
+    };
+    Removal m_removing;
 };
 
 } // namespace corvane

@@ -2,34 +2,47 @@
 
 #include "state/app_state.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 LogModel::LogModel(AppState& state, QObject* parent) : QAbstractListModel(parent), m_state(state)
 {
     connect(&m_state, &AppState::logAppended, this, &LogModel::onAppended);
-    connect(&m_state, &AppState::logTrimmed, this, &LogModel::onTrimmed);
+    connect(&m_state, &AppState::logDropped, this, &LogModel::onDropped);
     connect(&m_state, &AppState::logCleared, this, &LogModel::onCleared);
     onAppended(int(m_state.logs().size()));
 }
 
 int LogModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_rowFacts.size());
 }
 
 const LogEntry& LogModel::entryAt(int row) const
 {
-    return m_state.logs()[row - m_leaving];
+    return m_state.logs()[m_leaving && row > *m_leaving ? row - 1 : row];
+}
+
+std::optional<int> LogModel::rowOf(qint64 serial) const
+{
+    const auto found =
+        std::lower_bound(m_rowFacts.begin(), m_rowFacts.end(), serial,
+                         [](const Row& row, qint64 wanted) { return row.serial < wanted; });
+    if (found == m_rowFacts.end() || found->serial != serial)
+        return std::nullopt;
+    return int(found - m_rowFacts.begin());
 }
 
 QVariant LogModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        index.row() < m_leaving)
+        index.row() == m_leaving)
         return {};
     const LogEntry& entry = entryAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole:
     case MessageRole:
         return entry.message;
     case LevelRole:
@@ -41,10 +54,12 @@ QVariant LogModel::data(const QModelIndex& index, int role) const
     case ClockRole:
         return entry.time.toString(QStringLiteral("HH:mm:ss"));
     case ExportRole:
-        return QLatin1Char('[') + entry.time.toString(Qt::ISODateWithMs) + QStringLiteral("] [") +
-               logLevelTag(entry.level) + QStringLiteral("] ") + entry.message;
+        // Local time without a zone, however the moment was stamped.
+        return QLatin1Char('[') + entry.time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+               QStringLiteral("] [") + logLevelTag(entry.level) + QStringLiteral("] ") +
+               entry.message;
     case SerialRole:
-        return m_firstSerial + index.row();
+        return serialAt(index.row());
     default:
         return {};
     }
@@ -67,39 +82,32 @@ void LogModel::onAppended(int count)
 {
     if (count <= 0)
         return;
-    beginInsertRows({}, m_rows, m_rows + count - 1);
-    for (int row = m_rows; row < m_rows + count; ++row) {
+    const int first = int(m_rowFacts.size());
+    beginInsertRows({}, first, first + count - 1);
+    for (int row = first; row < first + count; ++row) {
         const LogLevel level = m_state.logs()[row].level;
-        m_levels.push_back(level);
+        m_rowFacts.push_back(Row{level, m_nextSerial++});
         ++m_counts[size_t(level)];
     }
-    m_rows += count;
     endInsertRows();
 }
 
-void LogModel::onTrimmed(int count)
+void LogModel::onDropped(int row)
 {
-    count = std::min(count, m_rows);
-    if (count <= 0)
+    if (row < 0 || row >= int(m_rowFacts.size()))
         return;
-    m_leaving = count;
-    beginRemoveRows({}, 0, count - 1);
-    for (int i = 0; i < count; ++i) {
-        --m_counts[size_t(m_levels.front())];
-        m_levels.pop_front();
-    }
-    m_rows -= count;
-    m_firstSerial += count;
-    m_leaving = 0;
+    m_leaving = row;
+    beginRemoveRows({}, row, row);
+    --m_counts[size_t(m_rowFacts[std::size_t(row)].level)];
+    m_rowFacts.erase(m_rowFacts.begin() + row);
+    m_leaving.reset();
     endRemoveRows();
 }
 
 void LogModel::onCleared()
 {
     beginResetModel();
-    m_firstSerial += m_rows;
-    m_rows = 0;
-    m_levels.clear();
+    m_rowFacts.clear();
     m_counts = {};
     endResetModel();
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 
 #include <QAbstractListModel>
 
@@ -12,8 +13,8 @@ namespace corvane {
 class AppState;
 
 // The session log, one row per line in log order. It follows the state's log as it grows
-// and as its oldest lines drop off at the cap: a line appended to a full log is one row in
-// at the end and one row out at the front, whatever the log's length.
+// and as the oldest line of a full kind drops off: a line appended to a full log is one row
+// out where that line was and one row in at the end, whatever the log's length.
 class LogModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
         SerialRole, // qint64: the line's place in the whole session, never reused
     };
 
-    // Display: the message.
+    // Display and tool tip: the message, so a line too long for its row reads in full.
     explicit LogModel(AppState& state, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,24 +38,29 @@ public:
 
     // The line behind a row; only for rows in range.
     const LogEntry& entryAt(int row) const;
-    // The serial of the line in row 0; serials grow by one per line.
-    qint64 firstSerial() const { return m_firstSerial; }
+    // The serial of a row's line, and the row of a serial still held (none once it left).
+    // Serials grow along the rows, but a line that left leaves a gap.
+    qint64 serialAt(int row) const { return m_rowFacts[std::size_t(row)].serial; }
+    std::optional<int> rowOf(qint64 serial) const;
     // Lines of that level in the whole log.
     int countOf(LogLevel level) const { return m_counts[size_t(level)]; }
 
 private:
     void onAppended(int count);
-    void onTrimmed(int count);
+    void onDropped(int row);
     void onCleared();
 
     AppState& m_state;
-    int m_rows = 0;
-    // While rows leave the front, the state's log has already lost them: rows below this
-    // count are the leaving ones and the rest sit that much lower in the state's log.
-    int m_leaving = 0;
-    qint64 m_firstSerial = 0;
-    // The level of each row, so the counts can drop the lines the state has already let go.
-    std::deque<LogLevel> m_levels;
+    // Per row, the level (so the counts can drop a line the state has already let go) and
+    // the serial. While a row leaves, the state's log has already lost it: the model serves
+    // the rows it still holds from these and reads no line for the leaving one.
+    struct Row {
+        LogLevel level;
+        qint64 serial;
+    };
+    std::deque<Row> m_rowFacts;
+    std::optional<int> m_leaving;
+    qint64 m_nextSerial = 0;
     std::array<int, 5> m_counts{};
 };
 

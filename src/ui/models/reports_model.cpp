@@ -2,6 +2,7 @@
 
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/results_texts.h"
 #include "l10n/s.h"
@@ -51,9 +52,12 @@ QString ReportsModel::accessibleTextOf(const Row& row) const
     QStringList parts{formatClock(*m_s, row.start), run.isNamed() ? run.name() : deviceOf(run),
                       modeLabel(*m_s, run.mode())};
     if (const std::optional<RunFigure>& headline = run.headline())
-        parts.append(figureLabel(*m_s, *headline) + QLatin1Char(' ') + headline->display);
+        parts.append(figureLabel(*m_s, *headline) + QLatin1Char(' ') +
+                     figureDisplay(*m_s, *headline));
     parts.append(resultsSamples(*m_s, qint64(run.sampleCount())));
     parts.append(formatSpan(*m_s, run.duration()));
+    if (run.endReason())
+        parts.append(runEndBadge(*m_s, *run.endReason()));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -92,7 +96,7 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     }
     case HeadlineDisplayRole: {
         const std::optional<RunFigure>& headline = run.headline();
-        return headline ? QVariant(headline->display) : QVariant();
+        return headline ? QVariant(figureDisplay(*m_s, *headline)) : QVariant();
     }
     case CompletedRole:
         return run.completed();
@@ -103,7 +107,9 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     case DurationRole:
         return run.duration();
     case DurationTextRole:
-        return formatSpan(*m_s, run.duration());
+        return unbreakable(formatSpan(*m_s, run.duration()));
+    case EndBadgeRole:
+        return run.endReason() ? QVariant(runEndBadge(*m_s, *run.endReason())) : QVariant();
     case Qt::AccessibleTextRole:
         return accessibleTextOf(row);
     default:
@@ -131,6 +137,7 @@ QHash<int, QByteArray> ReportsModel::roleNames() const
     names.insert(SamplesRole, "samples");
     names.insert(DurationRole, "duration");
     names.insert(DurationTextRole, "durationText");
+    names.insert(EndBadgeRole, "endBadge");
     return names;
 }
 

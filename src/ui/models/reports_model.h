@@ -41,6 +41,7 @@ public:
         SamplesRole,         // int
         DurationRole,        // double seconds
         DurationTextRole,    // "2 m 05 s"
+        EndBadgeRole,        // why the run stopped, "Limit cut"; invalid for most runs
     };
     // Qt::AccessibleTextRole: the row's time, title, kind, headline, samples and duration.
 

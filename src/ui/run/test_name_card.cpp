@@ -13,8 +13,9 @@
 
 namespace corvane {
 
-TestNameCard::TestNameCard(WindowContext& context, bool explained, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_label(new QLabel), m_field(new QLineEdit),
+TestNameCard::TestNameCard(WindowContext& context, Names names, QWidget* parent)
+    : SectionCard(parent), m_context(context), m_names(names), m_label(new QLabel),
+      m_field(new QLineEdit),
       m_capHint(new LengthCapHint(*m_field, ReportNaming::maxTestNameLength, *this))
 {
     m_label->setBuddy(m_field);
@@ -23,15 +24,15 @@ TestNameCard::TestNameCard(WindowContext& context, bool explained, QWidget* pare
     body()->addWidget(m_label);
     body()->addWidget(m_field);
     body()->addWidget(m_capHint);
-    if (explained) {
+    if (names == Names::program) {
         m_explanation = new QLabel;
         m_explanation->setWordWrap(true);
         m_explanation->setForegroundRole(QPalette::PlaceholderText);
         body()->addWidget(m_explanation);
     }
-    m_field->setText(context.state.testName());
+    m_field->setText(stateName());
     connect(m_field, &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_context.state.setTestName(text.trimmed()); });
+            [this](const QString& text) { setStateName(text.trimmed()); });
     connect(&context.language, &WindowLanguage::changed, this, &TestNameCard::retranslate);
     retranslate();
 }
@@ -41,8 +42,23 @@ void TestNameCard::syncFromState()
     // While typing, the field holds spaces the state trims away: leave the operator's text.
     if (m_field->hasFocus())
         return;
-    if (m_field->text().trimmed() != m_context.state.testName())
-        m_field->setText(m_context.state.testName());
+    if (m_field->text().trimmed() != stateName())
+        m_field->setText(stateName());
+}
+
+const QString& TestNameCard::stateName() const
+{
+    const AppState& state = m_context.state;
+    return m_names == Names::program ? state.testName() : state.manualTestName();
+}
+
+void TestNameCard::setStateName(const QString& name)
+{
+    AppState& state = m_context.state;
+    if (m_names == Names::program)
+        state.setTestName(name);
+    else
+        state.setManualTestName(name);
 }
 
 void TestNameCard::retranslate()

@@ -1,5 +1,6 @@
 #include "throttle_control.h"
 
+#include "domain/format_fixed.h"
 #include "l10n/run_control_texts.h"
 #include "throttle_bar.h"
 #include "ui/shell/window_context.h"
@@ -11,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -120,7 +120,6 @@ void ThrottleControl::dragTo(double fraction)
 void ThrottleControl::refresh()
 {
     const S& s = m_context.language.s();
-    const QLocale locale(s.localeName());
     const double floor = m_inputs.floor;
     const double value = displayed();
     const double fraction =
@@ -133,8 +132,8 @@ void ThrottleControl::refresh()
     const QColor fill = !m_inputs.enabled ? ThemeColors::textDimmed()
                         : inFlight()      ? ThemeColors::warning()
                                           : ThemeColors::accent();
-    m_bar->setLook(throttleBarTitle(s), locale.toString(value, 'f', 1) + QStringLiteral(" %"),
-                   fraction, ticks, fill);
+    m_bar->setLook(throttleBarTitle(s), formatFixed(value, 1) + QStringLiteral(" %"), fraction,
+                   ticks, fill);
     if (m_inputs.enabled) {
         m_bar->setCaption(inFlight() ? throttleHolding(s, m_inputs.current)
                                      : throttleRawCaption(s, m_inputs.raw),

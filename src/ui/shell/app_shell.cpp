@@ -54,11 +54,20 @@ QWidget* makeScreen(WindowContext& context, AppTab tab)
     return nullptr;
 }
 
+// A widget given a new parent is hidden until shown again; it keeps whether it showed.
+void moveInto(QBoxLayout& layout, QWidget& widget)
+{
+    const bool shown = !widget.isHidden();
+    layout.addWidget(&widget);
+    widget.setVisible(shown);
+}
+
 } // namespace
 
 AppShell::AppShell(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_facts(new ShellFacts(context.state, this)),
       m_header(new MobileHeader(context, this)), m_statusBar(new StatusBar(context, this)),
+      m_statusRule(new Hairline(Qt::Horizontal, this)), m_stripSlot(new QVBoxLayout),
       m_runTaskBarSlot(new QVBoxLayout),
       m_rail(new TabBar(context, *m_facts, TabButton::Shape::rail, this)),
       m_railDivider(new Hairline(Qt::Vertical, this)), m_screens(new QStackedWidget),
@@ -72,8 +81,11 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header);
-    column->addWidget(m_statusBar);
-    column->addWidget(new Hairline(Qt::Horizontal, this));
+    m_stripSlot->setContentsMargins(0, 0, 0, 0);
+    m_stripSlot->setSpacing(0);
+    m_stripSlot->addWidget(m_statusBar);
+    m_stripSlot->addWidget(m_statusRule);
+    column->addLayout(m_stripSlot);
     m_runTaskBarSlot->setContentsMargins(0, 0, 0, 0);
     m_runTaskBarSlot->setSpacing(0);
     m_runTaskBar = new RunTaskBar(context, this);
@@ -87,8 +99,7 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
     row->addWidget(m_messenger, 1);
     column->addLayout(row, 1);
     column->addWidget(m_bottomBar);
-    // The run task bar is made last but reads under the status bar.
-    setReadingOrder({m_header, m_statusBar, m_runTaskBar, m_rail, m_messenger, m_bottomBar});
+    applyReadingOrder();
 
     for (const AppTab tab : allAppTabs) {
         auto* shortcut =
@@ -105,6 +116,30 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
 
 AppShell::~AppShell() = default;
 
+void AppShell::lendBenchStrip(QBoxLayout& slot, QWidget& page)
+{
+    moveInto(slot, *m_statusBar);
+    moveInto(slot, *m_statusRule);
+    moveInto(slot, *m_runTaskBar);
+    setReadingOrder({m_statusBar, m_runTaskBar, &page});
+}
+
+void AppShell::takeBackBenchStrip()
+{
+    if (m_statusBar->parentWidget() == this)
+        return;
+    moveInto(*m_stripSlot, *m_statusBar);
+    moveInto(*m_stripSlot, *m_statusRule);
+    moveInto(*m_runTaskBarSlot, *m_runTaskBar);
+    applyReadingOrder();
+}
+
+void AppShell::applyReadingOrder()
+{
+    // The run task bar is made last but reads under the status bar.
+    setReadingOrder({m_header, m_statusBar, m_runTaskBar, m_rail, m_messenger, m_bottomBar});
+}
+
 QWidget* AppShell::screen(AppTab tab) const
 {
     return m_screens->widget(tabIndex(tab));
@@ -115,8 +150,18 @@ bool AppShell::tryGo(AppTab tab)
     if (m_facts->lockOf(tab, m_context.navigator.current()))
         return false;
     m_context.navigator.go(tab);
-    // The tab on show may have held on to ask the operator first.
-    return m_context.navigator.current() == tab;
+    return true;
+}
+
+bool AppShell::mayClose(const std::function<void()>& proceed)
+{
+    auto& profiles = *qobject_cast<ProfilesScreen*>(screen(AppTab::profile));
+    if (profiles.mayDropDraft(proceed))
+        return true;
+    // The question is about the draft: it is asked where the draft can be seen and, should the
+    // operator keep it, edited on.
+    tryGo(AppTab::profile);
+    return false;
 }
 
 void AppShell::resizeEvent(QResizeEvent* event)

@@ -1,14 +1,19 @@
 #include "corvane_app.h"
 
 #include "app_shell.h"
+#include "l10n/session_texts.h"
 #include "l10n/shell_texts.h"
 #include "page_stack.h"
 #include "platform/preferences.h"
+#include "qt_own_translation.h"
 #include "safe_exit.h"
+#include "shell_over_pages.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
 #include "state/locale_provider.h"
+#include "state/operator_error_of.h"
 #include "state/virtual_bench_choice.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
@@ -16,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -54,12 +60,23 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         app.seriesSelection(),
                                         dialogs,
                                         share},
-      m_messenger(new NoticeMessenger(clock, m_language.s(), m_pages, this)),
-      m_shell(new AppShell(m_context)),
+      m_messenger(new NoticeMessenger(clock, m_language.s(), new QWidget, this)),
+      m_shell(new AppShell(m_context)), m_disarming(new ControlCommand(
+                                            *this, [this]() -> const S& { return m_language.s(); },
+                                            ControlCommand::Runs::overlapping)),
       m_questions(new WindowQuestions(app.appState(), m_language, *this, this)),
       m_safeExit(new SafeExit(app.appState(), clock, this))
 {
+    new QtOwnTranslation(m_language, this);
     m_pages->push(m_shell);
+    auto* body = new QVBoxLayout(m_messenger->content());
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    auto* overPagesSlot = new QVBoxLayout;
+    overPagesSlot->setSpacing(0);
+    body->addLayout(overPagesSlot);
+    body->addWidget(m_pages, 1);
+    m_overPages = new ShellOverPages(*m_shell, *m_pages, m_navigator, *overPagesSlot, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_messenger);
@@ -72,6 +89,9 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
     connect(m_safeExit, &SafeExit::standingDown, this, [this] {
         showNotice(m_shell, stoppingBeforeClosing(m_language.s()), NoteTone::warning);
     });
+    connect(m_safeExit, &SafeExit::disarmUnconfirmed, this, [this] {
+        showNotice(m_shell, closingDisarmUnconfirmed(m_language.s()), NoteTone::danger);
+    });
     // Queued: a close from inside the close event that asked for it would be ignored.
     // Unsaved work on a tab is asked about once the bench is down, never before: a close that
     // a signal asked for must not leave the motor turning while a question waits. When the
@@ -83,7 +103,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                 m_mayClose = true;
                 close();
             };
-            if (m_navigator.releaseAll(closeNow))
+            if (m_shell->mayClose(closeNow))
                 closeNow();
         },
         Qt::QueuedConnection);
@@ -98,6 +118,8 @@ CorvaneApp::~CorvaneApp()
     // what the state does next; then the pages go while the navigator and the language they
     // hold on to are still there.
     delete m_questions;
+    // It follows the pages, and must not watch them being taken down.
+    delete m_overPages;
     delete m_messenger;
 }
 
@@ -116,9 +138,13 @@ void CorvaneApp::retranslate()
 void CorvaneApp::disarmFromKeyboard()
 {
     // Escape means "stop the motor" and nothing else: with the motor down it sends nothing.
-    if (!m_context.state.armed())
+    // Pressed again while a disarm is under way, it sends another.
+    AppState& state = m_context.state;
+    if (!state.armed())
         return;
-    m_disarming.emplace(m_context.state.disarm());
+    m_disarming->run(
+        [&state] { return state.disarm(); },
+        [this](const QString& error) { showNotice(m_shell, error, NoteTone::danger); });
 }
 
 void CorvaneApp::restoreGeometryFromPreferences()

@@ -4,26 +4,26 @@
 #include "window_context.h"
 #include "window_language.h"
 
-#include <optional>
-
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 namespace corvane {
 
 class AppComposition;
 class AppShell;
+class ControlCommand;
 class DesktopShare;
 class FileDialogs;
 class NoticeMessenger;
 class PageStack;
 class SafeExit;
+class ShellOverPages;
 class WindowQuestions;
 
-// The window: the shell as its home page with full pages pushed over it, the title and the
-// language of the operator's choice (or the system's, English first), the size and place it
-// had last time, the operator's questions as dialogs, and Escape, which disarms the motor
-// from anywhere in the window. Closing it puts the bench down first: a running program stops
+// The window: the shell as its home page with full pages pushed over it (the shell's bench
+// strip above them while the bench works), the title and the language of the operator's
+// choice (or the system's, English first), the size and place it had last time, the
+// operator's questions as dialogs, and Escape, which disarms the motor from anywhere in the
+// window. Closing it puts the bench down first: a running program stops
 // and keeps its report, the motor is disarmed and the bench's answer awaited; a second close
 // while that happens closes at once. Then a tab holding unsaved work asks about it, and the
 // window stays when the operator keeps it.
@@ -47,6 +47,7 @@ public:
     WindowContext& context() { return m_context; }
     AppShell& shell() const { return *m_shell; }
     PageStack& pages() const { return *m_pages; }
+    ShellOverPages& overPages() const { return *m_overPages; }
 
     SafeExit& safeExit() const { return *m_safeExit; }
 
@@ -59,6 +60,8 @@ private:
     void restoreGeometryFromPreferences();
     void saveGeometryToPreferences();
     void disarmFromKeyboard();
+    // The disarm Escape asks for; a failure, the bench's silence included, becomes a notice.
+    QCoro::Task<void> disarming();
 
     Preferences& m_preferences;
     TabNavigator m_navigator;
@@ -67,7 +70,8 @@ private:
     WindowContext m_context;
     NoticeMessenger* m_messenger;
     AppShell* m_shell;
-    std::optional<QCoro::Task<void>> m_disarming;
+    ShellOverPages* m_overPages;
+    ControlCommand* m_disarming;
     WindowQuestions* m_questions;
     SafeExit* m_safeExit;
     bool m_mayClose = false;

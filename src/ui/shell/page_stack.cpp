@@ -20,4 +20,10 @@ void PageStack::pop()
     page->deleteLater();
 }
 
+void PageStack::popToBottom()
+{
+    while (count() > 1)
+        pop();
+}
+
 } // namespace corvane

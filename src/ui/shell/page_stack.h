@@ -16,6 +16,8 @@ public:
     void push(QWidget* page);
     // Removes the top page unless it is the bottom one; it is deleted once its events are done.
     void pop();
+    // Removes every page over the bottom one.
+    void popToBottom();
     int depth() const { return count(); }
     QWidget* top() const { return currentWidget(); }
 };

@@ -20,6 +20,8 @@ namespace {
 constexpr int iconSide = 28;
 constexpr int widest = 440;
 constexpr int narrowest = 300;
+// What the preferred answer closes the dialog with, beside Accepted and Rejected.
+constexpr int preferredResult = 2;
 
 } // namespace
 
@@ -27,7 +29,8 @@ QuestionDialog::QuestionDialog(WindowLanguage& language, Texts texts, std::optio
                                QWidget* parent)
     : QDialog(parent), m_language(language), m_texts(std::move(texts)), m_icon(icon),
       m_title(new QLabel(this)), m_body(new QVBoxLayout), m_safe(new QPushButton(this)),
-      m_danger(new QPushButton(this))
+      m_preferred(new QPushButton(this)), m_danger(new QPushButton(this)),
+      m_buttons(new QBoxLayout(QBoxLayout::LeftToRight))
 {
     setWindowModality(Qt::WindowModal);
     // Narrow windows get a narrower question, never one wider than they are.
@@ -59,22 +62,29 @@ QuestionDialog::QuestionDialog(WindowLanguage& language, Texts texts, std::optio
     column->addLayout(m_body);
 
     m_danger->setProperty("tone", QStringLiteral("danger"));
-    m_safe->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    buttons->addWidget(m_safe);
-    buttons->addWidget(m_danger);
+    m_buttons->setSpacing(8);
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_safe);
+    m_buttons->addWidget(m_preferred);
+    m_buttons->addWidget(m_danger);
     column->addSpacing(4);
-    column->addLayout(buttons);
+    column->addLayout(m_buttons);
 
     connect(m_safe, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_danger, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this,
-            [this](int result) { m_outcome.settle(result == QDialog::Accepted); });
+    connect(m_preferred, &QPushButton::clicked, this, [this] { done(preferredResult); });
+    connect(this, &QDialog::finished, this, [this](int result) {
+        m_outcome.settle(result == QDialog::Accepted || result == preferredResult,
+                         result == preferredResult);
+    });
     connect(&m_language, &WindowLanguage::changed, this, &QuestionDialog::retranslate);
     retranslate();
-    m_safe->setFocus();
+    const bool hasPreferred = !m_preferred->text().isEmpty();
+    m_preferred->setVisible(hasPreferred);
+    QPushButton* byDefault = hasPreferred ? m_preferred : m_safe;
+    m_safe->setDefault(!hasPreferred);
+    byDefault->setDefault(true);
+    byDefault->setFocus();
 }
 
 QuestionDialog::~QuestionDialog()
@@ -115,7 +125,30 @@ void QuestionDialog::retranslate()
         m_paragraphs[i]->setVisible(used);
     }
     m_safe->setText(texts.safe);
+    m_preferred->setText(texts.preferred);
     m_danger->setText(texts.danger);
+    arrangeButtons();
+    // Rewritten while open, the question takes the height its new words need.
+    if (isVisible())
+        adjustSize();
+}
+
+void QuestionDialog::arrangeButtons()
+{
+    // Side by side while the answers fit the dialog's width, one above the other when not:
+    // an answer is never cut short.
+    int needed = 0;
+    int shown = 0;
+    for (const QPushButton* button : {m_safe, m_preferred, m_danger}) {
+        if (button->text().isEmpty())
+            continue;
+        needed += button->sizeHint().width();
+        ++shown;
+    }
+    needed += m_buttons->spacing() * std::max(shown - 1, 0);
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    m_buttons->setDirection(needed > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 } // namespace corvane

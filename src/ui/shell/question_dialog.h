@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -26,11 +27,16 @@ struct QuestionTexts {
     // The answer that changes nothing, and the one that goes ahead.
     QString safe;
     QString danger;
+    // A third answer that goes ahead the safe way, between the two and the default; none
+    // when empty.
+    QString preferred = QString();
 };
 
 // A question over the window that blocks only the window, not the event loop: the safe answer
 // on the left (the default, so Enter does no harm), the one that goes ahead in the danger
-// colour on the right. Escape, the close button, or the dialog going away all answer no.
+// colour on the right, and between them, when the question has one, the preferred way
+// ahead, which is then the default. Escape, the close button, or the dialog going away all
+// answer no.
 class QuestionDialog : public QDialog {
     Q_OBJECT
 
@@ -49,11 +55,14 @@ public:
     QString text() const;
     QPushButton& safeButton() const { return *m_safe; }
     QPushButton& dangerButton() const { return *m_danger; }
+    // Hidden when the question has no preferred answer.
+    QPushButton& preferredButton() const { return *m_preferred; }
     // The icon beside the title, when the question has one.
     std::optional<IconGlyph> icon() const { return m_icon; }
 
 private:
     void retranslate();
+    void arrangeButtons();
 
     WindowLanguage& m_language;
     Texts m_texts;
@@ -63,7 +72,9 @@ private:
     QVBoxLayout* m_body;
     QList<QLabel*> m_paragraphs;
     QPushButton* m_safe;
+    QPushButton* m_preferred;
     QPushButton* m_danger;
+    QBoxLayout* m_buttons;
 };
 
 } // namespace corvane

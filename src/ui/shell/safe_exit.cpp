@@ -16,7 +16,7 @@ SafeExit::~SafeExit() = default;
 void SafeExit::request()
 {
     if (m_standingDown) {
-        finish();
+        finish(true);
         return;
     }
     if (!m_state.isConnected()) {
@@ -27,14 +27,36 @@ void SafeExit::request()
         emit mayExit();
         return;
     }
-    if (!m_state.armed() && !m_state.recording()) {
+    if (!m_state.benchWork()) {
         emit mayExit();
         return;
     }
+    if (m_unconfirmed && m_state.armed()) {
+        m_question.emplace(askAgain());
+        return;
+    }
+    beginStandDown();
+}
+
+void SafeExit::beginStandDown()
+{
     m_standingDown = true;
+    m_unconfirmed = false;
     m_cap = m_clock.singleShot(capMs, [this] { finish(); });
     emit standingDown();
     m_task.emplace(standDown());
+}
+
+QCoro::Task<void> SafeExit::askAgain()
+{
+    const QPointer<SafeExit> self(this);
+    const LeaveAnswer answer = co_await m_state.askLeaving();
+    if (!self || !m_statePointer)
+        co_return;
+    if (answer == LeaveAnswer::leave)
+        emit mayExit();
+    else if (answer == LeaveAnswer::disarmAndLeave && !m_standingDown)
+        beginStandDown();
 }
 
 QCoro::Task<void> SafeExit::standDown()
@@ -63,7 +85,7 @@ QCoro::Task<void> SafeExit::standDown()
         finish();
 }
 
-void SafeExit::finish()
+void SafeExit::finish(bool insisted)
 {
     if (!m_standingDown)
         return;
@@ -73,6 +95,12 @@ void SafeExit::finish()
     // session is ended here so its report is kept whole.
     if (m_statePointer && m_state.recording())
         m_state.stopAnalysis();
+    // Never gone as if the motor were down while the bench still reports it armed.
+    if (!insisted && m_statePointer && m_state.isConnected() && m_state.armed()) {
+        m_unconfirmed = true;
+        emit disarmUnconfirmed();
+        return;
+    }
     emit mayExit();
 }
 

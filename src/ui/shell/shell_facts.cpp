@@ -26,8 +26,7 @@ void ShellFacts::noteRunStart()
 
 std::optional<AppTab> ShellFacts::workingTab() const
 {
-    const bool working = m_state.armed() || m_state.recording() || m_state.analyzing();
-    if (!working)
+    if (!m_state.benchWork())
         return std::nullopt;
     return corvane::workingTab(m_lastStartedMode.value_or(AnalyzeMode::manual));
 }

@@ -4,10 +4,10 @@
 #include "l10n/session_texts.h"
 #include "l10n/status_bar_texts.h"
 #include "state/app_state.h"
-#include "state/operator_error_of.h"
 #include "state/virtual_bench_choice.h"
 #include "status_item.h"
 #include "tab_navigator.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/progress_ring.h"
@@ -18,10 +18,7 @@
 #include "window_context.h"
 #include "window_language.h"
 
-#include <exception>
-
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QToolButton>
 
 namespace corvane {
@@ -46,7 +43,8 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
       m_profile(new StatusItem(this)), m_programDivider(divider(this)),
       m_program(new StatusItem(this)), m_testDivider(divider(this)), m_test(new StatusItem(this)),
       m_disconnect(new QToolButton(this)),
-      m_ring(new ProgressRing(ringSide, ThemeColors::accentText(), m_disconnect))
+      m_ring(new ProgressRing(ringSide, ThemeColors::accentText(), m_disconnect)),
+      m_leaving(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     setFixedHeight(barHeight);
     setGroundColour(*this, ThemeColors::surface());
@@ -82,6 +80,7 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
     connect(m_program, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
     connect(m_test, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
     connect(m_disconnect, &QToolButton::clicked, this, &StatusBar::disconnectBench);
+    connect(m_leaving, &ControlCommand::finished, this, &StatusBar::refresh);
 
     AppState& state = m_context.state;
     for (const auto signal :
@@ -90,7 +89,8 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
         connect(&state, signal, this, &StatusBar::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &StatusBar::refresh);
     connect(&m_context.virtualBench, &VirtualBenchChoice::changed, this, &StatusBar::refresh);
-    setDisconnecting(false);
+    m_disconnect->setIcon(IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
+    refresh();
     applyWidth();
 }
 
@@ -160,8 +160,17 @@ void StatusBar::refresh()
         m_test->setValue(state.testName(), StatusItem::Emphasis::plain);
 
     m_disconnect->setVisible(connected);
-    const QString tip =
-        m_disconnecting ? disconnectingText(s) : disconnectFrom(s, state.benchName());
+    // The press is held while the operator is asked; the link is shown closing only once
+    // they have agreed.
+    const bool closing = state.isDisconnecting();
+    m_disconnect->setEnabled(!closing && !m_leaving->isRunning());
+    if (closing != m_showsClosing) {
+        m_showsClosing = closing;
+        m_disconnect->setIcon(
+            closing ? QIcon() : IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
+        m_ring->setVisible(closing);
+    }
+    const QString tip = closing ? disconnectingText(s) : disconnectFrom(s, state.benchName());
     m_disconnect->setToolTip(tip);
     m_disconnect->setAccessibleName(tip);
     m_ring->setToolTip(tip);
@@ -169,38 +178,13 @@ void StatusBar::refresh()
 
 void StatusBar::disconnectBench()
 {
-    if (m_disconnecting)
+    if (m_leaving->isRunning())
         return;
-    setDisconnecting(true);
-    m_leaving.emplace(leaveBench());
-}
-
-QCoro::Task<void> StatusBar::leaveBench()
-{
-    // The bar may go while the bench is being left; the state outlives every window.
-    const QPointer<StatusBar> self(this);
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        co_await state.disconnect();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    setDisconnecting(false);
-    if (failure)
-        showNotice(this, operatorErrorText(m_context.language.s(), operatorErrorOf(failure)),
-                   NoteTone::danger);
-}
-
-void StatusBar::setDisconnecting(bool disconnecting)
-{
-    m_disconnecting = disconnecting;
-    m_disconnect->setEnabled(!disconnecting);
-    m_disconnect->setIcon(
-        disconnecting ? QIcon() : IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
-    m_ring->setVisible(disconnecting);
+    // Staying connected when asked is no failure: nothing more to say then.
+    m_leaving->run<bool>(
+        [&state] { return state.disconnect(); },
+        [this](const QString& error) { showNotice(this, error, NoteTone::danger); });
     refresh();
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QToolButton;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class StatusDot;
 class StatusItem;
@@ -36,7 +34,8 @@ public:
     StatusItem& programItem() const { return *m_program; }
     StatusItem& testItem() const { return *m_test; }
     QToolButton& disconnectButton() const { return *m_disconnect; }
-    bool isDisconnecting() const { return m_disconnecting; }
+    // The link is shown closing: the operator has agreed to leave (when asked).
+    bool isDisconnecting() const { return m_showsClosing; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,8 +44,6 @@ private:
     void refresh();
     void applyWidth();
     void disconnectBench();
-    QCoro::Task<void> leaveBench();
-    void setDisconnecting(bool disconnecting);
 
     WindowContext& m_context;
     StatusDot* m_dot;
@@ -59,8 +56,9 @@ private:
     StatusItem* m_test;
     QToolButton* m_disconnect;
     ProgressRing* m_ring;
-    bool m_disconnecting = false;
-    std::optional<QCoro::Task<void>> m_leaving;
+    bool m_showsClosing = false;
+    // Disconnect was pressed: the operator is perhaps being asked, then the link closes.
+    ControlCommand* m_leaving;
 };
 
 } // namespace corvane

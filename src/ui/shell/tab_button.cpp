@@ -4,6 +4,9 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -26,13 +29,21 @@ TabButton::TabButton(AppTab tab, Shape shape, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // In the bottom bar a cell may shrink below its comfortable width down to its label's,
+    // so the eight tabs fit the narrowest window.
+    if (m_shape == Shape::bottom)
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void TabButton::setState(const S& s, bool selected, std::optional<TabShut> lock)
 {
     m_selected = selected;
     m_lock = lock;
-    m_shortLabel = tabShortLabel(s, m_tab);
+    const QString shortLabel = tabShortLabel(s, m_tab);
+    if (shortLabel != m_shortLabel) {
+        m_shortLabel = shortLabel;
+        updateGeometry();
+    }
     const QString label = tabLabel(s, m_tab);
     setToolTip(lock ? tabShutReason(s, *lock) : label);
     setAccessibleName(label);
@@ -48,7 +59,13 @@ QSize TabButton::sizeHint() const
 
 QSize TabButton::minimumSizeHint() const
 {
-    return m_shape == Shape::rail ? sizeHint() : QSize(36, barHeight);
+    if (m_shape == Shape::rail)
+        return sizeHint();
+    // A cell never gets narrower than its label at the smallest size, so a long word such as
+    // "Настройки" takes its room from the shorter labels beside it instead of being cut.
+    const QFont smallest = ThemeFonts::text(smallestLabelSize, QFont::Medium);
+    const int label = int(std::ceil(QFontMetricsF(smallest).horizontalAdvance(m_shortLabel)));
+    return QSize(std::max(36, label), barHeight);
 }
 
 void TabButton::enterEvent(QEnterEvent* event)

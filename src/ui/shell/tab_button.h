@@ -33,6 +33,7 @@ public:
     static constexpr int largestLabelSize = 12;
     static constexpr int smallestLabelSize = int(ThemeFonts::smallestTextSize);
     void setLabelPixelSize(int size);
+    int labelPixelSize() const { return m_labelPixelSize; }
     int labelWidth() const;
     // The largest size from the largest down to the smallest at which `label` fits `width`.
     static int fittingLabelSize(const QString& label, int width);

@@ -45,17 +45,36 @@ QCoro::Task<bool> WindowQuestions::confirmForceArm()
         IconGlyph::shield);
 }
 
-QCoro::Task<bool> WindowQuestions::confirmLeaving(LeaveRisk risk)
+QCoro::Task<bool> WindowQuestions::confirmPropellerOff()
 {
     return ask(
+        [](const S& s) {
+            return QuestionTexts{propellerOffTitle(s),
+                                 {propellerOffText(s)},
+                                 cancelAction(s),
+                                 propellerOffAction(s)};
+        },
+        IconGlyph::warning);
+}
+
+QCoro::Task<LeaveAnswer> WindowQuestions::confirmLeaving(LeaveRisk risk)
+{
+    // The motor down first is the way out offered by default; with a program running the
+    // motor is armed too, so it is offered then as well.
+    const QuestionOutcome outcome = open(
         [risk](const S& s) {
             return QuestionTexts{
                 leaveTitle(s),
                 {risk == LeaveRisk::motorArmed ? leaveArmedText(s) : leaveProgramText(s)},
                 stayConnectedAction(s),
-                disconnectAction(s)};
+                disconnectAction(s),
+                disarmAndDisconnectAction(s)};
         },
         std::nullopt);
+    // This object may be gone when the answer comes; only the outcome is touched after it.
+    if (!co_await outcome)
+        co_return LeaveAnswer::stay;
+    co_return outcome.preferred() ? LeaveAnswer::disarmAndLeave : LeaveAnswer::leave;
 }
 
 QList<QuestionDialog*> WindowQuestions::openDialogs() const
@@ -77,16 +96,26 @@ void WindowQuestions::dismissAll()
 QCoro::Task<bool> WindowQuestions::ask(std::function<QuestionTexts(const S&)> texts,
                                        std::optional<IconGlyph> icon)
 {
-    if (!m_window)
-        co_return false;
+    const QuestionOutcome outcome = open(std::move(texts), icon);
+    // This object may be gone when the answer comes; only the outcome is touched after it.
+    co_return co_await outcome;
+}
+
+QuestionOutcome WindowQuestions::open(std::function<QuestionTexts(const S&)> texts,
+                                      std::optional<IconGlyph> icon)
+{
+    if (!m_window) {
+        QuestionOutcome none;
+        none.settle(false);
+        return none;
+    }
     auto* dialog = new QuestionDialog(m_language, std::move(texts), icon, m_window);
     const QuestionOutcome outcome = dialog->outcome();
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     m_open.removeAll(nullptr);
     m_open.push_back(dialog);
     dialog->open();
-    // This object may be gone when the answer comes; only the outcome is touched after it.
-    co_return co_await outcome;
+    return outcome;
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "question_outcome.h"
 #include "state/operator_questions.h"
 #include "ui/theme/icon_glyph.h"
 
@@ -36,7 +37,8 @@ public:
 
     QCoro::Task<SilenceAnswer> benchWentSilent() override;
     QCoro::Task<bool> confirmForceArm() override;
-    QCoro::Task<bool> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<LeaveAnswer> confirmLeaving(LeaveRisk risk) override;
+    QCoro::Task<bool> confirmPropellerOff() override;
 
     // The questions on screen, oldest first.
     QList<QuestionDialog*> openDialogs() const;
@@ -46,6 +48,9 @@ public:
 private:
     QCoro::Task<bool> ask(std::function<QuestionTexts(const S&)> texts,
                           std::optional<IconGlyph> icon);
+    // Puts the question up; its outcome settles when the operator answers.
+    QuestionOutcome open(std::function<QuestionTexts(const S&)> texts,
+                         std::optional<IconGlyph> icon);
 
     AppState& m_state;
     WindowLanguage& m_language;

@@ -2,6 +2,8 @@
 
 #include "platform/manual_clock.h"
 #include "ui/controls/elided_label.h"
+#include "ui/screens/results/report_list_delegate.h"
+#include "ui/screens/results/report_list_view.h"
 #include "ui/shell/corvane_app.h"
 
 #include <QAbstractButton>
@@ -25,6 +27,12 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A text as a person reads it: a no-break space is a space.
+QString asRead(QString text)
+{
+    return text.replace(QChar::Nbsp, QLatin1Char(' '));
+}
+
 // The words a widget shows or is known by.
 bool reads(const QWidget& widget, const QString& text)
 {
@@ -33,9 +41,9 @@ bool reads(const QWidget& widget, const QString& text)
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return button->text() == text;
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return label->text() == text;
+        return asRead(label->text()) == text;
     if (const auto* elided = qobject_cast<const ElidedLabel*>(&widget))
-        return elided->text() == text;
+        return asRead(elided->text()) == text;
     return false;
 }
 
@@ -83,7 +91,32 @@ QList<QWidget*> JourneyDriver::allShowing(const QString& text, const QWidget* wi
 
 bool JourneyDriver::isShowing(const QString& text, const QWidget* within) const
 {
-    return !allShowing(text, within).isEmpty() || rowShowing(text, within);
+    return !allShowing(text, within).isEmpty() || rowShowing(text, within) ||
+           reportRowPaints(text, within);
+}
+
+bool JourneyDriver::reportRowPaints(const QString& text, const QWidget* within) const
+{
+    settle();
+    const QList<QWidget*> roots =
+        within ? QList<QWidget*>{const_cast<QWidget*>(within)} : openWindows();
+    for (QWidget* root : roots)
+        for (const ReportListView* list : root->findChildren<ReportListView*>()) {
+            const QAbstractItemModel* model = list->model();
+            if (!list->isVisible() || !model)
+                continue;
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const ReportRowLines lines =
+                    list->delegate().linesOf(model->index(row, 0, list->rootIndex()));
+                QStringList painted = lines.texts();
+                if (lines.endBadge)
+                    painted.append(*lines.endBadge);
+                for (const QString& line : std::as_const(painted))
+                    if (asRead(line) == text)
+                        return true;
+            }
+        }
+    return false;
 }
 
 std::optional<JourneyDriver::ListRow> JourneyDriver::rowShowing(const QString& text,

@@ -81,6 +81,8 @@ private:
     };
     // The row of a shown list whose text is `text`; none when no row reads it.
     std::optional<ListRow> rowShowing(const QString& text, const QWidget* within) const;
+    // Whether a line or mark painted in a row of a shown results list reads `text`.
+    bool reportRowPaints(const QString& text, const QWidget* within) const;
     void clickRow(const ListRow& row, const QString& text);
     // Lets the window handle what is queued: layouts, repaints, deferred deletions.
     void settle() const;

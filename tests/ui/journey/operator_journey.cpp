@@ -1,8 +1,11 @@
 #include "domain/motor_profile.h"
 #include "journey.h"
+#include "l10n/limit_texts.h"
 #include "protocol/bench_status.h"
 #include "sim/bench_firmware.h"
 #include "sim/virtual_bench_config.h"
+#include "sim/virtual_bench_peripheral.h"
+#include "state/app_state.h"
 #include "ui/controls/notice_card.h"
 #include "ui/controls/notice_controller.h"
 #include "ui/screens/connection/scan_card.h"
@@ -13,6 +16,8 @@
 #include "ui/shell/status_bar.h"
 #include "ui/shell/tab_bar.h"
 #include "ui/shell/tab_button.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -114,15 +119,6 @@ void connectToBench(Journey& j)
     see(j, QStringLiteral("Connected to ") + benchName, screen(j, AppTab::device));
 }
 
-// The notice over the window, if one is up.
-const NoticeCard* noticeShowing(Journey& j)
-{
-    for (const NoticeCard* card : j.rig().window().findChildren<NoticeCard*>())
-        if (card->isVisible())
-            return card;
-    return nullptr;
-}
-
 QWidget* statusBar(Journey& j)
 {
     return &shell(j).statusBar();
@@ -159,7 +155,7 @@ const MotorProfile& benchProfile(Journey& j, const QString& name)
     throw JourneyProblem(QStringLiteral("the bench holds no profile called \"%1\"").arg(name));
 }
 
-// Leaves the Profiles tab for `label`'s tab: a draft left there unsaved would ask first.
+// Leaves the Profiles tab for `label`'s tab, which opens at once, a draft left there or not.
 void leaveProfilesFor(Journey& j, const QString& label, AppTab tab)
 {
     goToTab(j, label);
@@ -180,11 +176,8 @@ void createAndActivateProfile(Journey& j)
         QStringLiteral("the bench's own profile \"%1\" is not marked active").arg(factory));
     see(j, factory, statusBar(j));
 
-    // The notice of the connection sits over the list's header; the operator puts it away.
-    if (const NoticeCard* notice = noticeShowing(j))
-        j.driver().click(QStringLiteral("Dismiss"), notice);
-    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); }, 1'000),
-                    QStringLiteral("the notice did not go"));
+    // The notice of the connection may still be up: it covers no button, and a click goes
+    // through it to whatever lies beneath.
     j.driver().click(QStringLiteral("New profile"), profiles);
     see(j, QStringLiteral("Not on the bench yet."), profiles);
     j.driver().type(QStringLiteral("Name"), profileName, profiles);
@@ -369,16 +362,14 @@ void anotherPropeller(Journey& j)
     j.driver().type(QStringLiteral("Pitch"), QStringLiteral("4.0"), profiles);
     see(j, QStringLiteral("Edited — the bench still holds the old values."), profiles);
 
-    // Off to the program before saving: the tab asks, and the operator goes back to save.
-    goToTab(j, QStringLiteral("Program"));
-    see(j, QStringLiteral("Discard the changes?"));
-    j.driver().click(QStringLiteral("Keep editing"));
-    Journey::expect(profiles->isVisible() && !j.driver().isShowing(QStringLiteral("Discard the "
-                                                                                  "changes?")),
-                    QStringLiteral("\"Keep editing\" did not stay on the Profiles tab"));
+    // Off to the program before saving: the tab goes without a question, the draft waits, and
+    // the operator comes back to save it.
+    leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
+    goToTab(j, QStringLiteral("Profiles"));
     Journey::expect(j.driver().field(QStringLiteral("Pitch"), profiles).text() ==
                         QStringLiteral("4.0"),
-                    QStringLiteral("the edited pitch is gone after \"Keep editing\""));
+                    QStringLiteral("the edited pitch is gone after a visit to the Program tab"));
+    see(j, QStringLiteral("Edited — the bench still holds the old values."), profiles);
 
     j.driver().click(QStringLiteral("Save to bench"), profiles);
     j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
@@ -394,11 +385,8 @@ void anotherPropeller(Journey& j)
 
 void runSecondSweep(Journey& j)
 {
+    // The notices of the exports and the save may still be up: they take no click.
     leaveProfilesFor(j, QStringLiteral("Program"), AppTab::program);
-    // The notices of the exports and the save sit over the test's name until they fade.
-    Journey::expect(j.driver().waitUntil([&] { return !noticeShowing(j); },
-                                         NoticeController::lifetimeMs(NoteTone::success) + 1'000),
-                    QStringLiteral("the notices did not fade"));
     setUpASweep(j, QStringLiteral("Sweep B"));
     runTheSweep(j);
 }
@@ -421,6 +409,94 @@ void compareTheTwo(Journey& j)
     see(j, QStringLiteral("1900 KV · 5×4 3-blade · 6S"), page(j));
     j.driver().click(QStringLiteral("Back"), page(j));
     Journey::expect(page(j) == &shell(j), QStringLiteral("Back did not leave the comparison"));
+}
+
+AppState& state(Journey& j)
+{
+    return j.rig().app().state();
+}
+
+// The program tab's settings as they stand, run again from the run tab.
+void holdToStartAgain(Journey& j)
+{
+    goToTab(j, QStringLiteral("Program run"));
+    j.driver().hold(QStringLiteral("Hold to start"), holdMs, screen(j, AppTab::automatic));
+    waitForBenchArmed(j, true, QStringLiteral("holding to start did not arm the bench"));
+}
+
+void setMaxCurrent(Journey& j, const QString& amps)
+{
+    goToTab(j, QStringLiteral("Profiles"));
+    QWidget* profiles = screen(j, AppTab::profile);
+    j.driver().type(QStringLiteral("Max current"), amps, profiles);
+    j.driver().click(QStringLiteral("Save to bench"), profiles);
+    j.driver().waitForText(QStringLiteral("Saved \"%1\" to the bench.").arg(profileName), 3'000);
+    Journey::expect(benchProfile(j, profileName).maxCurrent == amps.toInt(),
+                    QStringLiteral("the bench did not take a current limit of %1 A").arg(amps));
+}
+
+// The operator sets the current limit below what the sweep draws: the bench puts the motor
+// down at it, and the window says which limit, its value and the reading, now and later.
+void cutAtALimit(Journey& j)
+{
+    setMaxCurrent(j, QStringLiteral("8"));
+    leaveProfilesFor(j, QStringLiteral("Program run"), AppTab::automatic);
+    QWidget* run = screen(j, AppTab::automatic);
+    j.driver().hold(QStringLiteral("Hold to start"), holdMs, run);
+    waitForBenchArmed(j, true, QStringLiteral("holding to start did not arm the bench"));
+    Journey::expect(j.driver().waitUntil([&] { return !benchArmed(j); }, sweepLimitMs),
+                    QStringLiteral("the bench did not cut the motor at 8 A"));
+    j.driver().wait(500);
+    const std::optional<QString> cut =
+        limitCutText(S::english(), state(j).limitCut(), state(j).limitCutLimit());
+    Journey::expect(cut && cut->startsWith(QStringLiteral("Over current (limit 8.00 A, last "
+                                                          "reading ")),
+                    QStringLiteral("the cut reads \"%1\"").arg(cut.value_or(QString())));
+    see(j, *cut, run);
+    j.driver().click(QStringLiteral("Dismiss"), run);
+    const std::optional<QString> stopped =
+        runEndText(S::english(), state(j).endReason(), state(j).endLimit());
+    Journey::expect(
+        stopped && stopped->startsWith(QStringLiteral(
+                       "Stopped: Current went past the limit set for this device and "
+                       "the bench put the motor down itself (limit 8.00 A")),
+        QStringLiteral("the program's end reads \"%1\"").arg(stopped.value_or(QString())));
+    see(j, *stopped, run);
+    const bool logged =
+        std::any_of(state(j).logs().begin(), state(j).logs().end(), [](const LogEntry& line) {
+            return line.level == LogLevel::warning &&
+                   line.message.startsWith(QStringLiteral(
+                       "The bench put the motor down at its own limit: Current limit 8.00 A"));
+        });
+    Journey::expect(logged, QStringLiteral("the session log has no line of the cut"));
+    goToTab(j, QStringLiteral("Reports"));
+    see(j, QStringLiteral("Cut by bench"), screen(j, AppTab::results));
+    setMaxCurrent(j, QStringLiteral("40"));
+    // Back on the run tab, why the program stopped still stands.
+    leaveProfilesFor(j, QStringLiteral("Program run"), AppTab::automatic);
+    see(j, *stopped, run);
+}
+
+// A sensor of the bench gives out while a program runs: the program stops by itself, the
+// motor goes down, and the report keeps the fault as why it stopped.
+void faultMidRun(Journey& j)
+{
+    BenchFaults faults;
+    faults.sensorFailsAfterArmMs = 4'000;
+    j.rig().app().bench().setFaults(faults);
+    holdToStartAgain(j);
+    j.driver().waitForText(QStringLiteral("Stopped: the bench reported a fault"), 10'000);
+    waitForBenchArmed(j, false, QStringLiteral("the motor is still armed after the fault"));
+    Journey::expect(!state(j).runs().empty() &&
+                        state(j).runs().back()->endReason() == RunEndReason::benchFault,
+                    QStringLiteral("the report does not keep the fault"));
+    // The bench is mended; its status clears with the next sample.
+    j.rig().app().bench().setFaults(BenchFaults());
+    j.driver().wait(1'000);
+    goToTab(j, QStringLiteral("Reports"));
+    see(j, QStringLiteral("Bench fault"), screen(j, AppTab::results));
+    goToTab(j, QStringLiteral("Program run"));
+    see(j, QStringLiteral("Stopped: the bench reported a fault"), screen(j, AppTab::automatic));
 }
 
 void flashFirmware(Journey& j)
@@ -577,6 +653,8 @@ const std::vector<JourneyStep>& operatorJourney()
         {QStringLiteral("another-propeller"), anotherPropeller},
         {QStringLiteral("run-second-sweep"), runSecondSweep},
         {QStringLiteral("compare-sweeps"), compareTheTwo},
+        {QStringLiteral("cut-at-a-limit"), cutAtALimit},
+        {QStringLiteral("fault-mid-run"), faultMidRun},
         {QStringLiteral("flash-firmware"), flashFirmware},
         {QStringLiteral("passthrough-on-off"), passthroughOnAndOff},
         {QStringLiteral("switch-to-russian"), switchToRussian},

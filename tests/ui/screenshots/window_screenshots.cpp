@@ -13,17 +13,24 @@
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/virtual_bench_choice.h"
+#include "support/recorded_program.h"
 #include "support/run_builder.h"
 #include "transport/nordic_uart.h"
+#include "ui/charts/xy_card.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/controls/notice_messenger.h"
+#include "ui/models/log_filter_model.h"
+#include "ui/models/log_model.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
+#include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/compare/same_throttle_card.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/profiles/insight_card.h"
 #include "ui/screens/profiles/number_field.h"
 #include "ui/screens/profiles/profile_list_card.h"
@@ -32,6 +39,8 @@
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/program_screen.h"
+#include "ui/screens/report/report_screen.h"
+#include "ui/screens/report/steps_card.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/report_list_view.h"
 #include "ui/screens/results/results_screen.h"
@@ -53,10 +62,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QToolButton>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
@@ -153,6 +164,41 @@ void writeFirmware(AppOnVirtualBench& app, CorvaneApp& window, bool stop)
             scroll->ensureWidgetVisible(card, 0, 16);
             break;
         }
+}
+
+// Runs recorded on the virtual bench, whose throttle settles at each step: a sweep, the same
+// sweep with a coarser propeller, and a KV run with the propeller off.
+void fillSettledRuns(const QString& folder)
+{
+    PropulsionSetup coarser = VirtualBenchConfig::defaultPhysics();
+    coarser.propeller.pitchInch += 0.5;
+    VirtualBenchConfig free = testing::roomyBench();
+    free.propellerOff = true;
+    free.physics.esc.idleDuty = 0;
+    const struct {
+        VirtualBenchConfig bench;
+        AnalyzeMode mode;
+        QTime at;
+        QString name;
+    } entries[] = {
+        {testing::roomyBench(), AnalyzeMode::sweep, {11, 0}, QStringLiteral("HQ 5x4.5x3")},
+        {testing::roomyBench(coarser), AnalyzeMode::sweep, {11, 30}, QStringLiteral("HQ 5x5x3")},
+        {free, AnalyzeMode::kv, {12, 0}, QStringLiteral("Bare motor")},
+    };
+    int index = 0;
+    for (const auto& entry : entries) {
+        const std::optional<AnalysisRun> recorded = testing::recordProgram(entry.bench, entry.mode);
+        if (!recorded)
+            qFatal("cannot record the settled runs");
+        const qint64 micros = QDateTime(QDate::currentDate(), entry.at).toMSecsSinceEpoch() * 1000;
+        AnalysisRun run(entry.mode, micros, QStringLiteral("Corvane Bench #1"), entry.name,
+                        recorded->params(), recorded->profile(), recorded->samples());
+        run.setCompleted(true);
+        QFile file(QDir(folder).filePath(QStringLiteral("settled-%1.json").arg(index++)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot fill the folder");
+        file.write(QByteArray::fromStdString(run.toJsonText()));
+    }
 }
 
 // A workshop's archive: a week of runs of every kind on two motors, one run untitled, one
@@ -473,6 +519,25 @@ QList<Scene> scenes()
                      runSweep(app, window, 65'000, false);
                  },
                  lowCurrentBench});
+    list.append({QStringLiteral("logs-program"),
+                 QStringLiteral("The logs tab after a sweep, its start line selected and wrapped"),
+                 [runSweep](AppOnVirtualBench& app, CorvaneApp& window) {
+                     runSweep(app, window, 65'000, false);
+                     go(window, AppTab::logs);
+                     auto* logs = window.findChild<LogsScreen*>();
+                     const LogFilterModel& lines = logs->lines();
+                     for (int row = 0; row < lines.rowCount(); ++row) {
+                         const QModelIndex line = lines.index(row, 0);
+                         if (line.data(LogModel::MessageRole)
+                                 .toString()
+                                 .startsWith(QStringLiteral("Program sweep started")))
+                             logs->list()->setCurrentIndex(line);
+                     }
+                     app.run(400);
+                     QCoreApplication::processEvents();
+                     logs->setAutoScroll(false);
+                     logs->list()->scrollTo(logs->list()->currentIndex());
+                 }});
     list.append({QStringLiteral("passthrough"),
                  QStringLiteral("ESC passthrough on: every tab but the connection tab locked"),
                  [](AppOnVirtualBench& app, CorvaneApp&) {
@@ -493,6 +558,30 @@ QList<Scene> scenes()
                      app.run(400);
                      waitForAnimations();
                  }});
+    list.append({QStringLiteral("notices-profiles"),
+                 QStringLiteral("A notice on the profiles tab, clear of the list's buttons"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     go(window, AppTab::profile);
+                     ProfilesScreen& screen = profilesScreen(window);
+                     screen.list()->refreshButton()->click();
+                     app.run(1'000);
+                     waitForAnimations();
+                 },
+                 benchWithProfiles()});
+    list.append({QStringLiteral("notices-report"),
+                 QStringLiteral("A notice on a report page, under its header"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                     const S& s = window.context().language.s();
+                     showNotice(window.findChild<ReportScreen*>(), completedMarkTooltip(s),
+                                NoteTone::success);
+                     waitForAnimations();
+                 },
+                 {},
+                 true,
+                 fillArchive});
     list.append({QStringLiteral("diagnostics"), QStringLiteral("Diagnostics of a healthy bench"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      app.connect();
@@ -551,6 +640,19 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    list.append({QStringLiteral("compare-sweeps-steps"),
+                 QStringLiteral("Compare: the two sweeps at the same throttle"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     resultsScreen(window).setComparing(true);
+                     clickRowAt(window, QStringLiteral("11:30"));
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     window.findChild<CompareBar*>()->compareButton()->click();
+                     scrollTo(window.findChild<CompareScreen*>()->sameThrottleCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
     list.append({QStringLiteral("profiles-empty"),
                  QStringLiteral("Profiles: a bench that holds none"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
@@ -616,6 +718,81 @@ QList<Scene> scenes()
                      {},
                      true,
                      fillArchive});
+    list.append({QStringLiteral("report-sweep-steps"),
+                 QStringLiteral("Report: the sweep's settled steps, under its charts"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->stepsCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-sweep-markers"),
+                 QStringLiteral("Report: the sweep's charts with the settled steps on them"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->chartCards().back());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-kv-fit"),
+                 QStringLiteral("Report: the KV run's fit over the steps beside its figure"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("12:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->findingsCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-manual-settings"),
+                 QStringLiteral("Report: the manual session's settings, driven by hand"),
+                 [](AppOnVirtualBench&, CorvaneApp& window) {
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("09:03"));
+                     scrollTo(window.findChild<ReportScreen*>()->settingsCard());
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    // Pages pushed over the shell while the bench works keep the bench strip above them.
+    list.append({QStringLiteral("over-page-armed-report"),
+                 QStringLiteral("A report opened while the motor is armed: the run bar stays"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("10:17"));
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("over-page-program-report"),
+                 QStringLiteral("A report opened while a sweep runs"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().setMode(AnalyzeMode::sweep);
+                     app.state().startCurrentProcedure();
+                     app.run(3'000);
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("09:12"));
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("over-page-recording-diagnostics"),
+                 QStringLiteral("The diagnostics opened while a manual session records"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.connect();
+                     app.arm();
+                     app.state().startManualRun();
+                     app.run(20'000);
+                     DiagnosticsScreen::open(window.context());
+                 }});
     list.append({QStringLiteral("settings-top"),
                  QStringLiteral("Settings: the language, nothing connected"),
                  [](AppOnVirtualBench&, CorvaneApp& window) { go(window, AppTab::settings); }});

@@ -1,15 +1,14 @@
 #include "auto_mode_screen.h"
 
 #include "l10n/program_screen_texts.h"
-#include "l10n/session_texts.h"
 #include "program_dock.h"
 #include "program_dock_status.h"
 #include "program_summary_card.h"
 #include "state/app_state.h"
 #include "state/live_feed.h"
-#include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
 #include "ui/run/bench_options_menu.h"
 #include "ui/run/hold_to_arm.h"
@@ -26,7 +25,10 @@ namespace corvane {
 
 AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_summary(new ProgramSummaryCard),
-      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this))
+      m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)),
+      m_operations(new ControlCommand(
+          *this, [this]() -> const S& { return m_context.language.s(); },
+          ControlCommand::Runs::overlapping))
 {
     m_start = new HoldToArm(
         context, [this] { start(); }, holdMs, &runHoldToStart, &runHoldToStartTooltip);
@@ -64,7 +66,7 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
             m_context.state.clearRefusal();
             break;
         case ProgramDockStatus::Dismiss::message:
-            setMessage(QString(), NoteTone::info);
+            setMessage(TextOf(), NoteTone::info);
             break;
         case ProgramDockStatus::Dismiss::none:
             break;
@@ -79,7 +81,8 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     for (const auto signal : {&AppState::sessionChanged, &AppState::armedChanged,
                               &AppState::limitChanged, &AppState::refusalChanged,
                               &AppState::activeProfileChanged, &AppState::programSettingsChanged,
-                              &AppState::runChanged, &AppState::firmwareUploadChanged})
+                              &AppState::runChanged, &AppState::firmwareUploadChanged,
+                              &AppState::benchStatusChanged, &AppState::passthroughChanged})
         connect(&state, signal, this, &AutoModeScreen::refresh);
     // The chart grows batch by batch, at the display's pace, never sample by sample.
     connect(&state.liveFeed(), &LiveFeed::samplesArrived, this, [this] {
@@ -98,60 +101,51 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
 
 AutoModeScreen::~AutoModeScreen() = default;
 
-void AutoModeScreen::keep(QCoro::Task<void> task)
+QString AutoModeScreen::message() const
 {
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& kept) { return kept.isReady(); });
-    if (!task.isReady())
-        m_tasks.push_back(std::move(task));
+    return m_message ? m_message(m_context.language.s()) : QString();
 }
 
-void AutoModeScreen::setMessage(const QString& text, NoteTone tone)
+void AutoModeScreen::setMessage(TextOf text, NoteTone tone)
 {
-    m_message = text;
+    m_message = std::move(text);
     m_messageTone = tone;
     refresh();
 }
 
-void AutoModeScreen::start()
+void AutoModeScreen::failed(const QString& error)
 {
-    const AppState& state = m_context.state;
-    if (!state.isConnected() || state.analyzing() || !state.procedureReady())
-        return;
-    keep(starting(m_forceArm));
+    // Worded when it came: the failure's own text is the bench's or the link's.
+    setMessage([error](const S&) { return error; }, NoteTone::danger);
 }
 
-QCoro::Task<void> AutoModeScreen::starting(bool force)
+void AutoModeScreen::start()
 {
-    const QPointer<AutoModeScreen> self(this);
-    // The state outlives the screen; the screen is checked again after every wait.
     AppState& state = m_context.state;
-    state.clearRefusal();
-    state.dismissRunTask();
-    setMessage(QString(), NoteTone::info);
-    std::exception_ptr failure;
-    if (!state.armed()) {
-        // A forced arm is put to the operator by the state first; a "no" arms nothing.
-        try {
-            QCoro::Task<void> arming = state.arm(force);
-            co_await arming;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (!failure && state.armed() && !state.analyzing())
-        state.startCurrentProcedure();
-    if (!self || !failure)
-        co_return;
-    const S& s = m_context.language.s();
-    setMessage(runArmFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger);
+    if (state.analyzing() || state.blockerOf(BenchUse::program))
+        return;
+    const bool force = m_forceArm;
+    // A forced arm is put to the operator by the state first; a "no" clears and arms
+    // nothing. The program starts once the bench reports the motor armed, in its answer or
+    // after it.
+    m_operations->run<ArmOutcome>(
+        [&state, force] { return state.armAndStartProgram(force); },
+        [this](const QString& error) {
+            setMessage([error](const S& s) { return runArmFailed(s, error); }, NoteTone::danger);
+        },
+        [this](ArmOutcome outcome) {
+            if (outcome == ArmOutcome::unconfirmed)
+                setMessage(&runArmUnconfirmed, NoteTone::danger);
+            else if (outcome == ArmOutcome::armed)
+                setMessage(TextOf(), NoteTone::info);
+        });
 }
 
 void AutoModeScreen::runAgain()
 {
-    AppState& state = m_context.state;
-    state.dismissRunTask();
-    setMessage(QString(), NoteTone::info);
-    state.startCurrentProcedure();
+    setMessage(TextOf(), NoteTone::info);
+    // Through the start's questions: another KV run asks for the propeller again.
+    start();
 }
 
 void AutoModeScreen::pause()
@@ -168,83 +162,41 @@ void AutoModeScreen::resume()
 
 void AutoModeScreen::abort()
 {
-    keep(aborting());
-}
-
-QCoro::Task<void> AutoModeScreen::aborting()
-{
-    const QPointer<AutoModeScreen> self(this);
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> stopping = state.abort();
-        co_await stopping;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !failure)
-        co_return;
-    const S& s = m_context.language.s();
-    setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
+    m_operations->run([&state] { return state.abort(); },
+                      [this](const QString& error) { failed(error); });
 }
 
 void AutoModeScreen::disarm()
 {
-    keep(disarming());
-}
-
-QCoro::Task<void> AutoModeScreen::disarming()
-{
-    const QPointer<AutoModeScreen> self(this);
     AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> standingDown = state.disarm();
-        co_await standingDown;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
-        co_return;
-    }
-    m_forceArm = false;
-    setMessage(runMotorDisarmed(s), NoteTone::info);
+    m_operations->run([&state] { return state.disarm(); },
+                      [this](const QString& error) { failed(error); },
+                      [this] {
+                          m_forceArm = false;
+                          setMessage(&runMotorDisarmed, NoteTone::info);
+                      });
 }
 
 void AutoModeScreen::tare()
 {
-    keep(benchAction(&AppState::tareThrust, &runLoadCellTared, NoteTone::success));
+    benchAction(&AppState::tareThrust, &runLoadCellTared, NoteTone::success);
 }
 
 void AutoModeScreen::resetEsc()
 {
-    keep(benchAction(&AppState::resetEsc, &runEscReset, NoteTone::info));
+    benchAction(&AppState::resetEsc, &runEscReset, NoteTone::info);
 }
 
-QCoro::Task<void> AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                              QString (*done)(const S&), NoteTone tone)
+void AutoModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                 QString (*done)(const S&), NoteTone tone)
 {
-    const QPointer<AutoModeScreen> self(this);
     AppState& state = m_context.state;
     state.clearRefusal();
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> running = (state.*operation)();
-        co_await running;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure)
-        setMessage(operatorErrorText(s, operatorErrorOf(failure)), NoteTone::danger);
-    else
-        setMessage(done(s), tone);
+    // Said at once, as on direct control; a failure, should it come, takes its place.
+    setMessage(done, tone);
+    m_operations->run([&state, operation] { return (state.*operation)(); },
+                      [this](const QString& error) { failed(error); });
 }
 
 void AutoModeScreen::followMode()
@@ -280,7 +232,7 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, state, m_message, m_messageTone), state.programStage(),
+    m_dock->set(s, ProgramDockStatus::of(s, state, message(), m_messageTone), state.programStage(),
                 state.armed());
     refreshChart();
 }

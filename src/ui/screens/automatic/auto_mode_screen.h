@@ -1,11 +1,9 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
+#include "l10n/text_of.h"
 #include "ui/theme/note_tone.h"
 
-#include <optional>
-
-#include <QPointer>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 
@@ -17,6 +15,7 @@ class ShownStoredRun;
 
 class AppState;
 class BenchOptionsMenu;
+class ControlCommand;
 class MetricPreviewRail;
 class ProgramDock;
 class S;
@@ -42,7 +41,7 @@ public:
     BenchOptionsMenu* optionsMenu() const { return m_menu; }
     RunChartCard* chart() const { return m_chart; }
     ProgramDock* dock() const { return m_dock; }
-    const QString& message() const { return m_message; }
+    QString message() const;
     bool forceArm() const { return m_forceArm; }
 
     // The handlers the dock's controls call.
@@ -56,19 +55,16 @@ public:
     void resetEsc();
 
 private:
-    QCoro::Task<void> starting(bool force);
-    QCoro::Task<void> disarming();
-    QCoro::Task<void> aborting();
-    QCoro::Task<void> benchAction(QCoro::Task<void> (AppState::*operation)(),
-                                  QString (*done)(const S&), NoteTone tone);
+    void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
+                     NoteTone tone);
+    // A failure's text in the dock, in red.
+    void failed(const QString& error);
     // The rail follows the kind picked on the program tab.
     void followMode();
-    void setMessage(const QString& text, NoteTone tone);
+    void setMessage(TextOf text, NoteTone tone);
     void refresh();
     void refreshChart();
     void retranslate();
-    // Keeps an operation's task until it ends; a newer one replaces it only once it has.
-    void keep(QCoro::Task<void> task);
 
     WindowContext& m_context;
     ProgramSummaryCard* m_summary;
@@ -83,9 +79,9 @@ private:
     ProgramDock* m_dock;
     bool m_forceArm = false;
     bool m_smoothing = true;
-    QString m_message;
+    TextOf m_message; // none: no message
     NoteTone m_messageTone = NoteTone::info;
-    std::vector<QCoro::Task<void>> m_tasks;
+    ControlCommand* m_operations;
 };
 
 } // namespace corvane

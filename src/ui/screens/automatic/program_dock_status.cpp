@@ -1,6 +1,7 @@
 #include "program_dock_status.h"
 
 #include "domain/procedure_spec.h"
+#include "l10n/bench_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/program_screen_texts.h"
 #include "l10n/program_texts.h"
@@ -23,23 +24,36 @@ ProgramDockStatus line(IconGlyph glyph, NoteTone tone, QString text)
 ProgramDockStatus blocker(const S& s, const AppState& state)
 {
     ProgramDockStatus status = line(IconGlyph::info, NoteTone::warning, QString());
-    if (!state.isConnected()) {
+    status.link = AppTab::device;
+    status.linkText = runLinkConnection(s);
+    const BenchBlock block = state.blockerOf(BenchUse::program).value_or(BenchBlock::programIssues);
+    switch (block) {
+    case BenchBlock::notConnected:
         status.text = runBlockerNotConnected(s);
-        status.link = AppTab::device;
-        status.linkText = runLinkConnection(s);
-    } else if (state.otaBusy()) {
+        break;
+    case BenchBlock::firmwareUpdate:
         status.text = runBlockerFirmware(s);
-        status.link = AppTab::device;
-        status.linkText = runLinkConnection(s);
-    } else if (!state.activeProfile()) {
+        break;
+    case BenchBlock::escPassthrough:
+    case BenchBlock::recording:
+    case BenchBlock::motorArmed:
+        status.text = benchLockText(s, block).value_or(QString());
+        break;
+    case BenchBlock::benchFault:
+        status.text = benchFaultBlockText(s);
+        break;
+    case BenchBlock::noActiveProfile:
         status.text = runBlockerNoProfile(s);
         status.link = AppTab::profile;
         status.linkText = runLinkProfiles(s);
-    } else {
+        break;
+    case BenchBlock::programIssues: {
         const std::vector<ProcedureIssue> issues = state.procedureIssues();
         status.text = issues.empty() ? programToRunFix(s) : procedureIssueText(s, issues.front());
         status.link = AppTab::program;
         status.linkText = runLinkProgram(s);
+        break;
+    }
     }
     return status;
 }
@@ -56,7 +70,8 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
                                         NoteTone messageTone)
 {
     if (state.limitCut() != 0) {
-        if (const std::optional<QString> cut = limitCutText(s, state.limitCut())) {
+        if (const std::optional<QString> cut =
+                limitCutText(s, state.limitCut(), state.limitCutLimit())) {
             ProgramDockStatus status = line(IconGlyph::shield, NoteTone::danger, *cut);
             status.dismiss = Dismiss::limitCut;
             return status;
@@ -88,10 +103,11 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
     case ProgramStage::finished:
         return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
     case ProgramStage::aborted:
-        if (const std::optional<LimitCode>& stop = state.limitStop())
-            return line(IconGlyph::shield, NoteTone::danger, limitStopText(s, *stop));
-        if (const std::optional<RunEndReason>& reason = state.endReason())
-            return line(IconGlyph::error, NoteTone::danger, runEndReasonText(s, *reason));
+        if (const std::optional<QString> why = runEndText(s, state.endReason(), state.endLimit())) {
+            const bool cut = state.endReason() == RunEndReason::limitCut ||
+                             state.endReason() == RunEndReason::benchLimitCut;
+            return line(cut ? IconGlyph::shield : IconGlyph::error, NoteTone::danger, *why);
+        }
         return line(IconGlyph::warning, NoteTone::warning, runAborted(s));
     }
     return blocker(s, state);

@@ -1,11 +1,16 @@
 #include "compare_screen.h"
 
 #include "comparison_charts.h"
+#include "delta_row.h"
 #include "delta_table.h"
+#include "domain/format_fixed.h"
 #include "domain/run_analysis.h"
+#include "l10n/chart_texts.h"
 #include "l10n/compare_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/step_texts.h"
 #include "pair_card.h"
+#include "same_throttle_card.h"
 #include "settings_deltas.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -52,9 +57,14 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
                                                 RunAnalysis::of(*compared).headline},
       m_facts(ComparisonFacts::of(m_pair)),
       m_charts(comparisonChartsFor(context.language.s(), m_pair.a(), m_pair.b())),
+      m_runSteps{SteadySteps::of(baseline->samples()), SteadySteps::of(compared->samples())},
+      m_steps(baseline->mode() == compared->mode()
+                  ? StepComparison::of(m_runSteps[0], m_runSteps[1])
+                  : StepComparison{}),
       m_header(new PageHeader(this)), m_pairCard(new PairCard),
       m_chartCards(new ComparisonCharts(context)), m_figuresCard(new SectionCard),
-      m_deltaTable(new DeltaTable), m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
+      m_deltaTable(new DeltaTable), m_sameThrottle(new SameThrottleCard),
+      m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
 {
     m_figuresCard->body()->addWidget(m_deltaTable);
     m_settingsCard->body()->addWidget(m_settings);
@@ -63,8 +73,9 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(
-        new TwoPane({m_pairCard, m_chartCards}, {m_figuresCard, m_settingsCard}, nullptr, this), 1);
+    layout->addWidget(new TwoPane({m_pairCard, m_chartCards},
+                                  {m_figuresCard, m_sameThrottle, m_settingsCard}, nullptr, this),
+                      1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_pairCard, &PairCard::swapRequested, this, &CompareScreen::swap);
@@ -85,6 +96,9 @@ void CompareScreen::swap()
     m_pair = m_pair.swapped();
     std::swap(m_headlines[0], m_headlines[1]);
     m_facts = ComparisonFacts::of(m_pair);
+    std::swap(m_runSteps[0], m_runSteps[1]);
+    if (sameProgram)
+        m_steps = StepComparison::of(m_runSteps[0], m_runSteps[1]);
     if (sameProgram) {
         // Both runs' points are already drawn: only the roles move, and with them the colours.
         for (ReportChart& chart : m_charts) {
@@ -113,11 +127,36 @@ void CompareScreen::retranslate()
     m_figuresCard->setTitle(compareFiguresTitle(s));
     m_figuresCard->setSubtitle(compareFiguresSubtitle(s));
     m_deltaTable->setDeltas(s, m_facts.figures);
+    noteNoise(s);
+    m_sameThrottle->setComparison(s, m_steps);
 
     m_settingsCard->setTitle(compareSettingsTitle(s));
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
                                                        : compareDifferentSettings(s));
     m_settings->setSettings(s, m_pair.a().mode(), m_facts.settings, m_facts.changedSettings);
+}
+
+void CompareScreen::noteNoise(const S& s)
+{
+    const std::vector<DeltaRow*>& rows = m_deltaTable->rows();
+    for (size_t i = 0; i < rows.size() && i < m_facts.figures.size(); ++i) {
+        const FigureDelta& figure = m_facts.figures[i];
+        const std::optional<ComparedQuantity> quantity =
+            StepComparison::quantityOfUnit(figure.unit);
+        if (!quantity || !m_steps.changeIsWithinNoise(figure))
+            continue;
+        const double noise = *m_steps.widestNoise(*quantity);
+        const QString text =
+            *quantity == ComparedQuantity::efficiency
+                ? formatFixed(noise, 2) + QLatin1Char(' ') + stepText(s, StepText::efficiencyUnit)
+                : format(*quantity == ComparedQuantity::thrust ? MetricSeries::thrust
+                                                               : MetricSeries::power,
+                         noise) +
+                      QLatin1Char(' ') +
+                      seriesUnit(s, *quantity == ComparedQuantity::thrust ? MetricSeries::thrust
+                                                                          : MetricSeries::power);
+        rows[i]->setNote(figureWithinNoiseText(s, text));
+    }
 }
 
 } // namespace corvane

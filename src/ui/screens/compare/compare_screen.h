@@ -3,6 +3,7 @@
 #include "comparison_facts.h"
 #include "domain/run_comparison.h"
 #include "domain/run_figure.h"
+#include "domain/step_comparison.h"
 #include "state/report_list.h"
 #include "ui/charts/report_charts.h"
 
@@ -18,6 +19,7 @@ class ComparisonCharts;
 class DeltaTable;
 class PageHeader;
 class PairCard;
+class SameThrottleCard;
 class SectionCard;
 class SettingsDeltas;
 struct WindowContext;
@@ -48,11 +50,15 @@ public:
     ComparisonCharts* chartCards() const { return m_chartCards; }
     SectionCard* figuresCard() const { return m_figuresCard; }
     DeltaTable* deltaTable() const { return m_deltaTable; }
+    const StepComparison& steps() const { return m_steps; }
+    // Hidden when the runs share no settled step.
+    SameThrottleCard* sameThrottleCard() const { return m_sameThrottle; }
     SectionCard* settingsCard() const { return m_settingsCard; }
     SettingsDeltas* settingsDeltas() const { return m_settings; }
 
 private:
     void retranslate();
+    void noteNoise(const S& s);
 
     WindowContext& m_context;
     RunComparison m_pair;
@@ -60,12 +66,16 @@ private:
     std::array<std::optional<RunFigure>, 2> m_headlines;
     ComparisonFacts m_facts;
     std::vector<ReportChart> m_charts;
+    // The settled steps of runs a and b, worked out once; a swap only trades them.
+    std::array<SteadySteps, 2> m_runSteps;
+    StepComparison m_steps;
 
     PageHeader* m_header;
     PairCard* m_pairCard;
     ComparisonCharts* m_chartCards;
     SectionCard* m_figuresCard;
     DeltaTable* m_deltaTable;
+    SameThrottleCard* m_sameThrottle;
     SectionCard* m_settingsCard;
     SettingsDeltas* m_settings;
 };

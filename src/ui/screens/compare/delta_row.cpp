@@ -33,14 +33,19 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
     : QWidget(parent), m_label(text(this, figureLabelOf(s, delta.key, delta.labelArgs, delta.label),
                                     13, ThemeColors::textBright())),
       m_pill(new DeltaPill(s, delta.verdict(), pillLabel(s, delta), this)),
-      m_valueA(text(this, delta.displayA, 12.5, ThemeColors::textMuted())),
+      m_valueA(text(this, deltaDisplayA(s, delta), 12.5, ThemeColors::textMuted())),
       m_arrow(text(this, QStringLiteral("→"), 12.5, ThemeColors::textDimmed())),
-      m_valueB(text(this, delta.displayB, 12.5, ThemeColors::textBright(), QFont::DemiBold)),
-      m_change(text(this, {}, 12, ThemeColors::textDimmed()))
+      m_valueB(
+          text(this, deltaDisplayB(s, delta), 12.5, ThemeColors::textBright(), QFont::DemiBold)),
+      m_change(text(this, {}, 12, ThemeColors::textDimmed())),
+      m_note(text(this, {}, 11.5, ThemeColors::textMuted()))
 {
+    m_note->setWordWrap(true);
+    m_note->hide();
     m_label->setWordWrap(true);
     // A change of exactly nothing says no more than the two equal values before it.
-    if (const std::optional<QString> change = delta.changeText(); change && delta.change() != 0.0)
+    if (const std::optional<QString> change = deltaChangeText(s, delta);
+        change && delta.change() != 0.0)
         m_change->setText(QLatin1Char('(') + *change + QLatin1Char(')'));
     m_change->setVisible(!m_change->text().isEmpty());
 
@@ -62,13 +67,25 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
     column->setSpacing(4);
     column->addLayout(top);
     column->addLayout(values);
+    column->addWidget(m_note);
+}
+
+void DeltaRow::setNote(const QString& note)
+{
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+QString DeltaRow::note() const
+{
+    return m_note->text();
 }
 
 QString DeltaRow::pillLabel(const S& s, const FigureDelta& delta)
 {
     if (const std::optional<QString> relative = delta.relativeText())
         return *relative;
-    if (const std::optional<QString> change = delta.changeText())
+    if (const std::optional<QString> change = deltaChangeText(s, delta))
         return *change;
     return compareNoReading(s);
 }

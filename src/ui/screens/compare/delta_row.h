@@ -26,6 +26,9 @@ public:
     // "1200 g → 1260 g (+60 g)", as the second line reads.
     QString values() const;
     DeltaPill* pill() const { return m_pill; }
+    // A muted line under the values; an empty text hides it.
+    void setNote(const QString& note);
+    QString note() const;
 
 private:
     QLabel* m_label;
@@ -34,6 +37,7 @@ private:
     QLabel* m_arrow;
     QLabel* m_valueB;
     QLabel* m_change;
+    QLabel* m_note;
 };
 
 } // namespace corvane

@@ -76,11 +76,12 @@ void RunSide::setRun(const S& s, const QString& caption, const QColor& stripe,
     m_device->setText(deviceLabel(s, run));
     m_profile->setText(run.profile() ? profileSummary(s, *run.profile()) : s.reportNoDevice());
     m_facts->setText(compareRunFacts(s, formatStamp(s, run.startTime()),
-                                     qint64(run.samples().count()), formatSpan(s, run.duration())));
+                                     qint64(run.samples().count()),
+                                     unbreakable(formatSpan(s, run.duration()))));
     m_headline->setVisible(headline.has_value());
     if (headline) {
         m_headlineLabel->setText(figureLabel(s, *headline));
-        m_headlineValue->setText(headline->display);
+        m_headlineValue->setText(figureDisplay(s, *headline));
     }
     update();
 }

@@ -13,7 +13,7 @@
 #include "self_test_card.h"
 #include "state/app_state.h"
 #include "state/bench_scan.h"
-#include "state/operator_error_of.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/models/scan_results_model.h"
 #include "ui/shell/open_question.h"
@@ -60,13 +60,21 @@ ConnectionScreen::ConnectionScreen(WindowContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panes);
 
+    const auto language = [this]() -> const S& { return m_context.language.s(); };
+    m_connecting = new ControlCommand(*this, language);
+    m_disconnecting = new ControlCommand(*this, language);
+    connect(m_connecting, &ControlCommand::finished, this, [this] {
+        m_linkWork = LinkWork::none;
+        m_scan->setConnecting(std::nullopt);
+        refresh();
+    });
     connect(m_scan, &ScanCard::tileActivated, this, [this](const ScanSighting& sighting) {
         if (!busy())
-            m_work.emplace(connectTo(sighting));
+            connectTo(sighting);
     });
     connect(m_connected, &ConnectedCard::disconnectRequested, this, [this] {
         if (!busy())
-            m_work.emplace(disconnectFromBench());
+            disconnectFromBench();
     });
     connect(&m_context.state, &AppState::sessionChanged, this, &ConnectionScreen::refresh);
 
@@ -87,6 +95,8 @@ void ConnectionScreen::refresh()
     const bool focusGoes = focused && leaving->isAncestorOf(focused);
     m_scan->setVisible(!connected);
     m_connected->setVisible(connected);
+    // Only once the operator has agreed to leave (when asked) is the link being closed.
+    m_connected->setDisconnecting(m_context.state.isDisconnecting());
     if (focusGoes) {
         if (connected)
             m_connected->disconnectButton()->setFocus(Qt::OtherFocusReason);
@@ -101,7 +111,25 @@ bool ConnectionScreen::busy() const
     return m_linkWork != LinkWork::none || (m_question && !m_question->outcome().isSettled());
 }
 
-QCoro::Task<void> ConnectionScreen::connectTo(ScanSighting sighting)
+void ConnectionScreen::connectTo(const ScanSighting& sighting)
+{
+    const auto failed = [this](const QString& error) {
+        // The scan stopped for the connection; it goes on.
+        m_context.scan.start();
+        showNotice(this, connectionFailedNotice(m_context.language.s(), error), NoteTone::danger);
+    };
+    const auto connected = [this, name = sighting.name](bool went) {
+        if (!went)
+            return;
+        const S& s = m_context.language.s();
+        const QString bench = m_context.state.benchName();
+        showNotice(this, connectedNotice(s, bench.isEmpty() ? sightingTitle(s, name) : bench),
+                   NoteTone::success);
+    };
+    m_connecting->run<bool>([this, sighting] { return connectingTo(sighting); }, failed, connected);
+}
+
+QCoro::Task<bool> ConnectionScreen::connectingTo(ScanSighting sighting)
 {
     const QPointer<ConnectionScreen> self(this);
     if (!sighting.bench) {
@@ -117,71 +145,45 @@ QCoro::Task<void> ConnectionScreen::connectTo(ScanSighting sighting)
         const QuestionOutcome outcome = m_question->outcome();
         const bool anyway = co_await outcome;
         if (!self || !anyway)
-            co_return;
+            co_return false;
     }
 
     m_linkWork = LinkWork::connecting;
     m_scan->setConnecting(sighting.deviceId);
     m_context.scan.stop();
-
-    // Both outlive the screen; nothing else is touched until it is checked again.
-    AppState& state = m_context.state;
-    BenchScan& scan = m_context.scan;
-    // Named, not temporaries of the awaiting expression: the compiler mishandles those.
+    // Named, not temporaries of the awaiting expression: the compiler mishandles those. The
+    // screen is not touched after the wait.
     const QString name = sighting.name.value_or(QString());
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<void> connecting = state.connectTo(sighting.deviceId, name, sighting.rssi);
-        co_await connecting;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        scan.start();
-    if (!self)
-        co_return;
-
-    const S& s = m_context.language.s();
-    if (failure) {
-        showNotice(this, connectionFailedNotice(s, operatorErrorText(s, operatorErrorOf(failure))),
-                   NoteTone::danger);
-    } else {
-        const QString bench = state.benchName();
-        showNotice(this,
-                   connectedNotice(s, bench.isEmpty() ? sightingTitle(s, sighting.name) : bench),
-                   NoteTone::success);
-    }
-    m_linkWork = LinkWork::none;
-    m_scan->setConnecting(std::nullopt);
-    refresh();
+    QCoro::Task<void> connecting =
+        m_context.state.connectTo(sighting.deviceId, name, sighting.rssi);
+    co_await connecting;
+    co_return true;
 }
 
-QCoro::Task<void> ConnectionScreen::disconnectFromBench()
+void ConnectionScreen::disconnectFromBench()
 {
-    const QPointer<ConnectionScreen> self(this);
     // The button gives its focus away while it holds still; it comes back to the scan card.
     const bool keyboardHere = m_connected->isAncestorOf(QApplication::focusWidget());
     m_linkWork = LinkWork::disconnecting;
-    m_connected->setDisconnecting(true);
-
+    const auto settle = [this, keyboardHere](bool left) {
+        if (left)
+            m_context.scan.start();
+        m_linkWork = LinkWork::none;
+        refresh();
+        if (keyboardHere && left)
+            m_scan->restartButton()->setFocus(Qt::OtherFocusReason);
+    };
     AppState& state = m_context.state;
-    BenchScan& scan = m_context.scan;
-    bool left = false;
-    try {
-        left = co_await state.disconnect();
-    } catch (...) {
-        // The link is closed on our side whatever the bench answered.
-        left = !state.isConnected();
-    }
-    if (left)
-        scan.start();
-    if (!self)
-        co_return;
-    m_linkWork = LinkWork::none;
-    m_connected->setDisconnecting(false);
-    refresh();
-    if (keyboardHere && left)
-        m_scan->restartButton()->setFocus(Qt::OtherFocusReason);
+    // The link is closed on our side whatever the bench answered; a disarm the bench did not
+    // confirm keeps it open, and the operator reads why.
+    m_disconnecting->run<bool>([&state] { return state.disconnect(); },
+                               [this, settle](const QString& error) {
+                                   const bool left = !m_context.state.isConnected();
+                                   if (!left)
+                                       showNotice(this, error, NoteTone::danger);
+                                   settle(left);
+                               },
+                               settle);
 }
 
 } // namespace corvane

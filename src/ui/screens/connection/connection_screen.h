@@ -12,6 +12,7 @@
 namespace corvane {
 
 class ConnectedCard;
+class ControlCommand;
 class DeviceIdCard;
 class FirmwareUpdateCard;
 class HistoryCard;
@@ -54,8 +55,10 @@ public:
 private:
     void refresh();
     bool busy() const;
-    QCoro::Task<void> connectTo(ScanSighting sighting);
-    QCoro::Task<void> disconnectFromBench();
+    void connectTo(const ScanSighting& sighting);
+    // Whether to go on; asks first when the device does not look like a bench.
+    QCoro::Task<bool> connectingTo(ScanSighting sighting);
+    void disconnectFromBench();
 
     WindowContext& m_context;
     ScanResultsModel* m_model;
@@ -70,7 +73,8 @@ private:
     HistoryCard* m_history;
     TwoPane* m_panes;
     QPointer<QuestionDialog> m_question;
-    std::optional<QCoro::Task<void>> m_work;
+    ControlCommand* m_connecting;
+    ControlCommand* m_disconnecting;
 };
 
 } // namespace corvane

@@ -2,9 +2,8 @@
 
 #include "l10n/bench_texts.h"
 #include "l10n/connection_texts.h"
-#include "l10n/session_texts.h"
 #include "state/app_state.h"
-#include "state/operator_error_of.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/shell/open_question.h"
@@ -25,7 +24,8 @@ namespace corvane {
 DeviceIdCard::DeviceIdCard(WindowContext& context, QWidget* parent)
     : SectionCard(parent), m_context(context), m_label(new QLabel(this)),
       m_field(new QLineEdit(QStringLiteral("0"), this)), m_set(new QPushButton(this)),
-      m_note(new ActionNote(NoteTone::warning, QString(), this))
+      m_note(new ActionNote(NoteTone::warning, QString(), this)),
+      m_renaming(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     m_label->setFont(ThemeFonts::text(12.5));
     setTextColour(*m_label, ThemeColors::textMuted());
@@ -36,16 +36,22 @@ DeviceIdCard::DeviceIdCard(WindowContext& context, QWidget* parent)
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setMaximumWidth(120);
 
-    auto* row = new QHBoxLayout;
+    m_row = new QWidget(this);
+    auto* row = new QHBoxLayout(m_row);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     row->addWidget(m_label);
     row->addWidget(m_field, 1);
     row->addWidget(m_set);
     row->addStretch(1);
-    body()->addLayout(row);
+    body()->addWidget(m_row);
     body()->addWidget(m_note);
 
     connect(m_set, &QPushButton::clicked, this, &DeviceIdCard::submit);
+    connect(m_renaming, &ControlCommand::finished, this, [this] {
+        m_busy = false;
+        refresh();
+    });
     connect(m_field, &QLineEdit::returnPressed, this, &DeviceIdCard::submit);
     const AppState& state = m_context.state;
     for (auto signal :
@@ -78,13 +84,15 @@ void DeviceIdCard::refresh()
 {
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
-    const std::optional<QString> lock =
-        benchLockReason(s, state.armed(), state.escPassthrough(),
-                        state.recording() || state.analyzing(), state.otaBusy());
-    const bool usable = state.isConnected() && !lock && !m_busy;
+    const std::optional<QString> lock = benchLockText(s, state.blockerOf(BenchUse::settings));
+    // Without a bench there is nothing to rename: the card says what it takes instead.
+    const bool connected = state.isConnected();
+    m_row->setVisible(connected);
+    const bool usable = connected && !lock && !m_busy;
     m_field->setEnabled(usable);
     m_set->setEnabled(usable);
-    m_note->setText(lock.value_or(deviceIdRebootNote(s)));
+    m_note->setGlyph(connected ? std::nullopt : std::optional(IconGlyph::block));
+    m_note->setText(connected ? lock.value_or(deviceIdRebootNote(s)) : noBenchOnLink(s));
 }
 
 void DeviceIdCard::submit()
@@ -97,10 +105,18 @@ void DeviceIdCard::submit()
         showNotice(this, deviceIdOutOfRange(m_context.language.s()), NoteTone::danger);
         return;
     }
-    m_renaming.emplace(rename(number));
+    m_renaming->run<bool>(
+        [this, number] { return rename(number); },
+        [this](const QString& error) {
+            showNotice(this, deviceIdFailed(m_context.language.s(), error), NoteTone::danger);
+        },
+        [this, number](bool renamed) {
+            if (renamed)
+                showNotice(this, deviceIdDone(m_context.language.s(), number), NoteTone::success);
+        });
 }
 
-QCoro::Task<void> DeviceIdCard::rename(int number)
+QCoro::Task<bool> DeviceIdCard::rename(int number)
 {
     const QPointer<DeviceIdCard> self(this);
     m_busy = true;
@@ -116,29 +132,12 @@ QCoro::Task<void> DeviceIdCard::rename(int number)
         *this, NoteTone::warning);
     const QuestionOutcome outcome = m_question->outcome();
     const bool confirmed = co_await outcome;
-    if (!self)
-        co_return;
-    if (confirmed) {
-        // The state outlives every card; only it is touched until the card is checked again.
-        AppState& state = m_context.state;
-        std::exception_ptr failure;
-        try {
-            co_await state.setDeviceNumber(number);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self)
-            co_return;
-        const S& s = m_context.language.s();
-        if (failure) {
-            showNotice(this, deviceIdFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
-                       NoteTone::danger);
-        } else {
-            showNotice(this, deviceIdDone(s, number), NoteTone::success);
-        }
-    }
-    m_busy = false;
-    refresh();
+    if (!self || !confirmed)
+        co_return false;
+    // The card is not touched after the wait.
+    QCoro::Task<void> renaming = m_context.state.setDeviceNumber(number);
+    co_await renaming;
+    co_return true;
 }
 
 } // namespace corvane

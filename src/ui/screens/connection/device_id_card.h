@@ -3,8 +3,6 @@
 #include "ui/controls/section_card.h"
 #include "ui/shell/question_dialog.h"
 
-#include <optional>
-
 #include <QPointer>
 #include <qcoro/qcorotask.h>
 
@@ -15,12 +13,13 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
+class ControlCommand;
 
 struct WindowContext;
 
-// The bench's device number: a field and a button, usable only while a bench is on the link
-// and nothing else has a hold on its settings. Renaming is asked about first, since the bench
-// reboots and the link drops.
+// The bench's device number: a field and a button, shown only while a bench is on the link and
+// usable only while nothing else has a hold on its settings. Renaming is asked about first, since
+// the bench reboots and the link drops.
 class DeviceIdCard : public SectionCard {
     Q_OBJECT
 
@@ -38,16 +37,18 @@ private:
     void retranslate();
     void refresh();
     void submit();
-    QCoro::Task<void> rename(int number);
+    // Whether the bench was told the number: the operator is asked first.
+    QCoro::Task<bool> rename(int number);
 
     WindowContext& m_context;
+    QWidget* m_row;
     QLabel* m_label;
     QLineEdit* m_field;
     QPushButton* m_set;
     ActionNote* m_note;
     bool m_busy = false;
     QPointer<QuestionDialog> m_question;
-    std::optional<QCoro::Task<void>> m_renaming;
+    ControlCommand* m_renaming;
 };
 
 } // namespace corvane

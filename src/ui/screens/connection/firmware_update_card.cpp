@@ -1,10 +1,14 @@
 #include "firmware_update_card.h"
 
+#include "domain/firmware_image_doubt.h"
 #include "l10n/connection_texts.h"
+#include "l10n/file_texts.h"
 #include "l10n/firmware_texts.h"
 #include "l10n/ota_texts.h"
 #include "l10n/question_texts.h"
+#include "platform/regular_file.h"
 #include "state/app_state.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/elided_label.h"
 #include "ui/controls/notice_messenger.h"
@@ -84,13 +88,45 @@ QString fileNameOf(const QString& path)
     return path.mid(cut + 1);
 }
 
+// The chosen file's bytes, or why nothing can be written from it.
+struct ImageFile {
+    QByteArray bytes;
+    std::optional<QString> refusal;
+};
+
+// Reads the chosen file when it can hold an image: a pipe would hold the window in its
+// opening until something wrote to it, and a file past any image's size is not read at all.
+ImageFile readImageFile(const QString& path, const QString& name, const S& s)
+{
+    QFile file(path);
+    const RegularFile::Opening opening = RegularFile::openForReading(file);
+    if (opening.notRegular)
+        return {{}, notARegularFileText(s, name, *opening.notRegular)};
+    if (!file.isOpen())
+        return {{}, firmwareReadFailed(s, opening.error)};
+    if (isTooLargeForFirmware(file.size()))
+        return {{}, firmwareFileTooLarge(s, name, file.size())};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, firmwareReadFailed(s, file.errorString())};
+    // It may have grown since its size was looked at.
+    if (isTooLargeForFirmware(bytes.size()))
+        return {{}, firmwareFileTooLarge(s, name, bytes.size())};
+    if (bytes.isEmpty())
+        return {{}, firmwareFileEmpty(s, name)};
+    return {std::move(bytes), std::nullopt};
+}
+
 } // namespace
 
 FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
-    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs), m_idle(new QWidget),
-      m_idleText(textLabel(12.5, ThemeColors::textMuted())), m_choose(button(IconGlyph::update)),
-      m_blocked(new QWidget), m_blockerText(textLabel(12, ThemeColors::textMuted())),
-      m_busy(new QWidget), m_fileName(new ElidedLabel),
+    : SectionCard(parent), m_context(context), m_dialogs(&context.fileDialogs),
+      m_uploading(
+          new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); })),
+      m_idle(new QWidget), m_idleText(textLabel(12.5, ThemeColors::textMuted())),
+      m_choose(button(IconGlyph::update)), m_blocked(new QWidget),
+      m_blockerText(textLabel(12, ThemeColors::textMuted())), m_busy(new QWidget),
+      m_fileName(new ElidedLabel),
       m_percent(textLabel(13, ThemeColors::textBright(), QFont::DemiBold)),
       m_progress(new QProgressBar), m_stageLine(textLabel(12, ThemeColors::textMuted())),
       m_keepPowered(new ActionNote(NoteTone::warning, {})), m_stop(button(IconGlyph::close)),
@@ -147,14 +183,14 @@ FirmwareUpdateCard::FirmwareUpdateCard(WindowContext& context, QWidget* parent)
     for (QWidget* body : {m_idle, m_busy, m_finished, m_failed})
         this->body()->addWidget(body);
 
-    OtaUploader& ota = m_context.state.ota();
+    FirmwareUpdate& ota = m_context.state.ota();
     connect(m_choose, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
     connect(m_tryAgain, &QPushButton::clicked, this, &FirmwareUpdateCard::choose);
-    connect(m_stop, &QPushButton::clicked, &ota, &OtaUploader::cancel);
-    connect(m_done, &QPushButton::clicked, &ota, &OtaUploader::reset);
-    connect(m_dismiss, &QPushButton::clicked, &ota, &OtaUploader::reset);
+    connect(m_stop, &QPushButton::clicked, &ota, &FirmwareUpdate::cancel);
+    connect(m_done, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
+    connect(m_dismiss, &QPushButton::clicked, &ota, &FirmwareUpdate::reset);
 
-    connect(&ota, &OtaUploader::changed, this, &FirmwareUpdateCard::refresh);
+    connect(&ota, &FirmwareUpdate::changed, this, &FirmwareUpdateCard::refresh);
     // Whatever can close the update: the link, the passthrough, a run, the motor.
     AppState& state = m_context.state;
     connect(&state, &AppState::sessionChanged, this, &FirmwareUpdateCard::refresh);
@@ -194,11 +230,8 @@ void FirmwareUpdateCard::choose()
 {
     if (m_choosing || blocker() || m_context.state.ota().isBusy())
         return;
-    // The picker runs its own event loop, in which this card may go.
-    const QPointer<FirmwareUpdateCard> self(this);
-    QCoro::Task<void> task = chooseAndUpload();
-    if (self)
-        m_task.emplace(std::move(task));
+    // The picker runs its own event loop, in which this card may go; the upload never throws.
+    m_uploading->run([this] { return chooseAndUpload(); }, {});
 }
 
 QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()
@@ -216,24 +249,20 @@ QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()
         co_return;
     }
 
-    QFile file(*path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        showNotice(this, firmwareReadFailed(m_context.language.s(), file.errorString()),
-                   NoteTone::danger);
-        setChoosing(false);
-        co_return;
-    }
     const QString name = fileNameOf(*path);
-    if (bytes.isEmpty()) {
-        showNotice(this, firmwareFileEmpty(m_context.language.s(), name), NoteTone::danger);
+    ImageFile image = readImageFile(*path, name, m_context.language.s());
+    if (image.refusal) {
+        showNotice(this, *image.refusal, NoteTone::danger);
         setChoosing(false);
         co_return;
     }
 
-    const bool confirmed = co_await confirm(name, bytes.size());
+    QByteArray bytes = std::move(image.bytes);
+    // Worked out before the co_await: g++ 12 destroys a temporary made inside a co_await
+    // expression twice.
+    const FirmwareFileFacts facts{name, bytes.size(), bytes.left(firmwareHeadBytes)};
+    std::vector<FirmwareImageDoubt> doubts = firmwareImageDoubts(facts);
+    const bool confirmed = co_await confirm(name, bytes.size(), std::move(doubts));
     if (gone())
         co_return;
     // The bench may have been armed or left while the question was open.
@@ -247,19 +276,25 @@ QCoro::Task<void> FirmwareUpdateCard::chooseAndUpload()
     setChoosing(false);
 }
 
-QCoro::Task<bool> FirmwareUpdateCard::confirm(QString fileName, qint64 size)
+QCoro::Task<bool> FirmwareUpdateCard::confirm(QString fileName, qint64 size,
+                                              std::vector<FirmwareImageDoubt> doubts)
 {
-    // Going ahead is risky rather than destructive: amber, not red.
+    // Going ahead with an image is risky rather than destructive: amber, not red. A file
+    // that does not look like one says why first, and going ahead with it is red.
     m_question = openQuestion(
         m_context.language,
-        [fileName, size](const S& s) {
-            return QuestionTexts{
-                firmwareConfirmTitle(s),
-                {firmwareConfirmText(s, fileName, size), firmwareConfirmWarning(s)},
-                cancelAction(s),
-                firmwareConfirmAction(s)};
+        [fileName, size, doubts](const S& s) {
+            QStringList paragraphs;
+            for (const FirmwareImageDoubt doubt : doubts)
+                paragraphs.append(firmwareDoubtText(s, doubt, fileName, size));
+            paragraphs << firmwareConfirmText(s, fileName, size) << firmwareConfirmWarning(s);
+            if (doubts.empty())
+                return QuestionTexts{firmwareConfirmTitle(s), paragraphs, cancelAction(s),
+                                     firmwareConfirmAction(s)};
+            return QuestionTexts{firmwareDoubtTitle(s), paragraphs, cancelAction(s),
+                                 firmwareDoubtAction(s)};
         },
-        *this, NoteTone::warning);
+        *this, doubts.empty() ? NoteTone::warning : NoteTone::danger);
     const QuestionOutcome outcome = m_question->outcome();
     // Only the outcome is touched once the answer comes: the card may be gone.
     co_return co_await outcome;

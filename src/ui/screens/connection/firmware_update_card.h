@@ -1,8 +1,10 @@
 #pragma once
 
+#include "domain/firmware_image_doubt.h"
 #include "ui/controls/section_card.h"
 
 #include <optional>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -15,6 +17,7 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
+class ControlCommand;
 class ElidedLabel;
 class FileDialogs;
 class QuestionDialog;
@@ -62,8 +65,10 @@ public:
 
 private:
     QCoro::Task<void> chooseAndUpload();
-    // The question before writing; false when the operator declines or the card goes.
-    QCoro::Task<bool> confirm(QString fileName, qint64 size);
+    // The question before writing, with why the file may not be an image when it may not;
+    // false when the operator declines or the card goes.
+    QCoro::Task<bool> confirm(QString fileName, qint64 size,
+                              std::vector<FirmwareImageDoubt> doubts);
     void setChoosing(bool choosing);
     void refresh();
 
@@ -71,7 +76,7 @@ private:
     FileDialogs* m_dialogs;
     bool m_choosing = false;
     bool m_closing = false;
-    std::optional<QCoro::Task<void>> m_task;
+    ControlCommand* m_uploading;
     QPointer<QuestionDialog> m_question;
 
     QWidget* m_idle;

@@ -3,6 +3,7 @@
 #include "l10n/connection_texts.h"
 #include "l10n/session_texts.h"
 #include "state/app_state.h"
+#include "state/bench_scan.h"
 #include "ui/controls/signal_bars.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
@@ -64,6 +65,7 @@ LinkDetailsCard::LinkDetailsCard(WindowContext& context, QWidget* parent)
     body()->addLayout(grid);
 
     connect(&m_context.state, &AppState::sessionChanged, this, &LinkDetailsCard::refresh);
+    connect(&m_context.scan, &BenchScan::changed, this, &LinkDetailsCard::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &LinkDetailsCard::refresh);
     refresh();
 }
@@ -98,7 +100,8 @@ void LinkDetailsCard::refresh()
     m_firmwareLabel->setText(linkFirmwareLabel(s));
     m_signalLabel->setText(linkSignalLabel(s));
 
-    m_status->setText(sessionStatusText(s, state.connectionStatus(), state.statusDetail()));
+    m_status->setText(sessionStatusText(s, state.connectionStatus(), state.statusDetail(),
+                                        m_context.scan.bluetoothState()));
     const QString none = QStringLiteral("—");
     // Without a link the session's name is its own marker for "no device", which is no word
     // of either language: the row reads as empty, as the signal's does.

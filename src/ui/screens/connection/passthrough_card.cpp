@@ -75,14 +75,24 @@ std::optional<QString> PassthroughCard::blocker() const
 {
     const S& s = m_context.language.s();
     const AppState& state = m_context.state;
-    if (!state.isConnected())
+    const std::optional<BenchBlock> block = state.blockerOf(BenchUse::passthrough);
+    if (!block)
+        return std::nullopt;
+    switch (*block) {
+    case BenchBlock::notConnected:
         return noBenchOnLink(s);
-    if (state.otaBusy())
+    case BenchBlock::firmwareUpdate:
         return passthroughUpdateRunning(s);
-    if (state.recording() || state.analyzing())
+    case BenchBlock::recording:
         return passthroughRecording(s);
-    if (state.armed())
+    case BenchBlock::motorArmed:
         return passthroughArmed(s);
+    case BenchBlock::escPassthrough:
+    case BenchBlock::benchFault:
+    case BenchBlock::noActiveProfile:
+    case BenchBlock::programIssues:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "sighting_tile.h"
 #include "state/bench_scan.h"
 #include "state/virtual_bench_choice.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
 #include "ui/controls/hairline.h"
 #include "ui/controls/notice_messenger.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -107,10 +107,9 @@ ScanCard::ScanCard(WindowContext& context, ScanResultsModel& model, QWidget* par
     column->addLayout(m_otherTiles);
 
     connect(m_restart, &QToolButton::clicked, this, &ScanCard::restart);
-    connect(m_bluetoothOn, &QPushButton::clicked, this, [this] {
-        if (!m_turningOn || m_turningOn->isReady())
-            m_turningOn.emplace(turnBluetoothOn());
-    });
+    m_turningOn =
+        new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); });
+    connect(m_bluetoothOn, &QPushButton::clicked, this, &ScanCard::turnBluetoothOn);
     connect(m_virtualBench, &QPushButton::clicked, this, &ScanCard::useVirtualBench);
     connect(m_everyDevice, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setIncludeOthers(on);
@@ -138,6 +137,11 @@ QString ScanCard::radioLine() const
 QColor ScanCard::radioColour() const
 {
     return m_dot->colour();
+}
+
+QString ScanCard::benchesHeading() const
+{
+    return m_benchesHeading->text();
 }
 
 QList<SightingTile*> ScanCard::tiles() const
@@ -237,6 +241,7 @@ void ScanCard::refreshTiles()
     const S& s = m_context.language.s();
     const QDateTime now = m_context.scan.now();
     std::map<QString, SightingTile*> kept;
+    bool made = false;
     QList<SightingTile*> benches;
     QList<SightingTile*> others;
     for (int row = 0; row < m_model.rowCount(); ++row) {
@@ -247,6 +252,7 @@ void ScanCard::refreshTiles()
             m_tiles.erase(found);
         } else {
             tile = new SightingTile(this);
+            made = true;
             connect(tile, &SightingTile::activated, this, &ScanCard::tileActivated);
         }
         tile->setSighting(s, sighting, now, m_connecting == sighting.deviceId);
@@ -279,24 +285,31 @@ void ScanCard::refreshTiles()
     m_benches->setVisible(!benches.isEmpty());
 
     // New tiles join the tab order at the window's end, and the list reorders itself: Tab
-    // follows the list as shown, after the header's restart button.
+    // follows the list as shown, after the header's restart button. Putting the order right
+    // walks the whole window, so only when the tiles came, went or moved: most scan updates
+    // only refresh what the tiles say.
     QList<QWidget*> order{m_restart, m_bluetoothOn, m_virtualBench};
     order.append(QList<QWidget*>(benches.cbegin(), benches.cend()));
     order.append(m_everyDevice);
     order.append(QList<QWidget*>(others.cbegin(), others.cend()));
-    setReadingOrder(order);
+    if (made || order != m_readingOrder) {
+        setReadingOrder(order);
+        m_readingOrder = std::move(order);
+    }
 }
 
-QCoro::Task<void> ScanCard::turnBluetoothOn()
+void ScanCard::turnBluetoothOn()
 {
-    const QPointer<ScanCard> self(this);
     BenchScan& scan = m_context.scan;
-    co_await scan.turnBluetoothOn();
-    if (!self || scan.bluetoothState() == BluetoothState::poweredOn)
-        co_return;
-    const S& s = m_context.language.s();
-    if (const std::optional<QString> error = scan.errorText(s))
-        showNotice(this, *error, NoteTone::danger);
+    // The scan keeps why the adapter stayed off; it says so in the operator's language.
+    m_turningOn->run([&scan] { return scan.turnBluetoothOn(); }, {},
+                     [this, &scan] {
+                         if (scan.bluetoothState() == BluetoothState::poweredOn)
+                             return;
+                         if (const std::optional<QString> error =
+                                 scan.errorText(m_context.language.s()))
+                             showNotice(this, *error, NoteTone::danger);
+                     });
 }
 
 void ScanCard::restart()

@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 
+#include <QList>
 #include <QString>
-#include <qcoro/qcorotask.h>
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace corvane {
 
+class ControlCommand;
 class ProgressRing;
 class ScanResultsModel;
 class SightingTile;
@@ -38,6 +39,7 @@ public:
     QToolButton* restartButton() const { return m_restart; }
     QString radioLine() const;
     QColor radioColour() const;
+    QString benchesHeading() const;
     QPushButton* bluetoothOnButton() const { return m_bluetoothOn; }
     QPushButton* virtualBenchButton() const { return m_virtualBench; }
     QCheckBox* showEveryDevice() const { return m_everyDevice; }
@@ -54,7 +56,7 @@ private:
     void refreshTiles();
     void restart();
     void useVirtualBench();
-    QCoro::Task<void> turnBluetoothOn();
+    void turnBluetoothOn();
 
     WindowContext& m_context;
     ScanResultsModel& m_model;
@@ -75,7 +77,9 @@ private:
     QLabel* m_everyDeviceHint;
     QVBoxLayout* m_otherTiles;
     std::map<QString, SightingTile*> m_tiles;
-    std::optional<QCoro::Task<void>> m_turningOn;
+    // The tab order last put in place: the controls in reading order.
+    QList<QWidget*> m_readingOrder;
+    ControlCommand* m_turningOn;
 };
 
 } // namespace corvane

@@ -43,7 +43,10 @@ void LogLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const
 {
     painter->save();
-    if (option.state & QStyle::State_MouseOver)
+    // The selected line is the one read in full under the list.
+    if (option.state & QStyle::State_Selected)
+        painter->fillRect(option.rect, ThemeColors::wash(ThemeColors::accent()));
+    else if (option.state & QStyle::State_MouseOver)
         painter->fillRect(option.rect, ThemeColors::wash(ThemeColors::textMuted()));
     if (option.state & QStyle::State_HasFocus) {
         painter->setPen(ThemeColors::accentText());

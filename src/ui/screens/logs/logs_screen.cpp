@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -92,7 +93,8 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
       m_export(toolButton(this)), m_clear(toolButton(this)), m_body(new QStackedWidget(this)),
       m_list(new QListView(m_body)),
       m_nothingLogged(new EmptyState(IconGlyph::article, {}, {}, m_body)),
-      m_nothingMatches(new EmptyState(IconGlyph::filterAltOff, {}, {}, m_body))
+      m_nothingMatches(new EmptyState(IconGlyph::filterAltOff, {}, {}, m_body)),
+      m_selectedLine(new QPlainTextEdit(this))
 {
     m_search->addAction(IconProvider::icon(IconGlyph::search, ThemeColors::textMuted()),
                         QLineEdit::LeadingPosition);
@@ -138,7 +140,7 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->viewport()->setAutoFillBackground(false);
@@ -154,6 +156,19 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     m_list->addAction(copy);
     connect(copy, &QAction::triggered, this, [this] { copyLine(m_list->currentIndex()); });
     connect(m_list, &QListView::clicked, this, &LogsScreen::copyLine);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LogsScreen::showSelectedLine);
+    // A selection that goes with its rows or with the filter tells no selection change.
+    connect(m_filtered, &QAbstractItemModel::rowsRemoved, this, &LogsScreen::showSelectedLine);
+    connect(m_filtered, &QAbstractItemModel::modelReset, this, &LogsScreen::showSelectedLine);
+
+    // A frame is one long word: it wraps anywhere rather than running off the side.
+    m_selectedLine->setReadOnly(true);
+    m_selectedLine->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_selectedLine->setFont(ThemeFonts::mono(LogLineDelegate::fontSize));
+    m_selectedLine->setFrameShape(QFrame::NoFrame);
+    m_selectedLine->setFixedHeight(4 * m_selectedLine->fontMetrics().lineSpacing() + 8);
+    m_selectedLine->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 0);
@@ -161,6 +176,7 @@ LogsScreen::LogsScreen(WindowContext& context, QWidget* parent)
     layout->addLayout(toolbar);
     layout->addLayout(chips);
     layout->addWidget(m_body, 1);
+    layout->addWidget(m_selectedLine);
 
     connect(m_search, &QLineEdit::textChanged, m_filtered, &LogFilterModel::setTextFilter);
     connect(m_autoScrollButton, &QToolButton::clicked, this,
@@ -208,6 +224,7 @@ void LogsScreen::retranslate()
     m_export->setAccessibleName(logsExport(s));
     m_clear->setToolTip(logsClear(s));
     m_clear->setAccessibleName(logsClear(s));
+    m_selectedLine->setAccessibleName(logsSelectedLine(s));
     refresh();
 }
 
@@ -272,6 +289,21 @@ void LogsScreen::copyLine(const QModelIndex& index)
         return;
     QGuiApplication::clipboard()->setText(index.data(LogModel::MessageRole).toString());
     showNotice(this, logsCopied(m_context.language.s()), NoteTone::success);
+}
+
+void LogsScreen::showSelectedLine()
+{
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    m_selectedLine->setVisible(!selected.isEmpty());
+    if (selected.isEmpty()) {
+        m_selectedLine->clear();
+        return;
+    }
+    const QModelIndex line = selected.front();
+    m_selectedLine->setPlainText(QLatin1Char('[') + line.data(LogModel::ClockRole).toString() +
+                                 QStringLiteral("] [") + line.data(LogModel::TagRole).toString() +
+                                 QStringLiteral("] ") +
+                                 line.data(LogModel::MessageRole).toString());
 }
 
 void LogsScreen::clearLog()

@@ -9,6 +9,7 @@
 class QLineEdit;
 class QListView;
 class QModelIndex;
+class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -23,7 +24,8 @@ struct WindowContext;
 
 // The session log tab: the lines the level chips and the search field let through, newest at
 // the bottom and followed as they come unless the operator has scrolled up to read. A click
-// copies a line's message; the shown lines can be saved to a text file.
+// copies a line's message and selects it, and the selected line reads in full, wrapped, under
+// the list; the shown lines can be saved to a text file.
 class LogsScreen : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ public:
     QToolButton* clearButton() const { return m_clear; }
     QPushButton* chip(LogLevel level) const { return m_chips[size_t(level)]; }
     QListView* list() const { return m_list; }
+    // The selected line in full, wrapped; hidden while no line is selected.
+    QPlainTextEdit* selectedLine() const { return m_selectedLine; }
     // The empty state on show, or none while lines are shown.
     EmptyState* emptyState() const;
     const LogFilterModel& lines() const { return *m_filtered; }
@@ -55,6 +59,7 @@ private:
     void followNewLines();
     void onScrollAction();
     void copyLine(const QModelIndex& index);
+    void showSelectedLine();
     void clearLog();
 
     WindowContext& m_context;
@@ -70,6 +75,7 @@ private:
     QListView* m_list;
     EmptyState* m_nothingLogged;
     EmptyState* m_nothingMatches;
+    QPlainTextEdit* m_selectedLine;
     bool m_autoScroll = true;
     bool m_scrollPending = false;
 };

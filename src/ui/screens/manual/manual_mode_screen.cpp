@@ -1,13 +1,13 @@
 #include "manual_mode_screen.h"
 
+#include "l10n/bench_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/manual_texts.h"
-#include "l10n/session_texts.h"
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
-#include "state/operator_error_of.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_dock.h"
 #include "ui/controls/dock_button.h"
 #include "ui/run/bench_options_menu.h"
@@ -25,7 +25,6 @@
 #include <algorithm>
 
 #include <QBoxLayout>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -47,7 +46,8 @@ ListedReport newestSession(const AppState& state)
 } // namespace
 
 ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, false)),
+    : QWidget(parent), m_context(context),
+      m_testName(new TestNameCard(context, TestNameCard::Names::manualSession)),
       m_rail(new MetricPreviewRail(context, AnalyzeMode::manual, &manualRailTitle,
                                    &manualRailSubtitle)),
       m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)),
@@ -60,7 +60,11 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
       m_disarm(new DockButton(IconGlyph::powerSettingsNew, QString(), ThemeColors::danger(),
                               DockButton::Look::filled)),
       m_options(new BenchOptionsMenu(context)), m_actions(new QWidget),
-      m_controlRow(new QBoxLayout(QBoxLayout::LeftToRight))
+      m_controlRow(new QBoxLayout(QBoxLayout::LeftToRight)),
+      m_operations(new ControlCommand(
+          *this, [this]() -> const S& { return m_context.language.s(); },
+          ControlCommand::Runs::overlapping)),
+      m_arming(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     m_armLocked->setEnabled(false);
     m_armSlot->addWidget(m_armLocked);
@@ -111,7 +115,8 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     for (auto signal :
          {&AppState::sessionChanged, &AppState::armedChanged, &AppState::throttleChanged,
           &AppState::limitChanged, &AppState::refusalChanged, &AppState::activeProfileChanged,
-          &AppState::firmwareUploadChanged, &AppState::runChanged})
+          &AppState::firmwareUploadChanged, &AppState::runChanged, &AppState::benchStatusChanged,
+          &AppState::passthroughChanged})
         connect(&state, signal, this, &ManualModeScreen::rebuild);
     connect(&state, &AppState::runChanged, this, &ManualModeScreen::updateChart);
     connect(&state, &AppState::reportsReset, this, &ManualModeScreen::updateChart);
@@ -139,12 +144,13 @@ ManualModeScreen::~ManualModeScreen() = default;
 
 ManualStage ManualModeScreen::stage() const
 {
-    return manualStageOf(m_context.state);
+    return m_context.state.manualStage();
 }
 
 std::optional<QString> ManualModeScreen::message() const
 {
-    return m_message ? std::optional<QString>(m_message->text) : std::nullopt;
+    return m_message ? std::optional<QString>(m_message->text(m_context.language.s()))
+                     : std::nullopt;
 }
 
 QWidget* ManualModeScreen::armControl() const
@@ -152,141 +158,100 @@ QWidget* ManualModeScreen::armControl() const
     return m_armSlot->currentWidget();
 }
 
-void ManualModeScreen::setMessage(QString text, NoteTone tone, bool aboutArmedMotor)
+void ManualModeScreen::setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor)
 {
     m_message = Message{std::move(text), tone, aboutArmedMotor};
     updateStatus();
 }
 
-void ManualModeScreen::keep(QCoro::Task<void> task)
-{
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& kept) { return kept.isReady(); });
-    m_tasks.push_back(std::move(task));
-}
-
 void ManualModeScreen::sendThrottle(double percent)
 {
-    const AppState& state = m_context.state;
+    AppState& state = m_context.state;
     if (!state.isConnected() || !state.armed())
         return;
-    keep(throttling(percent));
-}
-
-QCoro::Task<void> ManualModeScreen::throttling(double percent)
-{
-    const QPointer<ManualModeScreen> self(this);
-    AppState& state = m_context.state;
-    std::exception_ptr failure;
-    try {
-        co_await state.setThrottle(percent);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !failure)
-        co_return;
-    const S& s = m_context.language.s();
-    setMessage(throttleError(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-               true);
+    m_operations->run([&state, percent] { return state.setThrottle(percent); },
+                      [this](const QString& error) {
+                          setMessage([error](const S& s) { return throttleError(s, error); },
+                                     NoteTone::danger, true);
+                      });
 }
 
 void ManualModeScreen::arm()
 {
-    if (!m_context.state.isConnected() || m_operating)
-        return;
-    keep(arming());
-}
-
-QCoro::Task<void> ManualModeScreen::arming()
-{
-    const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
-    m_operating = true;
-    std::exception_ptr failure;
-    bool sent = false;
-    try {
-        // A forced arm is put to the operator by the state before anything is sent.
-        sent = co_await state.tryArm(m_forceArm);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_operating = false;
-    const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(armFailed(s, operatorErrorText(s, operatorErrorOf(failure))), NoteTone::danger,
-                   false);
-        co_return;
-    }
-    if (!sent)
-        co_return;
-    state.startManualRun();
-    setMessage(motorArmedMessage(s), NoteTone::success, true);
+    if (!state.isConnected())
+        return;
+    // A forced arm is put to the operator by the state before anything is sent.
+    const bool force = m_forceArm;
+    m_arming->run<bool>([&state, force] { return state.tryArm(force); },
+                        [this](const QString& error) {
+                            setMessage([error](const S& s) { return armFailed(s, error); },
+                                       NoteTone::danger, false);
+                        },
+                        [this](bool sent) {
+                            if (!sent)
+                                return;
+                            m_context.state.startManualRun();
+                            setMessage(&motorArmedMessage, NoteTone::success, true);
+                        });
 }
 
 void ManualModeScreen::disarm()
 {
-    keep(disarming());
-}
-
-QCoro::Task<void> ManualModeScreen::disarming()
-{
-    const QPointer<ManualModeScreen> self(this);
     AppState& state = m_context.state;
     const bool wasRecording = state.recording();
-    std::exception_ptr failure;
-    try {
-        co_await state.disarm();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    const S& s = m_context.language.s();
-    if (failure) {
-        setMessage(disarmFailed(s, operatorErrorText(s, operatorErrorOf(failure))),
-                   NoteTone::danger, true);
-        co_return;
-    }
+    m_operations->run([&state] { return state.disarm(); },
+                      [this](const QString& error) {
+                          setMessage([error](const S& s) { return disarmFailed(s, error); },
+                                     NoteTone::danger, true);
+                      },
+                      [this, wasRecording] { disarmed(wasRecording); });
+}
+
+void ManualModeScreen::disarmed(bool wasRecording)
+{
     m_forceArm = false;
     // The session has ended with the disarm; what its report became is the state's to say.
-    const std::optional<ReportSave>& save = state.taskSave();
+    const std::optional<ReportSave>& save = m_context.state.taskSave();
     if (wasRecording && save && !save->saved() && save->failure)
-        setMessage(reportNotSavedText(s, *save->failure, save->journalPath), NoteTone::danger,
-                   false);
+        setMessage([failure = *save->failure, journal = save->journalPath](
+                       const S& s) { return reportNotSavedText(s, failure, journal); },
+                   NoteTone::danger, false);
     else
-        setMessage(!wasRecording ? motorDisarmedMessage(s)
-                   : save        ? sessionSavedMessage(s)
-                                 : nothingRecordedMessage(s),
+        setMessage(!wasRecording ? &motorDisarmedMessage
+                   : save        ? &sessionSavedMessage
+                                 : &nothingRecordedMessage,
                    NoteTone::info, false);
     rebuild();
 }
 
-QCoro::Task<void> ManualModeScreen::quietly(QCoro::Task<void> operation)
+void ManualModeScreen::benchAction(QCoro::Task<void> (AppState::*operation)(),
+                                   QString (*done)(const S&), NoteTone tone)
 {
-    try {
-        co_await std::move(operation);
-    } catch (...) {
-        // The state logs what the bench refused; the status line shows the refusal.
-    }
+    AppState& state = m_context.state;
+    state.clearRefusal();
+    m_operations->run([&state, operation] { return (state.*operation)(); },
+                      // Worded when it came: the failure's own text is the bench's or the link's.
+                      [this](const QString& error) {
+                          setMessage([error](const S&) { return error; }, NoteTone::danger, false);
+                      },
+                      [this, done, tone] { setMessage(done, tone, false); });
 }
 
 void ManualModeScreen::tare()
 {
-    if (m_context.state.armed())
+    AppState& state = m_context.state;
+    if (state.armed())
         return;
-    m_context.state.clearRefusal();
-    keep(quietly(m_context.state.tareThrust()));
-    setMessage(loadCellTaredMessage(m_context.language.s()), NoteTone::success, false);
+    benchAction(&AppState::tareThrust, &loadCellTaredMessage, NoteTone::success);
 }
 
 void ManualModeScreen::resetEsc()
 {
-    if (m_context.state.armed())
+    AppState& state = m_context.state;
+    if (state.armed())
         return;
-    m_context.state.clearRefusal();
-    keep(quietly(m_context.state.resetEsc()));
-    setMessage(escResetMessage(m_context.language.s()), NoteTone::info, false);
+    benchAction(&AppState::resetEsc, &escResetMessage, NoteTone::info);
 }
 
 void ManualModeScreen::rebuild()
@@ -309,7 +274,7 @@ void ManualModeScreen::rebuild()
                                                                  : m_disarm);
     m_armSlot->setFixedWidth(m_armSlot->currentWidget()->sizeHint().width());
 
-    const bool usable = state.isConnected() && state.activeProfile().has_value();
+    const bool usable = !state.blockerOf(BenchUse::motor);
     ThrottleInputs inputs;
     inputs.enabled = usable && armed;
     inputs.floor = state.armThrottlePercent();
@@ -326,7 +291,7 @@ void ManualModeScreen::updateStatus()
     AppState& state = m_context.state;
     const S& s = m_context.language.s();
     if (state.limitCut() != 0) {
-        if (const auto text = limitCutText(s, state.limitCut())) {
+        if (const auto text = limitCutText(s, state.limitCut(), state.limitCutLimit())) {
             m_status->showNote({*text, NoteTone::danger, [&state] { state.clearLimitCut(); }});
             return;
         }
@@ -342,7 +307,7 @@ void ManualModeScreen::updateStatus()
         return;
     }
     if (m_message) {
-        m_status->showNote({m_message->text, m_message->tone, [this] {
+        m_status->showNote({m_message->text(s), m_message->tone, [this] {
                                 m_message.reset();
                                 updateStatus();
                             }});
@@ -364,16 +329,29 @@ void ManualModeScreen::updateStatus()
     case ManualStage::blocked:
         break;
     }
-    StatusStage blocked{QString(), IconGlyph::info, ThemeColors::warning(), std::nullopt};
-    if (state.isConnected() && state.otaBusy()) {
+    StatusStage blocked{QString(), IconGlyph::info, ThemeColors::warning(),
+                        StatusLink{connectionLink(s), AppTab::device}};
+    const BenchBlock block = state.blockerOf(BenchUse::motor).value_or(BenchBlock::notConnected);
+    switch (block) {
+    case BenchBlock::notConnected:
+        blocked.text = blockedByConnection(s);
+        break;
+    case BenchBlock::firmwareUpdate:
         blocked.text = blockedByFirmware(s);
-        blocked.link = StatusLink{connectionLink(s), AppTab::device};
-    } else if (state.isConnected()) {
+        break;
+    case BenchBlock::escPassthrough:
+    case BenchBlock::recording:
+    case BenchBlock::motorArmed:
+        blocked.text = benchLockText(s, block).value_or(QString());
+        break;
+    case BenchBlock::benchFault:
+        blocked.text = benchFaultBlockText(s);
+        break;
+    case BenchBlock::noActiveProfile:
+    case BenchBlock::programIssues:
         blocked.text = blockedByProfile(s);
         blocked.link = StatusLink{profilesLink(s), AppTab::profile};
-    } else {
-        blocked.text = blockedByConnection(s);
-        blocked.link = StatusLink{connectionLink(s), AppTab::device};
+        break;
     }
     m_status->showStage(blocked);
 }

@@ -1,30 +1,31 @@
 #pragma once
 
-#include "manual_stage.h"
+#include "domain/manual_stage.h"
+#include "l10n/text_of.h"
 #include "ui/run/run_status_line.h"
 #include "ui/theme/note_tone.h"
 
 #include <optional>
-#include <vector>
 
 #include <QWidget>
-#include <qcoro/qcorotask.h>
 
 class QBoxLayout;
 class QStackedWidget;
 
 namespace corvane {
 
-class ShownStoredRun;
-
+class AppState;
 class BenchOptionsMenu;
+class ControlCommand;
 class DockButton;
 class HoldToArm;
 class MetricPreviewRail;
 class RecordToggle;
 class RunChartCard;
+class ShownStoredRun;
 class TestNameCard;
 class ThrottleControl;
+class S;
 struct WindowContext;
 
 // The direct control tab: arm by holding, drive the throttle by hand, watch the readings and
@@ -73,17 +74,16 @@ private:
     // A message speaks of the motor armed or of the motor down; once the motor changes over by
     // other means (Escape, the run bar, closing the window) it no longer holds and goes.
     struct Message {
-        QString text;
+        TextOf text;
         NoteTone tone;
         bool aboutArmedMotor;
     };
 
-    QCoro::Task<void> arming();
-    QCoro::Task<void> disarming();
-    QCoro::Task<void> throttling(double percent);
-    QCoro::Task<void> quietly(QCoro::Task<void> operation);
-    void keep(QCoro::Task<void> task);
-    void setMessage(QString text, NoteTone tone, bool aboutArmedMotor);
+    // Runs a bench action of the options menu and says how it went.
+    void benchAction(QCoro::Task<void> (AppState::*operation)(), QString (*done)(const S&),
+                     NoteTone tone);
+    void disarmed(bool wasRecording);
+    void setMessage(TextOf text, NoteTone tone, bool aboutArmedMotor);
     void rebuild();
     void updateStatus();
     void updateChart();
@@ -108,8 +108,9 @@ private:
     BenchOptionsMenu* m_options;
     QWidget* m_actions;
     QBoxLayout* m_controlRow;
-    std::vector<QCoro::Task<void>> m_tasks;
-    bool m_operating = false;
+    // The throttle, the disarm and the bench's chores: each goes out as asked.
+    ControlCommand* m_operations;
+    ControlCommand* m_arming;
 };
 
 } // namespace corvane

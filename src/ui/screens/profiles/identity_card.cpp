@@ -87,6 +87,11 @@ void IdentityCard::set(const S& s, bool isNew, bool active, const QString& name,
     showCounter();
 }
 
+QString IdentityCard::helperText() const
+{
+    return m_helper->text();
+}
+
 QString IdentityCard::counterText() const
 {
     return m_counter->text();

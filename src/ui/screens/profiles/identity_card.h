@@ -25,6 +25,7 @@ public:
     QLineEdit* nameEdit() const { return m_name; }
     QCheckBox* reverseSwitch() const { return m_reverse; }
     QString counterText() const;
+    QString helperText() const;
     QString reverseLine() const;
     bool showsActive() const;
 

@@ -69,7 +69,7 @@ void InsightCard::set(const S& s, const ProfileInsight& insight)
         const std::optional<QString> note = figureNote(s, fact);
         row.note->setText(note.value_or(QString()));
         row.note->setVisible(note.has_value());
-        row.value->setText(fact.display);
+        row.value->setText(figureDisplay(s, fact));
     }
     while (m_notes.size() > qsizetype(insight.warnings.size()))
         delete m_notes.takeLast();

@@ -89,7 +89,8 @@ void ProfilesPresenter::load(const MotorProfile& profile)
     m_saved = false;
     m_nameText = profile.name;
     for (const ProfileField* field : ProfileField::all()) {
-        m_fieldTexts[size_t(field->index)] = editorText(*field, field->read(profile));
+        m_fieldTexts[size_t(field->index)] =
+            field->isUnset(profile) ? QString() : editorText(*field, field->read(profile));
         m_edited[size_t(field->index)] = false;
     }
 }

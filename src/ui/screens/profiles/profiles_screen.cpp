@@ -14,7 +14,6 @@
 #include "profile_tile.h"
 #include "protocol/bench_status.h"
 #include "state/app_state.h"
-#include "state/operator_error_of.h"
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_jump.h"
 #include "ui/controls/empty_state.h"
@@ -24,8 +23,6 @@
 #include "ui/shell/two_pane.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
-
-#include <exception>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -40,19 +37,12 @@
 
 namespace corvane {
 
-namespace {
-
-QString failureText(const S& s, const std::exception_ptr& failure)
-{
-    return operatorErrorText(s, operatorErrorOf(failure));
-}
-
-} // namespace
-
 ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_list(new ProfileListCard(context.state)),
       m_nothingOpen(new EmptyState(IconGlyph::tune, QString(), QString())),
-      m_identity(new IdentityCard), m_insight(new InsightCard), m_dock(new ProfileDock)
+      m_identity(new IdentityCard), m_insight(new InsightCard), m_dock(new ProfileDock),
+      m_bench(new ControlCommand(*this, [this]() -> const S& { return s(); })),
+      m_asking(new ControlCommand(*this, [this]() -> const S& { return s(); }))
 {
     QList<QWidget*> secondary{m_nothingOpen, m_identity};
     for (const ProfileGroup group : allProfileGroups) {
@@ -78,8 +68,7 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
     layout->addWidget(m_pane);
     m_pane->installEventFilter(this);
 
-    connect(m_list, &ProfileListCard::refreshRequested, this,
-            [this] { start([this] { return reload(); }); });
+    connect(m_list, &ProfileListCard::refreshRequested, this, [this] { reload(); });
     connect(m_list, &ProfileListCard::newRequested, this, &ProfilesScreen::startNew);
     connect(m_list, &ProfileListCard::chosen, this, &ProfilesScreen::choose);
     connect(m_list, &ProfileListCard::connectionRequested, this,
@@ -115,27 +104,29 @@ ProfilesScreen::ProfilesScreen(WindowContext& context, QWidget* parent)
           &AppState::firmwareUploadChanged, &AppState::benchStatusChanged})
         connect(&state, signal, this, &ProfilesScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &ProfilesScreen::retranslate);
-    m_context.navigator.setHold(AppTab::profile, [this](std::function<void()> proceed) {
-        return mayLeave(std::move(proceed));
+    connect(m_bench, &ControlCommand::finished, this, [this] {
+        m_busy = false;
+        refresh();
     });
     retranslate();
 }
 
 ProfilesScreen::~ProfilesScreen()
 {
-    m_context.navigator.setHold(AppTab::profile, nullptr);
     // An open question answers "no" as it goes, and the task awaiting it resumes then: it must
-    // find this screen whole, not half taken down among the base class's children.
+    // find this screen whole, not half taken down among the base class's children. The
+    // commands go first, so that nothing follows on the answer.
+    delete m_bench;
+    delete m_asking;
     delete m_question;
 }
 
 ProfilesFacts ProfilesScreen::facts() const
 {
     const AppState& state = m_context.state;
-    return ProfilesFacts{state.profiles(), state.activeProfileName(), state.isConnected(),
-                         benchLockReason(m_context.language.s(), state.armed(),
-                                         state.escPassthrough(),
-                                         state.recording() || state.analyzing(), state.otaBusy())};
+    return ProfilesFacts{
+        state.profiles(), state.activeProfileName(), state.isConnected(),
+        benchLockText(m_context.language.s(), state.blockerOf(BenchUse::settings))};
 }
 
 QuestionDialog* ProfilesScreen::question() const
@@ -277,7 +268,7 @@ void ProfilesScreen::revealDraft()
         Qt::QueuedConnection);
 }
 
-bool ProfilesScreen::mayLeave(std::function<void()> proceed)
+bool ProfilesScreen::mayDropDraft(std::function<void()> proceed)
 {
     if (!m_presenter.isDirty(m_context.state.profiles()))
         return true;
@@ -292,7 +283,7 @@ void ProfilesScreen::choose(const MotorProfile& profile)
         refresh();
         revealDraft();
     };
-    if (mayLeave(open))
+    if (mayDropDraft(open))
         open();
 }
 
@@ -304,7 +295,7 @@ void ProfilesScreen::startNew()
         refresh();
         revealDraft();
     };
-    if (mayLeave(begin))
+    if (mayDropDraft(begin))
         begin();
 }
 
@@ -320,7 +311,7 @@ void ProfilesScreen::onSecondary(ProfileActions::Secondary action)
         m_presenter.revert(m_context.state.profiles());
         break;
     case ProfileActions::Secondary::setActive:
-        start([this] { return activate(); });
+        activate();
         return;
     }
     refresh();
@@ -334,7 +325,7 @@ void ProfilesScreen::onPrimary(ProfileActions::Primary action)
         return;
     }
     if (m_presenter.canSave(m_context.language.s(), facts()))
-        start([this] { return save(); });
+        save();
 }
 
 void ProfilesScreen::exportDraft()
@@ -352,12 +343,18 @@ void ProfilesScreen::askToDiscard(std::function<void()> then)
     // An answered question lingers until the event loop deletes it.
     if (m_question && !m_question->outcome().isSettled())
         return;
-    m_asking.emplace(discardThen(std::move(then)));
+    m_asking->run<bool>([this] { return confirmDiscard(); }, {},
+                        [this, then = std::move(then)](bool discard) {
+                            if (!discard)
+                                return;
+                            m_presenter.close();
+                            refresh();
+                            then();
+                        });
 }
 
-QCoro::Task<void> ProfilesScreen::discardThen(std::function<void()> then)
+QCoro::Task<bool> ProfilesScreen::confirmDiscard()
 {
-    const QPointer<ProfilesScreen> self(this);
     const QString name = m_presenter.draft() ? m_presenter.draft()->name : QString();
     m_question = openQuestion(
         m_context.language,
@@ -370,31 +367,50 @@ QCoro::Task<void> ProfilesScreen::discardThen(std::function<void()> then)
         *this, NoteTone::danger, IconGlyph::edit);
     const QuestionOutcome outcome = m_question->outcome();
     const bool discard = co_await outcome;
-    if (!self || !discard)
-        co_return;
-    m_presenter.close();
+    co_return discard;
+}
+
+bool ProfilesScreen::mayOperate() const
+{
+    // One bench operation at a time, the removal's question included.
+    return !m_busy && !m_bench->isRunning();
+}
+
+void ProfilesScreen::operate(ControlCommand::Operation operation, ControlCommand::Failed failed,
+                             ControlCommand::Done done)
+{
+    if (!mayOperate())
+        return;
+    m_busy = true;
     refresh();
-    then();
+    m_bench->run(std::move(operation), std::move(failed), std::move(done));
 }
 
 void ProfilesScreen::askToRemove()
 {
-    if ((m_question && !m_question->outcome().isSettled()) || m_busy)
+    // An answered question lingers until the event loop deletes it.
+    if ((m_question && !m_question->outcome().isSettled()) || !mayOperate())
         return;
-    start([this] { return remove(); });
+    const std::optional<MotorProfile> copy = m_presenter.benchCopy(m_context.state.profiles());
+    if (!copy)
+        return;
+    m_bench->run<bool>(
+        [this, profile = *copy] { return remove(profile); },
+        [this](const QString& error) { notice(profileRemoveFailed(s(), error), false); },
+        [this, name = copy->name](bool removed) {
+            if (!removed)
+                return;
+            m_presenter.close();
+            notice(profileRemoved(s(), name), true);
+        });
 }
 
-QCoro::Task<void> ProfilesScreen::remove()
+QCoro::Task<bool> ProfilesScreen::remove(MotorProfile profile)
 {
     const QPointer<ProfilesScreen> self(this);
-    AppState& state = m_context.state;
-    const std::optional<MotorProfile> copy = m_presenter.benchCopy(state.profiles());
-    if (!copy)
-        co_return;
-    const QString name = copy->name;
     m_question = openQuestion(
         m_context.language,
-        [name](const S& s) {
+        [name = profile.name](const S& s) {
             return QuestionTexts{profilesText(s, ProfilesText::removeTitle),
                                  {profileRemoveText(s, name)},
                                  profilesText(s, ProfilesText::keepIt),
@@ -404,115 +420,54 @@ QCoro::Task<void> ProfilesScreen::remove()
     const QuestionOutcome outcome = m_question->outcome();
     const bool confirmed = co_await outcome;
     if (!self || !confirmed)
-        co_return;
+        co_return false;
     m_busy = true;
     refresh();
-    std::exception_ptr failure;
-    try {
-        co_await state.removeProfile(*copy);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    const S& s = m_context.language.s();
-    if (failure) {
-        notice(profileRemoveFailed(s, failureText(s, failure)), false);
-    } else {
-        m_presenter.close();
-        notice(profileRemoved(s, name), true);
-    }
-    refresh();
+    // The screen is not touched after the wait.
+    QCoro::Task<void> removing = m_context.state.removeProfile(std::move(profile));
+    co_await removing;
+    co_return true;
 }
 
-QCoro::Task<void> ProfilesScreen::save()
+void ProfilesScreen::save()
 {
-    const QPointer<ProfilesScreen> self(this);
-    AppState& state = m_context.state;
     const MotorProfile written = *m_presenter.draft();
     const bool wasNew = m_presenter.isNew();
     const std::optional<QString> previous = wasNew ? std::nullopt : m_presenter.source();
-    m_busy = true;
-    refresh();
-    std::exception_ptr failure;
-    try {
-        co_await state.saveProfile(written, previous);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    const S& s = m_context.language.s();
-    if (failure) {
-        notice(profileSaveFailed(s, failureText(s, failure)), false);
-    } else {
-        // The operator may have opened something else while the bench wrote.
-        if (m_presenter.draft() && m_presenter.isNew() == wasNew &&
-            (wasNew || m_presenter.source() == previous))
-            m_presenter.markSaved(written);
-        notice(profileSaved(s, written.name), true);
-    }
-    refresh();
+    AppState& state = m_context.state;
+    operate([&state, written, previous] { return state.saveProfile(written, previous); },
+            [this](const QString& error) { notice(profileSaveFailed(s(), error), false); },
+            [this, written, wasNew, previous] {
+                // The operator may have opened something else while the bench wrote.
+                if (m_presenter.draft() && m_presenter.isNew() == wasNew &&
+                    (wasNew || m_presenter.source() == previous))
+                    m_presenter.markSaved(written);
+                notice(profileSaved(s(), written.name), true);
+            });
 }
 
-QCoro::Task<void> ProfilesScreen::activate()
+void ProfilesScreen::activate()
 {
-    const QPointer<ProfilesScreen> self(this);
     AppState& state = m_context.state;
     const std::optional<MotorProfile> copy = m_presenter.benchCopy(state.profiles());
     if (!copy)
-        co_return;
-    m_busy = true;
-    refresh();
-    std::exception_ptr failure;
-    try {
-        co_await state.setActiveProfile(*copy);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    const S& s = m_context.language.s();
-    if (failure)
-        notice(profileActivateFailed(s, failureText(s, failure)), false);
-    else
-        notice(profileActivated(s, copy->name), true);
-    refresh();
-}
-
-QCoro::Task<void> ProfilesScreen::reload()
-{
-    const QPointer<ProfilesScreen> self(this);
-    AppState& state = m_context.state;
-    m_busy = true;
-    refresh();
-    std::exception_ptr failure;
-    try {
-        co_await state.loadProfiles();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    m_busy = false;
-    const S& s = m_context.language.s();
-    if (failure)
-        notice(profileListFailed(s, failureText(s, failure)), false);
-    else
-        notice(profileListRead(s, state.profiles().size()), true);
-    refresh();
-}
-
-void ProfilesScreen::start(const std::function<QCoro::Task<void>()>& operation)
-{
-    // A task runs as soon as it is made, so a second one is not even made while the first
-    // waits for the bench or the operator.
-    if (m_busy || (m_operation && !m_operation->isReady()))
         return;
-    m_operation.emplace(operation());
+    operate([&state, profile = *copy] { return state.setActiveProfile(profile); },
+            [this](const QString& error) { notice(profileActivateFailed(s(), error), false); },
+            [this, name = copy->name] { notice(profileActivated(s(), name), true); });
+}
+
+void ProfilesScreen::reload()
+{
+    AppState& state = m_context.state;
+    operate([&state] { return state.loadProfiles(); },
+            [this](const QString& error) { notice(profileListFailed(s(), error), false); },
+            [this] { notice(profileListRead(s(), m_context.state.profiles().size()), true); });
+}
+
+const S& ProfilesScreen::s() const
+{
+    return m_context.language.s();
 }
 
 void ProfilesScreen::notice(const QString& text, bool succeeded)

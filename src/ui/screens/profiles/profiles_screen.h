@@ -1,9 +1,9 @@
 #pragma once
 
 #include "profiles_presenter.h"
+#include "ui/commands/control_command.h"
 
 #include <functional>
-#include <optional>
 
 #include <QList>
 #include <QPointer>
@@ -25,9 +25,9 @@ struct WindowContext;
 
 // The profiles tab: the profiles stored on the bench (or last seen on one) beside the draft
 // being edited, and a dock with what can be done with it. The draft is a copy; nothing
-// reaches the bench until Save or Create, and a draft with changes is never dropped without
-// asking — opening another profile, starting a new one, leaving the tab or closing the window
-// asks first.
+// reaches the bench until Save or Create. It stays while other tabs are shown, so one edited
+// offline is saved once a bench is connected; a draft with changes is never dropped without
+// asking — opening another profile, starting a new one or closing the window asks first.
 class ProfilesScreen : public QWidget {
     Q_OBJECT
 
@@ -49,9 +49,9 @@ public:
     // An operation of the bench is under way.
     bool isBusy() const { return m_busy; }
 
-    // True when nothing would be lost by leaving now; otherwise asks, and on Discard drops
+    // True when dropping the draft now loses nothing; otherwise asks, and on Discard drops
     // the draft and calls `proceed`.
-    bool mayLeave(std::function<void()> proceed);
+    bool mayDropDraft(std::function<void()> proceed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,14 +71,20 @@ private:
     void exportDraft();
     void askToDiscard(std::function<void()> then);
     void askToRemove();
+    void save();
+    void activate();
+    void reload();
     void notice(const QString& text, bool succeeded);
-    void start(const std::function<QCoro::Task<void>()>& operation);
+    const S& s() const;
 
-    QCoro::Task<void> discardThen(std::function<void()> then);
-    QCoro::Task<void> save();
-    QCoro::Task<void> remove();
-    QCoro::Task<void> activate();
-    QCoro::Task<void> reload();
+    bool mayOperate() const;
+    // Runs an operation on the bench's profiles, the screen busy meanwhile.
+    void operate(ControlCommand::Operation operation, ControlCommand::Failed failed,
+                 ControlCommand::Done done);
+    // Whether the operator lets the draft go.
+    QCoro::Task<bool> confirmDiscard();
+    // Whether the profile was removed: the operator is asked first.
+    QCoro::Task<bool> remove(MotorProfile profile);
 
     WindowContext& m_context;
     ProfilesPresenter m_presenter;
@@ -93,8 +99,8 @@ private:
     TwoPane* m_pane;
     QPointer<QuestionDialog> m_question;
     bool m_busy = false;
-    std::optional<QCoro::Task<void>> m_operation;
-    std::optional<QCoro::Task<void>> m_asking;
+    ControlCommand* m_bench;
+    ControlCommand* m_asking;
 };
 
 } // namespace corvane

@@ -6,6 +6,9 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -18,6 +21,12 @@ constexpr int padding = 10;
 constexpr int glyphSize = 20;
 constexpr int checkSize = 16;
 constexpr double radius = 8;
+constexpr int summaryGap = 8;
+
+QFont summaryFont()
+{
+    return ThemeFonts::text(12);
+}
 
 // The text laid out into at most `lines` lines of `width`, the last cut with an ellipsis when
 // the text runs on.
@@ -55,7 +64,9 @@ ProcedureOption::ProcedureOption(AnalyzeMode mode, QWidget* parent)
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void ProcedureOption::setTexts(const QString& title, const QString& summary)
@@ -63,6 +74,7 @@ void ProcedureOption::setTexts(const QString& title, const QString& summary)
     setText(title);
     m_summary = summary;
     setToolTip(summary);
+    updateGeometry();
     update();
 }
 
@@ -83,6 +95,28 @@ QSize ProcedureOption::sizeHint() const
 QSize ProcedureOption::minimumSizeHint() const
 {
     return {40, m_compact ? compactHeight : fullHeight};
+}
+
+int ProcedureOption::summaryLines(int width) const
+{
+    QTextLayout layout(m_summary, summaryFont());
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - 2 * padding);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int ProcedureOption::heightForWidth(int width) const
+{
+    if (m_compact)
+        return compactHeight;
+    // The full height holds two lines; each further line adds its spacing.
+    const double spacing = QFontMetricsF(summaryFont()).lineSpacing();
+    return fullHeight + int(std::ceil(std::max(0, summaryLines(width) - 2) * spacing));
 }
 
 void ProcedureOption::enterEvent(QEnterEvent* event)
@@ -139,11 +173,15 @@ void ProcedureOption::paintEvent(QPaintEvent*)
     if (m_compact)
         return;
 
-    const QFont summaryFont = ThemeFonts::text(12);
-    painter.setFont(summaryFont);
+    const QFont font = summaryFont();
+    const double spacing = QFontMetricsF(font).lineSpacing();
+    // As many lines as the height holds, two in the full height; a layout that gave less
+    // room than asked still ends the text with an ellipsis rather than over the border.
+    const int lines = 2 + std::max(0, int((height() - fullHeight) / spacing + 1e-6));
+    painter.setFont(font);
     painter.setPen(ThemeColors::textMuted());
-    drawLines(painter, m_summary, summaryFont, QPointF(padding, top + glyphSize + 8),
-              width() - 2 * padding, 2);
+    drawLines(painter, m_summary, font, QPointF(padding, top + glyphSize + summaryGap),
+              width() - 2 * padding, lines);
 }
 
 } // namespace corvane

@@ -7,7 +7,8 @@
 namespace corvane {
 
 // One kind of program in the picker: its icon and title and, unless compact, its summary on
-// at most two lines; the selected one is outlined in the accent with a check mark.
+// two lines or as many more as it needs at the option's width (a Russian summary runs longer
+// than its English one); the selected one is outlined in the accent with a check mark.
 class ProcedureOption : public QAbstractButton {
     Q_OBJECT
 
@@ -25,6 +26,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return !m_compact; }
+    int heightForWidth(int width) const override;
+    // How many lines the summary takes at the option's `width`.
+    int summaryLines(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

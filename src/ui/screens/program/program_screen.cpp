@@ -27,7 +27,8 @@
 namespace corvane {
 
 ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_testName(new TestNameCard(context, true)),
+    : QWidget(parent), m_context(context),
+      m_testName(new TestNameCard(context, TestNameCard::Names::program)),
       m_readings(new MetricChoiceGrid(context,
                                       [&context](MetricSeries series) {
                                           context.seriesSelection.toggle(context.state.mode(),

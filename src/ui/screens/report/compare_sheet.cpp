@@ -132,7 +132,7 @@ void CompareSheet::retranslate()
         QString when = formatStamp(s, run.startTime());
         if (const std::optional<RunFigure>& headline = run.headline())
             when += QStringLiteral(" · ") + figureLabel(s, *headline) + QLatin1Char(' ') +
-                    headline->display;
+                    figureDisplay(s, *headline);
         m_lines[i].first->setText(deviceLabel(s, run.header()));
         m_lines[i].second->setText(when);
         m_buttons[i]->setAccessibleName(m_lines[i].first->text() + QStringLiteral(", ") + when);

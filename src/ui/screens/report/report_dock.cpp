@@ -18,8 +18,8 @@ namespace corvane {
 ReportDock::ReportDock(QWidget* parent)
     : ActionDock(parent), m_first(new QLabel), m_share(new ActionButton(IconGlyph::share)),
       m_export(new ActionButton(IconGlyph::verticalAlignBottom, true)), m_menu(new QMenu(this)),
-      m_csv(m_menu->addAction(QString())), m_pdf(m_menu->addAction(QString())),
-      m_compare(new QPushButton)
+      m_csv(m_menu->addAction(QString())), m_stepsCsv(m_menu->addAction(QString())),
+      m_pdf(m_menu->addAction(QString())), m_compare(new QPushButton)
 {
     m_first->setTextFormat(Qt::PlainText);
     m_first->setWordWrap(true);
@@ -51,12 +51,17 @@ ReportDock::ReportDock(QWidget* parent)
         if (!m_busy)
             emit csvRequested();
     });
+    connect(m_stepsCsv, &QAction::triggered, this, [this] {
+        if (!m_busy)
+            emit stepsCsvRequested();
+    });
     connect(m_pdf, &QAction::triggered, this, [this] {
         if (!m_busy)
             emit pdfRequested();
     });
     connect(m_compare, &QPushButton::clicked, this, &ReportDock::compareRequested);
     setComparable(false);
+    setHasSteps(false);
 }
 
 void ReportDock::setComparable(bool comparable)
@@ -73,6 +78,11 @@ void ReportDock::setComparable(bool comparable)
     retranslate(*m_s);
 }
 
+void ReportDock::setHasSteps(bool hasSteps)
+{
+    m_stepsCsv->setVisible(hasSteps);
+}
+
 void ReportDock::setBusy(bool busy)
 {
     m_busy = busy;
@@ -81,6 +91,7 @@ void ReportDock::setBusy(bool busy)
     m_share->setEnabled(!busy);
     m_export->setEnabled(!busy);
     m_csv->setEnabled(!busy);
+    m_stepsCsv->setEnabled(!busy);
     m_pdf->setEnabled(!busy);
     updateTips();
 }
@@ -92,6 +103,7 @@ void ReportDock::retranslate(const S& s)
     m_share->setCaption(reportScreenText(s, ReportScreenText::share));
     m_export->setCaption(reportScreenText(s, ReportScreenText::exportMenu));
     m_csv->setText(reportScreenText(s, ReportScreenText::exportCsv));
+    m_stepsCsv->setText(reportScreenText(s, ReportScreenText::exportStepsCsv));
     m_pdf->setText(reportScreenText(s, ReportScreenText::exportPdf));
     m_compare->setText(reportScreenText(s, m_comparable ? ReportScreenText::compareWith
                                                         : ReportScreenText::compare));

@@ -13,7 +13,8 @@ namespace corvane {
 class ActionButton;
 
 // The report page's actions: a line when the run has nothing to be compared against, then
-// Share and the Export menu side by side, then Compare across the whole width. While a file
+// Share and the Export menu side by side, then Compare across the whole width. The Export
+// menu offers the steps CSV only for a run that has settled steps. While a file
 // is being built, Share and Export turn their icon into a ring and take no request.
 class ReportDock : public ActionDock {
     Q_OBJECT
@@ -23,6 +24,7 @@ public:
 
     // `comparable`: other stored runs of the program exist.
     void setComparable(bool comparable);
+    void setHasSteps(bool hasSteps);
     void setBusy(bool busy);
     void retranslate(const S& s);
 
@@ -32,12 +34,14 @@ public:
     ActionButton* exportButton() const { return m_export; }
     QMenu* exportMenu() const { return m_menu; }
     QAction* csvAction() const { return m_csv; }
+    QAction* stepsCsvAction() const { return m_stepsCsv; }
     QAction* pdfAction() const { return m_pdf; }
     QPushButton* compareButton() const { return m_compare; }
 
 signals:
     void shareRequested();
     void csvRequested();
+    void stepsCsvRequested();
     void pdfRequested();
     void compareRequested();
 
@@ -52,6 +56,7 @@ private:
     ActionButton* m_export;
     QMenu* m_menu;
     QAction* m_csv;
+    QAction* m_stepsCsv;
     QAction* m_pdf;
     QPushButton* m_compare;
 };

@@ -6,6 +6,7 @@
 #include "fact_row.h"
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
+#include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
@@ -15,8 +16,11 @@
 #include "report_dock.h"
 #include "run_figures.h"
 #include "state/app_state.h"
+#include "step_fit_panel.h"
+#include "steps_card.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/completed_mark.h"
 #include "ui/controls/focus_order.h"
@@ -123,13 +127,15 @@ QWidget* pathFact(const QString& label, const QString& path)
 ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& exporter,
                            QWidget* parent)
     : QWidget(parent), m_context(context), m_run(std::move(run)), m_export(&exporter),
-      m_analysis(RunAnalysis::of(*m_run)), m_header(new PageHeader), m_more(new QToolButton),
-      m_deleteAction(nullptr), m_interrupted(new ActionNote(NoteTone::warning, QString())),
+      m_analysis(RunAnalysis::of(*m_run)), m_steps(SteadySteps::of(m_run->samples())),
+      m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
+      m_interrupted(new ActionNote(NoteTone::warning, QString())),
+      m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
-      m_device(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
-      m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
-      m_runCard(new SectionCard), m_files(new SectionCard), m_dock(new ReportDock),
-      m_watcher(new QFileSystemWatcher(this))
+      m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
+      m_figures(new RunFigures), m_findings(new SectionCard), m_settings(new SectionCard),
+      m_table(new ParameterTable), m_recorded(new SectionCard), m_runCard(new SectionCard),
+      m_files(new SectionCard), m_dock(new ReportDock), m_watcher(new QFileSystemWatcher(this))
 {
     const S& s = m_context.language.s();
 
@@ -150,6 +156,9 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
 
     if (!m_run->interrupted())
         m_interrupted->hide();
+    m_ended->setGlyph(IconGlyph::shield);
+    if (!m_run->endReason())
+        m_ended->hide();
     m_fileGone->setGlyph(IconGlyph::inbox);
     m_fileGone->hide();
 
@@ -159,16 +168,23 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     // The notes live in the charts' column rather than in the page's: the page's columns
     // show every child they are given, and a note is shown only when it applies.
     charts->addWidget(m_interrupted);
+    charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
-    for (const ReportChart& chart : reportChartsFor(s, *m_run, m_analysis)) {
+    for (const ReportChart& chart : reportPageChartsFor(s, *m_run, m_analysis, m_steps)) {
         auto* card = new XyCard(m_context, chart);
         charts->addWidget(card);
         m_charts.push_back(card);
     }
     m_chartsCatalogue = &s;
+    // In the page before it is shown or hidden: a widget without a parent shown is a window.
+    charts->addWidget(m_stepsCard);
+    m_stepsCard->setSteps(s, m_steps);
+    m_stepsCard->setVisible(!m_steps.isEmpty());
 
     m_figures->setAnalysis(s, m_analysis);
     m_findings->body()->addWidget(m_figures);
+    m_findings->body()->addWidget(m_fitPanel);
+    m_fitPanel->setCheck(s, m_run->mode(), StepFitCheck::of(*m_run, m_analysis, m_steps));
     m_table->setRun(s, *m_run);
     m_recorded->body()->addWidget(m_table);
     if (m_run->completed())
@@ -186,8 +202,13 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_deleteAction, &QAction::triggered, this, &ReportScreen::askDelete);
+    m_exporting =
+        new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); });
+    connect(m_exporting, &ControlCommand::finished, this, [this] { setBusy(false); });
     connect(m_dock, &ReportDock::shareRequested, this, [this] { request(std::nullopt); });
     connect(m_dock, &ReportDock::csvRequested, this, [this] { request(ReportFormat::csv); });
+    connect(m_dock, &ReportDock::stepsCsvRequested, this,
+            [this] { request(ReportFormat::stepsCsv); });
     connect(m_dock, &ReportDock::pdfRequested, this, [this] { request(ReportFormat::pdf); });
     connect(m_dock, &ReportDock::compareRequested, this, &ReportScreen::openCompare);
     connect(&m_context.language, &WindowLanguage::changed, this, &ReportScreen::retranslate);
@@ -206,6 +227,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
         }
     }
 
+    m_dock->setHasSteps(!m_steps.isEmpty());
     updateComparable();
     retranslate();
 }
@@ -284,12 +306,13 @@ void ReportScreen::retranslate()
     m_deleteAction->setText(reportScreenText(s, ReportScreenText::deleteReport));
 
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
+    m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
 
     // The charts carry their texts built in; their points are only worked out again when the
     // language has changed since.
     if (&s != m_chartsCatalogue) {
-        const std::vector<ReportChart> charts = reportChartsFor(s, run, m_analysis);
+        const std::vector<ReportChart> charts = reportPageChartsFor(s, run, m_analysis, m_steps);
         for (size_t i = 0; i < charts.size() && i < m_charts.size(); ++i)
             m_charts[i]->setChart(charts[i]);
         m_chartsCatalogue = &s;
@@ -302,6 +325,8 @@ void ReportScreen::retranslate()
     m_findings->setTitle(reportText(s, ReportText::findings));
     m_findings->setSubtitle(procedureSummary(s, run.mode()));
     m_figures->setCatalogue(s);
+    m_fitPanel->setCatalogue(s);
+    m_stepsCard->setCatalogue(s);
 
     m_settings->setTitle(reportScreenText(s, ReportScreenText::settingsTitle));
     m_settings->setSubtitle(reportScreenText(s, ReportScreenText::settingsSubtitle));
@@ -348,10 +373,9 @@ void ReportScreen::fillDevice()
     body->addLayout(identity);
 
     if (profile) {
-        const QString dash = QStringLiteral("—");
-        const QString kv = profile->kv.trimmed();
-        body->addWidget(
-            new FactRow(reportScreenText(s, ReportScreenText::motorKv), kv.isEmpty() ? dash : kv));
+        const std::optional<qint64> kv = profile->knownKv();
+        body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::motorKv),
+                                    kv ? QString::number(*kv) : QStringLiteral("—")));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::propeller),
                                     reportPropeller(s, *profile)));
         body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::battery),
@@ -371,8 +395,7 @@ void ReportScreen::fillSettings()
     QVBoxLayout* body = m_settings->body();
     clear(body);
     if (run.params().isEmpty()) {
-        body->addWidget(textLabel(reportScreenText(s, ReportScreenText::noSettings), 12.5,
-                                  ThemeColors::textMuted()));
+        body->addWidget(textLabel(reportNoSettings(s, run.mode()), 12.5, ThemeColors::textMuted()));
         return;
     }
     for (const ProcedureParam& param : ProcedureSpec::of(run.mode()).params) {
@@ -397,7 +420,7 @@ void ReportScreen::fillRun()
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::started),
                                 formatClockSeconds(s, run.startTime())));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::duration),
-                                formatSpan(s, run.duration())));
+                                unbreakable(formatSpan(s, run.duration()))));
     body->addWidget(new FactRow(reportScreenText(s, ReportScreenText::samples),
                                 QString::number(run.samples().count())));
 }
@@ -489,10 +512,12 @@ void ReportScreen::request(std::optional<ReportFormat> format)
 {
     if (m_busy)
         return;
-    std::erase_if(m_tasks, [](const QCoro::Task<void>& task) { return task.isReady(); });
-    QCoro::Task<void> task = exporting(format);
-    if (!task.isReady())
-        m_tasks.push_back(std::move(task));
+    setBusy(true);
+    // The page may be closed while the file is built: the run holds the report and (when the
+    // page built it) the exporter itself.
+    m_exporting->run<ExportOutcome>([this, format, keepExporter = m_ownedExport,
+                                     keepRun = m_run] { return startExport(format); },
+                                    {}, [this](const ExportOutcome& outcome) { tell(outcome); });
 }
 
 QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat> format)
@@ -505,21 +530,8 @@ QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat>
     return m_export->share(m_run, std::move(base), s);
 }
 
-QCoro::Task<void> ReportScreen::exporting(std::optional<ReportFormat> format)
+void ReportScreen::tell(const ExportOutcome& outcome)
 {
-    // The page may be closed while the file is built: the task holds the run and (when the
-    // page built it) the exporter itself, and checks the page again after the wait.
-    const QPointer<ReportScreen> self(this);
-    const std::shared_ptr<ReportExport> keepExporter = m_ownedExport;
-    const StoredRun keepRun = m_run;
-    setBusy(true);
-    // The task is named before it is awaited: a temporary in a co_await expression is not
-    // kept alive reliably by every compiler we build with.
-    QCoro::Task<ExportOutcome> task = startExport(format);
-    const ExportOutcome outcome = co_await task;
-    if (!self)
-        co_return;
-    setBusy(false);
     const S& now = m_context.language.s();
     switch (outcome.kind) {
     case ExportOutcome::Kind::saved:

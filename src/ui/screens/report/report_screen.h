@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/run_analysis.h"
+#include "domain/steady_steps.h"
 #include "state/report_list.h"
 #include "ui/export/report_export.h"
 
@@ -21,12 +22,15 @@ namespace corvane {
 
 class ActionNote;
 class CompareSheet;
+class ControlCommand;
 class PageHeader;
 class ParameterTable;
 class QuestionDialog;
 class ReportDock;
 class RunFigures;
 class SectionCard;
+class StepFitPanel;
+class StepsCard;
 class XyCard;
 struct WindowContext;
 
@@ -47,6 +51,7 @@ public:
     static ReportScreen* open(WindowContext& context, StoredRun run);
 
     const StoredRun& run() const { return m_run; }
+    const SteadySteps& steps() const { return m_steps; }
     bool isBusy() const { return m_busy; }
 
     PageHeader* header() const { return m_header; }
@@ -55,6 +60,8 @@ public:
     QuestionDialog* question() const;
     CompareSheet* compareSheet() const;
     ActionNote* interruptedNote() const { return m_interrupted; }
+    // Why the run stopped, when it keeps a reason; hidden otherwise.
+    ActionNote* endNote() const { return m_ended; }
     ActionNote* fileGoneNote() const { return m_fileGone; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
     SectionCard* deviceCard() const { return m_device; }
@@ -64,6 +71,10 @@ public:
     SectionCard* runCard() const { return m_runCard; }
     SectionCard* filesCard() const { return m_files; }
     ParameterTable* parameterTable() const { return m_table; }
+    // Shown only when the run has settled steps.
+    StepsCard* stepsCard() const { return m_stepsCard; }
+    // Shown only for an IR or KV run with a fit over its steps.
+    StepFitPanel* stepFitPanel() const { return m_fitPanel; }
     ReportDock* dock() const { return m_dock; }
 
     // Looks again for the report's file; the page says so once it has gone.
@@ -89,7 +100,7 @@ private:
     void request(std::optional<ReportFormat> format);
     // Starts the export or (without a format) the share of the run.
     QCoro::Task<ExportOutcome> startExport(std::optional<ReportFormat> format);
-    QCoro::Task<void> exporting(std::optional<ReportFormat> format);
+    void tell(const ExportOutcome& outcome);
     void setBusy(bool busy);
     std::optional<QString> filePath() const;
 
@@ -100,6 +111,7 @@ private:
     // keeps it alive through a copy.
     std::shared_ptr<ReportExport> m_ownedExport;
     RunAnalysis m_analysis;
+    SteadySteps m_steps;
     const S* m_chartsCatalogue = nullptr;
     bool m_busy = false;
     bool m_fileIsGone = false;
@@ -108,9 +120,12 @@ private:
     QToolButton* m_more;
     QAction* m_deleteAction;
     ActionNote* m_interrupted;
+    ActionNote* m_ended;
     ActionNote* m_fileGone;
     QWidget* m_chartBox;
     std::vector<XyCard*> m_charts;
+    StepsCard* m_stepsCard;
+    StepFitPanel* m_fitPanel;
     SectionCard* m_device;
     RunFigures* m_figures;
     SectionCard* m_findings;
@@ -123,7 +138,7 @@ private:
     QFileSystemWatcher* m_watcher;
     QPointer<QuestionDialog> m_question;
     QPointer<CompareSheet> m_sheet;
-    std::vector<QCoro::Task<void>> m_tasks;
+    ControlCommand* m_exporting;
 };
 
 } // namespace corvane

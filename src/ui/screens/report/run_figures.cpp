@@ -101,11 +101,12 @@ void RunFigures::rebuild(const S& s)
         delete item;
     }
     if (const std::optional<RunFigure>& headline = m_analysis.headline) {
-        m_rows->addWidget(new HeadlineBox(figureLabel(s, *headline), headline->display,
+        m_rows->addWidget(new HeadlineBox(figureLabel(s, *headline), figureDisplay(s, *headline),
                                           figureNote(s, *headline)));
     }
     for (const RunFigure& figure : m_analysis.figures)
-        m_rows->addWidget(figureRow(figureLabel(s, figure), figure.display, figureNote(s, figure)));
+        m_rows->addWidget(
+            figureRow(figureLabel(s, figure), figureDisplay(s, figure), figureNote(s, figure)));
     if (!m_analysis.headline && m_analysis.figures.empty()) {
         m_rows->addWidget(textLabel(reportScreenText(s, ReportScreenText::findingsNone), 12.5,
                                     ThemeColors::textMuted()));

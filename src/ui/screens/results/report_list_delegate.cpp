@@ -10,6 +10,8 @@
 #include "ui/theme/theme_fonts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -47,6 +49,13 @@ int wrappedHeight(const QFontMetrics& metrics, int width, const QString& text)
 } // namespace
 
 struct ReportListDelegate::Layout {
+    // A pill beside the title.
+    struct Pill {
+        QRect rect;
+        QString text;
+        CompletedMark::Kind kind;
+    };
+
     ReportRowLines lines;
     std::optional<DayHeading> heading;
     bool last = false;
@@ -59,7 +68,7 @@ struct ReportListDelegate::Layout {
     QRect row;
     QRect time;
     QRect title;
-    QRect pill;
+    std::vector<Pill> pills;
     QRect second;
     QRect third;
     QRect end;
@@ -155,18 +164,32 @@ ReportListDelegate::Layout ReportListDelegate::layoutOf(const QModelIndex& index
     const int textWidth = std::max(narrowestText, contentRight - endSize - rowSpacing - textLeft);
 
     const QFontMetrics titleMetrics(m_titleFont);
-    const QSize pill = layout.lines.completed ? CompletedMark::pillSize(QFontMetrics(m_pillFont),
-                                                                        completedMarkText(*m_s))
-                                              : QSize();
-    // The title takes the room it needs and no more, so the mark stays beside it; short of
-    // room, the title gives way first.
-    const int titleRoom = textWidth - (layout.lines.completed ? pill.width() + pillGap : 0);
-    const int titleWidth = std::clamp(titleMetrics.horizontalAdvance(layout.lines.title) + 1, 0,
-                                      std::max(0, titleRoom));
-    layout.title = QRect(textLeft, contentTop, titleWidth, titleMetrics.height());
+    std::vector<std::pair<QString, CompletedMark::Kind>> pills;
     if (layout.lines.completed)
-        layout.pill = QRect(QPoint(layout.title.right() + 1 + pillGap, contentTop), pill);
-    int textBottom = contentTop + std::max(titleMetrics.height(), pill.height());
+        pills.emplace_back(completedMarkText(*m_s), CompletedMark::Kind::completed);
+    if (layout.lines.endBadge)
+        pills.emplace_back(*layout.lines.endBadge, CompletedMark::Kind::stopped);
+    const QFontMetrics pillMetrics(m_pillFont);
+    int pillsWidth = 0;
+    int pillHeight = 0;
+    for (const auto& [text, kind] : pills) {
+        const QSize size = CompletedMark::pillSize(pillMetrics, text);
+        pillsWidth += pillGap + size.width();
+        pillHeight = std::max(pillHeight, size.height());
+    }
+    // The title takes the room it needs and no more, so the marks stay beside it; short of
+    // room, the title gives way first.
+    const int titleWidth = std::clamp(titleMetrics.horizontalAdvance(layout.lines.title) + 1, 0,
+                                      std::max(0, textWidth - pillsWidth));
+    layout.title = QRect(textLeft, contentTop, titleWidth, titleMetrics.height());
+    int pillLeft = layout.title.right() + 1;
+    for (auto& [text, kind] : pills) {
+        const QRect rect(QPoint(pillLeft + pillGap, contentTop),
+                         CompletedMark::pillSize(pillMetrics, text));
+        pillLeft = rect.right() + 1;
+        layout.pills.push_back({rect, std::move(text), kind});
+    }
+    int textBottom = contentTop + std::max(titleMetrics.height(), pillHeight);
     if (layout.lines.second) {
         textBottom += lineGap;
         const int height = wrappedHeight(QFontMetrics(m_lineFont), textWidth, *layout.lines.second);
@@ -262,8 +285,8 @@ void ReportListDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem&
     painter.drawText(
         layout.title, Qt::AlignLeft | Qt::AlignTop,
         QFontMetrics(m_titleFont).elidedText(lines.title, Qt::ElideRight, layout.title.width()));
-    if (lines.completed)
-        CompletedMark::paint(painter, QRectF(layout.pill), completedMarkText(*m_s));
+    for (const Layout::Pill& pill : layout.pills)
+        CompletedMark::paint(painter, QRectF(pill.rect), pill.text, pill.kind);
     painter.setFont(m_lineFont);
     painter.setPen(ThemeColors::textMuted());
     if (lines.second)

@@ -39,6 +39,8 @@ ReportRowLines ReportRowLines::of(const S& s, const QModelIndex& index, bool fil
     third.append(index.data(ReportsModel::DurationTextRole).toString());
     lines.third = third.join(QStringLiteral(" · "));
     lines.completed = index.data(ReportsModel::CompletedRole).toBool();
+    if (const QVariant badge = index.data(ReportsModel::EndBadgeRole); badge.isValid())
+        lines.endBadge = badge.toString();
     return lines;
 }
 

@@ -12,7 +12,8 @@ namespace corvane {
 class S;
 
 // What one stored run's row in the results list reads: its start time, what it was, its
-// headline and size, and whether its program ran to the end.
+// headline and size, whether its program ran to the end, and why it stopped when something
+// stopped it.
 struct ReportRowLines {
     QString time;
     QString title;
@@ -20,6 +21,8 @@ struct ReportRowLines {
     std::optional<QString> second;
     QString third;
     bool completed = false;
+    // Why the run stopped, beside the title; none for most runs.
+    std::optional<QString> endBadge;
 
     // The time, the title, the second line when shown and the third.
     QStringList texts() const;

@@ -10,6 +10,7 @@
 #include "report_list_delegate.h"
 #include "report_list_view.h"
 #include "state/app_state.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/focus_order.h"
@@ -57,7 +58,8 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
       m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
       m_list(new ReportListView), m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar),
-      m_dock(new QWidget), m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock))
+      m_dock(new QWidget), m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock)),
+      m_deleting(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     // The panes show their dock whenever they rearrange; the bar inside it keeps its own
     // visibility, and the empty holder takes no height.
@@ -368,12 +370,15 @@ void ResultsScreen::askToDeleteAll()
     // An answered question lingers until the event loop deletes it.
     if ((m_question && !m_question->outcome().isSettled()) || m_context.state.runs().empty())
         return;
-    m_deleting.emplace(deleteAll());
+    m_deleting->run<bool>([this] { return confirmDeleteAll(); }, {},
+                          [this](bool confirmed) {
+                              if (confirmed)
+                                  m_context.state.clearReports();
+                          });
 }
 
-QCoro::Task<void> ResultsScreen::deleteAll()
+QCoro::Task<bool> ResultsScreen::confirmDeleteAll()
 {
-    const QPointer<ResultsScreen> self(this);
     const qint64 count = qint64(m_context.state.runs().size());
     m_question = openQuestion(
         m_context.language,
@@ -386,9 +391,7 @@ QCoro::Task<void> ResultsScreen::deleteAll()
         *this, NoteTone::danger);
     const QuestionOutcome outcome = m_question->outcome();
     const bool confirmed = co_await outcome;
-    if (!self || !confirmed)
-        co_return;
-    m_context.state.clearReports();
+    co_return confirmed;
 }
 
 } // namespace corvane

@@ -25,6 +25,7 @@ namespace corvane {
 class ActionNote;
 class ArchiveSummaryCard;
 class CompareBar;
+class ControlCommand;
 class EmptyState;
 class FilterCard;
 class FolderWatch;
@@ -94,7 +95,8 @@ private:
     void setOpening(bool opening);
     void onLanguageChanged();
     void showFolderState(bool readable);
-    QCoro::Task<void> deleteAll();
+    // Whether the operator lets every report go.
+    QCoro::Task<bool> confirmDeleteAll();
 
     WindowContext& m_context;
     const S* m_s;
@@ -124,7 +126,7 @@ private:
 
     bool m_opening = false;
     QPointer<QuestionDialog> m_question;
-    std::optional<QCoro::Task<void>> m_deleting;
+    ControlCommand* m_deleting;
 };
 
 } // namespace corvane

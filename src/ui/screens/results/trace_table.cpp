@@ -29,6 +29,8 @@ FigureDelta firstToLast(const FigureTrace& trace)
                        .trend = trace.trend,
                        .displayA = trace.first().display,
                        .displayB = trace.last().display,
+                       .numberA = trace.first().number,
+                       .numberB = trace.last().number,
                        .valueA = trace.first().value,
                        .valueB = trace.last().value};
 }
@@ -66,7 +68,7 @@ QString noteOf(const S& s, const FigureTrace& trace)
     if (count == 1)
         detail = formatDate(s, trace.first().time);
     else if (const std::optional<FigureReading> best = trace.best())
-        detail = resultsTraceBest(s, best->display, formatDate(s, best->time));
+        detail = resultsTraceBest(s, traceReadingText(s, trace, *best), formatDate(s, best->time));
     else
         detail = resultsTraceSince(s, formatDate(s, trace.first().time));
     return s.reportsTraceRuns(count) + QStringLiteral(" · ") + detail;
@@ -97,12 +99,12 @@ TraceTable::TraceTable(QWidget* parent)
     m_grid->setColumnStretch(0, 1);
 }
 
-QString TraceTable::driftLabel(const FigureTrace& trace)
+QString TraceTable::driftLabel(const S& s, const FigureTrace& trace)
 {
     if (!trace.drift())
         return QStringLiteral("—");
     const FigureDelta delta = firstToLast(trace);
-    return (trace.first().value == 0 ? delta.changeText() : delta.relativeText())
+    return (trace.first().value == 0 ? deltaChangeText(s, delta) : delta.relativeText())
         .value_or(QStringLiteral("—"));
 }
 
@@ -135,7 +137,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
         m_grid->addWidget(left, gridRow, 0);
 
         row.display = textLabel(14, QFont::DemiBold, ThemeColors::textBright());
-        row.display->setText(trace.last().display);
+        row.display->setText(traceReadingText(s, trace, trace.last()));
         row.display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* right = new QWidget;
         auto* values = new QVBoxLayout(right);
@@ -149,7 +151,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
             row.sparkline->setData(sparkValues(readings), ThemeColors::accent(),
                                    sparkSpan(readings));
             m_grid->addWidget(row.sparkline, gridRow, 1, Qt::AlignVCenter);
-            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(trace));
+            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(s, trace));
             values->addWidget(row.pill, 0, Qt::AlignRight);
         }
         m_grid->addWidget(right, gridRow, 2, Qt::AlignRight | Qt::AlignVCenter);

@@ -1,14 +1,12 @@
 #include "manual_stage.h"
 
-#include "state/app_state.h"
-
 namespace corvane {
 
-ManualStage manualStageOf(const AppState& state)
+ManualStage manualStageOf(const ManualStageFacts& facts)
 {
-    if (state.armed())
+    if (facts.armed)
         return ManualStage::armed;
-    if (!state.isConnected() || state.otaBusy() || !state.activeProfile())
+    if (facts.blocker)
         return ManualStage::blocked;
     return ManualStage::readyToArm;
 }

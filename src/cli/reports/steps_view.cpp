@@ -1,0 +1,106 @@
+#include "steps_view.h"
+
+#include "domain/format_fixed.h"
+#include "json_output.h"
+#include "l10n/chart_texts.h"
+#include "l10n/step_texts.h"
+#include "number_text.h"
+#include "text_table.h"
+
+namespace corvane::cli {
+
+namespace {
+
+Json readingJson(const ReadingStats& stats)
+{
+    return Json{{"mean", jsonNumber(stats.mean)}, {"std", jsonNumber(stats.std)}, {"n", stats.n}};
+}
+
+Json stepJson(const SteadyStep& step)
+{
+    Json readings = Json::object();
+    for (const StepReading reading : allStepReadings)
+        readings[toStdString(stepReadingName(reading))] = readingJson(step.reading(reading));
+    return Json{
+        {"throttle", jsonNumber(step.throttle)},
+        {"start", jsonNumber(step.start)},
+        {"end", jsonNumber(step.end)},
+        {"readings", std::move(readings)},
+        {"efficiency", jsonNumber(step.efficiency)},
+    };
+}
+
+Json fitJson(const std::optional<StepFit>& fit)
+{
+    if (!fit)
+        return nullptr;
+    return Json{
+        {"slope", jsonNumber(fit->slope)},
+        {"intercept", jsonNumber(fit->intercept)},
+        {"rSquared", jsonNumber(fit->rSquared)},
+        {"count", fit->count},
+        {"halfWidth95", jsonNumber(fit->halfWidth95)},
+    };
+}
+
+std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps)
+{
+    const std::vector<StepReading> readings = steps.presentReadings();
+    QStringList header{seriesAxisTitle(s, MetricSeries::throttle), stepText(s, StepText::stepStart),
+                       stepText(s, StepText::stepEnd), stepCountHeader()};
+    for (const StepReading reading : readings)
+        header << seriesAxisTitle(s, seriesOf(reading));
+    header << chartText(s, ChartText::efficiencyAxis);
+    std::vector<QStringList> rows{header};
+    for (const SteadyStep& step : steps.steps()) {
+        QStringList row{format(MetricSeries::throttle, step.throttle), formatFixed(step.start, 2),
+                        formatFixed(step.end, 2), QString::number(step.settledCount)};
+        for (const StepReading reading : readings)
+            row << stepReadingText(reading, step.reading(reading), step.settledCount);
+        row << stepEfficiencyText(step.efficiency);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QStringList fitRow(const S& s, StepText label, const std::optional<FitEstimate>& estimate,
+                   const std::optional<StepFit>& fit, int decimals, const QString& unit)
+{
+    if (!estimate)
+        return {stepText(s, label), QStringLiteral("—")};
+    return {stepText(s, label), fitEstimateText(s, *estimate, decimals, unit),
+            QStringLiteral("R² ") + formatFixed(fit->rSquared, 3)};
+}
+
+} // namespace
+
+Json stepsJson(const SteadySteps& steps)
+{
+    Json list = Json::array();
+    for (const SteadyStep& step : steps.steps())
+        list.push_back(stepJson(step));
+    return Json{{"steps", std::move(list)},
+                {"irFit", fitJson(steps.irFit())},
+                {"kvFit", fitJson(steps.kvFit())}};
+}
+
+void writeSteps(const ReportOutput& output, const SteadySteps& steps)
+{
+    if (output.json) {
+        writeJson(output.out, stepsJson(steps));
+        return;
+    }
+    const S& s = output.s;
+    if (steps.isEmpty())
+        output.out << stepText(s, StepText::noSteps) << '\n';
+    else
+        writeLines(output.out, alignedColumns(stepRows(s, steps)));
+    output.out << '\n';
+    writeLines(output.out,
+               alignedColumns({fitRow(s, StepText::resistanceFit, steps.internalResistance(),
+                                      steps.irFit(), 1, QStringLiteral("mΩ")),
+                               fitRow(s, StepText::kvFit, steps.kv(), steps.kvFit(), 0,
+                                      QStringLiteral("RPM/V"))}));
+}
+
+} // namespace corvane::cli

@@ -1,0 +1,134 @@
+#include "steps_csv.h"
+
+#include "domain/format_fixed.h"
+#include "domain/iso_time.h"
+#include "l10n/chart_texts.h"
+#include "l10n/cli_report_texts.h"
+#include "l10n/limit_texts.h"
+#include "l10n/program_texts.h"
+#include "l10n/report_screen_texts.h"
+#include "l10n/run_texts.h"
+#include "l10n/step_texts.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+namespace {
+
+const QString noValue = QStringLiteral("—");
+
+// Decimals of a step's mean and spread: one more than the per-sample table gives a reading,
+// since a mean resolves finer than any one sample.
+int csvDecimals(StepReading reading)
+{
+    switch (reading) {
+    case StepReading::voltage:
+    case StepReading::current:
+        return 4;
+    case StepReading::power:
+    case StepReading::thrust:
+        return 3;
+    case StepReading::rpm:
+        return 1;
+    case StepReading::escTemp:
+    case StepReading::motorTemp:
+        return 2;
+    }
+    Q_UNREACHABLE();
+}
+
+QString optionalFixed(const std::optional<double>& value, int decimals)
+{
+    return value ? formatFixed(*value, decimals) : QString();
+}
+
+QString orNoValue(const QString& text)
+{
+    return text.trimmed().isEmpty() ? noValue : text;
+}
+
+QString settingsText(const AnalysisRun& run)
+{
+    QStringList settings;
+    for (const auto& [key, value] : run.params().entries()) {
+        const Json number = value.isInteger() ? Json(value.toInt()) : Json(value.toDouble());
+        settings << key + QLatin1Char('=') + jsonText(number).value_or(noValue);
+    }
+    return orNoValue(settings.join(QLatin1Char(' ')));
+}
+
+// "# Label: value" for each fact, a line break inside a value made a blank so that each
+// fact keeps to its own line.
+QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVersion)
+{
+    const std::optional<MotorProfile>& profile = run.profile();
+    const std::vector<std::pair<QString, QString>> facts{
+        {stepText(s, StepText::program), procedureTitle(s, run.mode())},
+        {stepText(s, StepText::settings), settingsText(run)},
+        {reportScreenText(s, ReportScreenText::started), formatLocalIsoMicros(run.startMicros())},
+        {cliReportText(s, CliReportText::test), orNoValue(run.name())},
+        {cliReportText(s, CliReportText::profile), deviceLabel(s, run)},
+        {reportScreenText(s, ReportScreenText::motorKv),
+         profile ? orNoValue(profile->kv) : noValue},
+        {reportScreenText(s, ReportScreenText::propeller),
+         profile ? reportPropeller(s, *profile) : noValue},
+        {reportScreenText(s, ReportScreenText::battery),
+         profile ? reportBattery(profile->cells) : noValue},
+        {reportScreenText(s, ReportScreenText::bench), orNoValue(run.bench().value_or(QString()))},
+        {stepText(s, StepText::appVersion), orNoValue(appVersion)},
+        {cliReportText(s, CliReportText::status), runStatusText(s, run)},
+        {stepText(s, StepText::endReason),
+         run.endReason() ? runEndReasonText(s, *run.endReason()) : noValue},
+    };
+    QStringList lines{QStringLiteral("# ") + stepText(s, StepText::csvTitle)};
+    for (const auto& [label, value] : facts) {
+        QString flat = value;
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' '))
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << QStringLiteral("# %1: %2").arg(label, flat);
+    }
+    return lines;
+}
+
+QString columnsLine(const S& s)
+{
+    QStringList columns{seriesAxisTitle(s, MetricSeries::throttle),
+                        stepText(s, StepText::stepStart), stepText(s, StepText::stepEnd),
+                        stepText(s, StepText::settledSamples)};
+    for (const StepReading reading : allStepReadings) {
+        const MetricSeries series = seriesOf(reading);
+        columns << stepMeanColumn(s, series) << stepStdColumn(s, series)
+                << stepCountColumn(s, series);
+    }
+    columns << chartText(s, ChartText::efficiencyAxis);
+    // No column name holds a comma or a quote in any language, so none needs quoting.
+    return columns.join(QLatin1Char(','));
+}
+
+QString stepLine(const SteadyStep& step)
+{
+    QStringList fields{formatFixed(step.throttle, 2), formatFixed(step.start, 3),
+                       formatFixed(step.end, 3), QString::number(step.settledCount)};
+    for (const StepReading reading : allStepReadings) {
+        const ReadingStats& stats = step.reading(reading);
+        fields << optionalFixed(stats.mean, csvDecimals(reading))
+               << optionalFixed(stats.std, csvDecimals(reading)) << QString::number(stats.n);
+    }
+    fields << optionalFixed(step.efficiency, 4);
+    return fields.join(QLatin1Char(','));
+}
+
+} // namespace
+
+QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
+                 const QString& appVersion)
+{
+    QStringList lines = headerLines(s, run, appVersion);
+    lines << columnsLine(s);
+    for (const SteadyStep& step : steps.steps())
+        lines << stepLine(step);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace corvane

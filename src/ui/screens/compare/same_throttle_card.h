@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/step_comparison.h"
+#include "l10n/s.h"
+#include "ui/controls/section_card.h"
+
+class QTableWidget;
+
+namespace corvane {
+
+// "At the same throttle": for each throttle both runs settled at, the thrust, power and
+// efficiency of the baseline and the compared run, the change and whether it is more than
+// noise. A row per reading, so the table stays six columns wide and a narrow window scrolls
+// it sideways. Hidden when the runs share no step.
+class SameThrottleCard : public SectionCard {
+    Q_OBJECT
+
+public:
+    explicit SameThrottleCard(QWidget* parent = nullptr);
+
+    void setComparison(const S& s, const StepComparison& comparison);
+
+    QTableWidget* table() const { return m_table; }
+
+private:
+    QTableWidget* m_table;
+};
+
+} // namespace corvane
