@@ -37,7 +37,7 @@ std::optional<double> spinArmOf(std::span<const TunePoint> points)
     }
     if (!lowest)
         return std::nullopt;
-    return std::ceil(*lowest - throttleTolerance) / 100;
+    return std::max(0.0, std::ceil(*lowest - throttleTolerance) / 100);
 }
 
 std::optional<double> thrustModelFactorOf(std::span<const TunePoint> points)
