@@ -5033,19 +5033,9 @@
         <translation>Выход при 100 % (мкс)</translation>
     </message>
     <message>
-        <source>ArduPilot</source>
-        <comment>flight controller card: section</comment>
-        <translation>ArduPilot</translation>
-    </message>
-    <message>
         <source>Suggested</source>
         <comment>flight controller card: section</comment>
         <translation>Рекомендуется</translation>
-    </message>
-    <message>
-        <source>PX4</source>
-        <comment>flight controller card: section</comment>
-        <translation>PX4</translation>
     </message>
     <message>
         <source>At hover, one motor</source>
@@ -5075,7 +5065,7 @@
     <message>
         <source>Efficiency</source>
         <comment>flight controller card: at hover</comment>
-        <translation>Эффективность</translation>
+        <translation>Удельная тяга</translation>
     </message>
     <message>
         <source>Hover time</source>
@@ -5191,6 +5181,21 @@
         <source>Run a sweep over the whole spin range.</source>
         <comment>flight controller: validity</comment>
         <translation>Проведите развёртку по всему диапазону оборотов.</translation>
+    </message>
+    <message>
+        <source>Thrust over the actuator</source>
+        <comment>flight controller chart: title</comment>
+        <translation>Тяга по управляющему сигналу</translation>
+    </message>
+    <message>
+        <source>Spin min must be below spin max, and the output at 0 % below the output at 100 %.</source>
+        <comment>flight controller card: inputs</comment>
+        <translation>Мин. обороты должны быть ниже макс., а выход при 0 % — ниже выхода при 100 %.</translation>
+    </message>
+    <message>
+        <source>%1: enter a number from %2 to %3.</source>
+        <comment>flight controller card: a field that does not read</comment>
+        <translation>%1: введите число от %2 до %3.</translation>
     </message>
 </context>
 </TS>

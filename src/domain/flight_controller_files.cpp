@@ -6,7 +6,7 @@ namespace corvane {
 
 namespace {
 
-QString line(const char* name, const QString& value)
+QString parameterLine(const char* name, const QString& value)
 {
     return QStringLiteral("%1,%2\n").arg(QLatin1String(name), value);
 }
@@ -18,13 +18,13 @@ QString ardupilotParamText(const FlightControllerTune& tune)
     if (!tune.fit)
         return {};
     const FlightControllerSettings& settings = tune.settings;
-    QString text = line("MOT_THST_EXPO", formatFixed(tune.fit->roundedExpo(), 3)) +
-                   line("MOT_SPIN_MIN", QString::number(settings.spinMin)) +
-                   line("MOT_SPIN_MAX", QString::number(settings.spinMax)) +
-                   line("MOT_PWM_MIN", QString::number(settings.pwmMin)) +
-                   line("MOT_PWM_MAX", QString::number(settings.pwmMax));
+    QString text = parameterLine("MOT_THST_EXPO", formatFixed(tune.fit->roundedExpo(), 3)) +
+                   parameterLine("MOT_SPIN_MIN", QString::number(settings.spinMin)) +
+                   parameterLine("MOT_SPIN_MAX", QString::number(settings.spinMax)) +
+                   parameterLine("MOT_PWM_MIN", QString::number(settings.pwmMin)) +
+                   parameterLine("MOT_PWM_MAX", QString::number(settings.pwmMax));
     if (tune.hoverActuator)
-        text += line("MOT_THST_HOVER", formatFixed(*tune.hoverActuator, 4));
+        text += parameterLine("MOT_THST_HOVER", formatFixed(*tune.hoverActuator, 4));
     return text;
 }
 

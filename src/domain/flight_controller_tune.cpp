@@ -16,6 +16,12 @@ constexpr double throttleTolerance = 1e-9;
 
 } // namespace
 
+bool holdsThrustCurve(AnalyzeMode mode)
+{
+    return mode == AnalyzeMode::sweep || mode == AnalyzeMode::mapping ||
+           mode == AnalyzeMode::efficiency;
+}
+
 MissingRange missingRangeOf(std::span<const TunePoint> points,
                             const FlightControllerSettings& settings)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analyze_mode.h"
 #include "flight_controller_settings.h"
 #include "hover_figures.h"
 #include "steady_steps.h"
@@ -50,6 +51,10 @@ struct FlightControllerTune {
     // A weight was given but the motors cannot carry their share of it.
     bool cannotLift() const { return isValid() && settings.hoverThrust() && !hoverActuator; }
 };
+
+// The kinds of run whose steps sweep the throttle and so hold a thrust curve: sweep, mapping
+// and efficiency.
+bool holdsThrustCurve(AnalyzeMode mode);
 
 // Which ends of SPIN_MIN…SPIN_MAX the points' throttle fractions fail to reach.
 MissingRange missingRangeOf(std::span<const TunePoint> points,

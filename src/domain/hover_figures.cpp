@@ -6,8 +6,8 @@ namespace corvane {
 
 namespace {
 
-std::optional<double> between(const std::optional<double>& low, const std::optional<double>& high,
-                              double part)
+std::optional<double> interpolated(const std::optional<double>& low,
+                                   const std::optional<double>& high, double part)
 {
     if (!low || !high)
         return std::nullopt;
@@ -40,9 +40,9 @@ std::optional<HoverFigures> HoverFigures::of(std::span<const TunePoint> points,
             high.thrust != low.thrust ? (*weight - low.thrust) / (high.thrust - low.thrust) : 0;
         HoverFigures figures{.thrust = *weight,
                              .throttle = low.throttle + (high.throttle - low.throttle) * part,
-                             .current = between(low.current, high.current, part),
-                             .power = between(low.power, high.power, part),
-                             .efficiency = between(low.efficiency, high.efficiency, part),
+                             .current = interpolated(low.current, high.current, part),
+                             .power = interpolated(low.power, high.power, part),
+                             .efficiency = interpolated(low.efficiency, high.efficiency, part),
                              .minutes = std::nullopt};
         figures.minutes = minutesOf(figures.current, settings);
         return figures;

@@ -7,14 +7,14 @@ namespace corvane {
 
 namespace {
 
-constexpr double actuatorStep = 1.0 / ThrustCurveFit::actuatorSteps;
+constexpr double actuatorIncrement = 1.0 / ThrustCurveFit::actuatorSteps;
 
-double actuatorAt(int j)
+double actuatorOfStep(int j)
 {
     return j / double(ThrustCurveFit::actuatorSteps);
 }
 
-double linearised(double expo, double actuator)
+double linearisedActuator(double expo, double actuator)
 {
     if (expo == 0)
         return actuator;
@@ -90,22 +90,23 @@ double ThrustCurveFit::thrustAtPwm(double pwm) const
 
 double ThrustCurveFit::thrustAt(double expo, double actuator) const
 {
-    const double output =
-        m_settings.spinMin + (m_settings.spinMax - m_settings.spinMin) * linearised(expo, actuator);
+    const double output = m_settings.spinMin + (m_settings.spinMax - m_settings.spinMin) *
+                                                   linearisedActuator(expo, actuator);
     return thrustAtPwm(m_settings.pwmMin + (m_settings.pwmMax - m_settings.pwmMin) * output);
 }
 
 double ThrustCurveFit::spreadOf(double expo, std::vector<double>& curve) const
 {
     for (int j = 0; j <= actuatorSteps; ++j)
-        curve[size_t(j)] = thrustAt(expo, actuatorAt(j));
+        curve[size_t(j)] = thrustAt(expo, actuatorOfStep(j));
     double sum = 0;
     for (int j = 0; j < actuatorSteps; ++j)
-        sum += (curve[size_t(j) + 1] - curve[size_t(j)]) / actuatorStep;
+        sum += (curve[size_t(j) + 1] - curve[size_t(j)]) / actuatorIncrement;
     const double mean = sum / actuatorSteps;
     double squares = 0;
     for (int j = 0; j < actuatorSteps; ++j) {
-        const double deviation = (curve[size_t(j) + 1] - curve[size_t(j)]) / actuatorStep - mean;
+        const double deviation =
+            (curve[size_t(j) + 1] - curve[size_t(j)]) / actuatorIncrement - mean;
         squares += deviation * deviation;
     }
     return std::sqrt(squares / actuatorSteps);
@@ -123,12 +124,12 @@ double ThrustCurveFit::measuredThrust(double actuator) const
 
 std::optional<double> ThrustCurveFit::hoverActuator(double thrust) const
 {
-    double low = linearisedThrust(actuatorAt(0));
+    double low = linearisedThrust(actuatorOfStep(0));
     for (int j = 0; j < actuatorSteps; ++j) {
-        const double high = linearisedThrust(actuatorAt(j + 1));
+        const double high = linearisedThrust(actuatorOfStep(j + 1));
         if (low <= thrust && thrust <= high) {
             const double part = high > low ? (thrust - low) / (high - low) : 0;
-            return roundedTo(actuatorAt(j) + part * actuatorStep, 4);
+            return roundedTo(actuatorOfStep(j) + part * actuatorIncrement, 4);
         }
         low = high;
     }

@@ -8,7 +8,7 @@ namespace corvane {
 namespace {
 
 // The mean of the values present, or none.
-struct OptionalMean {
+struct PresentMean {
     double sum = 0;
     int count = 0;
 
@@ -25,19 +25,19 @@ struct OptionalMean {
     }
 };
 
-struct PointSums {
-    OptionalMean thrust, rpm, current, power, efficiency;
+struct TunePointSums {
+    PresentMean thrust, rpm, current, power, efficiency;
 };
 
 } // namespace
 
 std::vector<TunePoint> tunePointsOf(std::span<const SteadyStep> steps)
 {
-    std::map<double, PointSums> byThrottle;
+    std::map<double, TunePointSums> byThrottle;
     for (const SteadyStep& step : steps) {
         if (!step.reading(StepReading::thrust).mean)
             continue;
-        PointSums& sums = byThrottle[step.throttle];
+        TunePointSums& sums = byThrottle[step.throttle];
         sums.thrust.add(step.reading(StepReading::thrust).mean);
         sums.rpm.add(step.reading(StepReading::rpm).mean);
         sums.current.add(step.reading(StepReading::current).mean);

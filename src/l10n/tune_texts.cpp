@@ -10,17 +10,17 @@ namespace corvane {
 
 namespace {
 
-const QString none = QStringLiteral("—");
+const QString tuneDash = QStringLiteral("—");
 
-QString optionalFixed(const std::optional<double>& value, int decimals, const QString& unit = {})
+QString tuneValue(const std::optional<double>& value, int decimals, const QString& unit = {})
 {
     if (!value)
-        return none;
+        return tuneDash;
     const QString number = formatFixed(*value, decimals);
     return unit.isEmpty() ? number : QStringLiteral("%1 %2").arg(number, unit);
 }
 
-QString percent(double fraction)
+QString percentOf(double fraction)
 {
     return formatFixed(fraction * 100, 1);
 }
@@ -39,9 +39,7 @@ QString tuneText(const S& s, TuneText text)
         QT_TRANSLATE_NOOP3("S", "Spin max (fraction)", "flight controller card: MOT_SPIN_MAX"),
         QT_TRANSLATE_NOOP3("S", "Output at 0 % (µs)", "flight controller card: PWM_MIN"),
         QT_TRANSLATE_NOOP3("S", "Output at 100 % (µs)", "flight controller card: PWM_MAX"),
-        QT_TRANSLATE_NOOP3("S", "ArduPilot", "flight controller card: section"),
         QT_TRANSLATE_NOOP3("S", "Suggested", "flight controller card: section"),
-        QT_TRANSLATE_NOOP3("S", "PX4", "flight controller card: section"),
         QT_TRANSLATE_NOOP3("S", "At hover, one motor", "flight controller card: section"),
         QT_TRANSLATE_NOOP3("S", "Thrust", "flight controller card: at hover"),
         QT_TRANSLATE_NOOP3("S", "Throttle", "flight controller card: at hover"),
@@ -67,6 +65,11 @@ QString tuneText(const S& s, TuneText text)
         QT_TRANSLATE_NOOP3("S", "ArduPilot parameters (*.param)", "file dialog filter"),
         QT_TRANSLATE_NOOP3("S", "PX4 shell commands (*.txt)", "file dialog filter"),
         QT_TRANSLATE_NOOP3("S", "Copied to the clipboard.", "flight controller card"),
+        QT_TRANSLATE_NOOP3("S", "Thrust over the actuator", "flight controller chart: title"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Spin min must be below spin max, and the output at 0 % below the "
+                           "output at 100 %.",
+                           "flight controller card: inputs"),
     }};
     return s.text(entries.at(size_t(text)));
 }
@@ -86,7 +89,7 @@ std::vector<TuneRow> ardupilotRows(const S& s, const FlightControllerTune& tune)
         {QStringLiteral("MOT_SPIN_MAX"), QString::number(settings.spinMax)},
         {QStringLiteral("MOT_PWM_MIN"), QString::number(settings.pwmMin)},
         {QStringLiteral("MOT_PWM_MAX"), QString::number(settings.pwmMax)},
-        {QStringLiteral("MOT_THST_HOVER"), optionalFixed(tune.hoverActuator, 4)},
+        {QStringLiteral("MOT_THST_HOVER"), tuneValue(tune.hoverActuator, 4)},
     };
 }
 
@@ -94,15 +97,15 @@ std::vector<TuneRow> suggestionRows(const FlightControllerTune& tune)
 {
     if (!tune.fit)
         return {};
-    return {{QStringLiteral("MOT_SPIN_ARM"), optionalFixed(tune.suggestedSpinArm, 2)},
-            {QStringLiteral("MOT_SPIN_MIN"), optionalFixed(tune.suggestedSpinMin, 2)}};
+    return {{QStringLiteral("MOT_SPIN_ARM"), tuneValue(tune.suggestedSpinArm, 2)},
+            {QStringLiteral("MOT_SPIN_MIN"), tuneValue(tune.suggestedSpinMin, 2)}};
 }
 
 std::vector<TuneRow> px4Rows(const FlightControllerTune& tune)
 {
     if (!tune.fit)
         return {};
-    return {{QStringLiteral("THR_MDL_FAC"), optionalFixed(tune.thrustModelFactor, 2)}};
+    return {{QStringLiteral("THR_MDL_FAC"), tuneValue(tune.thrustModelFactor, 2)}};
 }
 
 std::vector<TuneRow> hoverRows(const S& s, const FlightControllerTune& tune)
@@ -112,15 +115,14 @@ std::vector<TuneRow> hoverRows(const S& s, const FlightControllerTune& tune)
     const HoverFigures& hover = *tune.hover;
     const QString minutes = s.text(QT_TRANSLATE_NOOP3("S", "min", "unit: minutes of hover, short"));
     return {
-        {tuneText(s, TuneText::hoverThrust), optionalFixed(hover.thrust, 0, QStringLiteral("g"))},
-        {tuneText(s, TuneText::hoverThrottle),
-         optionalFixed(hover.throttle, 1, QStringLiteral("%"))},
-        {tuneText(s, TuneText::hoverCurrent), optionalFixed(hover.current, 2, QStringLiteral("A"))},
-        {tuneText(s, TuneText::hoverPower), optionalFixed(hover.power, 1, QStringLiteral("W"))},
+        {tuneText(s, TuneText::hoverThrust), tuneValue(hover.thrust, 0, QStringLiteral("g"))},
+        {tuneText(s, TuneText::hoverThrottle), tuneValue(hover.throttle, 1, QStringLiteral("%"))},
+        {tuneText(s, TuneText::hoverCurrent), tuneValue(hover.current, 2, QStringLiteral("A"))},
+        {tuneText(s, TuneText::hoverPower), tuneValue(hover.power, 1, QStringLiteral("W"))},
         {tuneText(s, TuneText::hoverEfficiency),
-         optionalFixed(hover.efficiency, 2, stepText(s, StepText::efficiencyUnit))},
-        {tuneText(s, TuneText::hoverTime), optionalFixed(hover.minutes, 1, minutes)},
-        {tuneText(s, TuneText::thrustToWeight), optionalFixed(tune.thrustToWeight, 2)},
+         tuneValue(hover.efficiency, 2, stepText(s, StepText::efficiencyUnit))},
+        {tuneText(s, TuneText::hoverTime), tuneValue(hover.minutes, 1, minutes)},
+        {tuneText(s, TuneText::thrustToWeight), tuneValue(tune.thrustToWeight, 2)},
     };
 }
 
@@ -145,6 +147,14 @@ QStringList tuneNotes(const S& s, const FlightControllerTune& tune)
     return notes;
 }
 
+QString tuneInputProblem(const S& s, const QString& label, double lowest, double highest)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1: enter a number from %2 to %3.",
+                                 "flight controller card: a field that does not read"))
+        .arg(label, QString::number(lowest), QString::number(highest));
+}
+
 QString tuneMissingText(const S& s, const FlightControllerTune& tune)
 {
     if (!tune.missing.any())
@@ -163,13 +173,13 @@ QString tuneMissingText(const S& s, const FlightControllerTune& tune)
                                            "The steps do not reach down to the spin minimum "
                                            "(%1 %): the lowest is %2 %.",
                                            "flight controller: validity"))
-                     .arg(percent(tune.settings.spinMin), formatFixed(lowest->throttle, 1));
+                     .arg(percentOf(tune.settings.spinMin), formatFixed(lowest->throttle, 1));
     if (tune.missing.high)
         parts << s.text(QT_TRANSLATE_NOOP3("S",
                                            "The steps do not reach up to the spin maximum "
                                            "(%1 %): the highest is %2 %.",
                                            "flight controller: validity"))
-                     .arg(percent(tune.settings.spinMax), formatFixed(highest->throttle, 1));
+                     .arg(percentOf(tune.settings.spinMax), formatFixed(highest->throttle, 1));
     parts << s.text(QT_TRANSLATE_NOOP3("S", "Run a sweep over the whole spin range.",
                                        "flight controller: validity"));
     return parts.join(u' ');

@@ -22,9 +22,7 @@ enum class TuneText {
     spinMax,
     pwmMin,
     pwmMax,
-    ardupilot,
     suggested,
-    px4,
     atHover,
     hoverThrust,
     hoverThrottle,
@@ -47,9 +45,15 @@ enum class TuneText {
     paramFilter,
     px4Filter,
     copied,
+    chartTitle,
+    rangeTurned,
 };
 
 QString tuneText(const S& s, TuneText text);
+
+// The flight controllers' own names head their groups, the same in every language.
+inline const QString ardupilotName = QStringLiteral("ArduPilot");
+inline const QString px4Name = QStringLiteral("PX4");
 
 // A label and its value as a table shows them.
 struct TuneRow {
@@ -66,6 +70,9 @@ std::vector<TuneRow> hoverRows(const S& s, const FlightControllerTune& tune);
 // What the operator should know about the figures: that the current is one motor's, and
 // why a value is missing (no weight, no lift, no full throttle).
 QStringList tuneNotes(const S& s, const FlightControllerTune& tune);
+
+// "Motors: enter a number from 1 to 64." for a field whose text does not read.
+QString tuneInputProblem(const S& s, const QString& label, double lowest, double highest);
 
 // Why nothing was computed: the ends of the spin range the steps miss, with the throttles
 // they reach. Empty when the tune is valid.

@@ -70,9 +70,9 @@ void writeTune(const ReportOutput& output, const FlightControllerTune& tune)
         return;
     }
     const S& s = output.s;
-    writeSection(output, tuneText(s, TuneText::ardupilot), ardupilotRows(s, tune));
+    writeSection(output, ardupilotName, ardupilotRows(s, tune));
     writeSection(output, tuneText(s, TuneText::suggested), suggestionRows(tune));
-    writeSection(output, tuneText(s, TuneText::px4), px4Rows(tune));
+    writeSection(output, px4Name, px4Rows(tune));
     writeSection(output, tuneText(s, TuneText::atHover), hoverRows(s, tune));
     for (const QString& note : tuneNotes(s, tune))
         output.out << note << '\n';
