@@ -426,8 +426,11 @@ void ReportScreen::fillFiles()
     }
     // The path fields are made anew with each language and would join the tab order after
     // the dock; they read in their card, and the dock's actions last.
-    setReadingOrder({m_header, m_chartBox, m_device, m_findings, m_settings, m_recorded, m_runCard,
-                     m_files, m_dock});
+    QList<QWidget*> blocks{m_header,   m_chartBox, m_device, m_findings, m_settings,
+                           m_recorded, m_runCard,  m_files,  m_dock};
+    if (m_flightController)
+        blocks.insert(blocks.indexOf(m_settings), m_flightController);
+    setReadingOrder(blocks);
 }
 
 std::vector<StoredRun> ReportScreen::otherRuns() const
