@@ -1,5 +1,6 @@
 #include "tune_texts.h"
 
+#include "chart_texts.h"
 #include "domain/format_fixed.h"
 #include "step_texts.h"
 
@@ -115,10 +116,13 @@ std::vector<TuneRow> hoverRows(const S& s, const FlightControllerTune& tune)
     const HoverFigures& hover = *tune.hover;
     const QString minutes = s.text(QT_TRANSLATE_NOOP3("S", "min", "unit: minutes of hover, short"));
     return {
-        {tuneText(s, TuneText::hoverThrust), tuneValue(hover.thrust, 0, QStringLiteral("g"))},
+        {tuneText(s, TuneText::hoverThrust),
+         tuneValue(hover.thrust, 0, seriesUnit(s, MetricSeries::thrust))},
         {tuneText(s, TuneText::hoverThrottle), tuneValue(hover.throttle, 1, QStringLiteral("%"))},
-        {tuneText(s, TuneText::hoverCurrent), tuneValue(hover.current, 2, QStringLiteral("A"))},
-        {tuneText(s, TuneText::hoverPower), tuneValue(hover.power, 1, QStringLiteral("W"))},
+        {tuneText(s, TuneText::hoverCurrent),
+         tuneValue(hover.current, 2, seriesUnit(s, MetricSeries::current))},
+        {tuneText(s, TuneText::hoverPower),
+         tuneValue(hover.power, 1, seriesUnit(s, MetricSeries::power))},
         {tuneText(s, TuneText::hoverEfficiency),
          tuneValue(hover.efficiency, 2, stepText(s, StepText::efficiencyUnit))},
         {tuneText(s, TuneText::hoverTime), tuneValue(hover.minutes, 1, minutes)},
