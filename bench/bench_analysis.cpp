@@ -2,9 +2,11 @@
 // comparison compute them on demand; goal: under 50 ms for any kind of program. Each kind
 // reads the same samples through its own recipe. Also a comparison of two such runs and the
 // history of ten of them, and the settled steps of an hour with the fits over them (goal:
-// under 5 ms), held at one throttle or stepped every three seconds.
+// under 5 ms), held at one throttle or stepped every three seconds. Also the flight
+// controller's thrust-curve fit of a 21-step sweep with its hover point (goal: under 20 ms).
 
 #include "bench_runs.h"
+#include "domain/flight_controller_tune.h"
 #include "domain/run_analysis.h"
 #include "domain/run_comparison.h"
 #include "domain/steady_steps.h"
@@ -98,5 +100,30 @@ void BM_SteadyStepsOfAnHour(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * benchdata::samplesPerHour);
 }
 BENCHMARK(BM_SteadyStepsOfAnHour)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The 21 steps of a sweep, 0 to 100 % by 5 %, with a propeller's thrust (about the square of
+// the throttle) and a quad that hovers at about a third of it.
+void BM_ThrustCurveOfASweep(benchmark::State& state)
+{
+    std::vector<SteadyStep> steps;
+    for (int k = 0; k <= 20; ++k) {
+        SteadyStep step{};
+        step.throttle = 5.0 * k;
+        const double fraction = step.throttle / 100;
+        step.readings[size_t(StepReading::thrust)].mean = 1600 * fraction * (0.3 + 0.7 * fraction);
+        step.readings[size_t(StepReading::rpm)].mean = 38000 * fraction;
+        step.readings[size_t(StepReading::current)].mean = 35 * fraction * fraction;
+        step.readings[size_t(StepReading::power)].mean = 800 * fraction * fraction;
+        steps.push_back(step);
+    }
+    FlightControllerSettings settings;
+    settings.allUpWeight = 1200;
+    settings.capacity = 1500;
+    for (auto _ : state) {
+        const FlightControllerTune tune = FlightControllerTune::of(steps, settings);
+        benchmark::DoNotOptimize(tune.hoverActuator);
+    }
+}
+BENCHMARK(BM_ThrustCurveOfASweep)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4820,11 +4820,6 @@
         <translation>Вывести установившиеся ступени одного прогона (каждое удерживавшееся значение газа без первой секунды: среднее, разброс и число отсчётов каждого показания) и сопротивление и KV, найденные по ним прямой.</translation>
     </message>
     <message>
-        <source>machine-readable output: scan, reports, show, compare, steps and the end of run</source>
-        <comment>command line option</comment>
-        <translation>машиночитаемый вывод: scan, reports, show, compare, steps и итог run</translation>
-    </message>
-    <message>
         <source>also write the steps as a CSV table to FILE</source>
         <comment>command line option</comment>
         <translation>также записать ступени таблицей CSV в FILE</translation>
@@ -5151,6 +5146,276 @@
         <source>The motor was loaded: its speed did not follow the voltage as a free motor&apos;s does. KV is measured without a propeller; take it off and run the program again.</source>
         <comment>report: warning on a KV run</comment>
         <translation>Мотор был под нагрузкой: его обороты росли с напряжением не так, как у свободного мотора. KV измеряют без винта — снимите его и запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>Work out a flight controller&apos;s thrust-curve parameters from the settled steps of one sweep, mapping or efficiency run, and one motor at hover.</source>
+        <comment>command line help</comment>
+        <translation>Рассчитать параметры кривой тяги для полётного контроллера по установившимся ступеням одного прогона (развёртка, карта или КПД) и режим одного мотора на висении.</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare, steps, tune and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare, steps, tune и итог прогона</translation>
+    </message>
+    <message>
+        <source>the aircraft&apos;s all-up weight in grams, for the hover figures</source>
+        <comment>command line option</comment>
+        <translation>полная взлётная масса аппарата в граммах, для показателей висения</translation>
+    </message>
+    <message>
+        <source>the aircraft&apos;s motor count (default: 4)</source>
+        <comment>command line option</comment>
+        <translation>число моторов аппарата (по умолчанию 4)</translation>
+    </message>
+    <message>
+        <source>the pack&apos;s capacity in mAh, for the hover time</source>
+        <comment>command line option</comment>
+        <translation>ёмкость аккумулятора в мА·ч, для времени висения</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s MOT_SPIN_MIN, a fraction (default: 0.15)</source>
+        <comment>command line option</comment>
+        <translation>MOT_SPIN_MIN контроллера, доля (по умолчанию 0.15)</translation>
+    </message>
+    <message>
+        <source>the controller&apos;s MOT_SPIN_MAX, a fraction (default: 0.95)</source>
+        <comment>command line option</comment>
+        <translation>MOT_SPIN_MAX контроллера, доля (по умолчанию 0.95)</translation>
+    </message>
+    <message>
+        <source>the output at 0 % throttle in µs (default: 1000)</source>
+        <comment>command line option</comment>
+        <translation>выход при 0 % газа, мкс (по умолчанию 1000)</translation>
+    </message>
+    <message>
+        <source>the output at 100 % throttle in µs (default: 2000)</source>
+        <comment>command line option</comment>
+        <translation>выход при 100 % газа, мкс (по умолчанию 2000)</translation>
+    </message>
+    <message>
+        <source>write the ArduPilot parameter file (.param) to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать файл параметров ArduPilot (.param) в FILE</translation>
+    </message>
+    <message>
+        <source>write the PX4 shell commands to FILE</source>
+        <comment>command line option</comment>
+        <translation>записать команды оболочки PX4 в FILE</translation>
+    </message>
+    <message>
+        <source>%1 must be above the range&apos;s minimum.</source>
+        <comment>command line error</comment>
+        <translation>%1 должен быть больше нижней границы диапазона.</translation>
+    </message>
+    <message>
+        <source>For the flight controller</source>
+        <comment>report card title</comment>
+        <translation>Для полётного контроллера</translation>
+    </message>
+    <message>
+        <source>Aircraft and controller</source>
+        <comment>flight controller card: inputs</comment>
+        <translation>Аппарат и контроллер</translation>
+    </message>
+    <message>
+        <source>All-up weight (g)</source>
+        <comment>flight controller card</comment>
+        <translation>Взлётная масса (г)</translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <comment>flight controller card: motor count</comment>
+        <translation>Моторов</translation>
+    </message>
+    <message>
+        <source>Pack capacity (mAh)</source>
+        <comment>flight controller card</comment>
+        <translation>Ёмкость аккумулятора (мА·ч)</translation>
+    </message>
+    <message>
+        <source>Spin min (fraction)</source>
+        <comment>flight controller card: MOT_SPIN_MIN</comment>
+        <translation>Мин. обороты (доля)</translation>
+    </message>
+    <message>
+        <source>Spin max (fraction)</source>
+        <comment>flight controller card: MOT_SPIN_MAX</comment>
+        <translation>Макс. обороты (доля)</translation>
+    </message>
+    <message>
+        <source>Output at 0 % (µs)</source>
+        <comment>flight controller card: PWM_MIN</comment>
+        <translation>Выход при 0 % (мкс)</translation>
+    </message>
+    <message>
+        <source>Output at 100 % (µs)</source>
+        <comment>flight controller card: PWM_MAX</comment>
+        <translation>Выход при 100 % (мкс)</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <comment>flight controller card: section</comment>
+        <translation>Рекомендуется</translation>
+    </message>
+    <message>
+        <source>At hover, one motor</source>
+        <comment>flight controller card: section</comment>
+        <translation>На висении, один мотор</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Тяга</translation>
+    </message>
+    <message>
+        <source>Throttle</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Ток</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Мощность</translation>
+    </message>
+    <message>
+        <source>Efficiency</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Удельная тяга</translation>
+    </message>
+    <message>
+        <source>Hover time</source>
+        <comment>flight controller card: at hover</comment>
+        <translation>Время висения</translation>
+    </message>
+    <message>
+        <source>Thrust-to-weight</source>
+        <comment>flight controller card</comment>
+        <translation>Тяговооружённость</translation>
+    </message>
+    <message>
+        <source>The current is one motor&apos;s, measured on the bench&apos;s supply.</source>
+        <comment>flight controller card</comment>
+        <translation>Ток указан для одного мотора и измерен на питании стенда.</translation>
+    </message>
+    <message>
+        <source>Enter the all-up weight for MOT_THST_HOVER and the hover figures.</source>
+        <comment>flight controller card</comment>
+        <translation>Укажите взлётную массу, чтобы получить MOT_THST_HOVER и показатели висения.</translation>
+    </message>
+    <message>
+        <source>THR_MDL_FAC needs steps up to at least 95 % throttle.</source>
+        <comment>flight controller card</comment>
+        <translation>Для THR_MDL_FAC нужны ступени до 95 % газа и выше.</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <comment>flight controller chart: trace</comment>
+        <translation>Измерено</translation>
+    </message>
+    <message>
+        <source>Linearised</source>
+        <comment>flight controller chart: trace</comment>
+        <translation>Линеаризовано</translation>
+    </message>
+    <message>
+        <source>Hover</source>
+        <comment>flight controller chart: the hover point</comment>
+        <translation>Висение</translation>
+    </message>
+    <message>
+        <source>Actuator (%)</source>
+        <comment>flight controller chart: axis</comment>
+        <translation>Управляющий сигнал (%)</translation>
+    </message>
+    <message>
+        <source>Save .param…</source>
+        <comment>flight controller card: button</comment>
+        <translation>Сохранить .param…</translation>
+    </message>
+    <message>
+        <source>Save PX4 commands…</source>
+        <comment>flight controller card: button</comment>
+        <translation>Сохранить команды PX4…</translation>
+    </message>
+    <message>
+        <source>Copy parameters</source>
+        <comment>flight controller card: button</comment>
+        <translation>Копировать параметры</translation>
+    </message>
+    <message>
+        <source>Copy PX4 commands</source>
+        <comment>flight controller card: button</comment>
+        <translation>Копировать команды PX4</translation>
+    </message>
+    <message>
+        <source>ArduPilot parameters (*.param)</source>
+        <comment>file dialog filter</comment>
+        <translation>Параметры ArduPilot (*.param)</translation>
+    </message>
+    <message>
+        <source>PX4 shell commands (*.txt)</source>
+        <comment>file dialog filter</comment>
+        <translation>Команды оболочки PX4 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <comment>flight controller card</comment>
+        <translation>Скопировано в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Thrust over the actuator</source>
+        <comment>flight controller chart: title</comment>
+        <translation>Тяга по управляющему сигналу</translation>
+    </message>
+    <message>
+        <source>Spin min must be below spin max, and the output at 0 % below the output at 100 %.</source>
+        <comment>flight controller card: inputs</comment>
+        <translation>Мин. обороты должны быть ниже макс., а выход при 0 % — ниже выхода при 100 %.</translation>
+    </message>
+    <message>
+        <source>%1 (spread %2 g)</source>
+        <comment>flight controller card: the expo and the spread of its slope</comment>
+        <translation>%1 (разброс %2 г)</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <comment>unit: minutes of hover, short</comment>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>The motor cannot lift its share: %1 g is more than its linearised thrust reaches (%2 g).</source>
+        <comment>flight controller card: the share is AUW / motors</comment>
+        <translation>Мотор не поднимает свою долю: %1 г больше, чем даёт его линеаризованная тяга (%2 г).</translation>
+    </message>
+    <message>
+        <source>%1: enter a number from %2 to %3.</source>
+        <comment>flight controller card: a field that does not read</comment>
+        <translation>%1: введите число от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>No settled step holds a thrust: the thrust curve needs a sweep, mapping or efficiency run.</source>
+        <comment>flight controller: nothing to fit</comment>
+        <translation>Ни в одной установившейся ступени нет тяги: для кривой тяги нужен прогон развёртки, карты или КПД.</translation>
+    </message>
+    <message>
+        <source>The steps do not reach down to the spin minimum (%1 %): the lowest is %2 %.</source>
+        <comment>flight controller: validity</comment>
+        <translation>Ступени не опускаются до минимальных оборотов (%1 %): самая низкая — %2 %.</translation>
+    </message>
+    <message>
+        <source>The steps do not reach up to the spin maximum (%1 %): the highest is %2 %.</source>
+        <comment>flight controller: validity</comment>
+        <translation>Ступени не поднимаются до максимальных оборотов (%1 %): самая высокая — %2 %.</translation>
+    </message>
+    <message>
+        <source>Run a sweep over the whole spin range.</source>
+        <comment>flight controller: validity</comment>
+        <translation>Проведите развёртку по всему диапазону оборотов.</translation>
     </message>
     <message>
         <source>The report %1 could not be opened: its file was moved, changed or deleted outside this application. Put the file back in the reports folder to open it.</source>

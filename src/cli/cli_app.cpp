@@ -111,6 +111,7 @@ QCoro::Task<ExitCode> CliApp::dispatch()
     case CliCommand::exportReport:
     case CliCommand::compare:
     case CliCommand::steps:
+    case CliCommand::tune:
         co_return static_cast<ExitCode>(reportCommand());
     }
     Q_UNREACHABLE();
@@ -131,6 +132,10 @@ int CliApp::reportCommand()
         return compareReports(folder, m_line.reports.at(0), m_line.reports.at(1), m_reportOutput);
     case CliCommand::steps:
         return stepsReport(folder, m_line.reports.at(0), m_line.csvPath, m_reportOutput);
+    case CliCommand::tune:
+        return tuneReport(folder, m_line.reports.at(0), m_line.tune.settings,
+                          TuneFiles{m_line.tune.ardupilotPath, m_line.tune.px4Path},
+                          m_reportOutput);
     case CliCommand::scan:
     case CliCommand::run:
         break;

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace corvane::cli {
 
 namespace {
+
+// The most motors an aircraft the hover figures describe has, and the widest output in µs.
+constexpr int maxMotors = 64;
+constexpr int maxPwm = 3000;
 
 struct CommandEntry {
     const char* name;
     CliCommand command;
 };
 
-constexpr std::array<CommandEntry, 7> commands{{
+constexpr std::array<CommandEntry, 8> commands{{
     {"scan", CliCommand::scan},
     {"run", CliCommand::run},
     {"reports", CliCommand::reports},
@@ -20,6 +25,7 @@ constexpr std::array<CommandEntry, 7> commands{{
     {"export", CliCommand::exportReport},
     {"compare", CliCommand::compare},
     {"steps", CliCommand::steps},
+    {"tune", CliCommand::tune},
 }};
 
 std::optional<CliCommand> commandByName(const QString& name)
@@ -46,9 +52,12 @@ bool isHelp(const QString& argument)
 bool alwaysTakesValue(const QString& option)
 {
     static const QStringList options{
-        QStringLiteral("--reports"), QStringLiteral("--lang"),    QStringLiteral("--seconds"),
-        QStringLiteral("--bench"),   QStringLiteral("--profile"), QStringLiteral("--set"),
-        QStringLiteral("--name"),    QStringLiteral("--csv"),
+        QStringLiteral("--reports"),   QStringLiteral("--lang"),     QStringLiteral("--seconds"),
+        QStringLiteral("--bench"),     QStringLiteral("--profile"),  QStringLiteral("--set"),
+        QStringLiteral("--name"),      QStringLiteral("--csv"),      QStringLiteral("--auw"),
+        QStringLiteral("--motors"),    QStringLiteral("--capacity"), QStringLiteral("--spin-min"),
+        QStringLiteral("--spin-max"),  QStringLiteral("--pwm-min"),  QStringLiteral("--pwm-max"),
+        QStringLiteral("--ardupilot"), QStringLiteral("--px4"),
     };
     return options.contains(option);
 }
@@ -166,6 +175,8 @@ private:
             return option == QLatin1String("--pdf") || option == QLatin1String("--csv");
         if (commandIs(CliCommand::steps))
             return option == QLatin1String("--csv");
+        if (commandIs(CliCommand::tune))
+            return tuneOptions().contains(option);
         return false;
     }
 
@@ -203,7 +214,63 @@ private:
             m_line.pdfPath = value;
         } else if (option == QLatin1String("--csv")) {
             m_line.csvPath = value;
+        } else if (commandIs(CliCommand::tune)) {
+            return takeTuneValue(option, value);
         }
+        return std::nullopt;
+    }
+
+    static const QStringList& tuneOptions()
+    {
+        static const QStringList options{
+            QStringLiteral("--auw"),      QStringLiteral("--motors"),
+            QStringLiteral("--capacity"), QStringLiteral("--spin-min"),
+            QStringLiteral("--spin-max"), QStringLiteral("--pwm-min"),
+            QStringLiteral("--pwm-max"),  QStringLiteral("--ardupilot"),
+            QStringLiteral("--px4"),
+        };
+        return options;
+    }
+
+    std::optional<UsageError> takeTuneValue(const QString& option, const QString& value)
+    {
+        TuneOptions& tune = m_line.tune;
+        if (option == QLatin1String("--ardupilot") || option == QLatin1String("--px4")) {
+            if (value.isEmpty())
+                return problem(UsageProblem::badValue, option);
+            (option == QLatin1String("--px4") ? tune.px4Path : tune.ardupilotPath) = value;
+            return std::nullopt;
+        }
+        bool ok = false;
+        if (option == QLatin1String("--motors") || option == QLatin1String("--pwm-min") ||
+            option == QLatin1String("--pwm-max")) {
+            const int number = value.toInt(&ok);
+            if (option == QLatin1String("--motors"))
+                ok = ok && number >= 1 && number <= maxMotors;
+            else
+                ok = ok && number >= 0 && number <= maxPwm;
+            if (!ok)
+                return problem(UsageProblem::badValue, value);
+            (option == QLatin1String("--motors")    ? tune.settings.motors
+             : option == QLatin1String("--pwm-min") ? tune.settings.pwmMin
+                                                    : tune.settings.pwmMax) = number;
+            return std::nullopt;
+        }
+        const double number = value.toDouble(&ok);
+        if (option == QLatin1String("--spin-min") || option == QLatin1String("--spin-max"))
+            ok = ok && number >= 0 && number <= 1;
+        else
+            ok = ok && number > 0 && std::isfinite(number);
+        if (!ok)
+            return problem(UsageProblem::badValue, value);
+        if (option == QLatin1String("--auw"))
+            tune.settings.allUpWeight = number;
+        else if (option == QLatin1String("--capacity"))
+            tune.settings.capacity = number;
+        else if (option == QLatin1String("--spin-min"))
+            tune.settings.spinMin = number;
+        else
+            tune.settings.spinMax = number;
         return std::nullopt;
     }
 
@@ -227,7 +294,7 @@ private:
     qsizetype reportArguments() const
     {
         if (commandIs(CliCommand::show) || commandIs(CliCommand::exportReport) ||
-            commandIs(CliCommand::steps))
+            commandIs(CliCommand::steps) || commandIs(CliCommand::tune))
             return 1;
         if (commandIs(CliCommand::compare))
             return 2;
@@ -251,6 +318,11 @@ private:
         if (commandIs(CliCommand::exportReport) && m_line.pdfPath.isEmpty() &&
             m_line.csvPath.isEmpty())
             return problem(UsageProblem::missingExportTarget, QStringLiteral("--pdf"));
+        const FlightControllerSettings& settings = m_line.tune.settings;
+        if (commandIs(CliCommand::tune) && !(settings.spinMin < settings.spinMax))
+            return problem(UsageProblem::emptyRange, QStringLiteral("--spin-max"));
+        if (commandIs(CliCommand::tune) && settings.pwmMin >= settings.pwmMax)
+            return problem(UsageProblem::emptyRange, QStringLiteral("--pwm-max"));
         return std::nullopt;
     }
 

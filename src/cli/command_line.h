@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
+#include "domain/flight_controller_settings.h"
 #include "l10n/language.h"
 
 #include <optional>
@@ -13,7 +14,7 @@
 
 namespace corvane::cli {
 
-enum class CliCommand { scan, run, reports, show, exportReport, compare, steps };
+enum class CliCommand { scan, run, reports, show, exportReport, compare, steps, tune };
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
@@ -43,6 +44,12 @@ struct RunOptions {
     bool propellerOff = false;
 };
 
+struct TuneOptions {
+    FlightControllerSettings settings;
+    QString ardupilotPath;
+    QString px4Path;
+};
+
 // A command line that reads: what to do and with what.
 struct CommandLine {
     // None: `corvane --help` (or nothing at all).
@@ -52,10 +59,11 @@ struct CommandLine {
     CommonOptions common;
     int scanSeconds = 5;
     RunOptions run;
-    // REPORT of show, export and steps; A and B of compare.
+    // REPORT of show, export, steps and tune; A and B of compare.
     QStringList reports;
     QString pdfPath;
     QString csvPath;
+    TuneOptions tune;
 };
 
 enum class UsageProblem {
@@ -70,6 +78,7 @@ enum class UsageProblem {
     missingExportTarget,
     badSetting,
     propellerNotOff,
+    emptyRange,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

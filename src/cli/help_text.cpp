@@ -22,9 +22,9 @@ using Row = std::pair<QString, QString>;
 const QString commonForm =
     QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
 
-constexpr std::array<CliCommand, 7> allCommands{
+constexpr std::array<CliCommand, 8> allCommands{
     CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
-    CliCommand::exportReport, CliCommand::compare, CliCommand::steps};
+    CliCommand::exportReport, CliCommand::compare, CliCommand::steps,   CliCommand::tune};
 
 CliText aboutOf(CliCommand command)
 {
@@ -43,6 +43,8 @@ CliText aboutOf(CliCommand command)
         return CliText::compareAbout;
     case CliCommand::steps:
         return CliText::stepsAbout;
+    case CliCommand::tune:
+        return CliText::tuneAbout;
     }
     Q_UNREACHABLE();
 }
@@ -94,6 +96,18 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
         };
     case CliCommand::steps:
         return {{QStringLiteral("--csv FILE"), cliText(s, CliText::optionStepsCsv)}};
+    case CliCommand::tune:
+        return {
+            {QStringLiteral("--auw GRAMS"), cliText(s, CliText::optionAuw)},
+            {QStringLiteral("--motors N"), cliText(s, CliText::optionMotors)},
+            {QStringLiteral("--capacity MAH"), cliText(s, CliText::optionCapacity)},
+            {QStringLiteral("--spin-min F"), cliText(s, CliText::optionSpinMin)},
+            {QStringLiteral("--spin-max F"), cliText(s, CliText::optionSpinMax)},
+            {QStringLiteral("--pwm-min N"), cliText(s, CliText::optionPwmMin)},
+            {QStringLiteral("--pwm-max N"), cliText(s, CliText::optionPwmMax)},
+            {QStringLiteral("--ardupilot FILE"), cliText(s, CliText::optionArdupilot)},
+            {QStringLiteral("--px4 FILE"), cliText(s, CliText::optionPx4)},
+        };
     case CliCommand::reports:
     case CliCommand::show:
     case CliCommand::compare:
@@ -158,6 +172,8 @@ CliText problemText(UsageProblem problem)
         return CliText::badSetting;
     case UsageProblem::propellerNotOff:
         return CliText::propellerNotOff;
+    case UsageProblem::emptyRange:
+        return CliText::emptyRange;
     }
     Q_UNREACHABLE();
 }
@@ -168,7 +184,7 @@ QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
         return QStringLiteral(
-            "corvane scan|run|reports|show|export|compare|steps [OPTIONS] | --help");
+            "corvane scan|run|reports|show|export|compare|steps|tune [OPTIONS] | --help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -192,6 +208,11 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::steps:
         form = QStringLiteral("steps REPORT [--csv FILE]");
+        break;
+    case CliCommand::tune:
+        form = QStringLiteral("tune REPORT [--auw GRAMS] [--motors N] [--capacity MAH] "
+                              "[--spin-min F] [--spin-max F] [--pwm-min N] [--pwm-max N] "
+                              "[--ardupilot FILE] [--px4 FILE]");
         break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 72> entries{{
+    static constexpr std::array<S::Entry, 83> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -39,6 +39,11 @@ QString cliText(const S& s, CliText text)
                            "second left out: the mean, spread and count of every reading) and "
                            "the resistance and KV fitted over them.",
                            "command line help"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Work out a flight controller's thrust-curve parameters from the "
+                           "settled steps of one sweep, mapping or efficiency run, and one "
+                           "motor at hover.",
+                           "command line help"),
         QT_TRANSLATE_NOOP3(
             "S",
             "Without --arm nothing is connected and nothing spins: the command says what it "
@@ -60,7 +65,7 @@ QString cliText(const S& s, CliText text)
                            "the system's)",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S",
-                           "machine-readable output: scan, reports, show, compare, steps and "
+                           "machine-readable output: scan, reports, show, compare, steps, tune and "
                            "the end of run",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "the session log on standard error as it happens",
@@ -90,6 +95,22 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "also write the steps as a CSV table to FILE",
                            "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the aircraft's all-up weight in grams, for the hover figures",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the aircraft's motor count (default: 4)", "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the pack's capacity in mAh, for the hover time",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the controller's MOT_SPIN_MIN, a fraction (default: 0.15)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the controller's MOT_SPIN_MAX, a fraction (default: 0.95)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the output at 0 % throttle in µs (default: 1000)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the output at 100 % throttle in µs (default: 2000)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "write the ArduPilot parameter file (.param) to FILE",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "write the PX4 shell commands to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "done; for run, the program ran to its end", "command line exit"),
         QT_TRANSLATE_NOOP3("S",
                            "a file could not be read or written, or an unexpected error "
@@ -123,6 +144,7 @@ QString cliText(const S& s, CliText text)
                            "load slows it and the KV comes out wrong. Take the propeller off "
                            "and confirm with %1.",
                            "command line error"),
+        QT_TRANSLATE_NOOP3("S", "%1 must be above the range's minimum.", "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),
         QT_TRANSLATE_NOOP3("S", "Other devices:", "command line scan"),

@@ -30,6 +30,7 @@ private slots:
     void valuesAfterEquals();
     void stepsTakeAReportAndACsv();
     void propellerOffConfirmsAKvRun();
+    void tuneTakesTheAircraftAndTheController();
     void badUsage_data();
     void badUsage();
     void helpNeverFails();
@@ -110,6 +111,35 @@ void TestCommandLine::propellerOffConfirmsAKvRun()
     QVERIFY(!std::get<CommandLine>(sweep).run.propellerOff);
 }
 
+void TestCommandLine::tuneTakesTheAircraftAndTheController()
+{
+    const auto line = parseCommandLine(
+        words("tune run_1 --auw 1250.5 --motors=6 --capacity 2200 --spin-min 0.1 --spin-max=0.9 "
+              "--pwm-min 1100 --pwm-max 1900 --ardupilot quad.param --px4 quad.txt --json"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const CommandLine& read = std::get<CommandLine>(line);
+    QCOMPARE(read.command, CliCommand::tune);
+    QCOMPARE(read.reports, QStringList{QStringLiteral("run_1")});
+    const FlightControllerSettings& settings = read.tune.settings;
+    QCOMPARE(settings.allUpWeight, 1250.5);
+    QCOMPARE(settings.motors, 6);
+    QCOMPARE(settings.capacity, std::optional<double>(2200));
+    QCOMPARE(settings.spinMin, 0.1);
+    QCOMPARE(settings.spinMax, 0.9);
+    QCOMPARE(settings.pwmMin, 1100);
+    QCOMPARE(settings.pwmMax, 1900);
+    QCOMPARE(settings.usableFraction, 0.8);
+    QCOMPARE(read.tune.ardupilotPath, QStringLiteral("quad.param"));
+    QCOMPARE(read.tune.px4Path, QStringLiteral("quad.txt"));
+    QVERIFY(read.common.json);
+
+    // The controllers' defaults, no aircraft and no files.
+    const auto bare = parseCommandLine(words("tune run_1"));
+    QVERIFY(std::holds_alternative<CommandLine>(bare));
+    QCOMPARE(std::get<CommandLine>(bare).tune.settings, FlightControllerSettings{});
+    QVERIFY(std::get<CommandLine>(bare).tune.ardupilotPath.isEmpty());
+}
+
 void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QString>("line");
@@ -166,6 +196,26 @@ void TestCommandLine::badUsage_data()
         "--no-propeller", "corvane run PROGRAM");
     row("no propeller is a run's word", "steps a --no-propeller", UsageProblem::unknownOption,
         "--no-propeller", "corvane steps REPORT");
+    row("tune without report", "tune --auw 900", UsageProblem::missingArgument, "REPORT",
+        "corvane tune REPORT [--auw GRAMS]");
+    row("weight of nothing", "tune a --auw 0", UsageProblem::badValue, "0", "corvane tune REPORT");
+    row("weight not a number", "tune a --auw heavy", UsageProblem::badValue, "heavy",
+        "corvane tune REPORT");
+    row("no motors", "tune a --motors 0", UsageProblem::badValue, "0", "corvane tune REPORT");
+    row("half a motor", "tune a --motors 2.5", UsageProblem::badValue, "2.5",
+        "corvane tune REPORT");
+    row("negative capacity", "tune a --capacity -100", UsageProblem::badValue, "-100",
+        "corvane tune REPORT");
+    row("spin beyond the range", "tune a --spin-max 1.2", UsageProblem::badValue, "1.2",
+        "corvane tune REPORT");
+    row("spin range turned round", "tune a --spin-min 0.5 --spin-max 0.4", UsageProblem::emptyRange,
+        "--spin-max", "corvane tune REPORT");
+    row("output range empty", "tune a --pwm-min 1500 --pwm-max 1500", UsageProblem::emptyRange,
+        "--pwm-max", "corvane tune REPORT");
+    row("tune writes no CSV", "tune a --csv a.csv", UsageProblem::unknownOption, "--csv",
+        "corvane tune REPORT");
+    row("steps take no weight", "steps a --auw 900", UsageProblem::unknownOption, "--auw",
+        "corvane steps REPORT");
 }
 
 void TestCommandLine::badUsage()
@@ -206,7 +256,8 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
     static const QRegularExpression cyrillic(QStringLiteral("[а-яА-Я]"));
     for (const S* s : {&S::english(), &S::russian()}) {
         const QString overview = helpText(*s, std::nullopt, QStringLiteral("/home/x/reports"));
-        for (const char* command : {"scan", "run", "reports", "show", "export", "compare", "steps"})
+        for (const char* command :
+             {"scan", "run", "reports", "show", "export", "compare", "steps", "tune"})
             QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
                      command);
         for (const char* option :
@@ -224,6 +275,11 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
         QVERIFY(helpText(*s, CliCommand::exportReport, QString())
                     .contains(QStringLiteral("--csv FILE")));
         QVERIFY(helpText(*s, CliCommand::steps, QString()).contains(QStringLiteral("--csv FILE")));
+        const QString tune = helpText(*s, CliCommand::tune, QString());
+        for (const char* option :
+             {"--auw GRAMS", "--motors N", "--capacity MAH", "--spin-min F", "--spin-max F",
+              "--pwm-min N", "--pwm-max N", "--ardupilot FILE", "--px4 FILE"})
+            QVERIFY2(tune.contains(QLatin1String(option)), option);
         QCOMPARE(run.contains(cyrillic), s->language() == Language::russian);
     }
 }

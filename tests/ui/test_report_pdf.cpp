@@ -1,3 +1,5 @@
+#include "domain/flight_controller_tune.h"
+#include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
@@ -113,6 +115,7 @@ private slots:
     void manyStepsBreakAcrossPagesUnderTheirHeader();
     void irRunShowsTheFitOverTheSteps();
     void kvRunComparesItsFitWithTheProfile();
+    void flightControllerInBothLanguages();
 
 private:
     QString build(const AnalysisRun& run, const S& s = S::english());
@@ -565,6 +568,46 @@ void TestReportPdf::kvRunComparesItsFitWithTheProfile()
     QVERIFY2(flat.contains(QStringLiteral("KV over the steps: ")) && flat.contains(against),
              qPrintable(flat));
     QCOMPARE(flat.contains(QStringLiteral("The motor was loaded")), check->motorLoaded);
+}
+
+void TestReportPdf::flightControllerInBothLanguages()
+{
+    // Thrust straight in the throttle: already linear, and a 1 kg quad hovers on 250 g a motor.
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, 21);
+    FlightControllerSettings settings;
+    settings.allUpWeight = 1000;
+    const FlightControllerTune tune =
+        FlightControllerTune::of(SteadySteps::of(run.samples()).steps(), settings);
+    QVERIFY(tune.hoverActuator);
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    const QString path = m_dir->filePath(QStringLiteral("tuned.pdf"));
+    ReportPdf::build(analysis, reportChartsFor(S::english(), run, analysis), run, S::english(),
+                     path, settings);
+    POPPLER(english, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
+    const QString flat = plainBlanks(flatText(english));
+    const qsizetype card = flat.indexOf(QStringLiteral("For the flight controller"));
+    QVERIFY2(card > flat.indexOf(QStringLiteral("Settled steps")), qPrintable(flat));
+    QVERIFY(card < flat.indexOf(QStringLiteral("What the run was asked to do")));
+    for (const QString& expected :
+         {QStringLiteral("All-up weight (g) 1000 Aircraft and controller"),
+          QStringLiteral("MOT_THST_EXPO 0.000 (spread 0.0 g) ArduPilot"),
+          QStringLiteral("MOT_THST_HOVER ") + formatFixed(*tune.hoverActuator, 4),
+          QStringLiteral("THR_MDL_FAC 0.00 PX4"),
+          QStringLiteral("Thrust 250 g At hover, one motor"),
+          QStringLiteral("The current is one motor's, measured on the bench's supply."),
+          QStringLiteral("Thrust over the actuator"), QStringLiteral("Actuator (%)")})
+        QVERIFY2(flat.contains(expected), qPrintable(expected + QStringLiteral(" in ") + flat));
+
+    POPPLER(russian, QStringLiteral("pdftotext"), build(run, S::russian()), QStringLiteral("-"));
+    const QString ru = plainBlanks(flatText(russian));
+    QVERIFY2(ru.contains(QStringLiteral("Для полётного контроллера")), qPrintable(ru));
+    QVERIFY(ru.contains(QStringLiteral("Укажите взлётную массу")));
+    QVERIFY(!ru.contains(QStringLiteral("For the flight controller")));
+
+    // An IR run holds no thrust curve.
+    POPPLER(ir, QStringLiteral("pdftotext"), build(steppedRun(AnalyzeMode::ir, 5)),
+            QStringLiteral("-"));
+    QVERIFY(!ir.contains(QStringLiteral("For the flight controller")));
 }
 
 QTEST_MAIN(TestReportPdf)

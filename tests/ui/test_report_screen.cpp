@@ -1,9 +1,13 @@
+#include "domain/flight_controller_files.h"
+#include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/step_texts.h"
+#include "l10n/tune_texts.h"
 #include "state/app_on_virtual_bench.h"
+#include "support/recorded_program.h"
 #include "ui/charts/xy_card.h"
 #include "ui/charts/xy_chart.h"
 #include "ui/controls/action_note.h"
@@ -18,6 +22,8 @@
 #include "ui/screens/report/action_button.h"
 #include "ui/screens/report/compare_sheet.h"
 #include "ui/screens/report/fact_row.h"
+#include "ui/screens/report/flight_controller_card.h"
+#include "ui/screens/report/flight_controller_inputs.h"
 #include "ui/screens/report/parameter_table.h"
 #include "ui/screens/report/report_dock.h"
 #include "ui/screens/report/report_screen.h"
@@ -31,8 +37,10 @@
 #include "ui/theme/theme_colors.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +194,8 @@ struct ReportRig {
     PageStack* pagesOwned = new PageStack;
     PageStack& pages = *pagesOwned;
     NoticeMessenger messenger{app.clock, S::english(), pagesOwned};
+    FakeDialogs dialogs;
+    FakeShare share;
     WindowContext context{app.state(),
                           app.composition().scan(),
                           app.composition().localeProvider(),
@@ -196,9 +206,9 @@ struct ReportRig {
                           language,
                           pages,
                           app.composition().virtualBench(),
-                          app.composition().seriesSelection()};
-    FakeDialogs dialogs;
-    FakeShare share;
+                          app.composition().seriesSelection(),
+                          dialogs,
+                          share};
     ReportExport exporter{dialogs, share};
 };
 
@@ -314,6 +324,8 @@ private slots:
     void closedPageShowsNoNotice();
     void removedFileIsNotedAndExportStillWorks();
     void russianReachesEveryText();
+    void flightControllerCardTunesASweepOfTheVirtualBench();
+    void flightControllerCardSaysWhatTheRunMisses();
 };
 
 void TestReportScreen::sweepWithProfileFillsTheCards()
@@ -853,6 +865,92 @@ void TestReportScreen::russianReachesEveryText()
     QTRY_VERIFY(!page->isBusy());
     QCOMPARE(rig.notices(),
              QStringList{reportSavedTo(ru, QDir::toNativeSeparators(*rig.dialogs.answer))});
+}
+
+void TestReportScreen::flightControllerCardTunesASweepOfTheVirtualBench()
+{
+    using Field = FlightControllerInputs::Field;
+    const std::optional<AnalysisRun> swept = recordProgram(roomyBench(), AnalyzeMode::sweep);
+    QVERIFY(swept);
+    ReportRig rig({*swept});
+    ReportScreen* page = rig.open(swept->startMicros());
+    FlightControllerCard* card = page->flightControllerCard();
+    QVERIFY(card);
+    QCOMPARE(card->title(), QStringLiteral("For the flight controller"));
+    // The controllers' defaults and no aircraft yet: the curve, but nothing at hover.
+    QVERIFY(card->tune().isValid());
+    QCOMPARE(factOf(card, "MOT_THST_HOVER"), QStringLiteral("—"));
+    QVERIFY(card->shownLines().contains(tuneText(S::english(), TuneText::noWeight)));
+    QCOMPARE(card->chart()->lines().size(), size_t(2));
+
+    QTest::keyClicks(card->inputs()->edit(Field::allUpWeight), QStringLiteral("1200"));
+    QTest::keyClicks(card->inputs()->edit(Field::capacity), QStringLiteral("1500"));
+
+    FlightControllerSettings settings;
+    settings.allUpWeight = 1200;
+    settings.capacity = 1500;
+    const FlightControllerTune expected =
+        FlightControllerTune::of(SteadySteps::of(swept->samples()).steps(), settings);
+    QVERIFY(expected.hoverActuator && expected.hover && expected.hover->minutes);
+    QCOMPARE(card->tune().settings, settings);
+    QCOMPARE(factOf(card, "MOT_THST_HOVER"), formatFixed(*expected.hoverActuator, 4));
+    QVERIFY(factOf(card, "MOT_THST_EXPO")
+                .startsWith(formatFixed(expected.fit->roundedExpo(), 3) + " (spread "));
+    QCOMPARE(factOf(card, "THR_MDL_FAC"), formatFixed(*expected.thrustModelFactor, 2));
+    QCOMPARE(factOf(card, "Current"), formatFixed(*expected.hover->current, 2) + " A");
+    QCOMPARE(factOf(card, "Hover time"), formatFixed(*expected.hover->minutes, 1) + " min");
+    QVERIFY(card->shownLines().contains(tuneText(S::english(), TuneText::currentNote)));
+    // Measured, linearised, and the hover point as a line up to its share of the weight.
+    const std::vector<XyChart::Line>& lines = card->chart()->lines();
+    QCOMPARE(lines.size(), size_t(3));
+    QCOMPARE(lines.back().points.front(), QPointF(100 * *expected.hoverActuator, 0));
+    QCOMPARE(lines.back().points.back(), QPointF(100 * *expected.hoverActuator, 300));
+
+    // The parameter file, read back: the card's values, no byte-order mark.
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("quad.param");
+    card->saveParamButton()->click();
+    QVERIFY(rig.dialogs.suggestions.constLast().endsWith(".param"));
+    QFile file(*rig.dialogs.answer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes, ardupilotParamText(expected).toUtf8());
+    QVERIFY(bytes.startsWith("MOT_THST_EXPO,"));
+    QVERIFY(bytes.contains("\nMOT_THST_HOVER," + formatFixed(*expected.hoverActuator, 4).toUtf8()));
+    QCOMPARE(rig.notices().constLast(),
+             reportSavedTo(S::english(), QDir::toNativeSeparators(*rig.dialogs.answer)));
+
+    card->copyPx4Button()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), px4CommandText(expected));
+    QCOMPARE(rig.notices().constLast(), tuneText(S::english(), TuneText::copied));
+
+    // A field that does not read says so and changes nothing.
+    QTest::keyClicks(card->inputs()->edit(Field::motors), QStringLiteral("x"));
+    QVERIFY(card->inputs()->problem()->isVisibleTo(card));
+    QCOMPARE(card->tune().settings, settings);
+
+    // Remembered for the run's profile: the run's page opened again tunes for the same quad.
+    ReportScreen* again = rig.open(swept->startMicros());
+    QCOMPARE(again->flightControllerCard()->inputs()->edit(Field::allUpWeight)->text(),
+             QStringLiteral("1200"));
+    QCOMPARE(again->flightControllerCard()->tune().hoverActuator, expected.hoverActuator);
+}
+
+void TestReportScreen::flightControllerCardSaysWhatTheRunMisses()
+{
+    // One sample a throttle settles nowhere; a KV run holds no thrust curve at all.
+    AnalysisRun kv(AnalyzeMode::kv, startAt(5), QStringLiteral("Bench-1"), QString(), {},
+                   profileNamed("2207"));
+    kv.setCompleted(true);
+    ReportRig rig({sweep(0), kv});
+    FlightControllerCard* card = rig.open(startAt(0))->flightControllerCard();
+    QVERIFY(card);
+    QVERIFY(!card->tune().isValid());
+    QVERIFY(card->shownLines().constFirst().startsWith(QStringLiteral("No settled step")));
+    QVERIFY(!card->saveParamButton()->isEnabled());
+    QVERIFY(!card->copyPx4Button()->isEnabled());
+    QVERIFY(card->chart()->isHidden());
+    QVERIFY(!rig.open(startAt(5))->flightControllerCard());
 }
 
 QTEST_MAIN(TestReportScreen)

@@ -1,8 +1,10 @@
 #include "report_commands.h"
 
 #include "compare_view.h"
+#include "domain/flight_controller_files.h"
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/tune_texts.h"
 #include "list_view.h"
 #include "platform/qt_clock.h"
 #include "report_command_exception.h"
@@ -14,6 +16,7 @@
 #include "state/app_build.h"
 #include "steps_view.h"
 #include "terminal_text.h"
+#include "tune_view.h"
 #include "ui/export/steps_csv.h"
 #include "ui/export/utf8_bytes.h"
 
@@ -113,6 +116,43 @@ int stepsReport(const QString& reportsFolder, const QString& report, const QStri
         }
         (output.json ? output.err : output.out) << wroteFileText(output.s, csvPath) << '\n';
         return ReportExit::done;
+    });
+}
+
+int tuneReport(const QString& reportsFolder, const QString& report,
+               const FlightControllerSettings& settings, const TuneFiles& files,
+               const ReportOutput& output)
+{
+    return guarded(output, [&] {
+        const QtClock clock;
+        const StoredReport stored = ReportLookup(reportsFolder, clock, output.s).find(report);
+        const FlightControllerTune tune =
+            FlightControllerTune::of(SteadySteps::of(stored.run.samples()).steps(), settings);
+        if (!tune.isValid()) {
+            output.err << tuneMissingText(output.s, tune) << '\n';
+            return ReportExit::outOfRange;
+        }
+        writeTune(output, tune);
+        const std::pair<QString, QString> wanted[] = {
+            {files.ardupilotPath, ardupilotParamText(tune)},
+            {files.px4Path, px4CommandText(tune)},
+        };
+        int exit = ReportExit::done;
+        for (const auto& [path, text] : wanted) {
+            if (path.isEmpty())
+                continue;
+            if (text.isEmpty()) {
+                output.err << tuneText(output.s, TuneText::noPx4) << '\n';
+                exit = ReportExit::outOfRange;
+            } else if (const QString reason = savePlainUtf8File(output.s, path, text);
+                       !reason.isEmpty()) {
+                output.err << unwritableFileText(output.s, path, reason) << '\n';
+                exit = ReportExit::fileFailure;
+            } else {
+                (output.json ? output.err : output.out) << wroteFileText(output.s, path) << '\n';
+            }
+        }
+        return exit;
     });
 }
 

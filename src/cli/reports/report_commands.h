@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analysis_run.h"
+#include "domain/flight_controller_settings.h"
 #include "export_targets.h"
 #include "report_output.h"
 
@@ -31,6 +32,19 @@ int compareReports(const QString& reportsFolder, const QString& a, const QString
 // written goes to `err`, so that `out` holds the one object.
 int stepsReport(const QString& reportsFolder, const QString& report, const QString& csvPath,
                 const ReportOutput& output);
+
+// Where `tune` writes the flight controller's files; an empty path is no file.
+struct TuneFiles {
+    QString ardupilotPath;
+    QString px4Path;
+};
+
+// What one run's settled steps tell a flight controller (see tune_view.h), and the files
+// asked for, each whole or not at all. A run whose steps do not cover the spin range says
+// which end lacks and gives 1, writing nothing.
+int tuneReport(const QString& reportsFolder, const QString& report,
+               const FlightControllerSettings& settings, const TuneFiles& files,
+               const ReportOutput& output);
 
 // The figures of one run: text lines, or one JSON object whose figures carry key, value,
 // unit and text. `run` prints this at its end.

@@ -56,7 +56,7 @@ QString fileTypeOf(ReportFormat format, const S& s)
 // The file's bytes go to `path` whole or not at all. An empty result means written; otherwise
 // it is why not. Runs on a worker thread: it touches nothing but its arguments.
 QString write(const AnalysisRun& run, ReportFormat format, const QString& path, const S& s,
-              const QString& appVersion)
+              const QString& appVersion, const FlightControllerSettings& flightController)
 {
     switch (format) {
     case ReportFormat::csv:
@@ -66,7 +66,8 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
     case ReportFormat::pdf:
         try {
             const RunAnalysis analysis = RunAnalysis::of(run);
-            ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
+            ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path,
+                             flightController);
             return {};
         } catch (const ReportPdfException& error) {
             return error.message();
@@ -75,11 +76,14 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
     Q_UNREACHABLE();
 }
 
-QCoro::Task<QString> writeAway(StoredRun run, ReportFormat format, QString path, const S& s)
+QCoro::Task<QString> writeAway(StoredRun run, ReportFormat format, QString path, const S& s,
+                               FlightControllerSettings flightController)
 {
-    QFuture<QString> writing = QtConcurrent::run(
-        [run = std::move(run), format, path = std::move(path), &s,
-         version = AppBuild::versionLabel()] { return write(*run, format, path, s, version); });
+    QFuture<QString> writing =
+        QtConcurrent::run([run = std::move(run), format, path = std::move(path), &s,
+                           version = AppBuild::versionLabel(), flightController] {
+            return write(*run, format, path, s, version, flightController);
+        });
     const QString error = co_await writing;
     co_return error;
 }
@@ -102,7 +106,7 @@ QCoro::Task<ExportOutcome> ReportExport::save(QWidget* parent, StoredRun run, QS
             co_return ExportOutcome::failure(noStorageText(s));
         path = QDir(*reportsFolder).filePath(path);
     }
-    const QString error = co_await writeAway(std::move(run), format, path, s);
+    const QString error = co_await writeAway(std::move(run), format, path, s, m_flightController);
     if (!error.isEmpty())
         co_return ExportOutcome::failure(error);
     co_return ExportOutcome::savedTo(path);
@@ -114,7 +118,8 @@ QCoro::Task<ExportOutcome> ReportExport::share(StoredRun run, QString baseName, 
     if (!QDir().mkpath(folder))
         co_return ExportOutcome::failure(folderNotCreatedText(s, folder));
     const QString path = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
-    const QString error = co_await writeAway(std::move(run), ReportFormat::pdf, path, s);
+    const QString error =
+        co_await writeAway(std::move(run), ReportFormat::pdf, path, s, m_flightController);
     if (!error.isEmpty())
         co_return ExportOutcome::failure(error);
     if (!m_share.hand(path))

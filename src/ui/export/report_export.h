@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/flight_controller_settings.h"
 #include "l10n/s.h"
 #include "state/report_list.h"
 
@@ -56,9 +57,17 @@ public:
                                     const S& s);
     QCoro::Task<ExportOutcome> share(StoredRun run, QString baseName, const S& s);
 
+    // The aircraft and controller the PDF's "For the flight controller" is for, from the next
+    // export on.
+    void setFlightController(const FlightControllerSettings& settings)
+    {
+        m_flightController = settings;
+    }
+
 private:
     FileDialogs& m_dialogs;
     DesktopShare& m_share;
+    FlightControllerSettings m_flightController;
 };
 
 } // namespace corvane

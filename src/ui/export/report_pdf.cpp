@@ -5,6 +5,7 @@
 #include "domain/series_stats.h"
 #include "domain/steady_steps.h"
 #include "domain/step_fit_check.h"
+#include "flight_controller_blocks.h"
 #include "l10n/chart_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
@@ -148,7 +149,8 @@ private:
 };
 
 Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
-                    const AnalysisRun& run, const S& s)
+                    const AnalysisRun& run, const S& s,
+                    const FlightControllerSettings& flightController)
 {
     ReportBuilder report(s);
     const QString program = programTitle(s, run);
@@ -196,6 +198,13 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
                 report.add(std::make_unique<WarningBlock>(motorLoadedText(s)));
             }
         }
+    }
+    if (holdsThrustCurve(run.mode())) {
+        report.space(16);
+        const FlightControllerTune tune =
+            FlightControllerTune::of(SteadySteps::of(run.samples()).steps(), flightController);
+        for (auto& block : flightControllerBlocks(s, tune, sectionStyle, plainStyle))
+            report.add(std::move(block));
     }
     report.space(16);
     report.section(ReportText::settings);
@@ -258,7 +267,8 @@ private:
 } // namespace
 
 void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
-                      const AnalysisRun& run, const S& s, const QString& path)
+                      const AnalysisRun& run, const S& s, const QString& path,
+                      const FlightControllerSettings& flightController)
 {
     const ReportFonts& fonts = ReportFonts::load();
     // Drawn in memory, then written and read back in one go: a disk that takes part of it
@@ -279,7 +289,7 @@ void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart
     PdfCanvas canvas(writer, fonts);
     // The writer's own page: it rounds A4 to whole points (595 × 842).
     const PagePainter pages(canvas, writer.pageLayout().fullRectPoints().size(), label, program);
-    const Blocks blocks = reportBlocks(analysis, charts, run, s);
+    const Blocks blocks = reportBlocks(analysis, charts, run, s, flightController);
     const std::vector<PageContent> flowed =
         flowPages(blocks, canvas, pages.width(), pages.firstPageHeight(), pages.laterPageHeight());
 

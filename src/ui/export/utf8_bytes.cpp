@@ -13,12 +13,26 @@ QByteArray utf8Bytes(const QString& text)
     return bytes;
 }
 
-QString saveUtf8File(const S& s, const QString& path, const QString& text)
+namespace {
+
+QString saveBytes(const S& s, const QString& path, const QByteArray& bytes)
 {
     if (const std::optional<FileWriteFailure> failed =
-            FileWriter::standard().writeWhole(path, utf8Bytes(text)))
+            FileWriter::standard().writeWhole(path, bytes))
         return fileWriteFailureText(s, *failed);
     return {};
+}
+
+} // namespace
+
+QString saveUtf8File(const S& s, const QString& path, const QString& text)
+{
+    return saveBytes(s, path, utf8Bytes(text));
+}
+
+QString savePlainUtf8File(const S& s, const QString& path, const QString& text)
+{
+    return saveBytes(s, path, text.toUtf8());
 }
 
 } // namespace corvane

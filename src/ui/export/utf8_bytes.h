@@ -15,5 +15,8 @@ QByteArray utf8Bytes(const QString& text);
 // (FileWriter). Gives an empty text when written, otherwise why not, in the catalogue's
 // language; a failed write leaves nothing at `path`.
 QString saveUtf8File(const S& s, const QString& path, const QString& text);
+// The same without the byte-order mark, for files another program reads line by line (a
+// flight controller's parameters).
+QString savePlainUtf8File(const S& s, const QString& path, const QString& text);
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
 #include "fact_row.h"
+#include "flight_controller_card.h"
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
@@ -194,11 +195,18 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(
-        new TwoPane({m_chartBox},
-                    {m_device, m_findings, m_settings, m_recorded, m_runCard, m_files}, m_dock,
-                    this),
-        1);
+    QList<QWidget*> cards{m_device, m_findings, m_settings, m_recorded, m_runCard, m_files};
+    if (holdsThrustCurve(m_run->mode())) {
+        m_flightController = new FlightControllerCard(m_context, m_steps, m_run->deviceLabel(),
+                                                      m_context.state.reportFileBase(*m_run));
+        m_export->setFlightController(m_flightController->tune().settings);
+        connect(m_flightController, &FlightControllerCard::settingsChanged, this,
+                [this](const FlightControllerSettings& settings) {
+                    m_export->setFlightController(settings);
+                });
+        cards.insert(cards.begin() + 2, m_flightController);
+    }
+    layout->addWidget(new TwoPane({m_chartBox}, cards, m_dock, this), 1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_deleteAction, &QAction::triggered, this, &ReportScreen::askDelete);
@@ -440,8 +448,11 @@ void ReportScreen::fillFiles()
     }
     // The path fields are made anew with each language and would join the tab order after
     // the dock; they read in their card, and the dock's actions last.
-    setReadingOrder({m_header, m_chartBox, m_device, m_findings, m_settings, m_recorded, m_runCard,
-                     m_files, m_dock});
+    QList<QWidget*> blocks{m_header,   m_chartBox, m_device, m_findings, m_settings,
+                           m_recorded, m_runCard,  m_files,  m_dock};
+    if (m_flightController)
+        blocks.insert(blocks.indexOf(m_settings), m_flightController);
+    setReadingOrder(blocks);
 }
 
 std::vector<ListedReport> ReportScreen::otherRuns() const

@@ -23,6 +23,7 @@ namespace corvane {
 class ActionNote;
 class CompareSheet;
 class ControlCommand;
+class FlightControllerCard;
 class PageHeader;
 class ParameterTable;
 class QuestionDialog;
@@ -70,6 +71,8 @@ public:
     SectionCard* recordedCard() const { return m_recorded; }
     SectionCard* runCard() const { return m_runCard; }
     SectionCard* filesCard() const { return m_files; }
+    // None for a run that holds no thrust curve.
+    FlightControllerCard* flightControllerCard() const { return m_flightController; }
     ParameterTable* parameterTable() const { return m_table; }
     // Shown only when the run has settled steps.
     StepsCard* stepsCard() const { return m_stepsCard; }
@@ -134,6 +137,7 @@ private:
     SectionCard* m_recorded;
     SectionCard* m_runCard;
     SectionCard* m_files;
+    FlightControllerCard* m_flightController = nullptr;
     ReportDock* m_dock;
     QFileSystemWatcher* m_watcher;
     QPointer<QuestionDialog> m_question;
