@@ -68,17 +68,41 @@ std::vector<std::optional<double>> valuesOf(MetricSeries series, const AnalysisR
     return values;
 }
 
+namespace {
+
+// The decimals a reading of the series gets by its size: none from 1000 on; one from 100 on
+// (none for a series without decimals); the series' own below 100.
+int decimalsBySize(MetricSeries series, double value)
+{
+    const int decimals = attributesOf(series).decimals;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1000)
+        return 0;
+    if (magnitude >= 100)
+        return decimals > 0 ? 1 : 0;
+    return decimals;
+}
+
+} // namespace
+
 QString format(MetricSeries series, std::optional<double> value)
 {
     if (!value)
         return QStringLiteral("—");
-    const int decimals = attributesOf(series).decimals;
-    const double magnitude = std::fabs(*value);
-    if (magnitude >= 1000)
-        return formatFixed(*value, 0);
-    if (magnitude >= 100)
-        return formatFixed(*value, decimals > 0 ? 1 : 0);
-    return formatFixed(*value, decimals);
+    return formatFixed(*value, decimalsBySize(series, *value));
+}
+
+QString format(MetricSeries series, std::optional<double> value, const DisplayUnits& units)
+{
+    const Unit stored = attributesOf(series).unit;
+    if (!value || !units.converts(stored))
+        return format(series, value);
+    const double shown = units.valueOf(stored, *value);
+    // A thrust keeps the resolution its grams would show; a temperature is sized as shown.
+    const int decimals = stored == Unit::gram
+                             ? units.decimalsOf(stored, decimalsBySize(series, *value))
+                             : decimalsBySize(series, shown);
+    return formatFixed(shown, decimals);
 }
 
 std::vector<MetricSeries> focusOf(AnalyzeMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analyze_mode.h"
+#include "display_units.h"
 #include "unit.h"
 
 #include <array>
@@ -47,6 +48,9 @@ std::vector<std::optional<double>> valuesOf(MetricSeries series, const AnalysisR
 // Fixed decimals by size, no unit: "—" for none; no decimals from 1000 on; one from 100 on
 // (none for a series without decimals); the series' own below 100.
 QString format(MetricSeries series, std::optional<double> value);
+// The same reading in the chosen units: a thrust at the resolution its grams would show
+// ("1625" g reads "1.625" kgf), a temperature sized as it is shown.
+QString format(MetricSeries series, std::optional<double> value, const DisplayUnits& units);
 
 // Whether the quantity can read below zero at all: a temperature can, a speed or a thrust
 // cannot (a load cell's noise around zero aside).

@@ -14,6 +14,8 @@ private slots:
     void attributes();
     void format_data();
     void format();
+    void formatInUnits_data();
+    void formatInUnits();
     void valuesOfEverySeries();
     void valuesOfShortColumns();
     void focus();
@@ -59,6 +61,43 @@ void TestMetricSeries::format()
     QFETCH(std::optional<double>, value);
     QFETCH(QString, text);
     QCOMPARE(corvane::format(MetricSeries(series), value), text);
+}
+
+void TestMetricSeries::formatInUnits_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<std::optional<double>>("value");
+    QTest::addColumn<QString>("text");
+    const int thrust = int(MetricSeries::thrust), escTemp = int(MetricSeries::escTemp),
+              current = int(MetricSeries::current);
+    const DisplayUnits kgf{.thrust = ThrustUnit::kilogramForce},
+        newton{.thrust = ThrustUnit::newton}, ounce{.thrust = ThrustUnit::ounceForce},
+        fahrenheit{.temperature = TemperatureUnit::fahrenheit};
+    QTest::newRow("none") << thrust << kgf << std::optional<double>() << "—";
+    QTest::newRow("defaults read as grams")
+        << thrust << DisplayUnits{} << std::optional(1624.8) << "1625";
+    QTest::newRow("kgf at the resolution of whole grams")
+        << thrust << kgf << std::optional(1624.8) << "1.625";
+    QTest::newRow("kgf at the resolution of tenths of a gram")
+        << thrust << kgf << std::optional(50.04) << "0.0500";
+    QTest::newRow("newtons") << thrust << newton << std::optional(1624.8) << "15.93";
+    QTest::newRow("ounces") << thrust << ounce << std::optional(1624.8) << "57.3";
+    QTest::newRow("Fahrenheit sized as shown: 38 °C is 100.4 °F")
+        << escTemp << fahrenheit << std::optional(38.0) << "100.4";
+    QTest::newRow("Fahrenheit below 100") << escTemp << fahrenheit << std::optional(20.0) << "68.0";
+    QTest::newRow("a current is never converted")
+        << current << DisplayUnits{ThrustUnit::poundForce, TemperatureUnit::fahrenheit}
+        << std::optional(12.5) << "12.50";
+}
+
+void TestMetricSeries::formatInUnits()
+{
+    QFETCH(int, series);
+    QFETCH(DisplayUnits, units);
+    QFETCH(std::optional<double>, value);
+    QFETCH(QString, text);
+    QCOMPARE(corvane::format(MetricSeries(series), value, units), text);
 }
 
 void TestMetricSeries::valuesOfEverySeries()
