@@ -119,6 +119,12 @@ double DisplayUnits::valueOf(Unit stored, double value) const
     }
 }
 
+double DisplayUnits::differenceOf(Unit stored, double difference) const
+{
+    return stored == Unit::celsius ? temperatureDifferenceOf(difference)
+                                   : valueOf(stored, difference);
+}
+
 int DisplayUnits::decimalsOf(Unit stored, int decimals) const
 {
     if (!isThrust(stored))

@@ -51,6 +51,9 @@ struct DisplayUnits {
 
     // The value, stored in `stored`, as it is shown.
     double valueOf(Unit stored, double value) const;
+    // A difference of two values stored in `stored` (a spread, a change), as it is shown:
+    // a temperature's converts without the offset.
+    double differenceOf(Unit stored, double difference) const;
     // Decimals that show a value stored in `stored` with `decimals` decimals at about the
     // same resolution: a kilogram-force needs three more than a gram, a newton two.
     int decimalsOf(Unit stored, int decimals) const;

@@ -105,6 +105,16 @@ QString format(MetricSeries series, std::optional<double> value, const DisplayUn
     return formatFixed(shown, decimals);
 }
 
+QString formatDifference(MetricSeries series, std::optional<double> value,
+                         const DisplayUnits& units)
+{
+    const Unit stored = attributesOf(series).unit;
+    if (!value || !units.converts(stored))
+        return format(series, value);
+    return formatFixed(units.differenceOf(stored, *value),
+                       units.decimalsOf(stored, decimalsBySize(series, *value)));
+}
+
 std::vector<MetricSeries> focusOf(AnalyzeMode mode)
 {
     using M = MetricSeries;

@@ -51,6 +51,10 @@ QString format(MetricSeries series, std::optional<double> value);
 // The same reading in the chosen units: a thrust at the resolution its grams would show
 // ("1625" g reads "1.625" kgf), a temperature sized as it is shown.
 QString format(MetricSeries series, std::optional<double> value, const DisplayUnits& units);
+// A difference of two readings (a spread, a change) in the chosen units, at the resolution
+// of the stored value: a temperature's converts without the offset.
+QString formatDifference(MetricSeries series, std::optional<double> value,
+                         const DisplayUnits& units);
 
 // Whether the quantity can read below zero at all: a temperature can, a speed or a thrust
 // cannot (a load cell's noise around zero aside).

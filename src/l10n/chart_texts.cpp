@@ -1,5 +1,6 @@
 #include "chart_texts.h"
 
+#include "quantity_texts.h"
 #include "run_texts.h"
 #include "unit_texts.h"
 
@@ -45,9 +46,19 @@ QString seriesUnit(const S& s, MetricSeries series)
     return unitText(s, attributesOf(series).unit);
 }
 
+QString seriesUnit(const S& s, const DisplayUnits& units, MetricSeries series)
+{
+    return shownUnitText(s, units, attributesOf(series).unit);
+}
+
 QString seriesAxisTitle(const S& s, MetricSeries series)
 {
-    return seriesLabel(s, series) + QStringLiteral(" (") + seriesUnit(s, series) +
+    return seriesAxisTitle(s, DisplayUnits{}, series);
+}
+
+QString seriesAxisTitle(const S& s, const DisplayUnits& units, MetricSeries series)
+{
+    return seriesLabel(s, series) + QStringLiteral(" (") + seriesUnit(s, units, series) +
            QStringLiteral(")");
 }
 

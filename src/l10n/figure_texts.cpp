@@ -2,6 +2,7 @@
 
 #include "domain/format_fixed.h"
 #include "domain/format_signed.h"
+#include "quantity_texts.h"
 #include "unit_texts.h"
 
 #include <array>
@@ -12,11 +13,13 @@ namespace corvane {
 namespace {
 
 // A catalogue text whose %1, %2, %3 stand for the arguments, each printed with its own
-// count of decimals.
+// count of decimals; an argument's unit, written after it in the text, follows the chosen
+// units.
 struct Template {
     const char* key;
     S::Entry entry;
     std::array<int, 3> decimals = {0, 0, 0};
+    std::array<Unit, 3> units = {Unit::none, Unit::none, Unit::none};
 };
 
 // Labels of computed figures and of the profile's worked-out facts.
@@ -73,13 +76,20 @@ constexpr std::array<Template, 28> notes{{
      QT_TRANSLATE_NOOP3("S", "Needs thrust and power together", "figure note")},
     {"at_throttle", QT_TRANSLATE_NOOP3("S", "At %1 % throttle", "figure note; %1 is a throttle")},
     {"throttle_and_thrust",
-     QT_TRANSLATE_NOOP3("S", "%1 % throttle, %2 g", "figure note; a throttle and a thrust")},
+     QT_TRANSLATE_NOOP3("S", "%1 % throttle, %2 g", "figure note; a throttle and a thrust"),
+     {0, 0},
+     {Unit::none, Unit::gram}},
     {"drawing_watts", QT_TRANSLATE_NOOP3("S", "Drawing %1 W", "figure note; %1 is a power")},
     {"needs_thrust_through_step",
      QT_TRANSLATE_NOOP3("S", "Needs thrust through the step", "figure note")},
     {"to_settled_thrust",
-     QT_TRANSLATE_NOOP3("S", "To 90 % of %1 g", "figure note; %1 is the settled thrust")},
-    {"peak_thrust", QT_TRANSLATE_NOOP3("S", "Peak %1 g", "figure note; %1 is a thrust"), {1}},
+     QT_TRANSLATE_NOOP3("S", "To 90 % of %1 g", "figure note; %1 is the settled thrust"),
+     {0},
+     {Unit::gram}},
+    {"peak_thrust",
+     QT_TRANSLATE_NOOP3("S", "Peak %1 g", "figure note; %1 is a thrust"),
+     {1},
+     {Unit::gram}},
     {"needs_thrust_across_run",
      QT_TRANSLATE_NOOP3("S", "Needs thrust across the run", "figure note")},
     {"end_against_start", QT_TRANSLATE_NOOP3("S", "End of run against its start", "figure note")},
@@ -90,7 +100,8 @@ constexpr std::array<Template, 28> notes{{
     {"needs_load_cell", QT_TRANSLATE_NOOP3("S", "Needs a load cell reading", "figure note")},
     {"started_at_temp",
      QT_TRANSLATE_NOOP3("S", "Started at %1 °C", "figure note; %1 is a temperature"),
-     {1}},
+     {1},
+     {Unit::celsius}},
     {"fit_quality",
      QT_TRANSLATE_NOOP3("S", "R² %1 over %2 samples", "figure note; fit quality, sample count"),
      {3, 0}},
@@ -124,16 +135,33 @@ const Template* templateOf(const std::array<Template, N>& templates, const QStri
     return nullptr;
 }
 
-QString filled(const S& s, const Template& entry, const std::vector<double>& args)
+QString filled(const S& s, const Template& entry, const std::vector<double>& args,
+              const DisplayUnits& units = {})
 {
     QString text = s.text(entry.entry);
     for (size_t i = 0; i < entry.decimals.size(); ++i) {
+        const QString mark = QLatin1Char('%') + QString::number(i + 1);
+        const Unit unit = entry.units[i];
+        if (units.converts(unit))
+            text.replace(mark + QLatin1Char(' ') + unitText(s, unit),
+                         mark + QLatin1Char(' ') + shownUnitText(s, units, unit));
         // A number the figure did not supply, or could not compute, shows as not computed.
         const bool known = i < args.size() && std::isfinite(args[i]);
-        text.replace(QLatin1Char('%') + QString::number(i + 1),
-                     known ? formatFixed(args[i], entry.decimals[i]) : QStringLiteral("—"));
+        text.replace(mark, known ? shownNumber(units, unit, args[i], entry.decimals[i])
+                                 : QStringLiteral("—"));
     }
     return text;
+}
+
+// The decimals a figure's number was written with; none when it is not a single number.
+std::optional<int> decimalsIn(const QString& number)
+{
+    bool isNumber = false;
+    number.toDouble(&isNumber);
+    if (!isNumber)
+        return std::nullopt;
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(number.size() - point - 1);
 }
 
 } // namespace
@@ -166,14 +194,37 @@ QString figureValueText(const S& s, const QString& key, Unit unit, const QString
     return value;
 }
 
+QString figureValueText(const S& s, const DisplayUnits& units, const QString& key, Unit unit,
+                        const QString& display, const QString& number,
+                        std::optional<double> value)
+{
+    const std::optional<int> decimals = decimalsIn(number);
+    if (!units.converts(unit) || !value || !decimals || number == display)
+        return figureValueText(s, key, unit, display, number);
+    return shownValueText(s, units, unit, *value, *decimals);
+}
+
 QString figureDisplay(const S& s, const RunFigure& figure)
 {
     return figureValueText(s, figure.key, figure.unit, figure.display, figure.number);
 }
 
+QString figureDisplay(const S& s, const DisplayUnits& units, const RunFigure& figure)
+{
+    return figureValueText(s, units, figure.key, figure.unit, figure.display, figure.number,
+                           figure.value);
+}
+
 QString traceReadingText(const S& s, const FigureTrace& trace, const FigureReading& reading)
 {
     return figureValueText(s, trace.key, trace.unit, reading.display, reading.number);
+}
+
+QString traceReadingText(const S& s, const DisplayUnits& units, const FigureTrace& trace,
+                         const FigureReading& reading)
+{
+    return figureValueText(s, units, trace.key, trace.unit, reading.display, reading.number,
+                           reading.value);
 }
 
 QString deltaDisplayA(const S& s, const FigureDelta& delta)
@@ -186,19 +237,48 @@ QString deltaDisplayB(const S& s, const FigureDelta& delta)
     return figureValueText(s, delta.key, delta.unit, delta.displayB, delta.numberB);
 }
 
+QString deltaDisplayA(const S& s, const DisplayUnits& units, const FigureDelta& delta)
+{
+    return figureValueText(s, units, delta.key, delta.unit, delta.displayA, delta.numberA,
+                           delta.valueA);
+}
+
+QString deltaDisplayB(const S& s, const DisplayUnits& units, const FigureDelta& delta)
+{
+    return figureValueText(s, units, delta.key, delta.unit, delta.displayB, delta.numberB,
+                           delta.valueB);
+}
+
 std::optional<QString> deltaChangeText(const S& s, const FigureDelta& delta)
+{
+    return deltaChangeText(s, DisplayUnits{}, delta);
+}
+
+std::optional<QString> deltaChangeText(const S& s, const DisplayUnits& units,
+                                       const FigureDelta& delta)
 {
     const std::optional<double> change = delta.change();
     if (!change)
         return std::nullopt;
-    const QString number = formatSigned(*change);
-    return delta.unit == Unit::none ? number : number + QLatin1Char(' ') + unitText(s, delta.unit);
+    // The change is a difference: a temperature's converts without the offset.
+    const QString number = units.converts(delta.unit)
+                               ? formatSigned(units.differenceOf(delta.unit, *change),
+                                              units.decimalsOf(delta.unit, 1))
+                               : formatSigned(*change);
+    return delta.unit == Unit::none ? number
+                                    : number + QLatin1Char(' ') +
+                                          shownUnitText(s, units, delta.unit);
 }
 
 std::optional<QString> figureNote(const S& s, const RunFigure& figure)
 {
+    return figureNote(s, DisplayUnits{}, figure);
+}
+
+std::optional<QString> figureNote(const S& s, const DisplayUnits& units, const RunFigure& figure)
+{
     const Template* entry = figure.noteKey ? templateOf(notes, *figure.noteKey) : nullptr;
-    return entry ? filled(s, *entry, figure.noteArgs) : figure.note;
+    return entry ? filled(s, *entry, figure.noteArgs, units) : figure.note;
 }
 
 } // namespace corvane

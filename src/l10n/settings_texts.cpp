@@ -139,6 +139,33 @@ QString settingsUseEveryPart(const S& s)
     return s.text(QT_TRANSLATE_NOOP3("S", "Use every part", "resets the report file naming"));
 }
 
+QString settingsUnitsTitle(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Units", "settings card title"));
+}
+
+QString settingsUnitsSubtitle(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP("S", "What thrust and temperatures read in"));
+}
+
+QString settingsUnitsText(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP(
+        "S", "Every screen, the PDF and the steps CSV follow the choice. Report files and the "
+             "samples CSV keep grams and °C, so they read the same everywhere."));
+}
+
+QString settingsThrustUnit(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Thrust", "settings: the thrust unit's row"));
+}
+
+QString settingsTemperatureUnit(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Temperature", "settings: the temperature unit's row"));
+}
+
 QString settingsAboutTitle(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "About", "settings card title"));

@@ -37,6 +37,12 @@ QString settingsExample(const S& s);
 QString settingsExampleTestName(const S& s);
 QString settingsUseEveryPart(const S& s);
 
+QString settingsUnitsTitle(const S& s);
+QString settingsUnitsSubtitle(const S& s);
+QString settingsUnitsText(const S& s);
+QString settingsThrustUnit(const S& s);
+QString settingsTemperatureUnit(const S& s);
+
 QString settingsAboutTitle(const S& s);
 QString settingsAboutSubtitle(const S& s);
 QString settingsDeveloper(const S& s);

@@ -3,6 +3,7 @@
 #include "chart_texts.h"
 #include "domain/format_fixed.h"
 #include "domain/format_signed.h"
+#include "quantity_texts.h"
 #include "run_texts.h"
 #include "unit_texts.h"
 
@@ -59,16 +60,26 @@ QString stepCountHeader()
 
 QString stepMeanColumn(const S& s, MetricSeries series)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 mean (%2)", "steps CSV column: reading, unit"))
-        .arg(seriesLabel(s, series), seriesUnit(s, series));
+    return stepMeanColumn(s, DisplayUnits{}, series);
 }
 
 QString stepStdColumn(const S& s, MetricSeries series)
 {
+    return stepStdColumn(s, DisplayUnits{}, series);
+}
+
+QString stepMeanColumn(const S& s, const DisplayUnits& units, MetricSeries series)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "%1 mean (%2)", "steps CSV column: reading, unit"))
+        .arg(seriesLabel(s, series), seriesUnit(s, units, series));
+}
+
+QString stepStdColumn(const S& s, const DisplayUnits& units, MetricSeries series)
+{
     return s
         .text(QT_TRANSLATE_NOOP3("S", "%1 std (%2)",
                                  "steps CSV column: the reading's sample standard deviation"))
-        .arg(seriesLabel(s, series), seriesUnit(s, series));
+        .arg(seriesLabel(s, series), seriesUnit(s, units, series));
 }
 
 QString stepCountColumn(const S& s, MetricSeries series)
@@ -80,12 +91,18 @@ QString stepCountColumn(const S& s, MetricSeries series)
 
 QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount)
 {
+    return stepReadingText(reading, stats, settledCount, DisplayUnits{});
+}
+
+QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount,
+                        const DisplayUnits& units)
+{
     if (!stats.mean)
         return QStringLiteral("—");
     const MetricSeries series = seriesOf(reading);
-    QString text = format(series, stats.mean);
+    QString text = format(series, stats.mean, units);
     if (stats.std)
-        text += QStringLiteral(" ± ") + format(series, stats.std);
+        text += QStringLiteral(" ± ") + formatDifference(series, stats.std, units);
     if (stats.n < settledCount)
         text += QStringLiteral(" (%1 %2)").arg(stepCountHeader()).arg(stats.n);
     return text;
@@ -93,7 +110,29 @@ QString stepReadingText(StepReading reading, const ReadingStats& stats, int sett
 
 QString stepEfficiencyText(const std::optional<double>& efficiency)
 {
-    return efficiency ? formatFixed(*efficiency, 2) : QStringLiteral("—");
+    return stepEfficiencyText(efficiency, DisplayUnits{});
+}
+
+QString stepEfficiencyText(const std::optional<double>& efficiency, const DisplayUnits& units)
+{
+    return efficiency ? shownNumber(units, Unit::gramPerWatt, *efficiency, 2)
+                      : QStringLiteral("—");
+}
+
+QString efficiencyUnitText(const S& s, const DisplayUnits& units)
+{
+    return units.converts(Unit::gramPerWatt) ? shownUnitText(s, units, Unit::gramPerWatt)
+                                             : stepText(s, StepText::efficiencyUnit);
+}
+
+QString efficiencyTitle(const S& s, const DisplayUnits& units)
+{
+    if (!units.converts(Unit::gramPerWatt))
+        return chartText(s, ChartText::efficiencyAxis);
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Efficiency (%1)",
+                                 "chart axis and column; %1 is a thrust unit per watt"))
+        .arg(efficiencyUnitText(s, units));
 }
 
 QString fitEstimateText(const S& s, const FitEstimate& estimate, int decimals, const QString& unit)

@@ -46,14 +46,25 @@ QString stepCountHeader();
 // "Thrust n" counts the samples that hold the reading.
 QString stepMeanColumn(const S& s, MetricSeries series);
 QString stepStdColumn(const S& s, MetricSeries series);
+// The same in the chosen units: "Thrust mean (N)".
+QString stepMeanColumn(const S& s, const DisplayUnits& units, MetricSeries series);
+QString stepStdColumn(const S& s, const DisplayUnits& units, MetricSeries series);
 QString stepCountColumn(const S& s, MetricSeries series);
 
 // One reading of a step as a table shows it: "12.3 ± 0.4"; "12.3 ± 0.4 (n 15)" when fewer
 // than the step's `settledCount` samples hold it; "12.3 (n 1)" without a spread; "—" when
 // no sample holds it.
 QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount);
+QString stepReadingText(StepReading reading, const ReadingStats& stats, int settledCount,
+                        const DisplayUnits& units);
 // A step's efficiency in g/W, "—" without one.
 QString stepEfficiencyText(const std::optional<double>& efficiency);
+// In the chosen thrust unit per watt.
+QString stepEfficiencyText(const std::optional<double>& efficiency, const DisplayUnits& units);
+// The unit of efficiency, "g/W"; "N/W" with thrust in newtons.
+QString efficiencyUnitText(const S& s, const DisplayUnits& units);
+// "Efficiency (g/W)", the head of an efficiency column or axis in the chosen units.
+QString efficiencyTitle(const S& s, const DisplayUnits& units);
 
 // A figure read from the fit over the steps: "21.7 ± 0.4 mΩ (95 %, 5 steps)", the value and
 // its half-width with `decimals` decimals.

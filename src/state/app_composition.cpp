@@ -12,6 +12,7 @@
 #include "series_selection.h"
 #include "state_logging.h"
 #include "transport/ble_central.h"
+#include "unit_settings.h"
 #include "virtual_bench_choice.h"
 
 #include <exception>
@@ -67,6 +68,7 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
                      });
     m_appState->setVirtualBench(m_virtualBench.get());
     m_seriesSelection = std::make_unique<SeriesSelection>();
+    m_unitSettings = std::make_unique<UnitSettings>(preferences);
 }
 
 AppComposition::~AppComposition()

@@ -20,6 +20,7 @@ class Preferences;
 class ReportFolderWatcher;
 class ReportStore;
 class SeriesSelection;
+class UnitSettings;
 class VirtualBenchChoice;
 
 // The long-lived objects of the application, made in start-up order and handed to each
@@ -57,6 +58,8 @@ public:
     ReportFolderWatcher& reportFolderWatcher() const { return *m_reportFolderWatcher; }
     // The series each kind of run shows on its chart, shared by every screen this session.
     SeriesSelection& seriesSelection() const { return *m_seriesSelection; }
+    // The units the window shows thrust and temperatures in.
+    UnitSettings& unitSettings() const { return *m_unitSettings; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<BenchScan> m_scan;
     std::unique_ptr<VirtualBenchChoice> m_virtualBench;
     std::unique_ptr<SeriesSelection> m_seriesSelection;
+    std::unique_ptr<UnitSettings> m_unitSettings;
 };
 
 } // namespace corvane

@@ -88,6 +88,8 @@ void TestDisplayUnits::storedValues()
     QFETCH(double, shown);
     QFETCH(bool, converts);
     QVERIFY(std::abs(units.valueOf(Unit(stored), value) - shown) < 1e-12);
+    // A difference carries no offset: its zero stays zero.
+    QCOMPARE(units.differenceOf(Unit(stored), 0.0), 0.0);
     QCOMPARE(units.converts(Unit(stored)), converts);
 }
 

@@ -16,6 +16,7 @@ private slots:
     void format();
     void formatInUnits_data();
     void formatInUnits();
+    void differenceInUnits();
     void valuesOfEverySeries();
     void valuesOfShortColumns();
     void focus();
@@ -98,6 +99,17 @@ void TestMetricSeries::formatInUnits()
     QFETCH(std::optional<double>, value);
     QFETCH(QString, text);
     QCOMPARE(corvane::format(MetricSeries(series), value, units), text);
+}
+
+void TestMetricSeries::differenceInUnits()
+{
+    const DisplayUnits fahrenheit{.temperature = TemperatureUnit::fahrenheit};
+    // A spread of 5 °C is 9 °F wide, not 41 °F.
+    QCOMPARE(formatDifference(MetricSeries::escTemp, 5.0, fahrenheit), QStringLiteral("9.0"));
+    QCOMPARE(formatDifference(MetricSeries::thrust, 12.0,
+                              DisplayUnits{.thrust = ThrustUnit::kilogramForce}),
+             QStringLiteral("0.0120"));
+    QCOMPARE(formatDifference(MetricSeries::thrust, 12.0, DisplayUnits{}), QStringLiteral("12.0"));
 }
 
 void TestMetricSeries::valuesOfEverySeries()

@@ -207,6 +207,7 @@ struct ReportRig {
                           pages,
                           app.composition().virtualBench(),
                           app.composition().seriesSelection(),
+                          app.composition().unitSettings(),
                           dialogs,
                           share};
     ReportExport exporter{dialogs, share};

@@ -51,7 +51,8 @@ double noiseSpanOf(MetricSeries series)
 
 ChartQuantity quantityOf(const S& s, MetricSeries series)
 {
-    return {seriesUnit(s, series), attributesOf(series).decimals, !canBeNegative(series)};
+    return {seriesUnit(s, series), attributesOf(series).decimals, !canBeNegative(series),
+            attributesOf(series).unit};
 }
 
 // Samples come a few tens of milliseconds apart: two decimals tell them apart.
@@ -63,7 +64,8 @@ ChartQuantity timeQuantity(const S& s)
 // Thrust bought per watt: neither can be negative where the chart has a point.
 ChartQuantity efficiencyQuantity(const S& s)
 {
-    return {seriesUnit(s, M::thrust) + QLatin1Char('/') + seriesUnit(s, M::power), 2, true};
+    return {seriesUnit(s, M::thrust) + QLatin1Char('/') + seriesUnit(s, M::power), 2, true,
+            Unit::gramPerWatt};
 }
 
 // The pack's voltage scaled by the throttle: as never negative as the voltage.

@@ -40,6 +40,7 @@ struct ChartQuantity {
     QString unit;
     int decimals = 1;
     bool neverNegative = false; // the axis then stays at zero or above while the data does
+    Unit stored = Unit::none;   // the unit of the points, which the chosen units may convert
 };
 
 // One chart of one run, or of two runs side by side, as plain data: the screens and the PDF

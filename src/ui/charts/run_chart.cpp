@@ -72,17 +72,19 @@ double RunChart::timeGridInterval(double duration)
     return steps.back();
 }
 
-void RunChart::setPlot(std::vector<PlottedSeries> series, double duration, const S& s, bool animate)
+void RunChart::setPlot(std::vector<PlottedSeries> series, double duration, const S& s,
+                       const DisplayUnits& units, bool animate)
 {
     const QString previousTitle = m_valueTitle;
     const size_t previousCount = m_series.size();
     m_s = &s;
+    m_displayUnits = units;
     m_series = std::move(series);
     m_labels.clear();
     m_units.clear();
     for (const PlottedSeries& plotted : m_series) {
         m_labels.push_back(seriesLabel(s, plotted.series()));
-        m_units.push_back(seriesUnit(s, plotted.series()));
+        m_units.push_back(seriesUnit(s, units, plotted.series()));
     }
     Frame target;
     target.duration = duration > 0 ? duration : 1;
@@ -156,7 +158,8 @@ void RunChart::showFrame(double progress)
     if (m_series.size() == 1) {
         const MetricSeries metric = m_series.front().series();
         values = ChartAxis::quarters(
-            *m_shown.values, [metric](double value) { return format(metric, value); },
+            *m_shown.values,
+            [metric, units = m_displayUnits](double value) { return format(metric, value, units); },
             m_valueTitle);
     } else {
         values = shareAxis(*m_s);
@@ -197,7 +200,7 @@ QString RunChart::tooltipAt(const QPointF& position) const
         const double across = std::fabs(m_painter.toPixel({nearest->x(), 0}).x() - position.x());
         if (across > touchReach)
             continue;
-        entries << m_labels[i] + QStringLiteral("  ") + format(m_series[i].series(), nearest->y()) +
+        entries << m_labels[i] + QStringLiteral("  ") + format(m_series[i].series(), nearest->y(), m_displayUnits) +
                        QLatin1Char(' ') + m_units[i];
     }
     return entries.join(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart_painter.h"
+#include "domain/display_units.h"
 #include "platform/clock.h"
 #include "plotted_series.h"
 
@@ -33,9 +34,10 @@ public:
 
     // `duration`: the run's last timestamp, where the time axis ends. `animate`: glide from
     // what is shown now, when it shows the same kind of axis; otherwise the plot is drawn as
-    // given at once.
+    // given at once. The points stay in their stored units; the axis and the readings
+    // read in `units`.
     void setPlot(std::vector<PlottedSeries> series, double duration, const S& s,
-                 bool animate = false);
+                 const DisplayUnits& units, bool animate = false);
 
     const std::vector<PlottedSeries>& series() const { return m_series; }
     // Each series' points as they end up drawn: its values with one series, its 0–100 shares
@@ -67,6 +69,7 @@ private:
 
     Clock& m_clock;
     const S* m_s = nullptr;
+    DisplayUnits m_displayUnits;
     std::vector<PlottedSeries> m_series;
     std::vector<QString> m_labels;
     std::vector<QString> m_units;

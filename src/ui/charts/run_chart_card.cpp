@@ -11,6 +11,7 @@
 #include "legend_row.h"
 #include "platform/clock.h"
 #include "run_chart.h"
+#include "state/unit_settings.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_provider.h"
@@ -49,6 +50,7 @@ RunChartCard::RunChartCard(WindowContext& context, QWidget* parent)
     body()->addWidget(m_notice, 1);
     body()->addWidget(m_chart, 1);
     connect(&context.language, &WindowLanguage::changed, this, &RunChartCard::retranslate);
+    connect(&context.units, &UnitSettings::changed, this, &RunChartCard::retranslate);
     replot(nullptr);
     updateChip();
 }
@@ -124,7 +126,8 @@ void RunChartCard::replot(const AnalysisRun* run)
     m_drawnLive = m_live;
     // A live run already eases its axes redraw by redraw, a sample at a time; gliding on
     // top would keep the chart repainting at the display's rate for the whole run.
-    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s(), !m_live);
+    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, m_context.language.s(),
+                     m_context.units.units(), !m_live);
     updateLegend();
     updateTexts();
 }
@@ -151,8 +154,9 @@ void RunChartCard::updateLegend()
         const PlottedSeries& plotted = m_plotted[i];
         const MetricSeriesAttributes& attributes = attributesOf(plotted.series());
         const bool high = attributes.warnAbove && plotted.latest() > *attributes.warnAbove;
-        resized |= m_dots[i]->setValue(format(plotted.series(), plotted.latest()) +
-                                           QLatin1Char(' ') + seriesUnit(s, plotted.series()),
+        const DisplayUnits& units = m_context.units.units();
+        resized |= m_dots[i]->setValue(format(plotted.series(), plotted.latest(), units) +
+                                           QLatin1Char(' ') + seriesUnit(s, units, plotted.series()),
                                        high ? ThemeColors::warning() : ThemeColors::textBright());
     }
     // A value that gained a digit may move the entries after it.
@@ -219,7 +223,7 @@ void RunChartCard::retranslate()
     for (size_t i = 0; i < m_dots.size() && i < m_legendSeries.size(); ++i)
         m_dots[i]->setLabel(seriesLabel(s, m_legendSeries[i]));
     // The chart's axis texts and the legend's units are built from the catalogue.
-    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, s);
+    m_chart->setPlot(m_plotted, m_run ? m_run->duration : 0, s, m_context.units.units());
     updateLegend();
     updateTexts();
     updateChip();

@@ -33,7 +33,7 @@ QString headerCell(const QString& label, const QString& unit)
 
 } // namespace
 
-StepsTable StepsTable::of(const S& s, const SteadySteps& steps)
+StepsTable StepsTable::of(const S& s, const SteadySteps& steps, const DisplayUnits& units)
 {
     const std::vector<StepReading> present = steps.presentReadings();
     const bool anyEfficiency = std::any_of(steps.steps().begin(), steps.steps().end(),
@@ -52,10 +52,10 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps)
     for (const std::optional<StepReading>& column : columns) {
         if (column) {
             const MetricSeries series = seriesOf(*column);
-            table.header << headerCell(seriesLabel(s, series), seriesUnit(s, series));
+            table.header << headerCell(seriesLabel(s, series), seriesUnit(s, units, series));
         } else {
             table.header << headerCell(stepText(s, StepText::efficiency),
-                                       stepText(s, StepText::efficiencyUnit));
+                                       efficiencyUnitText(s, units));
         }
         table.shares.push_back(column ? readingShare : efficiencyShare);
     }
@@ -65,9 +65,9 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps)
     for (const SteadyStep& step : steps.steps()) {
         QStringList row{format(MetricSeries::throttle, step.throttle)};
         for (const std::optional<StepReading>& column : columns) {
-            row << (column ? unbroken(
-                                 stepReadingText(*column, step.reading(*column), step.settledCount))
-                           : stepEfficiencyText(step.efficiency));
+            row << (column ? unbroken(stepReadingText(*column, step.reading(*column),
+                                                      step.settledCount, units))
+                           : stepEfficiencyText(step.efficiency, units));
         }
         row << QString::number(step.settledCount);
         table.rows.push_back(std::move(row));

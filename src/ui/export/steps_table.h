@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/steady_steps.h"
 #include "l10n/s.h"
 
@@ -17,7 +18,8 @@ struct StepsTable {
     std::vector<QStringList> rows;
     std::vector<double> shares; // relative column widths
 
-    static StepsTable of(const S& s, const SteadySteps& steps);
+    // Thrust, temperatures and efficiency read in `units`.
+    static StepsTable of(const S& s, const SteadySteps& steps, const DisplayUnits& units = {});
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "metric_preview_tile.h"
 #include "state/app_state.h"
 #include "state/series_selection.h"
+#include "state/unit_settings.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_provider.h"
@@ -58,6 +59,7 @@ MetricPreviewRail::MetricPreviewRail(WindowContext& context, AnalyzeMode mode, T
     arrange(1);
 
     connect(&context.language, &WindowLanguage::changed, this, &MetricPreviewRail::retranslate);
+    connect(&context.units, &UnitSettings::changed, this, &MetricPreviewRail::retranslate);
     connect(&context.seriesSelection, &SeriesSelection::changed, this, [this](AnalyzeMode changed) {
         if (changed == m_mode)
             followSelection();
@@ -113,7 +115,7 @@ void MetricPreviewRail::retranslate()
         m_reset->setAccessibleName(m_resetTooltip(s));
     }
     for (MetricPreviewTile* tile : m_tiles)
-        tile->setCatalogue(s);
+        tile->setCatalogue(s, m_context.units.units());
     followSelection();
 }
 

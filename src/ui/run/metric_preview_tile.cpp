@@ -39,10 +39,11 @@ MetricPreviewTile::MetricPreviewTile(MetricSeries series, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void MetricPreviewTile::setCatalogue(const S& s)
+void MetricPreviewTile::setCatalogue(const S& s, const DisplayUnits& units)
 {
+    m_units = units;
     m_label = seriesLabel(s, m_series).toUpper();
-    m_unit = seriesUnit(s, m_series);
+    m_unit = seriesUnit(s, units, m_series);
     setAccessibleName(seriesLabel(s, m_series));
     update();
 }
@@ -65,7 +66,7 @@ std::optional<double> MetricPreviewTile::latest() const
 
 QString MetricPreviewTile::readout() const
 {
-    return m_label + QStringLiteral("  ") + format(m_series, latest()) + QStringLiteral(" ") +
+    return m_label + QStringLiteral("  ") + format(m_series, latest(), m_units) + QStringLiteral(" ") +
            m_unit;
 }
 
@@ -136,7 +137,7 @@ void MetricPreviewTile::paintEvent(QPaintEvent*)
     painter.setFont(big);
     painter.setPen(valueColour);
     const double numberWidth =
-        drawLeft(paintedText(format(m_series, value), big), valuesLeft, valuesMiddle);
+        drawLeft(paintedText(format(m_series, value, m_units), big), valuesLeft, valuesMiddle);
     painter.setFont(small);
     painter.setPen(ThemeColors::textMuted());
     painter.setClipRect(QRectF(valuesLeft, 0, std::max(0.0, right - valuesLeft), height()));

@@ -25,7 +25,8 @@ public:
     MetricPreviewTile(MetricSeries series, QWidget* parent = nullptr);
 
     void setValues(std::vector<std::optional<double>> values);
-    void setCatalogue(const S& s);
+    // The texts, and the units the reading is shown in.
+    void setCatalogue(const S& s, const DisplayUnits& units);
 
     MetricSeries series() const { return m_series; }
     // The newest value present, if any.
@@ -52,6 +53,7 @@ private:
     MetricSeries m_series;
     QString m_label;
     QString m_unit;
+    DisplayUnits m_units;
     // What the tile's ground was painted for; another of any of these paints it again.
     struct GroundKey {
         QSize size;

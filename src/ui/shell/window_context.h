@@ -14,6 +14,7 @@ class PageStack;
 class Preferences;
 class SeriesSelection;
 class TabNavigator;
+class UnitSettings;
 class VirtualBenchChoice;
 class WindowLanguage;
 
@@ -33,6 +34,8 @@ struct WindowContext {
     VirtualBenchChoice& virtualBench;
     // The series each kind of run shows on its chart; one for the whole application.
     SeriesSelection& seriesSelection;
+    // The units thrust and temperatures are shown in; one for the whole application.
+    UnitSettings& units;
     // Where the operator names a file to write or read, and where a written file is handed
     // on: the desktop's own unless the window was given others.
     FileDialogs& fileDialogs = FileDialogs::system();

@@ -78,6 +78,12 @@ void ParameterTable::setCatalogue(const S& s)
     updateTexts(s);
 }
 
+void ParameterTable::setUnits(const S& s, const DisplayUnits& units)
+{
+    m_units = units;
+    updateTexts(s);
+}
+
 void ParameterTable::updateTexts(const S& s)
 {
     for (const MetricSeries series : allMetricSeries) {
@@ -89,11 +95,12 @@ void ParameterTable::updateTexts(const S& s)
             continue;
         }
         const SeriesStats& stats = *row.stats;
-        const QString unit = seriesUnit(s, series);
-        const QString peak = format(series, stats.max);
+        const QString unit = seriesUnit(s, m_units, series);
+        const QString peak = format(series, stats.max, m_units);
         row.peak->setText(unit.isEmpty() ? peak : peak + QLatin1Char(' ') + unit);
-        QString line = reportSeriesStats(s, peak, format(series, stats.min),
-                                         format(series, stats.mean), format(series, stats.last));
+        QString line = reportSeriesStats(s, peak, format(series, stats.min, m_units),
+                                         format(series, stats.mean, m_units),
+                                         format(series, stats.last, m_units));
         if (stats.missing > 0)
             line += QStringLiteral(" · ") + reportMissingReadings(s, stats.missing);
         row.line->setText(line);

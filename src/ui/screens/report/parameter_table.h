@@ -28,6 +28,8 @@ public:
 
     void setRun(const S& s, const AnalysisRun& run);
     void setCatalogue(const S& s);
+    // Shows thrust and temperatures in `units` from now on.
+    void setUnits(const S& s, const DisplayUnits& units);
 
     QLabel* peakLabel(MetricSeries series) const { return m_rows[index(series)].peak; }
     QLabel* statsLabel(MetricSeries series) const { return m_rows[index(series)].line; }
@@ -43,6 +45,8 @@ private:
 
     static size_t index(MetricSeries series) { return size_t(series); }
     void updateTexts(const S& s);
+
+    DisplayUnits m_units;
 
     std::array<Row, allMetricSeries.size()> m_rows;
 };

@@ -19,6 +19,8 @@
 #include "state/app_state.h"
 #include "step_fit_panel.h"
 #include "steps_card.h"
+#include "state/unit_settings.h"
+#include "ui/charts/chart_units.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
 #include "ui/commands/control_command.h"
@@ -171,7 +173,9 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     charts->addWidget(m_interrupted);
     charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
-    for (const ReportChart& chart : reportPageChartsFor(s, *m_run, m_analysis, m_steps)) {
+    m_chartsUnits = m_context.units.units();
+    for (const ReportChart& chart : chartsInUnits(
+             s, m_chartsUnits, reportPageChartsFor(s, *m_run, m_analysis, m_steps))) {
         auto* card = new XyCard(m_context, chart);
         charts->addWidget(card);
         m_charts.push_back(card);
@@ -179,13 +183,16 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     m_chartsCatalogue = &s;
     // In the page before it is shown or hidden: a widget without a parent shown is a window.
     charts->addWidget(m_stepsCard);
+    m_stepsCard->setUnits(s, m_chartsUnits);
     m_stepsCard->setSteps(s, m_steps);
     m_stepsCard->setVisible(!m_steps.isEmpty());
 
+    m_figures->setUnits(s, m_chartsUnits);
     m_figures->setAnalysis(s, m_analysis);
     m_findings->body()->addWidget(m_figures);
     m_findings->body()->addWidget(m_fitPanel);
     m_fitPanel->setCheck(s, m_run->mode(), StepFitCheck::of(*m_run, m_analysis, m_steps));
+    m_table->setUnits(s, m_chartsUnits);
     m_table->setRun(s, *m_run);
     m_recorded->body()->addWidget(m_table);
     if (m_run->completed())
@@ -220,6 +227,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     connect(m_dock, &ReportDock::pdfRequested, this, [this] { request(ReportFormat::pdf); });
     connect(m_dock, &ReportDock::compareRequested, this, &ReportScreen::openCompare);
     connect(&m_context.language, &WindowLanguage::changed, this, &ReportScreen::retranslate);
+    connect(&m_context.units, &UnitSettings::changed, this, &ReportScreen::retranslate);
     const AppState& state = m_context.state;
     connect(&state, &AppState::reportsInserted, this, &ReportScreen::updateComparable);
     connect(&state, &AppState::reportsRemoved, this, &ReportScreen::updateComparable);
@@ -318,12 +326,15 @@ void ReportScreen::retranslate()
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
 
     // The charts carry their texts built in; their points are only worked out again when the
-    // language has changed since.
-    if (&s != m_chartsCatalogue) {
-        const std::vector<ReportChart> charts = reportPageChartsFor(s, run, m_analysis, m_steps);
+    // language or the units have changed since.
+    const DisplayUnits& units = m_context.units.units();
+    if (&s != m_chartsCatalogue || units != m_chartsUnits) {
+        const std::vector<ReportChart> charts =
+            chartsInUnits(s, units, reportPageChartsFor(s, run, m_analysis, m_steps));
         for (size_t i = 0; i < charts.size() && i < m_charts.size(); ++i)
             m_charts[i]->setChart(charts[i]);
         m_chartsCatalogue = &s;
+        m_chartsUnits = units;
     }
 
     m_device->setTitle(reportScreenText(s, ReportScreenText::deviceTitle));
@@ -332,9 +343,9 @@ void ReportScreen::retranslate()
 
     m_findings->setTitle(reportText(s, ReportText::findings));
     m_findings->setSubtitle(procedureSummary(s, run.mode()));
-    m_figures->setCatalogue(s);
+    m_figures->setUnits(s, units);
     m_fitPanel->setCatalogue(s);
-    m_stepsCard->setCatalogue(s);
+    m_stepsCard->setUnits(s, units);
 
     m_settings->setTitle(reportScreenText(s, ReportScreenText::settingsTitle));
     m_settings->setSubtitle(reportScreenText(s, ReportScreenText::settingsSubtitle));
@@ -342,7 +353,7 @@ void ReportScreen::retranslate()
 
     m_recorded->setTitle(reportScreenText(s, ReportScreenText::recordedTitle));
     m_recorded->setSubtitle(reportScreenText(s, ReportScreenText::recordedSubtitle));
-    m_table->setCatalogue(s);
+    m_table->setUnits(s, units);
 
     m_runCard->setTitle(reportScreenText(s, ReportScreenText::runTitle));
     if (auto* mark = m_runCard->findChild<CompletedMark*>())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
 #include "state/report_list.h"
@@ -116,6 +117,7 @@ private:
     RunAnalysis m_analysis;
     SteadySteps m_steps;
     const S* m_chartsCatalogue = nullptr;
+    DisplayUnits m_chartsUnits; // the units the charts were built in
     bool m_busy = false;
     bool m_fileIsGone = false;
 

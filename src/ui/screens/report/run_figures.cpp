@@ -94,6 +94,12 @@ void RunFigures::setCatalogue(const S& s)
     rebuild(s);
 }
 
+void RunFigures::setUnits(const S& s, const DisplayUnits& units)
+{
+    m_units = units;
+    rebuild(s);
+}
+
 void RunFigures::rebuild(const S& s)
 {
     while (QLayoutItem* item = m_rows->takeAt(0)) {
@@ -101,12 +107,13 @@ void RunFigures::rebuild(const S& s)
         delete item;
     }
     if (const std::optional<RunFigure>& headline = m_analysis.headline) {
-        m_rows->addWidget(new HeadlineBox(figureLabel(s, *headline), figureDisplay(s, *headline),
-                                          figureNote(s, *headline)));
+        m_rows->addWidget(new HeadlineBox(figureLabel(s, *headline),
+                                          figureDisplay(s, m_units, *headline),
+                                          figureNote(s, m_units, *headline)));
     }
     for (const RunFigure& figure : m_analysis.figures)
-        m_rows->addWidget(
-            figureRow(figureLabel(s, figure), figureDisplay(s, figure), figureNote(s, figure)));
+        m_rows->addWidget(figureRow(figureLabel(s, figure), figureDisplay(s, m_units, figure),
+                                    figureNote(s, m_units, figure)));
     if (!m_analysis.headline && m_analysis.figures.empty()) {
         m_rows->addWidget(textLabel(reportScreenText(s, ReportScreenText::findingsNone), 12.5,
                                     ThemeColors::textMuted()));

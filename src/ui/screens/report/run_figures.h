@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/run_analysis.h"
 #include "l10n/s.h"
 
@@ -21,11 +22,14 @@ public:
     // The figures are kept so a language switch only needs setCatalogue.
     void setAnalysis(const S& s, const RunAnalysis& analysis);
     void setCatalogue(const S& s);
+    // Shows thrust and temperatures in `units` from now on.
+    void setUnits(const S& s, const DisplayUnits& units);
 
 private:
     void rebuild(const S& s);
 
     RunAnalysis m_analysis;
+    DisplayUnits m_units;
     QVBoxLayout* m_rows;
 };
 

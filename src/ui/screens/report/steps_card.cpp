@@ -50,11 +50,17 @@ void StepsCard::setCatalogue(const S& s)
     fill(s);
 }
 
+void StepsCard::setUnits(const S& s, const DisplayUnits& units)
+{
+    m_units = units;
+    fill(s);
+}
+
 void StepsCard::fill(const S& s)
 {
     setTitle(stepText(s, StepText::settledSteps));
     setSubtitle(stepText(s, StepText::settledNote));
-    const StepsTable table = StepsTable::of(s, m_steps);
+    const StepsTable table = StepsTable::of(s, m_steps, m_units);
     m_table->clear();
     m_table->setColumnCount(int(table.header.size()));
     m_table->setRowCount(int(table.rows.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/steady_steps.h"
 #include "l10n/s.h"
 #include "ui/controls/section_card.h"
@@ -22,6 +23,8 @@ public:
     // The steps are kept, so a language switch only needs setCatalogue.
     void setSteps(const S& s, const SteadySteps& steps);
     void setCatalogue(const S& s);
+    // Shows thrust and temperatures in `units` from now on.
+    void setUnits(const S& s, const DisplayUnits& units);
 
     QTableWidget* table() const { return m_table; }
 
@@ -29,6 +32,7 @@ private:
     void fill(const S& s);
 
     SteadySteps m_steps;
+    DisplayUnits m_units;
     QTableWidget* m_table;
 };
 

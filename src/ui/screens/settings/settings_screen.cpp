@@ -5,11 +5,13 @@
 #include "l10n/s.h"
 #include "language_card.h"
 #include "language_option.h"
+#include "units_card.h"
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
+#include "state/unit_settings.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/shell/content_pane.h"
 #include "ui/shell/window_context.h"
@@ -32,13 +34,14 @@ QLocale localeOf(Language language)
 
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
-      m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
+      m_units(new UnitsCard(context.units)), m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentPane({m_language, m_files, m_about}, this));
+    layout->addWidget(new ContentPane({m_language, m_units, m_files, m_about}, this));
 
-    // Top to bottom, as the cards read: the languages, the name's parts, the prefix, the reset.
+    // Top to bottom, as the cards read: the languages, the units, the name's parts, the
+    // prefix, the reset.
     QWidget* previous = m_language->option(LanguageChoice::matchSystem);
     const auto next = [&previous](QWidget* widget) {
         QWidget::setTabOrder(previous, widget);
@@ -46,6 +49,10 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     };
     next(m_language->option(LanguageChoice::english));
     next(m_language->option(LanguageChoice::russian));
+    for (const ThrustUnit unit : allThrustUnits)
+        next(m_units->thrustChip(unit));
+    for (const TemperatureUnit unit : allTemperatureUnits)
+        next(m_units->temperatureChip(unit));
     for (const ReportNamePart part : allReportNameParts)
         next(m_files->chip(part));
     next(m_files->prefixField());
@@ -55,6 +62,7 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &SettingsScreen::refresh);
     connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
+    connect(&m_context.units, &UnitSettings::changed, this, &SettingsScreen::refresh);
     connect(&m_context.state, &AppState::sessionChanged, this, &SettingsScreen::refresh);
     // The folder is known once the reports have been read.
     connect(&m_context.state, &AppState::reportsReset, this, &SettingsScreen::refresh);
@@ -82,6 +90,7 @@ void SettingsScreen::refresh()
     const S& s = m_context.language.s();
     const SettingsView view = settingsViewOf(s, facts());
     m_language->present(s, view);
+    m_units->present(s, m_context.units.units());
     m_files->present(s, view);
     m_about->present(s, view);
 }

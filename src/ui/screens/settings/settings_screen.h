@@ -9,9 +9,10 @@ namespace corvane {
 class AboutCard;
 class FilesCard;
 class LanguageCard;
+class UnitsCard;
 struct WindowContext;
 
-// The settings tab: the interface language, the naming of report files and what this build
+// The settings tab: the interface language, the units, the naming of report files and what this build
 // and the connected bench are, one card under the other. Everything but the prefix field is
 // rebuilt from the language choice, the naming, the state and the build whenever one of them
 // moves.
@@ -22,6 +23,7 @@ public:
     explicit SettingsScreen(WindowContext& context, QWidget* parent = nullptr);
 
     LanguageCard& languageCard() const { return *m_language; }
+    UnitsCard& unitsCard() const { return *m_units; }
     FilesCard& filesCard() const { return *m_files; }
     AboutCard& aboutCard() const { return *m_about; }
 
@@ -38,6 +40,7 @@ private:
 
     WindowContext& m_context;
     LanguageCard* m_language;
+    UnitsCard* m_units;
     FilesCard* m_files;
     AboutCard* m_about;
 };
