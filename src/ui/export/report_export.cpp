@@ -8,6 +8,7 @@
 #include "platform/file_writer.h"
 #include "report_pdf.h"
 #include "report_pdf_exception.h"
+#include "ui/charts/chart_units.h"
 #include "state/app_build.h"
 #include "steps_csv.h"
 #include "ui/charts/report_charts.h"
@@ -56,18 +57,20 @@ QString fileTypeOf(ReportFormat format, const S& s)
 // The file's bytes go to `path` whole or not at all. An empty result means written; otherwise
 // it is why not. Runs on a worker thread: it touches nothing but its arguments.
 QString write(const AnalysisRun& run, ReportFormat format, const QString& path, const S& s,
-              const QString& appVersion, const FlightControllerSettings& flightController)
+              const QString& appVersion, const FlightControllerSettings& flightController,
+              const DisplayUnits& units)
 {
     switch (format) {
     case ReportFormat::csv:
         return saveUtf8File(s, path, run.toCsv());
     case ReportFormat::stepsCsv:
-        return saveUtf8File(s, path, stepsCsv(s, run, SteadySteps::of(run.samples()), appVersion));
+        return saveUtf8File(s, path, stepsCsv(s, run, SteadySteps::of(run.samples()), appVersion, units));
     case ReportFormat::pdf:
         try {
             const RunAnalysis analysis = RunAnalysis::of(run);
-            ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path,
-                             flightController);
+            ReportPdf::build(analysis,
+                             chartsInUnits(s, units, reportChartsFor(s, run, analysis)), run, s,
+                             path, flightController, units);
             return {};
         } catch (const ReportPdfException& error) {
             return error.message();
@@ -77,12 +80,12 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
 }
 
 QCoro::Task<QString> writeAway(StoredRun run, ReportFormat format, QString path, const S& s,
-                               FlightControllerSettings flightController)
+                               FlightControllerSettings flightController, DisplayUnits units)
 {
     QFuture<QString> writing =
         QtConcurrent::run([run = std::move(run), format, path = std::move(path), &s,
-                           version = AppBuild::versionLabel(), flightController] {
-            return write(*run, format, path, s, version, flightController);
+                           version = AppBuild::versionLabel(), flightController, units] {
+            return write(*run, format, path, s, version, flightController, units);
         });
     const QString error = co_await writing;
     co_return error;
@@ -106,7 +109,7 @@ QCoro::Task<ExportOutcome> ReportExport::save(QWidget* parent, StoredRun run, QS
             co_return ExportOutcome::failure(noStorageText(s));
         path = QDir(*reportsFolder).filePath(path);
     }
-    const QString error = co_await writeAway(std::move(run), format, path, s, m_flightController);
+    const QString error = co_await writeAway(std::move(run), format, path, s, m_flightController, m_units);
     if (!error.isEmpty())
         co_return ExportOutcome::failure(error);
     co_return ExportOutcome::savedTo(path);
@@ -119,7 +122,7 @@ QCoro::Task<ExportOutcome> ReportExport::share(StoredRun run, QString baseName, 
         co_return ExportOutcome::failure(folderNotCreatedText(s, folder));
     const QString path = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
     const QString error =
-        co_await writeAway(std::move(run), ReportFormat::pdf, path, s, m_flightController);
+        co_await writeAway(std::move(run), ReportFormat::pdf, path, s, m_flightController, m_units);
     if (!error.isEmpty())
         co_return ExportOutcome::failure(error);
     if (!m_share.hand(path))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/flight_controller_settings.h"
 #include "l10n/s.h"
 #include "state/report_list.h"
@@ -64,10 +65,15 @@ public:
         m_flightController = settings;
     }
 
+    // The units the PDF and the steps CSV show, from the next export on; the per-sample CSV
+    // keeps grams and degrees Celsius.
+    void setUnits(const DisplayUnits& units) { m_units = units; }
+
 private:
     FileDialogs& m_dialogs;
     DesktopShare& m_share;
     FlightControllerSettings m_flightController;
+    DisplayUnits m_units;
 };
 
 } // namespace corvane

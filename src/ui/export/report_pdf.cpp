@@ -67,12 +67,14 @@ QString storedNumber(const WireNumber& number)
 
 // The headline first, as the report page and the results list lead with it: the one number
 // the test exists for.
-std::vector<Row> findingRows(const S& s, const std::vector<RunFigure>& figures)
+std::vector<Row> findingRows(const S& s, const DisplayUnits& units,
+                             const std::vector<RunFigure>& figures)
 {
     std::vector<Row> rows;
     for (const RunFigure& figure : figures) {
         rows.push_back({figureLabelOf(s, figure.key, figure.labelArgs, figure.label),
-                        figureDisplay(s, figure), figureNote(s, figure).value_or(QString())});
+                        figureDisplay(s, units, figure),
+                        figureNote(s, units, figure).value_or(QString())});
     }
     return rows;
 }
@@ -90,20 +92,22 @@ std::vector<Row> settingRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
-std::vector<Row> recordedRows(const S& s, const AnalysisRun& run)
+std::vector<Row> recordedRows(const S& s, const DisplayUnits& units, const AnalysisRun& run)
 {
     std::vector<Row> rows;
     for (const MetricSeries series : allMetricSeries) {
-        const QString name = seriesLabel(s, series) + QStringLiteral(", ") + seriesUnit(s, series);
+        const QString name =
+            seriesLabel(s, series) + QStringLiteral(", ") + seriesUnit(s, units, series);
         const std::vector<std::optional<double>> values = valuesOf(series, run);
         const std::optional<SeriesStats> stats = SeriesStats::of(values);
         if (!stats) {
             rows.push_back({name, dash, reportText(s, ReportText::notReported)});
             continue;
         }
-        rows.push_back(
-            {name, format(series, stats->min) + QStringLiteral(" … ") + format(series, stats->max),
-             reportAverage(s, format(series, stats->mean))});
+        rows.push_back({name,
+                        format(series, stats->min, units) + QStringLiteral(" … ") +
+                            format(series, stats->max, units),
+                        reportAverage(s, format(series, stats->mean, units))});
     }
     return rows;
 }
@@ -150,7 +154,7 @@ private:
 
 Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
                     const AnalysisRun& run, const S& s,
-                    const FlightControllerSettings& flightController)
+                    const FlightControllerSettings& flightController, const DisplayUnits& units)
 {
     ReportBuilder report(s);
     const QString program = programTitle(s, run);
@@ -179,11 +183,11 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     if (figures.empty())
         report.paragraph(reportText(s, ReportText::noFigures));
     else
-        report.table(findingRows(s, figures));
+        report.table(findingRows(s, units, figures));
     if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
         report.space(16);
         report.section(stepText(s, StepText::settledSteps));
-        report.grid(StepsTable::of(s, steps));
+        report.grid(StepsTable::of(s, steps, units));
         if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
             report.space(8);
             QString line = stepFitLine(s, run.mode(), *check, steps);
@@ -214,7 +218,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.table(settingRows(s, run));
     report.space(16);
     report.section(ReportText::recordedParameters);
-    report.table(recordedRows(s, run));
+    report.table(recordedRows(s, units, run));
     const QString fittedLine = chartText(s, ChartText::fittedLine);
     for (const ReportChart& chart : charts) {
         report.space(18);
@@ -268,7 +272,8 @@ private:
 
 void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
                       const AnalysisRun& run, const S& s, const QString& path,
-                      const FlightControllerSettings& flightController)
+                      const FlightControllerSettings& flightController,
+                      const DisplayUnits& units)
 {
     const ReportFonts& fonts = ReportFonts::load();
     // Drawn in memory, then written and read back in one go: a disk that takes part of it
@@ -289,7 +294,7 @@ void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart
     PdfCanvas canvas(writer, fonts);
     // The writer's own page: it rounds A4 to whole points (595 × 842).
     const PagePainter pages(canvas, writer.pageLayout().fullRectPoints().size(), label, program);
-    const Blocks blocks = reportBlocks(analysis, charts, run, s, flightController);
+    const Blocks blocks = reportBlocks(analysis, charts, run, s, flightController, units);
     const std::vector<PageContent> flowed =
         flowPages(blocks, canvas, pages.width(), pages.firstPageHeight(), pages.laterPageHeight());
 

@@ -24,9 +24,11 @@ public:
     // ReportPdfException when a font does not load or the file cannot be written.
     // A run that holds a thrust curve gets "For the flight controller" for `flightController`:
     // the controllers' defaults and no aircraft unless given.
+    // Thrust and temperatures read in `units`; `charts` come in them already.
     static void build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
                       const AnalysisRun& run, const S& s, const QString& path,
-                      const FlightControllerSettings& flightController = {});
+                      const FlightControllerSettings& flightController = {},
+                      const DisplayUnits& units = {});
 };
 
 } // namespace corvane

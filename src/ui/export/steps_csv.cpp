@@ -43,6 +43,22 @@ QString optionalFixed(const std::optional<double>& value, int decimals)
     return value ? formatFixed(*value, decimals) : QString();
 }
 
+// A value stored in `stored` in the chosen units, with the decimals its stored form takes.
+QString shownField(const DisplayUnits& units, Unit stored, const std::optional<double>& value,
+                   int decimals)
+{
+    return optionalFixed(value ? std::optional(units.valueOf(stored, *value)) : std::nullopt,
+                         units.decimalsOf(stored, decimals));
+}
+
+// A spread converts as a difference.
+QString shownSpread(const DisplayUnits& units, Unit stored, const std::optional<double>& value,
+                    int decimals)
+{
+    return optionalFixed(value ? std::optional(units.differenceOf(stored, *value)) : std::nullopt,
+                         units.decimalsOf(stored, decimals));
+}
+
 QString orNoValue(const QString& text)
 {
     return text.trimmed().isEmpty() ? noValue : text;
@@ -91,43 +107,45 @@ QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVe
     return lines;
 }
 
-QString columnsLine(const S& s)
+QString columnsLine(const S& s, const DisplayUnits& units)
 {
     QStringList columns{seriesAxisTitle(s, MetricSeries::throttle),
                         stepText(s, StepText::stepStart), stepText(s, StepText::stepEnd),
                         stepText(s, StepText::settledSamples)};
     for (const StepReading reading : allStepReadings) {
         const MetricSeries series = seriesOf(reading);
-        columns << stepMeanColumn(s, series) << stepStdColumn(s, series)
+        columns << stepMeanColumn(s, units, series) << stepStdColumn(s, units, series)
                 << stepCountColumn(s, series);
     }
-    columns << chartText(s, ChartText::efficiencyAxis);
+    columns << efficiencyTitle(s, units);
     // No column name holds a comma or a quote in any language, so none needs quoting.
     return columns.join(QLatin1Char(','));
 }
 
-QString stepLine(const SteadyStep& step)
+QString stepLine(const SteadyStep& step, const DisplayUnits& units)
 {
     QStringList fields{formatFixed(step.throttle, 2), formatFixed(step.start, 3),
                        formatFixed(step.end, 3), QString::number(step.settledCount)};
     for (const StepReading reading : allStepReadings) {
         const ReadingStats& stats = step.reading(reading);
-        fields << optionalFixed(stats.mean, csvDecimals(reading))
-               << optionalFixed(stats.std, csvDecimals(reading)) << QString::number(stats.n);
+        const Unit stored = attributesOf(seriesOf(reading)).unit;
+        fields << shownField(units, stored, stats.mean, csvDecimals(reading))
+               << shownSpread(units, stored, stats.std, csvDecimals(reading))
+               << QString::number(stats.n);
     }
-    fields << optionalFixed(step.efficiency, 4);
+    fields << shownField(units, Unit::gramPerWatt, step.efficiency, 4);
     return fields.join(QLatin1Char(','));
 }
 
 } // namespace
 
 QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
-                 const QString& appVersion)
+                 const QString& appVersion, const DisplayUnits& units)
 {
     QStringList lines = headerLines(s, run, appVersion);
-    lines << columnsLine(s);
+    lines << columnsLine(s, units);
     for (const SteadyStep& step : steps.steps())
-        lines << stepLine(step);
+        lines << stepLine(step, units);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analysis_run.h"
+#include "domain/display_units.h"
 #include "domain/steady_steps.h"
 #include "l10n/s.h"
 
@@ -13,8 +14,9 @@ namespace corvane {
 // with its KV, propeller and cells, the bench, the app's version, how the run ended and
 // why), then a row of column names with their units and one row per step. Commas between
 // fields, a point before decimals, an empty field for a value the step lacks; the words in
-// the catalogue's language. Write it with saveUtf8File for the byte-order mark.
+// the catalogue's language. Thrust, temperatures and efficiency are written in `units`, which
+// the column names say. Write it with saveUtf8File for the byte-order mark.
 QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
-                 const QString& appVersion);
+                 const QString& appVersion, const DisplayUnits& units = {});
 
 } // namespace corvane

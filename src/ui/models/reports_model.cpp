@@ -12,8 +12,8 @@
 
 namespace corvane {
 
-ReportsModel::ReportsModel(AppState& state, QObject* parent)
-    : QAbstractListModel(parent), m_state(state), m_s(&S::english())
+ReportsModel::ReportsModel(AppState& state, QObject* parent, const DisplayUnits& units)
+    : QAbstractListModel(parent), m_state(state), m_s(&S::english()), m_units(units)
 {
     connect(&m_state, &AppState::reportsInserted, this, &ReportsModel::onInserted);
     connect(&m_state, &AppState::reportsRemoved, this, &ReportsModel::onRemoved);
@@ -53,7 +53,7 @@ QString ReportsModel::accessibleTextOf(const Row& row) const
                       modeLabel(*m_s, run.mode())};
     if (const std::optional<RunFigure>& headline = run.headline())
         parts.append(figureLabel(*m_s, *headline) + QLatin1Char(' ') +
-                     figureDisplay(*m_s, *headline));
+                     figureDisplay(*m_s, m_units, *headline));
     parts.append(resultsSamples(*m_s, qint64(run.sampleCount())));
     parts.append(formatSpan(*m_s, run.duration()));
     if (run.endReason())
@@ -96,7 +96,7 @@ QVariant ReportsModel::data(const QModelIndex& index, int role) const
     }
     case HeadlineDisplayRole: {
         const std::optional<RunFigure>& headline = run.headline();
-        return headline ? QVariant(figureDisplay(*m_s, *headline)) : QVariant();
+        return headline ? QVariant(figureDisplay(*m_s, m_units, *headline)) : QVariant();
     }
     case CompletedRole:
         return run.completed();
@@ -155,6 +155,13 @@ QStringList ReportsModel::deviceNames() const
 void ReportsModel::setCatalogue(const S& s)
 {
     m_s = &s;
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+}
+
+void ReportsModel::setUnits(const DisplayUnits& units)
+{
+    m_units = units;
     if (!m_rows.empty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/run_figure.h"
 #include "domain/run_summary.h"
 #include "state/report_list.h"
@@ -46,7 +47,8 @@ public:
     // Qt::AccessibleTextRole: the row's time, title, kind, headline, samples and duration.
 
     // Display: the test name, or the program's name when the run has none.
-    explicit ReportsModel(AppState& state, QObject* parent = nullptr);
+    explicit ReportsModel(AppState& state, QObject* parent = nullptr,
+                          const DisplayUnits& units = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -57,6 +59,8 @@ public:
     QStringList deviceNames() const;
     // Texts follow this catalogue from now on.
     void setCatalogue(const S& s);
+    // The headlines' thrust and temperatures read in `units` from now on.
+    void setUnits(const DisplayUnits& units);
 
 private:
     // A run and its start in local time, worked out once: the list asks for its day and
@@ -77,6 +81,7 @@ private:
 
     AppState& m_state;
     const S* m_s;
+    DisplayUnits m_units;
     std::vector<Row> m_rows;
 };
 

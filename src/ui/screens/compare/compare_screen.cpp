@@ -8,10 +8,13 @@
 #include "l10n/chart_texts.h"
 #include "l10n/compare_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/quantity_texts.h"
 #include "l10n/step_texts.h"
 #include "pair_card.h"
 #include "same_throttle_card.h"
 #include "settings_deltas.h"
+#include "state/unit_settings.h"
+#include "ui/charts/chart_units.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
 #include "ui/shell/page_stack.h"
@@ -80,6 +83,7 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_pairCard, &PairCard::swapRequested, this, &CompareScreen::swap);
     connect(&m_context.language, &WindowLanguage::changed, this, &CompareScreen::retranslate);
+    connect(&m_context.units, &UnitSettings::changed, this, &CompareScreen::retranslate);
     retranslate();
 }
 
@@ -120,15 +124,16 @@ void CompareScreen::retranslate()
     m_header->setTitle(compareTitle(s, modeLabel(s, m_pair.a().mode())));
     m_header->setBackText(compareBack(s));
 
-    m_pairCard->setPair(s, m_pair, m_facts, m_headlines[0], m_headlines[1]);
+    const DisplayUnits& units = m_context.units.units();
+    m_pairCard->setPair(s, m_pair, m_facts, m_headlines[0], m_headlines[1], units);
     relabel(m_charts, s, m_pair.a(), m_pair.b());
-    m_chartCards->setCharts(m_charts);
+    m_chartCards->setCharts(chartsInUnits(s, units, m_charts));
 
     m_figuresCard->setTitle(compareFiguresTitle(s));
     m_figuresCard->setSubtitle(compareFiguresSubtitle(s));
-    m_deltaTable->setDeltas(s, m_facts.figures);
+    m_deltaTable->setDeltas(s, m_facts.figures, units);
     noteNoise(s);
-    m_sameThrottle->setComparison(s, m_steps);
+    m_sameThrottle->setComparison(s, m_steps, units);
 
     m_settingsCard->setTitle(compareSettingsTitle(s));
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
@@ -146,15 +151,13 @@ void CompareScreen::noteNoise(const S& s)
         if (!quantity || !m_steps.changeIsWithinNoise(figure))
             continue;
         const double noise = *m_steps.widestNoise(*quantity);
-        const QString text =
-            *quantity == ComparedQuantity::efficiency
-                ? formatFixed(noise, 2) + QLatin1Char(' ') + stepText(s, StepText::efficiencyUnit)
-                : format(*quantity == ComparedQuantity::thrust ? MetricSeries::thrust
-                                                               : MetricSeries::power,
-                         noise) +
-                      QLatin1Char(' ') +
-                      seriesUnit(s, *quantity == ComparedQuantity::thrust ? MetricSeries::thrust
-                                                                          : MetricSeries::power);
+        const DisplayUnits& units = m_context.units.units();
+        const MetricSeries series =
+            *quantity == ComparedQuantity::thrust ? MetricSeries::thrust : MetricSeries::power;
+        const QString text = *quantity == ComparedQuantity::efficiency
+                                 ? efficiencyText(s, units, noise, 2)
+                                 : formatDifference(series, noise, units) + QLatin1Char(' ') +
+                                       seriesUnit(s, units, series);
         rows[i]->setNote(figureWithinNoiseText(s, text));
     }
 }

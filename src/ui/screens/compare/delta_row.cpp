@@ -29,14 +29,15 @@ QLabel* text(QWidget* parent, const QString& content, double size, const QColor&
 
 } // namespace
 
-DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
+DeltaRow::DeltaRow(const S& s, const DisplayUnits& units, const FigureDelta& delta,
+                   QWidget* parent)
     : QWidget(parent), m_label(text(this, figureLabelOf(s, delta.key, delta.labelArgs, delta.label),
                                     13, ThemeColors::textBright())),
-      m_pill(new DeltaPill(s, delta.verdict(), pillLabel(s, delta), this)),
-      m_valueA(text(this, deltaDisplayA(s, delta), 12.5, ThemeColors::textMuted())),
+      m_pill(new DeltaPill(s, delta.verdict(), pillLabel(s, delta, units), this)),
+      m_valueA(text(this, deltaDisplayA(s, units, delta), 12.5, ThemeColors::textMuted())),
       m_arrow(text(this, QStringLiteral("→"), 12.5, ThemeColors::textDimmed())),
       m_valueB(
-          text(this, deltaDisplayB(s, delta), 12.5, ThemeColors::textBright(), QFont::DemiBold)),
+          text(this, deltaDisplayB(s, units, delta), 12.5, ThemeColors::textBright(), QFont::DemiBold)),
       m_change(text(this, {}, 12, ThemeColors::textDimmed())),
       m_note(text(this, {}, 11.5, ThemeColors::textMuted()))
 {
@@ -44,7 +45,7 @@ DeltaRow::DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent)
     m_note->hide();
     m_label->setWordWrap(true);
     // A change of exactly nothing says no more than the two equal values before it.
-    if (const std::optional<QString> change = deltaChangeText(s, delta);
+    if (const std::optional<QString> change = deltaChangeText(s, units, delta);
         change && delta.change() != 0.0)
         m_change->setText(QLatin1Char('(') + *change + QLatin1Char(')'));
     m_change->setVisible(!m_change->text().isEmpty());
@@ -81,11 +82,11 @@ QString DeltaRow::note() const
     return m_note->text();
 }
 
-QString DeltaRow::pillLabel(const S& s, const FigureDelta& delta)
+QString DeltaRow::pillLabel(const S& s, const FigureDelta& delta, const DisplayUnits& units)
 {
     if (const std::optional<QString> relative = delta.relativeText())
         return *relative;
-    if (const std::optional<QString> change = deltaChangeText(s, delta))
+    if (const std::optional<QString> change = deltaChangeText(s, units, delta))
         return *change;
     return compareNoReading(s);
 }

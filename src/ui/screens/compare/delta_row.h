@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/figure_delta.h"
 #include "l10n/s.h"
 
@@ -17,10 +18,17 @@ class DeltaRow : public QWidget {
     Q_OBJECT
 
 public:
-    DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent = nullptr);
+    DeltaRow(const S& s, const FigureDelta& delta, QWidget* parent = nullptr)
+        : DeltaRow(s, DisplayUnits{}, delta, parent)
+    {
+    }
+    // Thrust and temperatures read in `units`.
+    DeltaRow(const S& s, const DisplayUnits& units, const FigureDelta& delta,
+             QWidget* parent = nullptr);
 
     // The badge's label: the relative change, else the change, else that a run lacks it.
-    static QString pillLabel(const S& s, const FigureDelta& delta);
+    static QString pillLabel(const S& s, const FigureDelta& delta,
+                             const DisplayUnits& units = {});
 
     QString label() const;
     // "1200 g → 1260 g (+60 g)", as the second line reads.

@@ -24,7 +24,8 @@ DeltaTable::DeltaTable(QWidget* parent)
     m_layout->addWidget(m_empty);
 }
 
-void DeltaTable::setDeltas(const S& s, const std::vector<FigureDelta>& deltas)
+void DeltaTable::setDeltas(const S& s, const std::vector<FigureDelta>& deltas,
+                           const DisplayUnits& units)
 {
     // Everything but the empty text goes: rows and the hairlines between them.
     while (m_layout->count() > 1) {
@@ -36,7 +37,7 @@ void DeltaTable::setDeltas(const S& s, const std::vector<FigureDelta>& deltas)
     for (const FigureDelta& delta : deltas) {
         if (!m_rows.empty())
             m_layout->addWidget(new Hairline(Qt::Horizontal, this));
-        m_rows.push_back(new DeltaRow(s, delta, this));
+        m_rows.push_back(new DeltaRow(s, units, delta, this));
         m_layout->addWidget(m_rows.back());
     }
     m_empty->setText(compareNoFigures(s));

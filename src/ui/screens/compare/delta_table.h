@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/figure_delta.h"
 #include "l10n/s.h"
 
@@ -22,7 +23,8 @@ class DeltaTable : public QWidget {
 public:
     explicit DeltaTable(QWidget* parent = nullptr);
 
-    void setDeltas(const S& s, const std::vector<FigureDelta>& deltas);
+    void setDeltas(const S& s, const std::vector<FigureDelta>& deltas,
+                   const DisplayUnits& units = {});
 
     const std::vector<DeltaRow*>& rows() const { return m_rows; }
     // Empty while there are rows.

@@ -67,7 +67,7 @@ PairCard::PairCard(QWidget* parent)
 
 void PairCard::setPair(const S& s, const RunComparison& pair, const ComparisonFacts& facts,
                        const std::optional<RunFigure>& headlineA,
-                       const std::optional<RunFigure>& headlineB)
+                       const std::optional<RunFigure>& headlineB, const DisplayUnits& units)
 {
     setTitle(facts.sameDevice ? compareSameDevice(s) : compareTwoDevices(s));
     setSubtitle(
@@ -76,8 +76,10 @@ void PairCard::setPair(const S& s, const RunComparison& pair, const ComparisonFa
     m_swap->setToolTip(compareSwapTooltip(s));
     m_swap->setAccessibleName(compareSwapTooltip(s));
 
-    m_baseline->setRun(s, compareBaseline(s), ThemeColors::textMuted(), pair.a(), headlineA);
-    m_compared->setRun(s, compareCompared(s), ThemeColors::accent(), pair.b(), headlineB);
+    m_baseline->setRun(s, compareBaseline(s), ThemeColors::textMuted(), pair.a(), headlineA,
+                       units);
+    m_compared->setRun(s, compareCompared(s), ThemeColors::accent(), pair.b(), headlineB,
+                       units);
 
     QStringList changed;
     for (const SettingDelta& setting : facts.changedSettings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "comparison_facts.h"
 #include "domain/run_comparison.h"
 #include "domain/run_figure.h"
@@ -27,7 +28,7 @@ public:
     // The headlines belong to runs a and b of `pair`, in that order.
     void setPair(const S& s, const RunComparison& pair, const ComparisonFacts& facts,
                  const std::optional<RunFigure>& headlineA,
-                 const std::optional<RunFigure>& headlineB);
+                 const std::optional<RunFigure>& headlineB, const DisplayUnits& units = {});
 
     QToolButton* swapButton() const { return m_swap; }
     RunSide* baselineSide() const { return m_baseline; }

@@ -69,7 +69,8 @@ RunSide::RunSide(QWidget* parent)
 }
 
 void RunSide::setRun(const S& s, const QString& caption, const QColor& stripe,
-                     const AnalysisRun& run, const std::optional<RunFigure>& headline)
+                     const AnalysisRun& run, const std::optional<RunFigure>& headline,
+                     const DisplayUnits& units)
 {
     m_stripe = stripe;
     m_caption->setText(caption.toUpper());
@@ -81,7 +82,7 @@ void RunSide::setRun(const S& s, const QString& caption, const QColor& stripe,
     m_headline->setVisible(headline.has_value());
     if (headline) {
         m_headlineLabel->setText(figureLabel(s, *headline));
-        m_headlineValue->setText(figureDisplay(s, *headline));
+        m_headlineValue->setText(figureDisplay(s, units, *headline));
     }
     update();
 }

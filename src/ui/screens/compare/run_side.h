@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/analysis_run.h"
 #include "domain/run_figure.h"
 #include "l10n/s.h"
@@ -27,7 +28,7 @@ public:
     explicit RunSide(QWidget* parent = nullptr);
 
     void setRun(const S& s, const QString& caption, const QColor& stripe, const AnalysisRun& run,
-                const std::optional<RunFigure>& headline);
+                const std::optional<RunFigure>& headline, const DisplayUnits& units = {});
 
     QString caption() const;
     QString device() const;

@@ -20,31 +20,36 @@ namespace {
 
 enum Column { throttleColumn, readingColumn, aColumn, bColumn, changeColumn, verdictColumn };
 
-// The quantity's name and unit, and its decimals.
+// The quantity's name and unit as shown, the unit its values are stored in, and the
+// decimals they are shown with.
 struct QuantityLook {
     QString name;
     QString unit;
+    Unit stored;
     int decimals;
 };
 
-QuantityLook lookOf(const S& s, ComparedQuantity quantity)
+QuantityLook lookOf(const S& s, const DisplayUnits& units, ComparedQuantity quantity)
 {
     switch (quantity) {
     case ComparedQuantity::thrust:
-        return {seriesLabel(s, MetricSeries::thrust), seriesUnit(s, MetricSeries::thrust),
-                attributesOf(MetricSeries::thrust).decimals};
+        return {seriesLabel(s, MetricSeries::thrust), seriesUnit(s, units, MetricSeries::thrust),
+                Unit::gram, units.decimalsOf(Unit::gram, attributesOf(MetricSeries::thrust).decimals)};
     case ComparedQuantity::power:
         return {seriesLabel(s, MetricSeries::power), seriesUnit(s, MetricSeries::power),
-                attributesOf(MetricSeries::power).decimals};
+                Unit::watt, attributesOf(MetricSeries::power).decimals};
     case ComparedQuantity::efficiency:
-        return {stepText(s, StepText::efficiency), stepText(s, StepText::efficiencyUnit), 2};
+        return {stepText(s, StepText::efficiency), efficiencyUnitText(s, units),
+                Unit::gramPerWatt, units.decimalsOf(Unit::gramPerWatt, 2)};
     }
     Q_UNREACHABLE();
 }
 
-QString valueText(const std::optional<double>& value, int decimals)
+QString valueText(const DisplayUnits& units, const QuantityLook& look,
+                  const std::optional<double>& value)
 {
-    return value ? formatFixed(*value, decimals) : QStringLiteral("—");
+    return value ? formatFixed(units.valueOf(look.stored, *value), look.decimals)
+                 : QStringLiteral("—");
 }
 
 QColor verdictColour(const std::optional<StepVerdict>& verdict)
@@ -80,7 +85,8 @@ SameThrottleCard::SameThrottleCard(QWidget* parent)
     body()->addWidget(m_table);
 }
 
-void SameThrottleCard::setComparison(const S& s, const StepComparison& comparison)
+void SameThrottleCard::setComparison(const S& s, const StepComparison& comparison,
+                                     const DisplayUnits& units)
 {
     setTitle(stepText(s, StepText::sameThrottle));
     setSubtitle(stepText(s, StepText::sameThrottleNote));
@@ -96,7 +102,7 @@ void SameThrottleCard::setComparison(const S& s, const StepComparison& compariso
         bool first = true;
         for (const ComparedQuantity quantity : allComparedQuantities) {
             const StepChange& change = step.change(quantity);
-            const QuantityLook look = lookOf(s, quantity);
+            const QuantityLook look = lookOf(s, units, quantity);
             const std::optional<double> delta = change.delta();
             const std::optional<StepVerdict> verdict = change.verdict();
             const auto put = [&](Column column, const QString& text, Qt::Alignment alignment) {
@@ -110,9 +116,11 @@ void SameThrottleCard::setComparison(const S& s, const StepComparison& compariso
                       : QString(),
                 Qt::AlignRight);
             put(readingColumn, look.name + QStringLiteral(", ") + look.unit, Qt::AlignLeft);
-            put(aColumn, valueText(change.a.mean, look.decimals), Qt::AlignRight);
-            put(bColumn, valueText(change.b.mean, look.decimals), Qt::AlignRight);
-            put(changeColumn, delta ? formatSigned(*delta, look.decimals) : QStringLiteral("—"),
+            put(aColumn, valueText(units, look, change.a.mean), Qt::AlignRight);
+            put(bColumn, valueText(units, look, change.b.mean), Qt::AlignRight);
+            put(changeColumn,
+                delta ? formatSigned(units.differenceOf(look.stored, *delta), look.decimals)
+                      : QStringLiteral("—"),
                 Qt::AlignRight);
             put(verdictColumn, verdict ? stepVerdictText(s, *verdict) : QStringLiteral("—"),
                 Qt::AlignLeft)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/step_comparison.h"
 #include "l10n/s.h"
 #include "ui/controls/section_card.h"
@@ -18,7 +19,9 @@ class SameThrottleCard : public SectionCard {
 public:
     explicit SameThrottleCard(QWidget* parent = nullptr);
 
-    void setComparison(const S& s, const StepComparison& comparison);
+    // Thrust and efficiency read in `units`.
+    void setComparison(const S& s, const StepComparison& comparison,
+                       const DisplayUnits& units = {});
 
     QTableWidget* table() const { return m_table; }
 

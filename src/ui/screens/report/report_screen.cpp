@@ -328,6 +328,7 @@ void ReportScreen::retranslate()
     // The charts carry their texts built in; their points are only worked out again when the
     // language or the units have changed since.
     const DisplayUnits& units = m_context.units.units();
+    m_export->setUnits(units);
     if (&s != m_chartsCatalogue || units != m_chartsUnits) {
         const std::vector<ReportChart> charts =
             chartsInUnits(s, units, reportPageChartsFor(s, run, m_analysis, m_steps));

@@ -46,7 +46,7 @@ FigureHistoryCard::FigureHistoryCard(QWidget* parent)
 
 void FigureHistoryCard::setContent(const S& s, const Summary& summary,
                                    const std::optional<QString>& deviceFilter,
-                                   const QStringList& devices)
+                                   const QStringList& devices, const DisplayUnits& units)
 {
     setTitle(resultsHistoryTitle(s));
     QString span;
@@ -71,7 +71,7 @@ void FigureHistoryCard::setContent(const S& s, const Summary& summary,
     m_devicesNote->setVisible(mixed);
     if (mixed)
         m_devicesNote->setText(resultsDifferentDevices(s, devices.size()));
-    m_table->setTraces(s, summary.traces);
+    m_table->setTraces(s, summary.traces, units);
 }
 
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/analyze_mode.h"
 #include "state/report_list.h"
 #include "trace_table.h"
@@ -35,7 +36,7 @@ public:
 
     // `devices`: the distinct device names of the listed runs.
     void setContent(const S& s, const Summary& summary, const std::optional<QString>& deviceFilter,
-                    const QStringList& devices);
+                    const QStringList& devices, const DisplayUnits& units = {});
 
     const ActionNote& devicesNote() const { return *m_devicesNote; }
     const TraceTable& table() const { return *m_table; }

@@ -10,6 +10,7 @@
 #include "report_list_delegate.h"
 #include "report_list_view.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
@@ -51,7 +52,7 @@ QStringList idsOf(const std::vector<ListedReport>& runs)
 
 ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_s(&context.language.s()),
-      m_reports(new ReportsModel(context.state, this)),
+      m_reports(new ReportsModel(context.state, this, context.units.units())),
       m_listed(new ReportFilterModel(*m_reports, this)), m_folderWatch(new FolderWatch(this)),
       m_folderNote(new ActionNote(NoteTone::warning, QString(), this)),
       m_pages(new QStackedWidget(this)),
@@ -128,6 +129,10 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
         refresh();
     });
     connect(&m_context.language, &WindowLanguage::changed, this, &ResultsScreen::onLanguageChanged);
+    connect(&m_context.units, &UnitSettings::changed, this, [this] {
+        m_reports->setUnits(m_context.units.units());
+        refresh();
+    });
     connect(m_folderWatch, &FolderWatch::changed, this, &ResultsScreen::showFolderState);
 
     m_folderWatch->setFolder(m_context.state.reportsFolder());
@@ -287,7 +292,8 @@ void ResultsScreen::showHistory(const std::vector<ListedReport>& listed, const Q
     auto known = m_histories.constFind(key);
     if (known == m_histories.constEnd())
         known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
-    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices);
+    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices,
+                          m_context.units.units());
     m_history->show();
 }
 

@@ -61,14 +61,14 @@ double sparkSpan(const std::vector<double>& readings)
     return largest > 0 ? largest * 0.01 : 1e-9;
 }
 
-QString noteOf(const S& s, const FigureTrace& trace)
+QString noteOf(const S& s, const DisplayUnits& units, const FigureTrace& trace)
 {
     const qsizetype count = qsizetype(trace.readings.size());
     QString detail;
     if (count == 1)
         detail = formatDate(s, trace.first().time);
     else if (const std::optional<FigureReading> best = trace.best())
-        detail = resultsTraceBest(s, traceReadingText(s, trace, *best), formatDate(s, best->time));
+        detail = resultsTraceBest(s, traceReadingText(s, units, trace, *best), formatDate(s, best->time));
     else
         detail = resultsTraceSince(s, formatDate(s, trace.first().time));
     return s.reportsTraceRuns(count) + QStringLiteral(" · ") + detail;
@@ -99,16 +99,17 @@ TraceTable::TraceTable(QWidget* parent)
     m_grid->setColumnStretch(0, 1);
 }
 
-QString TraceTable::driftLabel(const S& s, const FigureTrace& trace)
+QString TraceTable::driftLabel(const S& s, const FigureTrace& trace, const DisplayUnits& units)
 {
     if (!trace.drift())
         return QStringLiteral("—");
     const FigureDelta delta = firstToLast(trace);
-    return (trace.first().value == 0 ? deltaChangeText(s, delta) : delta.relativeText())
+    return (trace.first().value == 0 ? deltaChangeText(s, units, delta) : delta.relativeText())
         .value_or(QStringLiteral("—"));
 }
 
-void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
+void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces,
+                           const DisplayUnits& units)
 {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
         delete item->widget();
@@ -125,7 +126,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
         row.label->setText(figureLabelOf(s, trace.key, trace.labelArgs, trace.label));
         row.label->setWordWrap(true);
         row.note = textLabel(11.5, QFont::Normal, ThemeColors::textMuted());
-        row.note->setText(noteOf(s, trace));
+        row.note->setText(noteOf(s, units, trace));
         row.note->setWordWrap(true);
         auto* names = new QVBoxLayout;
         names->setSpacing(2);
@@ -137,7 +138,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
         m_grid->addWidget(left, gridRow, 0);
 
         row.display = textLabel(14, QFont::DemiBold, ThemeColors::textBright());
-        row.display->setText(traceReadingText(s, trace, trace.last()));
+        row.display->setText(traceReadingText(s, units, trace, trace.last()));
         row.display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* right = new QWidget;
         auto* values = new QVBoxLayout(right);
@@ -151,7 +152,7 @@ void TraceTable::setTraces(const S& s, const std::vector<FigureTrace>& traces)
             row.sparkline->setData(sparkValues(readings), ThemeColors::accent(),
                                    sparkSpan(readings));
             m_grid->addWidget(row.sparkline, gridRow, 1, Qt::AlignVCenter);
-            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(s, trace));
+            row.pill = new DeltaPill(s, firstToLast(trace).verdict(), driftLabel(s, trace, units));
             values->addWidget(row.pill, 0, Qt::AlignRight);
         }
         m_grid->addWidget(right, gridRow, 2, Qt::AlignRight | Qt::AlignVCenter);

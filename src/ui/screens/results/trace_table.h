@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/figure_trace.h"
 
 #include <vector>
@@ -24,7 +25,9 @@ class TraceTable : public QWidget {
 public:
     explicit TraceTable(QWidget* parent = nullptr);
 
-    void setTraces(const S& s, const std::vector<FigureTrace>& traces);
+    // Thrust and temperatures read in `units`.
+    void setTraces(const S& s, const std::vector<FigureTrace>& traces,
+                   const DisplayUnits& units = {});
 
     int rowCount() const { return int(m_rows.size()); }
     // The texts of a row: label, note, latest display; the pill's text when it has one.
@@ -33,7 +36,8 @@ public:
     const Sparkline* sparkline(int row) const { return m_rows[row].sparkline; }
 
     // How the first-to-last drift reads: relative to the first value, or absolute when that is 0.
-    static QString driftLabel(const S& s, const FigureTrace& trace);
+    static QString driftLabel(const S& s, const FigureTrace& trace,
+                              const DisplayUnits& units = {});
 
 private:
     struct Row {
