@@ -5422,5 +5422,98 @@
         <comment>%1 is a report&apos;s file name</comment>
         <translation>Не удалось открыть отчёт %1: его файл перемещён, изменён или удалён в обход приложения. Верните файл в папку отчётов, чтобы открыть его.</translation>
     </message>
+    <message>
+        <source>the units of thrust (g, kgf, N, ozf, lbf) and of temperature (C, F) that text and the steps CSV show, either or both, as in N,F (default: the stored choice, else g,C); JSON keeps grams and °C</source>
+        <comment>command line option</comment>
+        <translation>единицы тяги (g, kgf, N, ozf, lbf) и температуры (C, F) для текста и CSV ступеней, одна или обе, например N,F (по умолчанию — выбранные в настройках, иначе g,C); JSON всегда в граммах и °C</translation>
+    </message>
+    <message>
+        <source>kgf</source>
+        <comment>unit: kilogram-force</comment>
+        <translation>кгс</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>unit: newtons</comment>
+        <translation>Н</translation>
+    </message>
+    <message>
+        <source>ozf</source>
+        <comment>unit: ounce-force</comment>
+        <translation>унц·с</translation>
+    </message>
+    <message>
+        <source>lbf</source>
+        <comment>unit: pound-force</comment>
+        <translation>lbf</translation>
+    </message>
+    <message>
+        <source>°F/min</source>
+        <comment>unit: degrees Fahrenheit per minute</comment>
+        <translation>°F/мин</translation>
+    </message>
+    <message>
+        <source>Grams (g)</source>
+        <comment>settings: a thrust unit</comment>
+        <translation>Граммы (г)</translation>
+    </message>
+    <message>
+        <source>Kilogram-force (kgf)</source>
+        <comment>settings: a thrust unit</comment>
+        <translation>Килограмм-сила (кгс)</translation>
+    </message>
+    <message>
+        <source>Newtons (N)</source>
+        <comment>settings: a thrust unit</comment>
+        <translation>Ньютоны (Н)</translation>
+    </message>
+    <message>
+        <source>Ounce-force (ozf)</source>
+        <comment>settings: a thrust unit</comment>
+        <translation>Унция-сила (унц·с)</translation>
+    </message>
+    <message>
+        <source>Pound-force (lbf)</source>
+        <comment>settings: a thrust unit</comment>
+        <translation>Фунт-сила (lbf)</translation>
+    </message>
+    <message>
+        <source>Degrees Celsius (°C)</source>
+        <comment>settings: a temperature unit</comment>
+        <translation>Градусы Цельсия (°C)</translation>
+    </message>
+    <message>
+        <source>Degrees Fahrenheit (°F)</source>
+        <comment>settings: a temperature unit</comment>
+        <translation>Градусы Фаренгейта (°F)</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <comment>settings card title</comment>
+        <translation>Единицы измерения</translation>
+    </message>
+    <message>
+        <source>What thrust and temperatures read in</source>
+        <translation>В чём показывать тягу и температуру</translation>
+    </message>
+    <message>
+        <source>Every screen, the PDF and the steps CSV follow the choice. Report files and the samples CSV keep grams and °C, so they read the same everywhere.</source>
+        <translation>Выбор действует на всех экранах, в PDF и в CSV ступеней. Файлы отчётов и CSV отсчётов всегда хранят граммы и °C, чтобы читаться одинаково везде.</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <comment>settings: the thrust unit&apos;s row</comment>
+        <translation>Тяга</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <comment>settings: the temperature unit&apos;s row</comment>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Efficiency (%1)</source>
+        <comment>chart axis and column; %1 is a thrust unit per watt</comment>
+        <translation>Эффективность (%1)</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "state/app_composition.h"
 #include "state/locale_provider.h"
 #include "state/report_store.h"
+#include "state/unit_settings.h"
 
 #include <memory>
 #include <optional>
@@ -43,9 +44,15 @@ const S& catalogueFor(const CommonOptions& options, Preferences& preferences)
     return lookupS(choice.resolve(QLocale::system()));
 }
 
+DisplayUnits unitsFor(const CommonOptions& options, Preferences& preferences)
+{
+    return options.units.value_or(UnitSettings(preferences).units());
+}
+
 CliApp::CliApp(CommandLine line, CliEnvironment& environment, CliOutput output)
     : m_line(std::move(line)), m_environment(environment),
-      m_output(output), m_reportOutput{output.s, m_line.common.json, output.out, output.err}
+      m_output(output), m_reportOutput{output.s, m_line.common.json, output.out, output.err,
+                                       unitsFor(m_line.common, environment.preferences())}
 {
 }
 

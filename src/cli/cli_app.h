@@ -21,6 +21,8 @@ class ProgramRun;
 // The catalogue of the --lang choice, else of the stored language preference, else of the
 // system's language (English when the catalogue does not speak it).
 const S& catalogueFor(const CommonOptions& options, Preferences& preferences);
+// The units `--units` names, else the stored choice, else grams and degrees Celsius.
+DisplayUnits unitsFor(const CommonOptions& options, Preferences& preferences);
 
 // Streams and catalogue of one invocation, and the width of the terminal the progress goes
 // to (0 when it goes to no terminal).

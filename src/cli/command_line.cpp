@@ -164,7 +164,8 @@ private:
 
     bool takesValue(const QString& option) const
     {
-        if (option == QLatin1String("--reports") || option == QLatin1String("--lang"))
+        if (option == QLatin1String("--reports") || option == QLatin1String("--lang") ||
+            option == QLatin1String("--units"))
             return true;
         if (commandIs(CliCommand::scan))
             return option == QLatin1String("--seconds");
@@ -193,6 +194,11 @@ private:
                 m_line.common.language = Language::russian;
             else
                 return problem(UsageProblem::badValue, value);
+        } else if (option == QLatin1String("--units")) {
+            const std::optional<DisplayUnits> units = displayUnitsByName(value);
+            if (!units)
+                return problem(UsageProblem::badValue, value);
+            m_line.common.units = *units;
         } else if (option == QLatin1String("--seconds")) {
             bool ok = false;
             const int seconds = value.toInt(&ok);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analyze_mode.h"
+#include "domain/display_units.h"
 #include "domain/flight_controller_settings.h"
 #include "l10n/language.h"
 
@@ -27,6 +28,9 @@ struct CommonOptions {
     bool virtualTime = false;
     std::optional<QString> reportsFolder;
     std::optional<Language> language;
+    // What the text of show, steps and compare and the steps CSV read thrust and temperatures
+    // in; none follows the stored choice. JSON keeps grams and degrees Celsius.
+    std::optional<DisplayUnits> units;
     bool json = false;
     bool log = false;
 };

@@ -20,7 +20,8 @@ namespace {
 using Row = std::pair<QString, QString>;
 
 const QString commonForm =
-    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
+    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--units T,C] "
+                   "[--json] [--log]");
 
 constexpr std::array<CliCommand, 8> allCommands{
     CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
@@ -68,6 +69,7 @@ std::vector<Row> commonOptions(const S& s, const QString& defaultReports)
         {QStringLiteral("--virtual-time"), cliText(s, CliText::optionVirtualTime)},
         {QStringLiteral("--reports DIR"), cliText(s, CliText::optionReports).arg(defaultReports)},
         {QStringLiteral("--lang en|ru"), cliText(s, CliText::optionLang)},
+        {QStringLiteral("--units T,C"), cliText(s, CliText::optionUnits)},
         {QStringLiteral("--json"), cliText(s, CliText::optionJson)},
         {QStringLiteral("--log"), cliText(s, CliText::optionLog)},
         {QStringLiteral("--help"), cliText(s, CliText::optionHelp)},

@@ -28,7 +28,7 @@ std::unique_ptr<Preferences> virtualSessionPreferences()
 {
     const SettingsPreferences stored;
     auto preferences = std::make_unique<MemoryPreferences>();
-    for (const char* key : {"languageCode", "reportNaming"}) {
+    for (const char* key : {"languageCode", "reportNaming", "thrustUnit", "temperatureUnit"}) {
         if (const std::optional<QString> value = stored.value(QLatin1String(key)))
             preferences->setValue(QLatin1String(key), *value);
     }

@@ -10,5 +10,7 @@ namespace corvane {
 // sign U+2212 below zero, then the magnitude with `decimals` places, or when none are given
 // with 0 places from 100 up, 1 from 10 up and 2 below 10: +123, −12.3, +0.00.
 QString formatSigned(double value, std::optional<int> decimals = std::nullopt);
+// The places formatSigned gives `value` when none are given.
+int signedDecimalsOf(double value);
 
 } // namespace corvane

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 83> entries{{
+    static constexpr std::array<S::Entry, 84> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -63,6 +63,11 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S",
                            "the language of the output (default: the stored choice, else "
                            "the system's)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the units of thrust (g, kgf, N, ozf, lbf) and of temperature (C, F) "
+                           "that text and the steps CSV show, either or both, as in N,F "
+                           "(default: the stored choice, else g,C); JSON keeps grams and °C",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S",
                            "machine-readable output: scan, reports, show, compare, steps, tune and "

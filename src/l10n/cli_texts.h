@@ -32,6 +32,7 @@ enum class CliText {
     optionVirtualTime,
     optionReports,
     optionLang,
+    optionUnits,
     optionJson,
     optionLog,
     optionHelp,

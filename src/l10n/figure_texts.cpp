@@ -136,7 +136,7 @@ const Template* templateOf(const std::array<Template, N>& templates, const QStri
 }
 
 QString filled(const S& s, const Template& entry, const std::vector<double>& args,
-              const DisplayUnits& units = {})
+               const DisplayUnits& units = {})
 {
     QString text = s.text(entry.entry);
     for (size_t i = 0; i < entry.decimals.size(); ++i) {
@@ -195,8 +195,7 @@ QString figureValueText(const S& s, const QString& key, Unit unit, const QString
 }
 
 QString figureValueText(const S& s, const DisplayUnits& units, const QString& key, Unit unit,
-                        const QString& display, const QString& number,
-                        std::optional<double> value)
+                        const QString& display, const QString& number, std::optional<double> value)
 {
     const std::optional<int> decimals = decimalsIn(number);
     if (!units.converts(unit) || !value || !decimals || number == display)
@@ -260,14 +259,16 @@ std::optional<QString> deltaChangeText(const S& s, const DisplayUnits& units,
     const std::optional<double> change = delta.change();
     if (!change)
         return std::nullopt;
-    // The change is a difference: a temperature's converts without the offset.
-    const QString number = units.converts(delta.unit)
-                               ? formatSigned(units.differenceOf(delta.unit, *change),
-                                              units.decimalsOf(delta.unit, 1))
-                               : formatSigned(*change);
-    return delta.unit == Unit::none ? number
-                                    : number + QLatin1Char(' ') +
-                                          shownUnitText(s, units, delta.unit);
+    // The change is a difference: a temperature's converts without the offset, a thrust's
+    // keeps the resolution of its grams.
+    const QString number =
+        units.converts(delta.unit)
+            ? formatSigned(units.differenceOf(delta.unit, *change),
+                           units.decimalsOf(delta.unit, signedDecimalsOf(*change)))
+            : formatSigned(*change);
+    return delta.unit == Unit::none
+               ? number
+               : number + QLatin1Char(' ') + shownUnitText(s, units, delta.unit);
 }
 
 std::optional<QString> figureNote(const S& s, const RunFigure& figure)

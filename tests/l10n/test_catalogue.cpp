@@ -103,11 +103,12 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
     QVERIFY(inCode.size() > 100);
     QCOMPARE(committed.keys(), inCode.keys());
 
-    // Identical on purpose: a unit symbol, a product name, a percentage, the link's
+    // Identical on purpose: unit symbols, a product name, a percentage, the link's
     // direction tags and a run's time against its estimate read the same in Russian.
     const QStringList sameInBothLanguages{QStringLiteral("KV | program, short"),
                                           QStringLiteral("%1 % | percentage"),
                                           QStringLiteral("Corvane | product name"),
+                                          QStringLiteral("lbf | unit: pound-force"),
                                           QStringLiteral("RX | log level chip: frames received"),
                                           QStringLiteral("TX | log level chip: frames sent"),
                                           QStringLiteral("%1 / ~%2 | run bar: elapsed time / "

@@ -46,13 +46,26 @@ std::vector<ChangedSetting> changedSettings(const S& s, const RunComparison& com
     return changed;
 }
 
-QString changeText(const FigureDelta& delta)
+QString changeText(const S& s, const DisplayUnits& units, const FigureDelta& delta)
 {
-    const std::optional<QString> change = delta.changeText();
+    const std::optional<QString> change =
+        units.converts(delta.unit) ? deltaChangeText(s, units, delta) : delta.changeText();
     const std::optional<QString> relative = delta.relativeText();
     if (change && relative)
         return *change + QStringLiteral(" (") + *relative + QLatin1Char(')');
     return change.value_or(QStringLiteral("—"));
+}
+
+// The baseline's and the compared run's values as the text shows them: as the figures
+// wrote them, unless the units convert them.
+QString baselineText(const S& s, const DisplayUnits& units, const FigureDelta& delta)
+{
+    return units.converts(delta.unit) ? deltaDisplayA(s, units, delta) : delta.displayA;
+}
+
+QString comparedText(const S& s, const DisplayUnits& units, const FigureDelta& delta)
+{
+    return units.converts(delta.unit) ? deltaDisplayB(s, units, delta) : delta.displayB;
 }
 
 QString summaryText(const S& s, const RunComparison& comparison)
@@ -74,6 +87,7 @@ void writeText(const ReportOutput& output, const StoredReport& baseline,
                const StoredReport& compared, const RunComparison& comparison)
 {
     const S& s = output.s;
+    const DisplayUnits& units = output.units;
     writeLines(output.out, alignedColumns({sideRow(s, CliReportText::baseline, baseline),
                                            sideRow(s, CliReportText::compared, compared)}));
     output.out << summaryText(s, comparison) << '\n' << '\n';
@@ -88,8 +102,8 @@ void writeText(const ReportOutput& output, const StoredReport& baseline,
              cliReportText(s, CliReportText::verdict)}};
         for (const FigureDelta& delta : figures)
             rows.push_back({figureLabelOf(s, delta.key, delta.labelArgs, delta.label),
-                            delta.displayA, delta.displayB, changeText(delta),
-                            verdictText(s, delta.verdict())});
+                            baselineText(s, units, delta), comparedText(s, units, delta),
+                            changeText(s, units, delta), verdictText(s, delta.verdict())});
         writeLines(output.out, alignedColumns(rows));
     }
 

@@ -26,12 +26,13 @@ Json figuresJson(const S& s, const std::vector<RunFigure>& figures)
     return array;
 }
 
-std::vector<QStringList> figureRows(const S& s, const std::vector<RunFigure>& figures)
+std::vector<QStringList> figureRows(const S& s, const std::vector<RunFigure>& figures,
+                                    const DisplayUnits& units)
 {
     std::vector<QStringList> rows;
     for (const RunFigure& figure : figures)
-        rows.push_back({figureLabel(s, figure), figureDisplay(s, figure),
-                        figureNote(s, figure).value_or(QString())});
+        rows.push_back({figureLabel(s, figure), figureDisplay(s, units, figure),
+                        figureNote(s, units, figure).value_or(QString())});
     return rows;
 }
 

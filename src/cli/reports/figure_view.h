@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/json.h"
 #include "domain/run_figure.h"
 #include "l10n/s.h"
@@ -15,7 +16,8 @@ namespace corvane::cli {
 Json figureJson(const S& s, const RunFigure& figure);
 Json figuresJson(const S& s, const std::vector<RunFigure>& figures);
 
-// One row per figure: label, display text, note.
-std::vector<QStringList> figureRows(const S& s, const std::vector<RunFigure>& figures);
+// One row per figure: label, display text, note; thrust and temperatures in `units`.
+std::vector<QStringList> figureRows(const S& s, const std::vector<RunFigure>& figures,
+                                    const DisplayUnits& units);
 
 } // namespace corvane::cli

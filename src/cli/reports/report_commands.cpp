@@ -108,8 +108,8 @@ int stepsReport(const QString& reportsFolder, const QString& report, const QStri
         writeSteps(output, steps);
         if (csvPath.isEmpty())
             return ReportExit::done;
-        const QString csv =
-            stepsCsv(output.s, stored.run, steps, AppBuild::labelOf(BuildStamp::compiledIn()));
+        const QString csv = stepsCsv(output.s, stored.run, steps,
+                                     AppBuild::labelOf(BuildStamp::compiledIn()), output.units);
         if (const QString reason = saveUtf8File(output.s, csvPath, csv); !reason.isEmpty()) {
             output.err << unwritableFileText(output.s, csvPath, reason) << '\n';
             return ReportExit::fileFailure;

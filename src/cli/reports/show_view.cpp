@@ -47,7 +47,8 @@ void writeText(const ReportOutput& output, const StoredReport& report, const Run
     const AnalysisRun& run = report.run;
     writeLines(output.out, alignedColumns(runFactRows(s, ReportEntry::of(report, analysis))));
     writeSection(output.out, reportText(s, ReportText::findings),
-                 figureRows(s, analysis.allFigures()), reportText(s, ReportText::noFigures));
+                 figureRows(s, analysis.allFigures(), output.units),
+                 reportText(s, ReportText::noFigures));
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
                  reportNoSettings(s, run.mode()));
     writeSection(output.out, cliReportText(s, CliReportText::profile),
@@ -77,7 +78,7 @@ void writeFigures(const ReportOutput& output, const RunAnalysis& analysis)
         writeJson(output.out, Json{{"figures", figuresJson(output.s, analysis.allFigures())}});
         return;
     }
-    const std::vector<QStringList> rows = figureRows(output.s, analysis.allFigures());
+    const std::vector<QStringList> rows = figureRows(output.s, analysis.allFigures(), output.units);
     if (rows.empty())
         output.out << reportText(output.s, ReportText::noFigures) << '\n';
     else

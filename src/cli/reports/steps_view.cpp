@@ -43,21 +43,21 @@ Json fitJson(const std::optional<StepFit>& fit)
     };
 }
 
-std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps)
+std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps, const DisplayUnits& units)
 {
     const std::vector<StepReading> readings = steps.presentReadings();
     QStringList header{seriesAxisTitle(s, MetricSeries::throttle), stepText(s, StepText::stepStart),
                        stepText(s, StepText::stepEnd), stepCountHeader()};
     for (const StepReading reading : readings)
-        header << seriesAxisTitle(s, seriesOf(reading));
-    header << chartText(s, ChartText::efficiencyAxis);
+        header << seriesAxisTitle(s, units, seriesOf(reading));
+    header << efficiencyTitle(s, units);
     std::vector<QStringList> rows{header};
     for (const SteadyStep& step : steps.steps()) {
         QStringList row{format(MetricSeries::throttle, step.throttle), formatFixed(step.start, 2),
                         formatFixed(step.end, 2), QString::number(step.settledCount)};
         for (const StepReading reading : readings)
-            row << stepReadingText(reading, step.reading(reading), step.settledCount);
-        row << stepEfficiencyText(step.efficiency);
+            row << stepReadingText(reading, step.reading(reading), step.settledCount, units);
+        row << stepEfficiencyText(step.efficiency, units);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -79,9 +79,14 @@ Json stepsJson(const SteadySteps& steps)
     Json list = Json::array();
     for (const SteadyStep& step : steps.steps())
         list.push_back(stepJson(step));
+    // The readings keep their stored units whatever the text shows; the file says which.
+    const Json units{{"thrust", toStdString(unitSymbol(Unit::gram))},
+                     {"temperature", toStdString(unitSymbol(Unit::celsius))},
+                     {"efficiency", toStdString(unitSymbol(Unit::gramPerWatt))}};
     return Json{{"steps", std::move(list)},
                 {"irFit", fitJson(steps.irFit())},
-                {"kvFit", fitJson(steps.kvFit())}};
+                {"kvFit", fitJson(steps.kvFit())},
+                {"units", units}};
 }
 
 void writeSteps(const ReportOutput& output, const SteadySteps& steps)
@@ -94,7 +99,7 @@ void writeSteps(const ReportOutput& output, const SteadySteps& steps)
     if (steps.isEmpty())
         output.out << stepText(s, StepText::noSteps) << '\n';
     else
-        writeLines(output.out, alignedColumns(stepRows(s, steps)));
+        writeLines(output.out, alignedColumns(stepRows(s, steps, output.units)));
     output.out << '\n';
     writeLines(output.out,
                alignedColumns({fitRow(s, StepText::resistanceFit, steps.internalResistance(),
