@@ -29,6 +29,7 @@ private slots:
     void runOptionsAnywhere();
     void valuesAfterEquals();
     void stepsTakeAReportAndACsv();
+    void unitsForTheText();
     void propellerOffConfirmsAKvRun();
     void tuneTakesTheAircraftAndTheController();
     void badUsage_data();
@@ -96,6 +97,21 @@ void TestCommandLine::stepsTakeAReportAndACsv()
     const auto printed = parseCommandLine(words("steps run_1"));
     QVERIFY(std::holds_alternative<CommandLine>(printed));
     QVERIFY(std::get<CommandLine>(printed).csvPath.isEmpty());
+}
+
+void TestCommandLine::unitsForTheText()
+{
+    const auto both = parseCommandLine(words("steps run_1 --units N,F"));
+    QVERIFY(std::holds_alternative<CommandLine>(both));
+    QCOMPARE(std::get<CommandLine>(both).common.units,
+             std::optional(DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}));
+    const auto thrustOnly = parseCommandLine(words("--units=kgf show run_1"));
+    QVERIFY(std::holds_alternative<CommandLine>(thrustOnly));
+    QCOMPARE(std::get<CommandLine>(thrustOnly).common.units,
+             std::optional(DisplayUnits{.thrust = ThrustUnit::kilogramForce}));
+    // Without it the stored choice decides.
+    const auto none = parseCommandLine(words("show run_1"));
+    QCOMPARE(std::get<CommandLine>(none).common.units, std::nullopt);
 }
 
 void TestCommandLine::propellerOffConfirmsAKvRun()
@@ -174,6 +190,10 @@ void TestCommandLine::badUsage_data()
     row("setting without key", "run sweep --set =5", UsageProblem::badSetting, "=5",
         "corvane run PROGRAM");
     row("language", "scan --lang de", UsageProblem::badValue, "de", "corvane scan");
+    row("units unknown", "steps run_1 --units N,K", UsageProblem::badValue, "N,K",
+        "corvane steps REPORT");
+    row("units missing", "show run_1 --units", UsageProblem::missingValue, "--units",
+        "corvane show REPORT");
     row("seconds not a number", "scan --seconds ten", UsageProblem::badValue, "ten",
         "corvane scan");
     row("seconds zero", "scan --seconds 0", UsageProblem::badValue, "0", "corvane scan");
@@ -260,8 +280,8 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
              {"scan", "run", "reports", "show", "export", "compare", "steps", "tune"})
             QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
                      command);
-        for (const char* option :
-             {"--virtual ", "--virtual-time", "--reports DIR", "--lang", "--json", "--log"})
+        for (const char* option : {"--virtual ", "--virtual-time", "--reports DIR", "--lang",
+                                   "--units", "--json", "--log"})
             QVERIFY2(overview.contains(QLatin1String(option)), option);
         QVERIFY(overview.contains(QStringLiteral("/home/x/reports")));
         QVERIFY(overview.contains(QStringLiteral("130")));

@@ -267,6 +267,7 @@ private slots:
     void stepsOfAStoredRunAsJson();
     void aRunWithoutStepsHasNoneAndNoFits();
     void stepsAsTextInBothLanguages();
+    void stepsAndFiguresAsTextInTheChosenUnits();
     void stepsCsvReadsBack();
     void aStepsCsvThatCannotBeWrittenLeavesNothing();
 };
@@ -743,7 +744,10 @@ void TestReportCommands::stepsOfAStoredRunAsJson()
              ReportExit::done);
     QVERIFY(capture.err().isEmpty());
     const Json result = capture.json();
-    QCOMPARE(keysOf(result), (QStringList{"steps", "irFit", "kvFit"}));
+    QCOMPARE(keysOf(result), (QStringList{"steps", "irFit", "kvFit", "units"}));
+    // JSON keeps the stored units, and says which they are.
+    QVERIFY(result.at("units") ==
+            (Json{{"thrust", "g"}, {"temperature", "°C"}, {"efficiency", "g/W"}}));
 
     const Json& steps = result.at("steps");
     QCOMPARE(steps.size(), size_t(3));
@@ -798,8 +802,9 @@ void TestReportCommands::aRunWithoutStepsHasNoneAndNoFits()
         Capture capture(S::english(), true);
         QCOMPARE(stepsReport(folder.path(), QLatin1String(report), QString(), capture.output()),
                  ReportExit::done);
-        QVERIFY(capture.json() ==
-                (Json{{"steps", Json::array()}, {"irFit", nullptr}, {"kvFit", nullptr}}));
+        const Json result = capture.json();
+        QVERIFY(result.at("steps") == Json::array());
+        QVERIFY(result.at("irFit").is_null() && result.at("kvFit").is_null());
     }
     Capture text(S::english(), false);
     QCOMPARE(stepsReport(folder.path(), QStringLiteral("kv"), QString(), text.output()),
@@ -837,6 +842,44 @@ void TestReportCommands::stepsAsTextInBothLanguages()
         QVERIFY2(!out.contains(QStringLiteral("Thrust")) && !out.contains(QStringLiteral("steps")),
                  qPrintable(out));
     }
+}
+
+void TestReportCommands::stepsAndFiguresAsTextInTheChosenUnits()
+{
+    ReportFolder folder;
+    QVERIFY(storeSteppedRun(folder));
+    Capture capture(S::english(), false);
+    ReportOutput output = capture.output();
+    output.units = {ThrustUnit::kilogramForce, TemperatureUnit::fahrenheit};
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), QString(), output),
+             ReportExit::done);
+    const QStringList lines = capture.outLines();
+    QVERIFY2(lines[0].contains(QStringLiteral("Thrust (kgf)")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains(QStringLiteral("ESC temp (°F)")), qPrintable(lines[0]));
+    QVERIFY2(lines[0].contains(QStringLiteral("Efficiency (kgf/W)")), qPrintable(lines[0]));
+    // 400.5 ± 0.5 g.
+    QVERIFY2(lines[2].contains(QStringLiteral("0.4005 ± 0.0005")), qPrintable(lines[2]));
+
+    Capture json(S::english(), true);
+    ReportOutput jsonOutput = json.output();
+    jsonOutput.units = output.units;
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), QString(), jsonOutput),
+             ReportExit::done);
+    QVERIFY(near(json.json().at("steps")[1].at("readings").at("thrust").at("mean"), 400.5));
+
+    Capture shown(S::russian(), false);
+    ReportOutput shownOutput = shown.output();
+    shownOutput.units = {.thrust = ThrustUnit::newton};
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep-a-2"), shownOutput), ReportExit::done);
+    const QStringList shownLines = shown.outLines();
+    const auto maxThrust =
+        std::find_if(shownLines.begin(), shownLines.end(), [](const QString& line) {
+            return line.trimmed().startsWith(QStringLiteral("Макс. тяга"));
+        });
+    QVERIFY2(maxThrust != shownLines.end(), qPrintable(shown.out()));
+    QVERIFY2(maxThrust->contains(QStringLiteral(" Н")) &&
+                 !maxThrust->contains(QStringLiteral(" г")),
+             qPrintable(*maxThrust));
 }
 
 void TestReportCommands::stepsCsvReadsBack()

@@ -192,6 +192,38 @@ private slots:
         }
     }
 
+    void stepsCsvFollowsTheUnitsAndTheSamplesKeepGrams()
+    {
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        ReportExport exporter(dialogs, share);
+        exporter.setUnits({ThrustUnit::newton, TemperatureUnit::fahrenheit});
+        const StoredRun run = steppedRun();
+
+        dialogs.answer = dir.filePath(QStringLiteral("steps.csv"));
+        const ExportOutcome steps = QCoro::waitFor(exporter.save(
+            nullptr, run, QStringLiteral("X"), dir.path(), ReportFormat::stepsCsv, S::english()));
+        QCOMPARE(steps.kind, ExportOutcome::Kind::saved);
+        const QStringList lines = QString::fromUtf8(contentsOf(steps.path).mid(3))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList columns = lines[13].split(QLatin1Char(','));
+        const qsizetype thrust = columns.indexOf(QStringLiteral("Thrust mean (N)"));
+        QVERIFY2(thrust > 0, qPrintable(lines[13]));
+        QVERIFY(columns.contains(QStringLiteral("Thrust std (N)")));
+        QVERIFY(columns.contains(QStringLiteral("ESC temp mean (°F)")));
+        QCOMPARE(columns.constLast(), QStringLiteral("Efficiency (N/W)"));
+        const QStringList first = lines[14].split(QLatin1Char(','));
+        // 120.5 g with the grams' three decimals, in newtons with two more.
+        QCOMPARE(first[thrust], QStringLiteral("1.18170"));
+
+        dialogs.answer = dir.filePath(QStringLiteral("samples.csv"));
+        const ExportOutcome samples = QCoro::waitFor(exporter.save(
+            nullptr, run, QStringLiteral("X"), dir.path(), ReportFormat::csv, S::english()));
+        QCOMPARE(samples.kind, ExportOutcome::Kind::saved);
+        QCOMPARE(contentsOf(samples.path).mid(3), run->toCsv().toUtf8());
+    }
+
     void stepsCsvKeepsEachFactToItsLine()
     {
         QTemporaryDir dir;

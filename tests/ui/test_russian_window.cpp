@@ -95,7 +95,7 @@ void TestRussianWindow::liveTilesWriteRussianUnits()
     QFETCH(double, value);
     QFETCH(QString, readout);
     MetricPreviewTile tile(series);
-    tile.setCatalogue(S::russian());
+    tile.setCatalogue(S::russian(), DisplayUnits{});
     tile.setValues({value});
     QCOMPARE(tile.readout(), readout);
 }

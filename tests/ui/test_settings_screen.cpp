@@ -6,6 +6,7 @@
 #include "state/app_state.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
+#include "state/unit_settings.h"
 #include "support/task_probe.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/screens/logs/logs_screen.h"
@@ -17,6 +18,7 @@
 #include "ui/screens/settings/settings_fact.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/settings/settings_view.h"
+#include "ui/screens/settings/units_card.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_bar.h"
@@ -76,6 +78,12 @@ struct Window {
     }
     FilesCard& files() const { return screen().filesCard(); }
     FilterChip& chip(ReportNamePart part) const { return *files().chip(part); }
+    FilterChip& chip(ThrustUnit unit) const { return *screen().unitsCard().thrustChip(unit); }
+    FilterChip& chip(TemperatureUnit unit) const
+    {
+        return *screen().unitsCard().temperatureChip(unit);
+    }
+    const DisplayUnits& units() const { return app.composition().unitSettings().units(); }
     const ReportNaming& naming() const { return app.composition().exportSettings().naming(); }
     QStringList example() const { return files().example().lines(); }
     QString firmwareRow() const { return screen().aboutCard().benchFirmware().value(); }
@@ -99,6 +107,7 @@ private slots:
     void matchingTheSystemAgainForgetsTheChoice();
     void optionsAndChipsWorkFromTheKeyboard();
     void tabOrderReadsTheCardsTopToBottom();
+    void unitChipsChooseOneEachAndAreRemembered();
     void prefixFieldKeepsWhatWasTyped();
     void everyPartOffWarnsAndFallsBack();
     void useEveryPartBringsEveryPartBack();
@@ -196,6 +205,10 @@ void TestSettingsScreen::tabOrderReadsTheCardsTopToBottom()
     // As in any group of radio buttons, Tab stops at the chosen row and the arrows move
     // between the rows.
     QList<QWidget*> expected{&w.option(LanguageChoice::matchSystem)};
+    for (const ThrustUnit unit : allThrustUnits)
+        expected.append(&w.chip(unit));
+    for (const TemperatureUnit unit : allTemperatureUnits)
+        expected.append(&w.chip(unit));
     for (const ReportNamePart part : allReportNameParts)
         expected.append(&w.chip(part));
     expected.append(w.files().prefixField());
@@ -212,7 +225,32 @@ void TestSettingsScreen::tabOrderReadsTheCardsTopToBottom()
     QVERIFY(w.option(LanguageChoice::english).isChecked());
     QCOMPARE(w.window->windowTitle(), QStringLiteral("Corvane Motor Test Bench"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &w.chip(ReportNamePart::prefix));
+    QCOMPARE(QApplication::focusWidget(), &w.chip(ThrustUnit::gram));
+}
+
+void TestSettingsScreen::unitChipsChooseOneEachAndAreRemembered()
+{
+    Window w;
+    QVERIFY(w.chip(ThrustUnit::gram).isChecked());
+    QVERIFY(w.chip(TemperatureUnit::celsius).isChecked());
+    QTest::mouseClick(&w.chip(ThrustUnit::newton), Qt::LeftButton);
+    QTest::mouseClick(&w.chip(TemperatureUnit::fahrenheit), Qt::LeftButton);
+    QCOMPARE(w.units(), (DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}));
+    for (const ThrustUnit unit : allThrustUnits)
+        QCOMPARE(w.chip(unit).isChecked(), unit == ThrustUnit::newton);
+    QVERIFY(!w.chip(TemperatureUnit::celsius).isChecked());
+    // Clicking the chosen chip again leaves it chosen: a row always holds one choice.
+    QTest::mouseClick(&w.chip(ThrustUnit::newton), Qt::LeftButton);
+    QVERIFY(w.chip(ThrustUnit::newton).isChecked());
+    QTest::keyClick(&w.chip(ThrustUnit::kilogramForce), Qt::Key_Space);
+    QCOMPARE(w.units().thrust, ThrustUnit::kilogramForce);
+
+    w.restart();
+    QVERIFY(w.chip(ThrustUnit::kilogramForce).isChecked());
+    QVERIFY(w.chip(TemperatureUnit::fahrenheit).isChecked());
+    QVERIFY(!w.chip(ThrustUnit::gram).isChecked());
+    // The desktop speaks Russian.
+    QCOMPARE(w.chip(ThrustUnit::kilogramForce).text(), QStringLiteral("Килограмм-сила (кгс)"));
 }
 
 void TestSettingsScreen::prefixFieldKeepsWhatWasTyped()
