@@ -12,6 +12,7 @@
 #include "state/bench_scan.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
+#include "state/unit_settings.h"
 #include "state/virtual_bench_choice.h"
 #include "support/recorded_program.h"
 #include "support/run_builder.h"
@@ -47,6 +48,7 @@
 #include "ui/screens/settings/about_card.h"
 #include "ui/screens/settings/files_card.h"
 #include "ui/screens/settings/settings_screen.h"
+#include "ui/screens/settings/units_card.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/corvane_app.h"
 #include "ui/shell/tab_lock.h"
@@ -402,6 +404,19 @@ QList<Scene> scenes()
                      app.run(6'000);
                      go(window, AppTab::manual);
                  }});
+    list.append({QStringLiteral("manual-armed-kgf-fahrenheit"),
+                 QStringLiteral("Direct control armed, thrust in kgf and temperatures in °F"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.composition().unitSettings().setThrustUnit(ThrustUnit::kilogramForce);
+                     app.composition().unitSettings().setTemperatureUnit(
+                         TemperatureUnit::fahrenheit);
+                     app.connect();
+                     app.arm();
+                     app.state().startManualRun();
+                     TaskProbe<void> throttling(app.state().setThrottle(35));
+                     app.run(6'000);
+                     go(window, AppTab::manual);
+                 }});
     list.append(
         {QStringLiteral("manual-limit-cut"),
          QStringLiteral("Direct control after the bench cut the motor on its current limit"),
@@ -728,6 +743,29 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillSettledRuns});
+    list.append({QStringLiteral("report-sweep-steps-newtons"),
+                 QStringLiteral("Report: the sweep's settled steps in newtons and °F"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.composition().unitSettings().setThrustUnit(ThrustUnit::newton);
+                     app.composition().unitSettings().setTemperatureUnit(
+                         TemperatureUnit::fahrenheit);
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                     scrollTo(window.findChild<ReportScreen*>()->stepsCard());
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
+    list.append({QStringLiteral("report-sweep-newtons"),
+                 QStringLiteral("Report: the sweep's figures and charts in newtons"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.composition().unitSettings().setThrustUnit(ThrustUnit::newton);
+                     go(window, AppTab::results);
+                     clickRowAt(window, QStringLiteral("11:00"));
+                 },
+                 {},
+                 true,
+                 fillSettledRuns});
     list.append({QStringLiteral("report-sweep-markers"),
                  QStringLiteral("Report: the sweep's charts with the settled steps on them"),
                  [](AppOnVirtualBench&, CorvaneApp& window) {
@@ -812,6 +850,15 @@ QList<Scene> scenes()
                      // Where Tab has brought the operator, to see that it shows.
                      files.chip(ReportNamePart::mode)->setFocus();
                  }});
+    list.append(
+        {QStringLiteral("settings-units"),
+         QStringLiteral("Settings: thrust in pound-force, temperatures in °F"),
+         [](AppOnVirtualBench& app, CorvaneApp& window) {
+             app.composition().unitSettings().setThrustUnit(ThrustUnit::poundForce);
+             app.composition().unitSettings().setTemperatureUnit(TemperatureUnit::fahrenheit);
+             showSettingsCard(
+                 window, [](SettingsScreen& screen) -> QWidget* { return &screen.unitsCard(); });
+         }});
     list.append({QStringLiteral("settings-nothing-on"),
                  QStringLiteral("Settings: every part of the name switched off"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
