@@ -31,8 +31,7 @@ QString figureValueText(const S& s, const QString& key, Unit unit, const QString
 // The same under the chosen units: a value stored in grams or degrees Celsius (or per watt,
 // or per minute) is shown converted, at the resolution its stored decimals give it.
 QString figureValueText(const S& s, const DisplayUnits& units, const QString& key, Unit unit,
-                        const QString& display, const QString& number,
-                        std::optional<double> value);
+                        const QString& display, const QString& number, std::optional<double> value);
 QString figureDisplay(const S& s, const RunFigure& figure);
 QString figureDisplay(const S& s, const DisplayUnits& units, const RunFigure& figure);
 // One run's reading of a followed figure in the catalogue's language.

@@ -84,8 +84,7 @@ QString thrustUnitName(const S& s, ThrustUnit unit)
     case ThrustUnit::gram:
         return s.text(QT_TRANSLATE_NOOP3("S", "Grams (g)", "settings: a thrust unit"));
     case ThrustUnit::kilogramForce:
-        return s.text(
-            QT_TRANSLATE_NOOP3("S", "Kilogram-force (kgf)", "settings: a thrust unit"));
+        return s.text(QT_TRANSLATE_NOOP3("S", "Kilogram-force (kgf)", "settings: a thrust unit"));
     case ThrustUnit::newton:
         return s.text(QT_TRANSLATE_NOOP3("S", "Newtons (N)", "settings: a thrust unit"));
     case ThrustUnit::ounceForce:

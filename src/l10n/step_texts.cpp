@@ -115,8 +115,7 @@ QString stepEfficiencyText(const std::optional<double>& efficiency)
 
 QString stepEfficiencyText(const std::optional<double>& efficiency, const DisplayUnits& units)
 {
-    return efficiency ? shownNumber(units, Unit::gramPerWatt, *efficiency, 2)
-                      : QStringLiteral("—");
+    return efficiency ? shownNumber(units, Unit::gramPerWatt, *efficiency, 2) : QStringLiteral("—");
 }
 
 QString efficiencyUnitText(const S& s, const DisplayUnits& units)

@@ -22,8 +22,7 @@ void UnitSettings::restore()
     if (const std::optional<QString> stored = m_preferences.value(thrustKey))
         m_units.thrust = thrustUnitByName(*stored).value_or(ThrustUnit::gram);
     if (const std::optional<QString> stored = m_preferences.value(temperatureKey))
-        m_units.temperature =
-            temperatureUnitByName(*stored).value_or(TemperatureUnit::celsius);
+        m_units.temperature = temperatureUnitByName(*stored).value_or(TemperatureUnit::celsius);
 }
 
 void UnitSettings::setThrustUnit(ThrustUnit unit)

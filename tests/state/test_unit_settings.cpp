@@ -32,9 +32,8 @@ void TestUnitSettings::restores_data()
     QTest::newRow("nothing stored") << Stored() << Stored() << DisplayUnits{};
     QTest::newRow("both") << Stored(QStringLiteral("lbf")) << Stored(QStringLiteral("F"))
                           << DisplayUnits{ThrustUnit::poundForce, TemperatureUnit::fahrenheit};
-    QTest::newRow("thrust alone")
-        << Stored(QStringLiteral("N")) << Stored()
-        << DisplayUnits{ThrustUnit::newton, TemperatureUnit::celsius};
+    QTest::newRow("thrust alone") << Stored(QStringLiteral("N")) << Stored()
+                                  << DisplayUnits{ThrustUnit::newton, TemperatureUnit::celsius};
     QTest::newRow("an unknown thrust reads as grams")
         << Stored(QStringLiteral("stone")) << Stored(QStringLiteral("F"))
         << DisplayUnits{ThrustUnit::gram, TemperatureUnit::fahrenheit};

@@ -200,7 +200,8 @@ QString RunChart::tooltipAt(const QPointF& position) const
         const double across = std::fabs(m_painter.toPixel({nearest->x(), 0}).x() - position.x());
         if (across > touchReach)
             continue;
-        entries << m_labels[i] + QStringLiteral("  ") + format(m_series[i].series(), nearest->y(), m_displayUnits) +
+        entries << m_labels[i] + QStringLiteral("  ") +
+                       format(m_series[i].series(), nearest->y(), m_displayUnits) +
                        QLatin1Char(' ') + m_units[i];
     }
     return entries.join(QLatin1Char('\n'));

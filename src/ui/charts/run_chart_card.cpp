@@ -155,9 +155,10 @@ void RunChartCard::updateLegend()
         const MetricSeriesAttributes& attributes = attributesOf(plotted.series());
         const bool high = attributes.warnAbove && plotted.latest() > *attributes.warnAbove;
         const DisplayUnits& units = m_context.units.units();
-        resized |= m_dots[i]->setValue(format(plotted.series(), plotted.latest(), units) +
-                                           QLatin1Char(' ') + seriesUnit(s, units, plotted.series()),
-                                       high ? ThemeColors::warning() : ThemeColors::textBright());
+        resized |=
+            m_dots[i]->setValue(format(plotted.series(), plotted.latest(), units) +
+                                    QLatin1Char(' ') + seriesUnit(s, units, plotted.series()),
+                                high ? ThemeColors::warning() : ThemeColors::textBright());
     }
     // A value that gained a digit may move the entries after it.
     if (resized)

@@ -8,9 +8,9 @@
 #include "platform/file_writer.h"
 #include "report_pdf.h"
 #include "report_pdf_exception.h"
-#include "ui/charts/chart_units.h"
 #include "state/app_build.h"
 #include "steps_csv.h"
+#include "ui/charts/chart_units.h"
 #include "ui/charts/report_charts.h"
 #include "utf8_bytes.h"
 
@@ -64,13 +64,13 @@ QString write(const AnalysisRun& run, ReportFormat format, const QString& path, 
     case ReportFormat::csv:
         return saveUtf8File(s, path, run.toCsv());
     case ReportFormat::stepsCsv:
-        return saveUtf8File(s, path, stepsCsv(s, run, SteadySteps::of(run.samples()), appVersion, units));
+        return saveUtf8File(s, path,
+                            stepsCsv(s, run, SteadySteps::of(run.samples()), appVersion, units));
     case ReportFormat::pdf:
         try {
             const RunAnalysis analysis = RunAnalysis::of(run);
-            ReportPdf::build(analysis,
-                             chartsInUnits(s, units, reportChartsFor(s, run, analysis)), run, s,
-                             path, flightController, units);
+            ReportPdf::build(analysis, chartsInUnits(s, units, reportChartsFor(s, run, analysis)),
+                             run, s, path, flightController, units);
             return {};
         } catch (const ReportPdfException& error) {
             return error.message();
@@ -109,7 +109,8 @@ QCoro::Task<ExportOutcome> ReportExport::save(QWidget* parent, StoredRun run, QS
             co_return ExportOutcome::failure(noStorageText(s));
         path = QDir(*reportsFolder).filePath(path);
     }
-    const QString error = co_await writeAway(std::move(run), format, path, s, m_flightController, m_units);
+    const QString error =
+        co_await writeAway(std::move(run), format, path, s, m_flightController, m_units);
     if (!error.isEmpty())
         co_return ExportOutcome::failure(error);
     co_return ExportOutcome::savedTo(path);

@@ -272,8 +272,7 @@ private:
 
 void ReportPdf::build(const RunAnalysis& analysis, const std::vector<ReportChart>& charts,
                       const AnalysisRun& run, const S& s, const QString& path,
-                      const FlightControllerSettings& flightController,
-                      const DisplayUnits& units)
+                      const FlightControllerSettings& flightController, const DisplayUnits& units)
 {
     const ReportFonts& fonts = ReportFonts::load();
     // Drawn in memory, then written and read back in one go: a disk that takes part of it

@@ -66,8 +66,8 @@ std::optional<double> MetricPreviewTile::latest() const
 
 QString MetricPreviewTile::readout() const
 {
-    return m_label + QStringLiteral("  ") + format(m_series, latest(), m_units) + QStringLiteral(" ") +
-           m_unit;
+    return m_label + QStringLiteral("  ") + format(m_series, latest(), m_units) +
+           QStringLiteral(" ") + m_unit;
 }
 
 bool MetricPreviewTile::warns() const

@@ -29,15 +29,14 @@ QLabel* text(QWidget* parent, const QString& content, double size, const QColor&
 
 } // namespace
 
-DeltaRow::DeltaRow(const S& s, const DisplayUnits& units, const FigureDelta& delta,
-                   QWidget* parent)
+DeltaRow::DeltaRow(const S& s, const DisplayUnits& units, const FigureDelta& delta, QWidget* parent)
     : QWidget(parent), m_label(text(this, figureLabelOf(s, delta.key, delta.labelArgs, delta.label),
                                     13, ThemeColors::textBright())),
       m_pill(new DeltaPill(s, delta.verdict(), pillLabel(s, delta, units), this)),
       m_valueA(text(this, deltaDisplayA(s, units, delta), 12.5, ThemeColors::textMuted())),
       m_arrow(text(this, QStringLiteral("→"), 12.5, ThemeColors::textDimmed())),
-      m_valueB(
-          text(this, deltaDisplayB(s, units, delta), 12.5, ThemeColors::textBright(), QFont::DemiBold)),
+      m_valueB(text(this, deltaDisplayB(s, units, delta), 12.5, ThemeColors::textBright(),
+                    QFont::DemiBold)),
       m_change(text(this, {}, 12, ThemeColors::textDimmed())),
       m_note(text(this, {}, 11.5, ThemeColors::textMuted()))
 {

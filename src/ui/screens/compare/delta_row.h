@@ -27,8 +27,7 @@ public:
              QWidget* parent = nullptr);
 
     // The badge's label: the relative change, else the change, else that a run lacks it.
-    static QString pillLabel(const S& s, const FigureDelta& delta,
-                             const DisplayUnits& units = {});
+    static QString pillLabel(const S& s, const FigureDelta& delta, const DisplayUnits& units = {});
 
     QString label() const;
     // "1200 g → 1260 g (+60 g)", as the second line reads.

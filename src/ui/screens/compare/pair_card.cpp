@@ -76,10 +76,8 @@ void PairCard::setPair(const S& s, const RunComparison& pair, const ComparisonFa
     m_swap->setToolTip(compareSwapTooltip(s));
     m_swap->setAccessibleName(compareSwapTooltip(s));
 
-    m_baseline->setRun(s, compareBaseline(s), ThemeColors::textMuted(), pair.a(), headlineA,
-                       units);
-    m_compared->setRun(s, compareCompared(s), ThemeColors::accent(), pair.b(), headlineB,
-                       units);
+    m_baseline->setRun(s, compareBaseline(s), ThemeColors::textMuted(), pair.a(), headlineA, units);
+    m_compared->setRun(s, compareCompared(s), ThemeColors::accent(), pair.b(), headlineB, units);
 
     QStringList changed;
     for (const SettingDelta& setting : facts.changedSettings)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/display_units.h"
 #include "comparison_facts.h"
+#include "domain/display_units.h"
 #include "domain/run_comparison.h"
 #include "domain/run_figure.h"
 #include "l10n/s.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/display_units.h"
 #include "domain/analysis_run.h"
+#include "domain/display_units.h"
 #include "domain/run_figure.h"
 #include "l10n/s.h"
 

@@ -34,13 +34,14 @@ QuantityLook lookOf(const S& s, const DisplayUnits& units, ComparedQuantity quan
     switch (quantity) {
     case ComparedQuantity::thrust:
         return {seriesLabel(s, MetricSeries::thrust), seriesUnit(s, units, MetricSeries::thrust),
-                Unit::gram, units.decimalsOf(Unit::gram, attributesOf(MetricSeries::thrust).decimals)};
+                Unit::gram,
+                units.decimalsOf(Unit::gram, attributesOf(MetricSeries::thrust).decimals)};
     case ComparedQuantity::power:
-        return {seriesLabel(s, MetricSeries::power), seriesUnit(s, MetricSeries::power),
-                Unit::watt, attributesOf(MetricSeries::power).decimals};
+        return {seriesLabel(s, MetricSeries::power), seriesUnit(s, MetricSeries::power), Unit::watt,
+                attributesOf(MetricSeries::power).decimals};
     case ComparedQuantity::efficiency:
-        return {stepText(s, StepText::efficiency), efficiencyUnitText(s, units),
-                Unit::gramPerWatt, units.decimalsOf(Unit::gramPerWatt, 2)};
+        return {stepText(s, StepText::efficiency), efficiencyUnitText(s, units), Unit::gramPerWatt,
+                units.decimalsOf(Unit::gramPerWatt, 2)};
     }
     Q_UNREACHABLE();
 }

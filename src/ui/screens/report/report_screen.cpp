@@ -17,9 +17,9 @@
 #include "report_dock.h"
 #include "run_figures.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "step_fit_panel.h"
 #include "steps_card.h"
-#include "state/unit_settings.h"
 #include "ui/charts/chart_units.h"
 #include "ui/charts/report_charts.h"
 #include "ui/charts/xy_card.h"
@@ -174,8 +174,8 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
     m_chartsUnits = m_context.units.units();
-    for (const ReportChart& chart : chartsInUnits(
-             s, m_chartsUnits, reportPageChartsFor(s, *m_run, m_analysis, m_steps))) {
+    for (const ReportChart& chart :
+         chartsInUnits(s, m_chartsUnits, reportPageChartsFor(s, *m_run, m_analysis, m_steps))) {
         auto* card = new XyCard(m_context, chart);
         charts->addWidget(card);
         m_charts.push_back(card);

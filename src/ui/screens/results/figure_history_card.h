@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/display_units.h"
 #include "domain/analyze_mode.h"
+#include "domain/display_units.h"
 #include "state/report_list.h"
 #include "trace_table.h"
 #include "ui/controls/section_card.h"

@@ -292,8 +292,7 @@ void ResultsScreen::showHistory(const std::vector<ListedReport>& listed, const Q
     auto known = m_histories.constFind(key);
     if (known == m_histories.constEnd())
         known = m_histories.insert(key, FigureHistoryCard::summarise(*mode, listed));
-    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices,
-                          m_context.units.units());
+    m_history->setContent(*m_s, *known, m_listed->deviceFilter(), devices, m_context.units.units());
     m_history->show();
 }
 

@@ -68,7 +68,8 @@ QString noteOf(const S& s, const DisplayUnits& units, const FigureTrace& trace)
     if (count == 1)
         detail = formatDate(s, trace.first().time);
     else if (const std::optional<FigureReading> best = trace.best())
-        detail = resultsTraceBest(s, traceReadingText(s, units, trace, *best), formatDate(s, best->time));
+        detail = resultsTraceBest(s, traceReadingText(s, units, trace, *best),
+                                  formatDate(s, best->time));
     else
         detail = resultsTraceSince(s, formatDate(s, trace.first().time));
     return s.reportsTraceRuns(count) + QStringLiteral(" · ") + detail;

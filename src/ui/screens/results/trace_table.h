@@ -36,8 +36,7 @@ public:
     const Sparkline* sparkline(int row) const { return m_rows[row].sparkline; }
 
     // How the first-to-last drift reads: relative to the first value, or absolute when that is 0.
-    static QString driftLabel(const S& s, const FigureTrace& trace,
-                              const DisplayUnits& units = {});
+    static QString driftLabel(const S& s, const FigureTrace& trace, const DisplayUnits& units = {});
 
 private:
     struct Row {

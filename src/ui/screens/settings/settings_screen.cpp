@@ -5,7 +5,6 @@
 #include "l10n/s.h"
 #include "language_card.h"
 #include "language_option.h"
-#include "units_card.h"
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
@@ -16,6 +15,7 @@
 #include "ui/shell/content_pane.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
+#include "units_card.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +34,8 @@ QLocale localeOf(Language language)
 
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
-      m_units(new UnitsCard(context.units)), m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
+      m_units(new UnitsCard(context.units)), m_files(new FilesCard(context.exportSettings)),
+      m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,8 +12,8 @@ class LanguageCard;
 class UnitsCard;
 struct WindowContext;
 
-// The settings tab: the interface language, the units, the naming of report files and what this build
-// and the connected bench are, one card under the other. Everything but the prefix field is
+// The settings tab: the interface language, the units, the naming of report files and what this
+// build and the connected bench are, one card under the other. Everything but the prefix field is
 // rebuilt from the language choice, the naming, the state and the build whenever one of them
 // moves.
 class SettingsScreen : public QWidget {

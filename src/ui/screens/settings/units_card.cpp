@@ -49,8 +49,7 @@ QWidget* chipRow(const std::array<Unit, N>& choices, std::array<FilterChip*, N>&
 } // namespace
 
 UnitsCard::UnitsCard(UnitSettings& settings, QWidget* parent)
-    : SectionCard(parent), m_settings(settings),
-      m_text(unitsCardLabel(12.5, QFont::Normal, this)),
+    : SectionCard(parent), m_settings(settings), m_text(unitsCardLabel(12.5, QFont::Normal, this)),
       m_thrustCaption(unitsCardLabel(12, QFont::DemiBold, this)),
       m_temperatureCaption(unitsCardLabel(12, QFont::DemiBold, this))
 {
