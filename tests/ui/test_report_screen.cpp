@@ -7,6 +7,7 @@
 #include "l10n/step_texts.h"
 #include "l10n/tune_texts.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/unit_settings.h"
 #include "support/recorded_program.h"
 #include "ui/charts/xy_card.h"
 #include "ui/charts/xy_chart.h"
@@ -320,6 +321,7 @@ private slots:
     void busyPageTakesNoSecondRequest();
     void stepsCsvIsOfferedForARunWithSteps();
     void settledSweepShowsItsStepsAndMarkers();
+    void thePageFollowsTheUnitsAsTheyChange();
     void kvFitStandsBesideTheFigure_data();
     void kvFitStandsBesideTheFigure();
     void closedPageShowsNoNotice();
@@ -668,6 +670,44 @@ void TestReportScreen::aNoticeLeavesThePageHeaderFree()
     const int headerBottom =
         page->header()->mapTo(&rig.messenger, QPoint(0, 0)).y() + page->header()->height();
     QVERIFY(card->geometry().top() + NoticeCard::shadowMargin >= headerBottom);
+}
+
+void TestReportScreen::thePageFollowsTheUnitsAsTheyChange()
+{
+    ReportRig rig({sweep(0), settledSweep(5)});
+    ReportScreen* page = rig.open(startAt(5));
+    UnitSettings& units = rig.app.composition().unitSettings();
+    const auto firstRow = [page] {
+        const QTableWidget* table = page->stepsCard()->table();
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->horizontalHeaderItem(column)->text() << table->item(0, column)->text();
+        return cells.join(QStringLiteral(" | "));
+    };
+    const auto findings = [page] {
+        QStringList texts;
+        for (const QLabel* label : page->findingsCard()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(QStringLiteral(" | "));
+    };
+    QVERIFY2(firstRow().contains(QStringLiteral("240.0\u00a0±\u00a02.0")), qPrintable(firstRow()));
+
+    units.setThrustUnit(ThrustUnit::kilogramForce);
+    units.setTemperatureUnit(TemperatureUnit::fahrenheit);
+    // 240.0 ± 2.0 g at the grams' resolution.
+    QVERIFY2(firstRow().contains(QStringLiteral("0.2400\u00a0±\u00a00.0020")),
+             qPrintable(firstRow()));
+    QVERIFY2(firstRow().contains(QStringLiteral("\nkgf")), qPrintable(firstRow()));
+    QVERIFY2(findings().contains(QStringLiteral(" kgf")), qPrintable(findings()));
+    QVERIFY2(!findings().contains(QStringLiteral(" g")), qPrintable(findings()));
+    const XyChart* thrust = page->chartCards().front()->chart();
+    QVERIFY2(thrust->yAxis().title.endsWith(QStringLiteral("(kgf)")),
+             qPrintable(thrust->yAxis().title));
+    QVERIFY(std::abs(thrust->markers().front().mean.y() - 0.240) < 1e-9);
+
+    units.setThrustUnit(ThrustUnit::gram);
+    QVERIFY2(firstRow().contains(QStringLiteral("240.0\u00a0±\u00a02.0")), qPrintable(firstRow()));
+    QCOMPARE(thrust->markers().front().mean.y(), 240.0);
 }
 
 void TestReportScreen::settledSweepShowsItsStepsAndMarkers()
