@@ -141,7 +141,7 @@ ProgramRun::ProgramRun(AppComposition& app, BleCentral& central, Clock& clock, R
                        const ReportOutput& output, QTextStream& notes, int terminalColumns)
     : m_state(app.appState()), m_device(app.device()), m_central(central), m_clock(clock),
       m_plan(std::move(plan)), m_output(output), m_notes(notes),
-      m_progress(notes, output.s, terminalColumns)
+      m_progress(notes, output.s, terminalColumns, output.units)
 {
     m_state.setQuestions(&m_questions);
 }
@@ -506,8 +506,9 @@ ExitCode ProgramRun::report(RunOutcome outcome)
     if (recorded && m_state.reportsFolder()) {
         const QString base = QDir(*m_state.reportsFolder()).filePath(m_state.reportFileBase(*run));
         if (m_plan.pdf) {
-            const int written = exportRun(*run, ExportTargets{base + QStringLiteral(".pdf"), {}},
-                                          ReportOutput{s, false, m_notes, m_output.err});
+            const int written =
+                exportRun(*run, ExportTargets{base + QStringLiteral(".pdf"), {}},
+                          ReportOutput{s, false, m_notes, m_output.err, m_output.units});
             if (written == 0)
                 pdfPath = base + QStringLiteral(".pdf");
             else if (code == ExitCode::done)

@@ -25,22 +25,23 @@ QString bar(std::optional<double> fraction)
     return QStringLiteral("[%1%2]").arg(QString(filled, u'#'), QString(barWidth - filled, u'-'));
 }
 
-QString readings(const S& s, const TelemetrySample& sample)
+QString readings(const S& s, const TelemetrySample& sample, const DisplayUnits& units)
 {
     static constexpr std::array<MetricSeries, 6> shown{
         MetricSeries::throttle, MetricSeries::thrust,  MetricSeries::rpm,
         MetricSeries::current,  MetricSeries::voltage, MetricSeries::escTemp};
     QStringList parts;
     for (const MetricSeries series : shown) {
-        parts.append(QStringLiteral("%1 %2").arg(format(series, readingOf(series, sample)),
-                                                 seriesUnit(s, series)));
+        parts.append(QStringLiteral("%1 %2").arg(format(series, readingOf(series, sample), units),
+                                                 seriesUnit(s, units, series)));
     }
     return parts.join(QStringLiteral("  "));
 }
 
 } // namespace
 
-QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar)
+QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar,
+                     const DisplayUnits& units)
 {
     QStringList parts;
     const std::optional<double> fraction =
@@ -58,7 +59,7 @@ QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar)
                      : elapsed);
     QString line = parts.join(QStringLiteral("  "));
     if (snapshot.latest)
-        line += QStringLiteral("  |  ") + readings(s, *snapshot.latest);
+        line += QStringLiteral("  |  ") + readings(s, *snapshot.latest, units);
     if (snapshot.limitCode) {
         line += QStringLiteral("  ! ") +
                 cliPastLimit(s, seriesLabel(s, limitSeries(*snapshot.limitCode)));
@@ -66,8 +67,9 @@ QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar)
     return line;
 }
 
-ProgressDisplay::ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns)
-    : m_stream(stream), m_s(s), m_terminalColumns(terminalColumns)
+ProgressDisplay::ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns,
+                                 const DisplayUnits& units)
+    : m_stream(stream), m_s(s), m_terminalColumns(terminalColumns), m_units(units)
 {
 }
 
@@ -84,7 +86,7 @@ void ProgressDisplay::show(const ProgressSnapshot& snapshot)
         return;
     m_lastShownAt = snapshot.elapsedSeconds;
     m_lastLimit = snapshot.limitCode;
-    const QString line = progressLine(m_s, snapshot, terminal);
+    const QString line = progressLine(m_s, snapshot, terminal, m_units);
     if (terminal) {
         // Back to the line's start, the new text, then erase what a longer line left. The
         // last column stays free: writing into it wraps on some terminals.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/limit_code.h"
 #include "domain/telemetry_history.h"
 #include "l10n/s.h"
@@ -21,8 +22,10 @@ struct ProgressSnapshot {
 };
 
 // "[#########---------------]  38%  23 s of 60 s  |  45 %  412 g  18400 rpm  9.1 A  23.8 V
-// 41.5 °C" and, past a limit, "  ! Current past its limit". The bar only with `withBar`.
-QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar);
+// 41.5 °C" and, past a limit, "  ! Current past its limit". The bar only with `withBar`;
+// thrust and temperature in `units`.
+QString progressLine(const S& s, const ProgressSnapshot& snapshot, bool withBar,
+                     const DisplayUnits& units = {});
 
 // The live progress of a run: one line redrawn in place on a terminal (cut to its width, as a
 // wrapped line cannot be redrawn), plain lines every few seconds of run time (and whenever a
@@ -32,7 +35,8 @@ public:
     static constexpr double plainEverySeconds = 5;
 
     // `terminalColumns`: the terminal's width, 0 when the stream is no terminal.
-    ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns);
+    ProgressDisplay(QTextStream& stream, const S& s, int terminalColumns,
+                    const DisplayUnits& units = {});
 
     void show(const ProgressSnapshot& snapshot);
     // A line of its own; the live line is cleared first and drawn again by the next show().
@@ -46,6 +50,7 @@ private:
     QTextStream& m_stream;
     const S& m_s;
     int m_terminalColumns;
+    DisplayUnits m_units;
     bool m_liveShown = false;
     std::optional<double> m_lastShownAt;
     std::optional<LimitCode> m_lastLimit;

@@ -532,6 +532,10 @@ void TestCliRun::progressLine()
 
     const QString russian = cli::progressLine(S::russian(), snapshot, false);
     QVERIFY2(russian.contains(QStringLiteral(" из ")), qPrintable(russian));
+    QVERIFY2(line.contains(QStringLiteral("612.3 g")), qPrintable(line));
+    const QString newtons =
+        cli::progressLine(S::english(), snapshot, false, {.thrust = ThrustUnit::newton});
+    QVERIFY2(newtons.contains(QStringLiteral("6.005 N")), qPrintable(newtons));
 }
 
 void TestCliRun::scanListsBenchesThenOtherDevices()

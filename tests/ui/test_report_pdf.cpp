@@ -7,6 +7,7 @@
 #include "l10n/figure_texts.h"
 #include "l10n/step_texts.h"
 #include "support/poppler.h"
+#include "ui/charts/chart_units.h"
 #include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
@@ -112,6 +113,7 @@ private slots:
     void runWithoutSettingsSaysWhy();
     void unwritablePathFails();
     void settledStepsInBothLanguages();
+    void theChosenUnitsReachEverySection();
     void manyStepsBreakAcrossPagesUnderTheirHeader();
     void irRunShowsTheFitOverTheSteps();
     void kvRunComparesItsFitWithTheProfile();
@@ -492,6 +494,29 @@ void TestReportPdf::settledStepsInBothLanguages()
     // A run whose throttle never holds has no table.
     POPPLER(ramp, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
     QVERIFY(!ramp.contains(QStringLiteral("Settled steps")));
+}
+
+void TestReportPdf::theChosenUnitsReachEverySection()
+{
+    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    const S& s = S::russian();
+    const DisplayUnits units{ThrustUnit::kilogramForce, TemperatureUnit::fahrenheit};
+    const QString path = m_dir->filePath(QStringLiteral("units.pdf"));
+    ReportPdf::build(analysis, chartsInUnits(s, units, reportChartsFor(s, run, analysis)), run, s,
+                     path, {}, units);
+    POPPLER(text, QStringLiteral("pdftotext"), path, QStringLiteral("-"));
+    const QString ru = plainBlanks(flatText(text));
+    // The steps' table: 600.5 ± 0.5 g and 35.0 °C.
+    QVERIFY2(ru.contains(QStringLiteral("Установившиеся ступени Газ % Тяга кгс")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("0.6005 ± 0.0005")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("95.0 ± 0.0")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Уд. тяга кгс/Вт")), qPrintable(ru));
+    // The statistics of the recorded columns and a chart's axis.
+    QVERIFY2(ru.contains(QStringLiteral("Тяга, кгс")), qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Тяга (кгс)")), qPrintable(ru));
+    QVERIFY2(!ru.contains(QStringLiteral(" г ")) && !ru.contains(QStringLiteral("°C")),
+             qPrintable(ru));
 }
 
 void TestReportPdf::manyStepsBreakAcrossPagesUnderTheirHeader()

@@ -163,7 +163,7 @@ void writeRunFigures(const AnalysisRun& run, const ReportOutput& output)
 
 int exportRun(const AnalysisRun& run, const ExportTargets& targets, const ReportOutput& output)
 {
-    return writeExport(exportRunFiles(run, targets, output.s), output);
+    return writeExport(exportRunFiles(run, targets, output.s, output.units), output);
 }
 
 } // namespace corvane::cli

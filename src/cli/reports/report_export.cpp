@@ -4,6 +4,7 @@
 #include "l10n/cli_report_texts.h"
 #include "l10n/storage_texts.h"
 #include "platform/file_writer.h"
+#include "ui/charts/chart_units.h"
 #include "ui/charts/report_charts.h"
 #include "ui/export/report_pdf.h"
 #include "ui/export/report_pdf_exception.h"
@@ -13,11 +14,13 @@ namespace corvane::cli {
 
 namespace {
 
-void writePdf(const AnalysisRun& run, const QString& path, const S& s, ExportOutcome& outcome)
+void writePdf(const AnalysisRun& run, const QString& path, const S& s, const DisplayUnits& units,
+              ExportOutcome& outcome)
 {
     try {
         const RunAnalysis analysis = RunAnalysis::of(run);
-        ReportPdf::build(analysis, reportChartsFor(s, run, analysis), run, s, path);
+        ReportPdf::build(analysis, chartsInUnits(s, units, reportChartsFor(s, run, analysis)), run,
+                         s, path, {}, units);
         outcome.written << path;
     } catch (const ReportPdfException& error) {
         outcome.failures << unwritableFileText(s, path, error.message());
@@ -35,11 +38,12 @@ void writeCsv(const AnalysisRun& run, const QString& path, const S& s, ExportOut
 
 } // namespace
 
-ExportOutcome exportRunFiles(const AnalysisRun& run, const ExportTargets& targets, const S& s)
+ExportOutcome exportRunFiles(const AnalysisRun& run, const ExportTargets& targets, const S& s,
+                             const DisplayUnits& units)
 {
     ExportOutcome outcome;
     if (!targets.pdfPath.isEmpty())
-        writePdf(run, targets.pdfPath, s, outcome);
+        writePdf(run, targets.pdfPath, s, units, outcome);
     if (!targets.csvPath.isEmpty())
         writeCsv(run, targets.csvPath, s, outcome);
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/analysis_run.h"
+#include "domain/display_units.h"
 #include "export_targets.h"
 #include "l10n/s.h"
 
@@ -18,6 +19,8 @@ struct ExportOutcome {
 // table (UTF-8 with a byte-order mark) where `targets` asks for them. Each file is written
 // whole or not at all: a failure leaves nothing at its path. Needs a QGuiApplication for the
 // PDF's fonts.
-ExportOutcome exportRunFiles(const AnalysisRun& run, const ExportTargets& targets, const S& s);
+// The PDF shows thrust and temperatures in `units`; the per-sample CSV keeps grams and °C.
+ExportOutcome exportRunFiles(const AnalysisRun& run, const ExportTargets& targets, const S& s,
+                             const DisplayUnits& units = {});
 
 } // namespace corvane::cli

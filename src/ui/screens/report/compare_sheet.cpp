@@ -41,8 +41,10 @@ QLabel* rowText(double size, const QColor& colour, QFont::Weight weight = QFont:
 } // namespace
 
 CompareSheet::CompareSheet(WindowLanguage& language, AnalyzeMode mode,
-                           std::vector<ListedReport> others, QWidget* parent)
-    : QDialog(parent), m_language(language), m_mode(mode), m_title(new QLabel), m_text(new QLabel)
+                           std::vector<ListedReport> others, const DisplayUnits& units,
+                           QWidget* parent)
+    : QDialog(parent), m_language(language), m_units(units), m_mode(mode), m_title(new QLabel),
+      m_text(new QLabel)
 {
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -132,7 +134,7 @@ void CompareSheet::retranslate()
         QString when = formatStamp(s, run.startTime());
         if (const std::optional<RunFigure>& headline = run.headline())
             when += QStringLiteral(" · ") + figureLabel(s, *headline) + QLatin1Char(' ') +
-                    figureDisplay(s, *headline);
+                    figureDisplay(s, m_units, *headline);
         m_lines[i].first->setText(deviceLabel(s, run.header()));
         m_lines[i].second->setText(when);
         m_buttons[i]->setAccessibleName(m_lines[i].first->text() + QStringLiteral(", ") + when);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "state/report_list.h"
 
 #include <optional>
@@ -22,9 +23,9 @@ class CompareSheet : public QDialog {
     Q_OBJECT
 
 public:
-    // `others` newest first, without the report itself.
+    // `others` newest first, without the report itself; their headlines read in `units`.
     CompareSheet(WindowLanguage& language, AnalyzeMode mode, std::vector<ListedReport> others,
-                 QWidget* parent);
+                 const DisplayUnits& units, QWidget* parent);
 
     // The rows' buttons, in the order shown.
     const std::vector<QPushButton*>& rows() const { return m_buttons; }
@@ -38,6 +39,7 @@ private:
     void retranslate();
 
     WindowLanguage& m_language;
+    DisplayUnits m_units;
     AnalyzeMode m_mode;
     std::vector<ListedReport> m_rows;
     QLabel* m_title;

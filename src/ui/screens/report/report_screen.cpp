@@ -512,7 +512,8 @@ void ReportScreen::openCompare()
     std::vector<ListedReport> others = otherRuns();
     if (others.empty() || m_sheet)
         return;
-    m_sheet = new CompareSheet(m_context.language, m_run->mode(), std::move(others), this);
+    m_sheet = new CompareSheet(m_context.language, m_run->mode(), std::move(others),
+                               m_context.units.units(), this);
     connect(m_sheet, &CompareSheet::chosen, this, [this](const ListedReport& chosen) {
         m_context.state.openRun(chosen, this, [this, chosen](const StoredRun& other) {
             if (!other) {
