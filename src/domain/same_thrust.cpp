@@ -105,15 +105,20 @@ std::optional<ThrustPoint> SameThrust::at(const SteadySteps& steps, double thrus
     return std::nullopt;
 }
 
+bool SameThrust::everyRunHasThrust() const
+{
+    return std::all_of(ranges.begin(), ranges.end(),
+                       [](const std::optional<ThrustRange>& range) { return range.has_value(); });
+}
+
 SameThrust SameThrust::of(std::span<const SteadySteps> runs)
 {
     SameThrust same;
-    if (runs.size() < 2)
+    for (const SteadySteps& run : runs)
+        same.ranges.push_back(rangeOf(run));
+    if (runs.size() < 2 || !same.everyRunHasThrust())
         return same;
-    for (const SteadySteps& run : runs) {
-        const std::optional<ThrustRange> range = rangeOf(run);
-        if (!range)
-            return SameThrust{};
+    for (const std::optional<ThrustRange>& range : same.ranges) {
         if (!same.shared)
             same.shared = range;
         same.shared->low = std::max(same.shared->low, range->low);

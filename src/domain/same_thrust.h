@@ -54,11 +54,16 @@ struct ThrustLevel {
 // run reaches: the round values inside the shared range, as a chart's axis ticks fall over
 // it, or the one thrust a range that narrow holds.
 struct SameThrust {
+    // Each run's own range, in the runs' order.
+    std::vector<std::optional<ThrustRange>> ranges;
     // None when the runs' ranges do not overlap (or a run has no step with a thrust).
     std::optional<ThrustRange> shared;
     std::vector<ThrustLevel> levels;
 
     static SameThrust of(std::span<const SteadySteps> runs);
+
+    // Every run has a step with a thrust: the ranges can be compared at all.
+    bool everyRunHasThrust() const;
 
     // None without a step holding a mean thrust.
     static std::optional<ThrustRange> rangeOf(const SteadySteps& steps);

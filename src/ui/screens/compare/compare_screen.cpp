@@ -10,7 +10,10 @@
 #include "l10n/program_texts.h"
 #include "l10n/step_texts.h"
 #include "pair_card.h"
+#include "run_set_charts.h"
+#include "run_set_screen.h"
 #include "same_throttle_card.h"
+#include "same_thrust_card.h"
 #include "settings_deltas.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -23,33 +26,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The charts' texts in `s`, their points kept: the titles, axes, units and notes of `a`'s program
-// and the two legend entries, `a` first, as comparisonChartsFor lays them out.
-void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
-             const AnalysisRun& b)
-{
-    const std::vector<ReportTrace> traces = comparisonTracesFor(s, a.mode());
-    const QString nameA = comparisonLabelOf(s, a, b);
-    const QString nameB = comparisonLabelOf(s, b, a);
-    for (size_t i = 0; i < charts.size() && i < traces.size(); ++i) {
-        ReportChart& chart = charts[i];
-        chart.title = traces[i].title;
-        chart.note = traces[i].note;
-        chart.xAxis = traces[i].xAxis;
-        chart.yAxis = traces[i].yAxis;
-        chart.x = traces[i].x;
-        chart.y = traces[i].y;
-        if (chart.series.size() == 2) {
-            chart.series[0].name = nameA;
-            chart.series[1].name = nameB;
-        }
-    }
-}
-
-} // namespace
-
 CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredRun compared,
                              QWidget* parent)
     : QWidget(parent), m_context(context),
@@ -61,9 +37,10 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
       m_steps(baseline->mode() == compared->mode()
                   ? StepComparison::of(m_runSteps[0], m_runSteps[1])
                   : StepComparison{}),
-      m_header(new PageHeader(this)), m_pairCard(new PairCard),
-      m_chartCards(new ComparisonCharts(context)), m_figuresCard(new SectionCard),
-      m_deltaTable(new DeltaTable), m_sameThrottle(new SameThrottleCard),
+      m_thrusts(SameThrust::of(m_runSteps)), m_header(new PageHeader(this)),
+      m_pairCard(new PairCard), m_chartCards(new ComparisonCharts(context)),
+      m_figuresCard(new SectionCard), m_deltaTable(new DeltaTable),
+      m_sameThrottle(new SameThrottleCard), m_sameThrust(new SameThrustCard),
       m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
 {
     m_figuresCard->body()->addWidget(m_deltaTable);
@@ -74,7 +51,8 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(new TwoPane({m_pairCard, m_chartCards},
-                                  {m_figuresCard, m_sameThrottle, m_settingsCard}, nullptr, this),
+                                  {m_figuresCard, m_sameThrottle, m_sameThrust, m_settingsCard},
+                                  nullptr, this),
                       1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
@@ -90,6 +68,15 @@ CompareScreen* CompareScreen::open(WindowContext& context, StoredRun baseline, S
     return page;
 }
 
+QWidget* CompareScreen::open(WindowContext& context, std::vector<StoredRun> runs)
+{
+    if (runs.size() == 2)
+        return open(context, std::move(runs[0]), std::move(runs[1]));
+    auto* page = new RunSetScreen(context, std::move(runs));
+    context.pages.push(page);
+    return page;
+}
+
 void CompareScreen::swap()
 {
     const bool sameProgram = m_pair.a().mode() == m_pair.b().mode();
@@ -99,6 +86,7 @@ void CompareScreen::swap()
     std::swap(m_runSteps[0], m_runSteps[1]);
     if (sameProgram)
         m_steps = StepComparison::of(m_runSteps[0], m_runSteps[1]);
+    m_thrusts = SameThrust::of(m_runSteps);
     if (sameProgram) {
         // Both runs' points are already drawn: only the roles move, and with them the colours.
         for (ReportChart& chart : m_charts) {
@@ -121,7 +109,10 @@ void CompareScreen::retranslate()
     m_header->setBackText(compareBack(s));
 
     m_pairCard->setPair(s, m_pair, m_facts, m_headlines[0], m_headlines[1]);
-    relabel(m_charts, s, m_pair.a(), m_pair.b());
+    // The legend names, `a` first, as comparisonChartsFor lays them out.
+    relabelComparisonCharts(m_charts, s, m_pair.a().mode(),
+                            {comparisonLabelOf(s, m_pair.a(), m_pair.b()),
+                             comparisonLabelOf(s, m_pair.b(), m_pair.a())});
     m_chartCards->setCharts(m_charts);
 
     m_figuresCard->setTitle(compareFiguresTitle(s));
@@ -129,6 +120,7 @@ void CompareScreen::retranslate()
     m_deltaTable->setDeltas(s, m_facts.figures);
     noteNoise(s);
     m_sameThrottle->setComparison(s, m_steps);
+    m_sameThrust->setThrusts(s, m_thrusts, {compareBaseline(s), compareCompared(s)});
 
     m_settingsCard->setTitle(compareSettingsTitle(s));
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)

@@ -3,6 +3,7 @@
 #include "comparison_facts.h"
 #include "domain/run_comparison.h"
 #include "domain/run_figure.h"
+#include "domain/same_thrust.h"
 #include "domain/step_comparison.h"
 #include "state/report_list.h"
 #include "ui/charts/report_charts.h"
@@ -20,6 +21,7 @@ class DeltaTable;
 class PageHeader;
 class PairCard;
 class SameThrottleCard;
+class SameThrustCard;
 class SectionCard;
 class SettingsDeltas;
 struct WindowContext;
@@ -38,6 +40,8 @@ public:
 
     // Pushes a new page onto the window's page stack and hands it back.
     static CompareScreen* open(WindowContext& context, StoredRun baseline, StoredRun compared);
+    // Two to six runs, the baseline first: two open this page, more the page of a run set.
+    static QWidget* open(WindowContext& context, std::vector<StoredRun> runs);
 
     // Makes the compared run the baseline and the baseline the compared run.
     void swap();
@@ -53,6 +57,8 @@ public:
     const StepComparison& steps() const { return m_steps; }
     // Hidden when the runs share no settled step.
     SameThrottleCard* sameThrottleCard() const { return m_sameThrottle; }
+    // Hidden when a run has no settled step with a thrust.
+    SameThrustCard* sameThrustCard() const { return m_sameThrust; }
     SectionCard* settingsCard() const { return m_settingsCard; }
     SettingsDeltas* settingsDeltas() const { return m_settings; }
 
@@ -69,6 +75,7 @@ private:
     // The settled steps of runs a and b, worked out once; a swap only trades them.
     std::array<SteadySteps, 2> m_runSteps;
     StepComparison m_steps;
+    SameThrust m_thrusts;
 
     PageHeader* m_header;
     PairCard* m_pairCard;
@@ -76,6 +83,7 @@ private:
     SectionCard* m_figuresCard;
     DeltaTable* m_deltaTable;
     SameThrottleCard* m_sameThrottle;
+    SameThrustCard* m_sameThrust;
     SectionCard* m_settingsCard;
     SettingsDeltas* m_settings;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "l10n/s.h"
+#include "ui/controls/section_card.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+class RunColumnsTable;
+class RunSet;
+
+// A card of the compare page over a table with a column per run, the baseline first: the
+// value of each run, and under each compared run's value its change from the baseline.
+class RunColumnsCard : public SectionCard {
+    Q_OBJECT
+
+public:
+    explicit RunColumnsCard(QWidget* parent = nullptr);
+
+    RunColumnsTable* table() const { return m_table; }
+
+protected:
+    // The column heads after the leading ones: each run's label.
+    static QStringList runHeads(const S& s, const RunSet& runs);
+
+    RunColumnsTable* m_table;
+};
+
+// Figure by figure: the baseline's figures first, a dash where a run lacks one.
+class FigureColumnsCard : public RunColumnsCard {
+    Q_OBJECT
+
+public:
+    using RunColumnsCard::RunColumnsCard;
+
+    void setRuns(const S& s, const RunSet& runs);
+};
+
+// "At the same throttle" for every run: the thrust, power and efficiency at each throttle
+// all of them settled at, a change in the colour of its verdict against the noise. Hidden
+// when they share none.
+class ThrottleColumnsCard : public RunColumnsCard {
+    Q_OBJECT
+
+public:
+    using RunColumnsCard::RunColumnsCard;
+
+    void setRuns(const S& s, const RunSet& runs);
+};
+
+// The baseline program's settings, a row in the warning colour where a run differs from the
+// baseline.
+class SettingColumnsCard : public RunColumnsCard {
+    Q_OBJECT
+
+public:
+    using RunColumnsCard::RunColumnsCard;
+
+    void setRuns(const S& s, const RunSet& runs);
+};
+
+} // namespace corvane

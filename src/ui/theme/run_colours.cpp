@@ -1,0 +1,16 @@
+#include "run_colours.h"
+
+#include <array>
+
+namespace corvane {
+
+QColor RunColours::of(int index)
+{
+    // Grey for the first, as a pair shows its baseline; then hues far apart on the wheel.
+    static const std::array<QColor, count> colours{
+        QColor(0x8B, 0x94, 0x9E), QColor(0x4A, 0x9E, 0xFF), QColor(0xF0, 0x88, 0x3E),
+        QColor(0x3F, 0xC8, 0xB0), QColor(0xC2, 0x8C, 0xFF), QColor(0xF2, 0xCC, 0x60)};
+    return colours.at(size_t(index) % colours.size());
+}
+
+} // namespace corvane
