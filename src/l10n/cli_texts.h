@@ -75,6 +75,7 @@ enum class CliText {
     badSetting,
     propellerNotOff,
     emptyRange,
+    tooManyRuns,
     // scan
     scanBenches,
     scanOthers,
