@@ -68,16 +68,4 @@ QColor verdictColour(std::optional<StepVerdict> verdict)
     return *verdict == StepVerdict::better ? ThemeColors::success() : ThemeColors::danger();
 }
 
-QColor verdictColour(DeltaVerdict verdict)
-{
-    switch (verdict) {
-    case DeltaVerdict::better:
-        return ThemeColors::success();
-    case DeltaVerdict::worse:
-        return ThemeColors::danger();
-    default:
-        return ThemeColors::textMuted();
-    }
-}
-
 } // namespace corvane

@@ -30,6 +30,5 @@ struct QuantityLook {
 
 // Better in the success colour, worse in the danger colour, anything else muted.
 QColor verdictColour(std::optional<StepVerdict> verdict);
-QColor verdictColour(DeltaVerdict verdict);
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/s.h"
+#include "run_set_tables.h"
 #include "ui/controls/section_card.h"
 
 #include <QStringList>
@@ -21,9 +22,10 @@ public:
     RunColumnsTable* table() const { return m_table; }
 
 protected:
-    // The column heads after the leading ones: each run's label.
-    static QStringList runHeads(const S& s, const RunSet& runs);
+    // Fills the table; a table without rows is hidden.
+    void showTable(const RunSetTable& table);
 
+private:
     RunColumnsTable* m_table;
 };
 
