@@ -6,7 +6,7 @@ namespace corvane {
 
 namespace {
 
-const RunFigure* figureWithKey(const std::vector<RunFigure>& figures, const QString& key)
+const RunFigure* figureOfRun(const std::vector<RunFigure>& figures, const QString& key)
 {
     const auto found = std::find_if(figures.begin(), figures.end(),
                                     [&](const RunFigure& figure) { return figure.key == key; });
@@ -29,15 +29,15 @@ std::vector<FigureAcrossRuns> figuresAcrossRuns(const std::vector<std::vector<Ru
     }
     const std::vector<RunFigure>& baseline = runs.front();
     for (const QString& key : keys) {
-        const RunFigure* inBaseline = figureWithKey(baseline, key);
+        const RunFigure* inBaseline = figureOfRun(baseline, key);
         // A figure the baseline lacks is described by the first run that has it.
         const RunFigure* described = inBaseline;
         for (size_t i = 1; !described; ++i)
-            described = figureWithKey(runs[i], key);
+            described = figureOfRun(runs[i], key);
         FigureAcrossRuns row;
         for (size_t i = 1; i < runs.size(); ++i)
             row.againstBaseline.push_back(
-                FigureDelta::between(*described, inBaseline, figureWithKey(runs[i], key)));
+                FigureDelta::between(*described, inBaseline, figureOfRun(runs[i], key)));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -13,4 +13,12 @@ QColor RunColours::of(int index)
     return colours.at(size_t(index) % colours.size());
 }
 
+QColor RunColours::onPaper(int index)
+{
+    static const std::array<QColor, count> colours{
+        QColor(0x5C, 0x66, 0x70), QColor(0x1F, 0x6F, 0xD6), QColor(0xC0, 0x5A, 0x12),
+        QColor(0x12, 0x84, 0x70), QColor(0x8A, 0x55, 0xD6), QColor(0x9A, 0x74, 0x00)};
+    return colours.at(size_t(index) % colours.size());
+}
+
 } // namespace corvane

@@ -10,8 +10,11 @@ class RunColours {
 public:
     static constexpr int count = 6;
 
-    // The colour of the run at `index` among those compared, 0 to count − 1.
+    // The colour of the run at `index` among those compared, 0 to count − 1, on the window's
+    // dark grounds.
     static QColor of(int index);
+    // The same hue, deep enough for the white of a printed page.
+    static QColor onPaper(int index);
 };
 
 } // namespace corvane

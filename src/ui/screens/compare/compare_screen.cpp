@@ -1,5 +1,7 @@
 #include "compare_screen.h"
 
+#include "compare_pdf_button.h"
+#include "compare_pdf_content.h"
 #include "comparison_charts.h"
 #include "delta_row.h"
 #include "delta_table.h"
@@ -15,6 +17,7 @@
 #include "same_throttle_card.h"
 #include "same_thrust_card.h"
 #include "settings_deltas.h"
+#include "state/app_state.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
 #include "ui/shell/page_stack.h"
@@ -28,7 +31,7 @@ namespace corvane {
 
 CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredRun compared,
                              QWidget* parent)
-    : QWidget(parent), m_context(context),
+    : QWidget(parent), m_context(context), m_stored{baseline, compared},
       m_pair(*baseline, *compared), m_headlines{RunAnalysis::of(*baseline).headline,
                                                 RunAnalysis::of(*compared).headline},
       m_facts(ComparisonFacts::of(m_pair)),
@@ -41,7 +44,13 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
       m_pairCard(new PairCard), m_chartCards(new ComparisonCharts(context)),
       m_figuresCard(new SectionCard), m_deltaTable(new DeltaTable),
       m_sameThrottle(new SameThrottleCard), m_sameThrust(new SameThrustCard),
-      m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
+      m_settingsCard(new SectionCard), m_settings(new SettingsDeltas),
+      m_pdf(new ComparePdfButton(context, [this] {
+          const RunSet runs({m_stored[0], m_stored[1]});
+          return ComparePdfButton::Export{
+              comparePdfContentOf(m_context.language.s(), runs, m_charts),
+              m_context.state.reportFileBase(m_pair.a()) + QStringLiteral("-compare.pdf")};
+      }))
 {
     m_figuresCard->body()->addWidget(m_deltaTable);
     m_settingsCard->body()->addWidget(m_settings);
@@ -50,10 +59,11 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(new TwoPane({m_pairCard, m_chartCards},
-                                  {m_figuresCard, m_sameThrottle, m_sameThrust, m_settingsCard},
-                                  nullptr, this),
-                      1);
+    layout->addWidget(
+        new TwoPane({m_pairCard, m_chartCards},
+                    {m_pdf, m_figuresCard, m_sameThrottle, m_sameThrust, m_settingsCard}, nullptr,
+                    this),
+        1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_pairCard, &PairCard::swapRequested, this, &CompareScreen::swap);
@@ -81,6 +91,7 @@ void CompareScreen::swap()
 {
     const bool sameProgram = m_pair.a().mode() == m_pair.b().mode();
     m_pair = m_pair.swapped();
+    std::swap(m_stored[0], m_stored[1]);
     std::swap(m_headlines[0], m_headlines[1]);
     m_facts = ComparisonFacts::of(m_pair);
     std::swap(m_runSteps[0], m_runSteps[1]);
@@ -126,6 +137,7 @@ void CompareScreen::retranslate()
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
                                                        : compareDifferentSettings(s));
     m_settings->setSettings(s, m_pair.a().mode(), m_facts.settings, m_facts.changedSettings);
+    m_pdf->retranslate();
 }
 
 void CompareScreen::noteNoise(const S& s)

@@ -16,6 +16,7 @@
 
 namespace corvane {
 
+class ComparePdfButton;
 class ComparisonCharts;
 class DeltaTable;
 class PageHeader;
@@ -61,12 +62,15 @@ public:
     SameThrustCard* sameThrustCard() const { return m_sameThrust; }
     SectionCard* settingsCard() const { return m_settingsCard; }
     SettingsDeltas* settingsDeltas() const { return m_settings; }
+    ComparePdfButton* pdfButton() const { return m_pdf; }
 
 private:
     void retranslate();
     void noteNoise(const S& s);
 
     WindowContext& m_context;
+    // Runs a and b of the pair as stored, for the PDF.
+    std::array<StoredRun, 2> m_stored;
     RunComparison m_pair;
     // The headline figures of runs a and b of the pair, analysed once for the page's life.
     std::array<std::optional<RunFigure>, 2> m_headlines;
@@ -86,6 +90,7 @@ private:
     SameThrustCard* m_sameThrust;
     SectionCard* m_settingsCard;
     SettingsDeltas* m_settings;
+    ComparePdfButton* m_pdf;
 };
 
 } // namespace corvane

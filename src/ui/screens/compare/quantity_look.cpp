@@ -11,7 +11,7 @@ namespace corvane {
 
 namespace {
 
-QuantityLook lookOf(const S& s, MetricSeries series)
+QuantityLook seriesLook(const S& s, MetricSeries series)
 {
     return {seriesLabel(s, series), seriesUnit(s, series), attributesOf(series).decimals};
 }
@@ -37,9 +37,9 @@ QuantityLook QuantityLook::of(const S& s, ComparedQuantity quantity)
 {
     switch (quantity) {
     case ComparedQuantity::thrust:
-        return lookOf(s, MetricSeries::thrust);
+        return seriesLook(s, MetricSeries::thrust);
     case ComparedQuantity::power:
-        return lookOf(s, MetricSeries::power);
+        return seriesLook(s, MetricSeries::power);
     case ComparedQuantity::efficiency:
         return efficiencyLook(s);
     }
@@ -50,11 +50,11 @@ QuantityLook QuantityLook::of(const S& s, ThrustQuantity quantity)
 {
     switch (quantity) {
     case ThrustQuantity::throttle:
-        return lookOf(s, MetricSeries::throttle);
+        return seriesLook(s, MetricSeries::throttle);
     case ThrustQuantity::current:
-        return lookOf(s, MetricSeries::current);
+        return seriesLook(s, MetricSeries::current);
     case ThrustQuantity::power:
-        return lookOf(s, MetricSeries::power);
+        return seriesLook(s, MetricSeries::power);
     case ThrustQuantity::efficiency:
         return efficiencyLook(s);
     }

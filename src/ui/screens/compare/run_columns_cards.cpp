@@ -14,7 +14,7 @@ namespace corvane {
 
 namespace {
 
-std::optional<QColor> colourOf(CellTone tone)
+std::optional<QColor> toneColour(CellTone tone)
 {
     switch (tone) {
     case CellTone::plain:
@@ -45,7 +45,7 @@ void RunColumnsCard::showTable(const RunSetTable& table)
     for (const std::vector<RunSetCell>& row : table.rows) {
         std::vector<RunColumnsTable::Cell> cells;
         for (const RunSetCell& cell : row)
-            cells.push_back({cell.text, colourOf(cell.tone)});
+            cells.push_back({cell.text, toneColour(cell.tone)});
         m_table->addRow(cells);
     }
     m_table->setVisible(!table.rows.empty());

@@ -1,5 +1,7 @@
 #include "run_set_screen.h"
 
+#include "compare_pdf_button.h"
+#include "compare_pdf_content.h"
 #include "comparison_charts.h"
 #include "l10n/compare_texts.h"
 #include "l10n/program_texts.h"
@@ -7,6 +9,7 @@
 #include "run_set_card.h"
 #include "run_set_charts.h"
 #include "same_thrust_card.h"
+#include "state/app_state.h"
 #include "ui/controls/page_header.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/two_pane.h"
@@ -24,14 +27,21 @@ RunSetScreen::RunSetScreen(WindowContext& context, std::vector<StoredRun> runs, 
       m_charts(runSetChartsFor(context.language.s(), m_runs)), m_header(new PageHeader(this)),
       m_runsCard(new RunSetCard), m_chartCards(new ComparisonCharts(context)),
       m_figures(new FigureColumnsCard), m_throttles(new ThrottleColumnsCard),
-      m_thrusts(new SameThrustCard), m_settings(new SettingColumnsCard)
+      m_thrusts(new SameThrustCard), m_settings(new SettingColumnsCard),
+      m_pdf(new ComparePdfButton(context, [this] {
+          const S& s = m_context.language.s();
+          return ComparePdfButton::Export{comparePdfContentOf(s, m_runs, m_charts),
+                                          m_context.state.reportFileBase(m_runs.run(0)) +
+                                              QStringLiteral("-compare.pdf")};
+      }))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(new TwoPane({m_runsCard, m_chartCards},
-                                  {m_figures, m_throttles, m_thrusts, m_settings}, nullptr, this),
+                                  {m_pdf, m_figures, m_throttles, m_thrusts, m_settings}, nullptr,
+                                  this),
                       1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
@@ -71,6 +81,7 @@ void RunSetScreen::retranslate()
     m_throttles->setRuns(s, m_runs);
     m_thrusts->setRuns(s, m_runs);
     m_settings->setRuns(s, m_runs);
+    m_pdf->retranslate();
 }
 
 } // namespace corvane

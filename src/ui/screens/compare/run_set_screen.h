@@ -9,6 +9,7 @@
 
 namespace corvane {
 
+class ComparePdfButton;
 class ComparisonCharts;
 class FigureColumnsCard;
 class PageHeader;
@@ -40,6 +41,7 @@ public:
     ThrottleColumnsCard* throttleCard() const { return m_throttles; }
     SameThrustCard* thrustCard() const { return m_thrusts; }
     SettingColumnsCard* settingsCard() const { return m_settings; }
+    ComparePdfButton* pdfButton() const { return m_pdf; }
 
 private:
     void retranslate();
@@ -55,6 +57,7 @@ private:
     ThrottleColumnsCard* m_throttles;
     SameThrustCard* m_thrusts;
     SettingColumnsCard* m_settings;
+    ComparePdfButton* m_pdf;
 };
 
 } // namespace corvane
