@@ -5495,5 +5495,10 @@
         <comment>the PDF&apos;s list of compared runs</comment>
         <translation>Прогоны</translation>
     </message>
+    <message>
+        <source>Each throttle every run settled at, against the baseline. A change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.</source>
+        <comment>compare: the shared steps card&apos;s subtitle over three runs or more</comment>
+        <translation>Каждое значение газа, на котором установились все прогоны, относительно базового. Изменение в пределах 2 √(s₁²/n₁ + s₂²/n₂) — в пределах шума.</translation>
+    </message>
 </context>
 </TS>

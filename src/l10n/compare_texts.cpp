@@ -204,6 +204,15 @@ QString compareDifferentTestsOfMany(const S& s)
         "S", "Runs of different tests measure different things. Pick runs of one test only."));
 }
 
+QString compareSameThrottleOfMany(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S",
+                                     "Each throttle every run settled at, against the baseline. A "
+                                     "change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.",
+                                     "compare: the shared steps card's subtitle over three runs "
+                                     "or more"));
+}
+
 QString compareSameThrust(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "At the same thrust", "a card of the compare page"));

@@ -66,6 +66,9 @@ QString compareSettingColumn(const S& s);
 // The note under the picks when more than two of them hold runs of different tests.
 QString compareDifferentTestsOfMany(const S& s);
 
+// The same throttle card's subtitle over three runs or more.
+QString compareSameThrottleOfMany(const S& s);
+
 // "At the same thrust", on every compare page.
 QString compareSameThrust(const S& s);
 QString compareSameThrustNote(const S& s);

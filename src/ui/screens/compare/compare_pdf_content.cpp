@@ -54,7 +54,7 @@ ComparePdfContent comparePdfContentOf(const S& s, const RunSet& runs,
                 RunSetTable::figures(s, runs)));
     if (!runs.throttles().isEmpty())
         content.tables.push_back(tableOf(stepText(s, StepText::sameThrottle),
-                                         stepText(s, StepText::sameThrottleNote),
+                                         compareSameThrottleOfMany(s),
                                          RunSetTable::throttles(s, runs)));
     if (runs.thrusts().everyRunHasThrust())
         content.tables.push_back(

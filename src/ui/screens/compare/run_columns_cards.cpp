@@ -62,7 +62,7 @@ void FigureColumnsCard::setRuns(const S& s, const RunSet& runs)
 void ThrottleColumnsCard::setRuns(const S& s, const RunSet& runs)
 {
     setTitle(stepText(s, StepText::sameThrottle));
-    setSubtitle(stepText(s, StepText::sameThrottleNote));
+    setSubtitle(compareSameThrottleOfMany(s));
     setVisible(!runs.throttles().isEmpty());
     showTable(RunSetTable::throttles(s, runs));
 }
