@@ -127,6 +127,10 @@ void TestSameThrust::levelsLieWhereEveryRunReaches()
         steps.push_back(settledSteps(run));
     const SameThrust same = SameThrust::of(steps);
     QCOMPARE(same.shared, shared);
+    QCOMPARE(same.ranges.size(), runs.size());
+    // Only a run without any thrust keeps the ranges from being compared at all.
+    QCOMPARE(same.everyRunHasThrust(),
+             QTest::currentDataTag() != QByteArray("a run without thrust"));
     Levels actual;
     for (const ThrustLevel& level : same.levels)
         actual.push_back(level.thrust);
