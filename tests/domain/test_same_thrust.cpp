@@ -97,24 +97,25 @@ void TestSameThrust::levelsLieWhereEveryRunReaches_data()
     QTest::addColumn<std::vector<Steps>>("runs");
     QTest::addColumn<std::optional<ThrustRange>>("shared");
     QTest::addColumn<Levels>("levels");
+    QTest::addColumn<bool>("everyRunHasThrust");
     QTest::newRow("two overlapping runs")
         << std::vector<Steps>{lighter, stronger} << std::optional(ThrustRange{300, 1000})
-        << Levels{400, 600, 800, 1000};
+        << Levels{400, 600, 800, 1000} << true;
     QTest::newRow("the narrowest run bounds three")
         << std::vector<Steps>{lighter, stronger,
                               Steps{{30, 500.0, 5.0, 50.0}, {70, 1500.0, 15.0, 150.0}}}
-        << std::optional(ThrustRange{500, 1000}) << Levels{500, 600, 700, 800, 900, 1000};
+        << std::optional(ThrustRange{500, 1000}) << Levels{500, 600, 700, 800, 900, 1000} << true;
     QTest::newRow("runs that never meet")
         << std::vector<Steps>{lighter, Steps{{50, 1200.0, 12.0, 120.0}, {70, 2000.0, 20.0, 200.0}}}
-        << std::optional<ThrustRange>() << Levels{};
+        << std::optional<ThrustRange>() << Levels{} << true;
     QTest::newRow("a run without thrust")
         << std::vector<Steps>{lighter, Steps{{50, {}, 12.0, 120.0}, {70, {}, 20.0, 200.0}}}
-        << std::optional<ThrustRange>() << Levels{};
+        << std::optional<ThrustRange>() << Levels{} << false;
     QTest::newRow("touching at one thrust")
         << std::vector<Steps>{lighter, Steps{{50, 1000.0, 9.0, 100.0}, {70, 1700.0, 20.0, 200.0}}}
-        << std::optional(ThrustRange{1000, 1000}) << Levels{1000};
+        << std::optional(ThrustRange{1000, 1000}) << Levels{1000} << true;
     QTest::newRow("one run alone")
-        << std::vector<Steps>{lighter} << std::optional<ThrustRange>() << Levels{};
+        << std::vector<Steps>{lighter} << std::optional<ThrustRange>() << Levels{} << true;
 }
 
 void TestSameThrust::levelsLieWhereEveryRunReaches()
@@ -122,15 +123,14 @@ void TestSameThrust::levelsLieWhereEveryRunReaches()
     QFETCH(std::vector<Steps>, runs);
     QFETCH(std::optional<ThrustRange>, shared);
     QFETCH(Levels, levels);
+    QFETCH(bool, everyRunHasThrust);
     std::vector<SteadySteps> steps;
     for (const Steps& run : runs)
         steps.push_back(settledSteps(run));
     const SameThrust same = SameThrust::of(steps);
     QCOMPARE(same.shared, shared);
     QCOMPARE(same.ranges.size(), runs.size());
-    // Only a run without any thrust keeps the ranges from being compared at all.
-    QCOMPARE(same.everyRunHasThrust(),
-             QTest::currentDataTag() != QByteArray("a run without thrust"));
+    QCOMPARE(same.everyRunHasThrust(), everyRunHasThrust);
     Levels actual;
     for (const ThrustLevel& level : same.levels)
         actual.push_back(level.thrust);
