@@ -215,7 +215,8 @@ void fillSixPropellers(const QString& folder)
         if (!recorded)
             qFatal("cannot record the six sweeps");
         const qint64 micros =
-            QDateTime(QDate::currentDate().addDays(-1), QTime(13, 0).addSecs(1800 * i)).toMSecsSinceEpoch() *
+            QDateTime(QDate::currentDate().addDays(-1), QTime(13, 0).addSecs(1800 * i))
+                .toMSecsSinceEpoch() *
             1000;
         AnalysisRun run(AnalyzeMode::sweep, micros, QStringLiteral("Corvane Bench #1"),
                         QStringLiteral("HQ 5x%1x3").arg(4.0 + 0.25 * i), recorded->params(),
