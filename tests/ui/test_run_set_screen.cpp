@@ -1,4 +1,5 @@
 #include "l10n/compare_texts.h"
+#include "l10n/formats.h"
 #include "support/recorded_program.h"
 #include "support/run_builder.h"
 #include "ui/charts/report_charts.h"
@@ -83,6 +84,7 @@ private slots:
     void showsEveryRunInAColumnAndALine();
     void anyRunCanBeTheBaseline();
     void runsThatShareNoThrustSaySo();
+    void runsNamedApartGoByTheirNames();
     void twoRunsOpenThePairPage();
     void speaksRussianWithoutRestart();
 };
@@ -211,6 +213,33 @@ void TestRunSetScreen::runsThatShareNoThrustSaySo()
     QCOMPARE(overlapping.runs().thrusts().shared, std::optional(ThrustRange{420, 600}));
     QVERIFY(overlapping.thrustCard()->table()->isVisibleTo(&overlapping));
     QCOMPARE(overlapping.thrustCard()->table()->textAt(0, 0), QStringLiteral("450.0 g"));
+}
+
+void TestRunSetScreen::runsNamedApartGoByTheirNames()
+{
+    const auto named = [](const StoredRun& run, const QString& name) {
+        return std::make_shared<const AnalysisRun>(run->mode(), run->startMicros(), run->bench(),
+                                                   name, run->params(), run->profile(),
+                                                   run->samples());
+    };
+    const StoredRun a = heldSweep(10, testruns::startMicros);
+    const StoredRun b = heldSweep(12, testruns::startMicros + 1);
+    const StoredRun c = heldSweep(14, testruns::startMicros + 2);
+    const S& s = S::english();
+    const RunSet propellers({named(a, "HQ 5x4"), named(b, "HQ 5x4.5"), named(c, "HQ 5x5")});
+    QCOMPARE(propellers.labelOf(s, 1), QStringLiteral("HQ 5x4.5"));
+    // One name twice, or one run without a name: the runs go by their starts again.
+    const RunSet twice({named(a, "HQ 5x4"), named(b, "HQ 5x4"), named(c, "HQ 5x5")});
+    QCOMPARE(twice.labelOf(s, 1), formatStamp(s, b->startTime()));
+    const RunSet unnamed({named(a, "HQ 5x4"), b, named(c, "HQ 5x5")});
+    QCOMPARE(unnamed.labelOf(s, 0), formatStamp(s, a->startTime()));
+
+    WindowRig rig;
+    RunSetScreen page(rig.context, {named(a, "HQ 5x4"), named(b, "HQ 5x4.5"), named(c, "HQ 5x5")});
+    QCOMPARE(page.figuresCard()->table()->horizontalHeaderItem(3)->text(),
+             QStringLiteral("HQ 5x5"));
+    QCOMPARE(page.chartCards()->cards().front()->chart()->lines().back().name,
+             QStringLiteral("HQ 5x5"));
 }
 
 void TestRunSetScreen::twoRunsOpenThePairPage()

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <QStringList>
+
 namespace corvane {
 
 RunSet::RunSet(std::vector<StoredRun> runs)
@@ -46,9 +48,22 @@ void RunSet::makeBaseline(size_t at)
 QString RunSet::labelOf(const S& s, size_t at) const
 {
     const AnalysisRun& shown = run(at);
+    if (namedApart())
+        return shown.name();
     if (oneDevice())
         return formatStamp(s, shown.startTime());
     return deviceLabel(s, shown) + QStringLiteral(" · ") + formatDate(s, shown.startTime());
+}
+
+bool RunSet::namedApart() const
+{
+    QStringList names;
+    for (const Member& member : m_runs) {
+        if (!member.stored->isNamed() || names.contains(member.stored->name()))
+            return false;
+        names << member.stored->name();
+    }
+    return true;
 }
 
 void RunSet::compare()

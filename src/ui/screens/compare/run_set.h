@@ -41,8 +41,8 @@ public:
 
     void makeBaseline(size_t at);
 
-    // A run's name in a column head or a legend: its start when every run is on one device,
-    // else its device and the date.
+    // A run's name in a column head or a legend: its test name when every run has a name of
+    // its own, else its start when every run is on one device, else its device and the date.
     QString labelOf(const S& s, size_t at) const;
 
 private:
@@ -54,6 +54,7 @@ private:
     };
 
     void compare();
+    bool namedApart() const;
 
     std::vector<Member> m_runs;
     std::vector<SteadySteps> m_steps; // in the order of m_runs
