@@ -1314,11 +1314,6 @@
         <translation>Записать PDF-отчёт и/или таблицу CSV одного испытания.</translation>
     </message>
     <message>
-        <source>Compare two runs figure by figure.</source>
-        <comment>command line help</comment>
-        <translation>Сравнить два испытания по каждому показателю.</translation>
-    </message>
-    <message>
         <source>Without --arm nothing is connected and nothing spins: the command says what it would run and stops. With --arm it finds the bench, connects, selects the profile, arms, runs the program to its end, sets the throttle to idle, disarms and keeps the report. Ctrl+C or SIGTERM stops the program, disarms and keeps what was recorded; a second one ends the process at once. REPORT of the other commands is a file path or the start of a report&apos;s name.</source>
         <comment>command line help</comment>
         <translation>Без --arm ничего не подключается и ничего не вращается: команда сообщает, что бы она выполнила, и завершается. С --arm она находит стенд, подключается, выбирает профиль, взводит мотор, выполняет программу до конца, переводит газ на холостой ход, снимает со взвода и сохраняет отчёт. Ctrl+C или SIGTERM останавливают программу, снимают мотор со взвода и сохраняют записанное; повторный сигнал сразу завершает процесс. REPORT в других командах — путь к файлу или начало имени отчёта.</translation>
@@ -5514,6 +5509,89 @@
         <source>Efficiency (%1)</source>
         <comment>chart axis and column; %1 is a thrust unit per watt</comment>
         <translation>Эффективность (%1)</translation>
+    </message>
+    <message>
+        <source>Compare two to six runs figure by figure.</source>
+        <comment>command line help</comment>
+        <translation>Сравнить от двух до шести прогонов по каждому показателю.</translation>
+    </message>
+    <message>
+        <source>At most six runs can be compared at once, and &quot;%1&quot; would be the seventh. Leave some out, or compare them six at a time.</source>
+        <comment>command line error</comment>
+        <translation>Сравнить можно не больше шести прогонов за раз, а «%1» был бы седьмым. Уберите лишние или сравнивайте по шесть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs of one test</source>
+        <comment>runs compared</comment>
+        <translation>
+            <numerusform>%n прогон одного теста</numerusform>
+            <numerusform>%n прогона одного теста</numerusform>
+            <numerusform>%n прогонов одного теста</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Run %1</source>
+        <comment>a compared run&apos;s caption; %1 is its place among the runs</comment>
+        <translation>Прогон %1</translation>
+    </message>
+    <message>
+        <source>Choose the baseline</source>
+        <comment>the run every other run is compared against</comment>
+        <translation>Выбрать базовый прогон</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s value, and under it the change from the baseline</source>
+        <comment>figures of several runs compared</comment>
+        <translation>Значение каждого прогона, под ним — изменение относительно базового</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <comment>a column of compared figures</comment>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <comment>a column of compared settings</comment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Runs of different tests measure different things. Pick runs of one test only.</source>
+        <translation>Прогоны разных тестов измеряют разное. Выберите прогоны только одного теста.</translation>
+    </message>
+    <message>
+        <source>Each throttle every run settled at, against the baseline. A change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.</source>
+        <comment>compare: the shared steps card&apos;s subtitle over three runs or more</comment>
+        <translation>Каждое значение газа, на котором установились все прогоны, относительно базового. Изменение в пределах 2 √(s₁²/n₁ + s₂²/n₂) — в пределах шума.</translation>
+    </message>
+    <message>
+        <source>At the same thrust</source>
+        <comment>a card of the compare page</comment>
+        <translation>При одинаковой тяге</translation>
+    </message>
+    <message>
+        <source>What each run needs for thrusts every run reached, read between its settled steps</source>
+        <comment>the same thrust card&apos;s subtitle</comment>
+        <translation>Что требуется каждому прогону для тяги, достигнутой во всех прогонах, — по интерполяции между его установившимися ступенями</translation>
+    </message>
+    <message>
+        <source>The runs share no thrust range: no thrust lies within the settled steps of every run.</source>
+        <comment>the same thrust card</comment>
+        <translation>У прогонов нет общего диапазона тяги: ни одно значение тяги не попадает в установившиеся ступени всех прогонов.</translation>
+    </message>
+    <message>
+        <source>Thrust</source>
+        <comment>a column of thrust levels</comment>
+        <translation>Тяга</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <comment>saves the compare page as a PDF</comment>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <comment>the PDF&apos;s list of compared runs</comment>
+        <translation>Прогоны</translation>
     </message>
 </context>
 </TS>

@@ -136,7 +136,7 @@ int CliApp::reportCommand()
         return exportReport(folder, m_line.reports.at(0),
                             ExportTargets{m_line.pdfPath, m_line.csvPath}, m_reportOutput);
     case CliCommand::compare:
-        return compareReports(folder, m_line.reports.at(0), m_line.reports.at(1), m_reportOutput);
+        return compareReports(folder, m_line.reports, m_reportOutput);
     case CliCommand::steps:
         return stepsReport(folder, m_line.reports.at(0), m_line.csvPath, m_reportOutput);
     case CliCommand::tune:

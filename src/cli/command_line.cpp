@@ -11,6 +11,8 @@ namespace {
 // The most motors an aircraft the hover figures describe has, and the widest output in µs.
 constexpr int maxMotors = 64;
 constexpr int maxPwm = 3000;
+// The most runs one comparison holds, as on the compare page.
+constexpr qsizetype mostComparedRuns = 6;
 
 struct CommandEntry {
     const char* name;
@@ -292,6 +294,8 @@ private:
         }
         if (m_line.reports.size() < reportArguments())
             m_line.reports.append(argument);
+        else if (commandIs(CliCommand::compare))
+            return problem(UsageProblem::tooManyRuns, argument);
         else
             return problem(UsageProblem::extraArgument, argument);
         return std::nullopt;
@@ -303,15 +307,20 @@ private:
             commandIs(CliCommand::steps) || commandIs(CliCommand::tune))
             return 1;
         if (commandIs(CliCommand::compare))
-            return 2;
+            return mostComparedRuns;
         return 0;
+    }
+
+    qsizetype fewestArguments() const
+    {
+        return commandIs(CliCommand::compare) ? 2 : reportArguments();
     }
 
     std::optional<UsageError> checkComplete() const
     {
         if (commandIs(CliCommand::run) && !m_programRead)
             return problem(UsageProblem::missingArgument, QStringLiteral("PROGRAM"));
-        if (m_line.reports.size() < reportArguments())
+        if (m_line.reports.size() < fewestArguments())
             return problem(
                 UsageProblem::missingArgument,
                 commandIs(CliCommand::compare)

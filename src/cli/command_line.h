@@ -63,7 +63,7 @@ struct CommandLine {
     CommonOptions common;
     int scanSeconds = 5;
     RunOptions run;
-    // REPORT of show, export, steps and tune; A and B of compare.
+    // REPORT of show, export, steps and tune; A, B and up to four more of compare.
     QStringList reports;
     QString pdfPath;
     QString csvPath;
@@ -83,6 +83,7 @@ enum class UsageProblem {
     badSetting,
     propellerNotOff,
     emptyRange,
+    tooManyRuns,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

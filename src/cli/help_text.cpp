@@ -176,6 +176,8 @@ CliText problemText(UsageProblem problem)
         return CliText::propellerNotOff;
     case UsageProblem::emptyRange:
         return CliText::emptyRange;
+    case UsageProblem::tooManyRuns:
+        return CliText::tooManyRuns;
     }
     Q_UNREACHABLE();
 }
@@ -206,7 +208,7 @@ QString synopsis(std::optional<CliCommand> command)
         form = QStringLiteral("export REPORT --pdf FILE | --csv FILE");
         break;
     case CliCommand::compare:
-        form = QStringLiteral("compare A B");
+        form = QStringLiteral("compare A B [C …]");
         break;
     case CliCommand::steps:
         form = QStringLiteral("steps REPORT [--csv FILE]");

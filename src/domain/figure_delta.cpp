@@ -58,4 +58,20 @@ std::optional<QString> FigureDelta::relativeText() const
     return formatSigned(*fraction * 100, 1) + QStringLiteral(" %");
 }
 
+FigureDelta FigureDelta::between(const RunFigure& described, const RunFigure* a, const RunFigure* b)
+{
+    const QString notSet = QStringLiteral("—");
+    return FigureDelta{.key = described.key,
+                       .labelArgs = described.labelArgs,
+                       .label = described.label,
+                       .unit = described.unit,
+                       .trend = described.trend,
+                       .displayA = a ? a->display : notSet,
+                       .displayB = b ? b->display : notSet,
+                       .numberA = a ? a->number : notSet,
+                       .numberB = b ? b->number : notSet,
+                       .valueA = a ? a->value : std::nullopt,
+                       .valueB = b ? b->value : std::nullopt};
+}
+
 } // namespace corvane

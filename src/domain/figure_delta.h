@@ -39,6 +39,10 @@ struct FigureDelta {
     // "−4.2 %"
     std::optional<QString> relativeText() const;
 
+    // One figure of two runs, either of which may lack it: key, label, unit and trend come
+    // from `described`, a missing side reads "—".
+    static FigureDelta between(const RunFigure& described, const RunFigure* a, const RunFigure* b);
+
     bool operator==(const FigureDelta&) const = default;
 };
 

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 84> entries{{
+    static constexpr std::array<S::Entry, 85> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -33,7 +33,7 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Show the figures and settings of one run.", "command line help"),
         QT_TRANSLATE_NOOP3("S", "Write the PDF report and/or the CSV table of one run.",
                            "command line help"),
-        QT_TRANSLATE_NOOP3("S", "Compare two runs figure by figure.", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Compare two to six runs figure by figure.", "command line help"),
         QT_TRANSLATE_NOOP3("S",
                            "Print the settled steps of one run (each throttle held, its first "
                            "second left out: the mean, spread and count of every reading) and "
@@ -150,6 +150,10 @@ QString cliText(const S& s, CliText text)
                            "and confirm with %1.",
                            "command line error"),
         QT_TRANSLATE_NOOP3("S", "%1 must be above the range's minimum.", "command line error"),
+        QT_TRANSLATE_NOOP3("S",
+                           "At most six runs can be compared at once, and \"%1\" would be "
+                           "the seventh. Leave some out, or compare them six at a time.",
+                           "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),
         QT_TRANSLATE_NOOP3("S", "Other devices:", "command line scan"),

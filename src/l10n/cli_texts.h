@@ -76,6 +76,7 @@ enum class CliText {
     badSetting,
     propellerNotOff,
     emptyRange,
+    tooManyRuns,
     // scan
     scanBenches,
     scanOthers,

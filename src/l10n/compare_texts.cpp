@@ -161,4 +161,91 @@ QString compareNoSettings(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "This test has no settings of its own."));
 }
 
+QString compareRunsTitle(const S& s, int runs)
+{
+    return s.counted(runs, "%n run of one test",
+                     QT_TRANSLATE_N_NOOP3("S", "%n runs of one test", "runs compared"));
+}
+
+QString compareRunCaption(const S& s, int number)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "Run %1",
+                                 "a compared run's caption; %1 is its place among the runs"))
+        .arg(number);
+}
+
+QString compareChooseBaseline(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Choose the baseline",
+                                     "the run every other run is compared against"));
+}
+
+QString compareAgainstBaseline(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S",
+                                     "Each run's value, and under it the change from the baseline",
+                                     "figures of several runs compared"));
+}
+
+QString compareFigureColumn(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Figure", "a column of compared figures"));
+}
+
+QString compareSettingColumn(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Setting", "a column of compared settings"));
+}
+
+QString compareDifferentTestsOfMany(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP(
+        "S", "Runs of different tests measure different things. Pick runs of one test only."));
+}
+
+QString compareSameThrottleOfMany(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S",
+                                     "Each throttle every run settled at, against the baseline. A "
+                                     "change within 2 √(s₁²/n₁ + s₂²/n₂) is within noise.",
+                                     "compare: the shared steps card's subtitle over three runs "
+                                     "or more"));
+}
+
+QString compareSameThrust(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "At the same thrust", "a card of the compare page"));
+}
+
+QString compareSameThrustNote(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S", "What each run needs for thrusts every run reached, read between its settled steps",
+        "the same thrust card's subtitle"));
+}
+
+QString compareNoSharedThrust(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3(
+        "S",
+        "The runs share no thrust range: no thrust lies within the settled steps of every run.",
+        "the same thrust card"));
+}
+
+QString compareThrustColumn(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Thrust", "a column of thrust levels"));
+}
+
+QString compareExportPdf(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Export PDF", "saves the compare page as a PDF"));
+}
+
+QString compareRunsLegend(const S& s)
+{
+    return s.text(QT_TRANSLATE_NOOP3("S", "Runs", "the PDF's list of compared runs"));
+}
+
 } // namespace corvane

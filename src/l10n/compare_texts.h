@@ -54,4 +54,29 @@ QString compareSameSettings(const S& s);
 QString compareDifferentSettings(const S& s);
 QString compareNoSettings(const S& s);
 
+// Three runs or more: the runs card, the columns and the choice of baseline.
+// "4 runs of one test"
+QString compareRunsTitle(const S& s, int runs);
+// "Run 3", a compared run's caption by its place among the runs.
+QString compareRunCaption(const S& s, int number);
+QString compareChooseBaseline(const S& s);
+QString compareAgainstBaseline(const S& s);
+QString compareFigureColumn(const S& s);
+QString compareSettingColumn(const S& s);
+// The note under the picks when more than two of them hold runs of different tests.
+QString compareDifferentTestsOfMany(const S& s);
+
+// The same throttle card's subtitle over three runs or more.
+QString compareSameThrottleOfMany(const S& s);
+
+// "At the same thrust", on every compare page.
+QString compareSameThrust(const S& s);
+QString compareSameThrustNote(const S& s);
+QString compareNoSharedThrust(const S& s);
+QString compareThrustColumn(const S& s);
+
+// The compare page's PDF.
+QString compareExportPdf(const S& s);
+QString compareRunsLegend(const S& s);
+
 } // namespace corvane

@@ -94,6 +94,7 @@ class TestCliProcess : public QObject {
 private slots:
     void helpExplainsEveryCommand();
     void badUsageIsOneLineAndExitTwo();
+    void aSeventhRunToCompareIsRefused();
     void kvRunWithoutNoPropellerIsRefused();
     void sigtermStopsTheRunDisarmsAndKeepsThePartialReport();
 };
@@ -129,6 +130,21 @@ void TestCliProcess::badUsageIsOneLineAndExitTwo()
     QVERIFY2(corvane.errors().startsWith(QStringLiteral("corvane: Step (step=99): Allowed")),
              qPrintable(corvane.errors()));
     QVERIFY(!QDir(corvane.reports()).exists());
+}
+
+void TestCliProcess::aSeventhRunToCompareIsRefused()
+{
+    CorvaneProcess corvane;
+    QStringList arguments{QStringLiteral("compare")};
+    for (const char* report : {"r1", "r2", "r3", "r4", "r5", "r6", "r7"})
+        arguments << QLatin1String(report);
+    corvane.start(arguments << QStringLiteral("--reports") << corvane.reports());
+    corvane.finish();
+    QCOMPARE(corvane.process().exitCode(), 2);
+    QVERIFY(corvane.output().isEmpty());
+    QVERIFY2(corvane.errors().contains(QStringLiteral("At most six runs")) &&
+                 corvane.errors().contains(QStringLiteral("\"r7\"")),
+             qPrintable(corvane.errors()));
 }
 
 void TestCliProcess::kvRunWithoutNoPropellerIsRefused()

@@ -200,8 +200,9 @@ void TestCommandLine::badUsage_data()
     row("show without report", "show", UsageProblem::missingArgument, "REPORT",
         "corvane show REPORT");
     row("compare one report", "compare a", UsageProblem::missingArgument, "B",
-        "corvane compare A B");
-    row("compare three", "compare a b c", UsageProblem::extraArgument, "c", "corvane compare A B");
+        "corvane compare A B [C …]");
+    row("compare seven", "compare a b c d e f g", UsageProblem::tooManyRuns, "g",
+        "corvane compare A B [C …]");
     row("export without target", "export a", UsageProblem::missingExportTarget, "--pdf",
         "corvane export REPORT --pdf FILE | --csv FILE");
     row("reports takes no argument", "reports x", UsageProblem::extraArgument, "x",

@@ -263,6 +263,7 @@ private slots:
     void aFailedExportLeavesNothing();
     void comparesFigureByFigure();
     void comparesInRussian();
+    void comparesThreeRunsAgainstTheFirst();
     void runFiguresAsJson();
     void stepsOfAStoredRunAsJson();
     void aRunWithoutStepsHasNoneAndNoFits();
@@ -422,7 +423,7 @@ void TestReportCommands::anUnknownReportIsBadUsage()
 
     // The second report is looked up only after the first; either failing stops the command.
     Capture compare(S::english(), true);
-    QCOMPARE(compareReports(folder.path(), QStringLiteral("kv"), QStringLiteral("nothing"),
+    QCOMPARE(compareReports(folder.path(), {QStringLiteral("kv"), QStringLiteral("nothing")},
                             compare.output()),
              ReportExit::badUsage);
     QVERIFY(compare.out().isEmpty());
@@ -501,7 +502,7 @@ void TestReportCommands::controlCharactersFromAReportAreEscaped()
         code = showReport(folder.path(), hostile, capture.output());
         break;
     case ReportCommand::compare:
-        code = compareReports(folder.path(), folder.file(QStringLiteral("sweep-a")), hostile,
+        code = compareReports(folder.path(), {folder.file(QStringLiteral("sweep-a")), hostile},
                               capture.output());
         break;
     }
@@ -676,7 +677,7 @@ void TestReportCommands::comparesFigureByFigure()
     ReportFolder folder;
     QVERIFY(folder.isReady());
     Capture capture(S::english(), true);
-    QCOMPARE(compareReports(folder.path(), QStringLiteral("sweep-a"), QStringLiteral("sweep-a-"),
+    QCOMPARE(compareReports(folder.path(), {QStringLiteral("sweep-a"), QStringLiteral("sweep-a-")},
                             capture.output()),
              ReportExit::done);
     const Json comparison = capture.json();
@@ -701,8 +702,9 @@ void TestReportCommands::comparesFigureByFigure()
     QCOMPARE(textOf(settings[0].at("compared").at("text")), QStringLiteral("20 %"));
 
     Capture swapped(S::english(), true);
-    QCOMPARE(compareReports(folder.path(), folder.file(QStringLiteral("sweep-a-2")),
-                            QStringLiteral("sweep-a"), swapped.output()),
+    QCOMPARE(compareReports(folder.path(),
+                            {folder.file(QStringLiteral("sweep-a-2")), QStringLiteral("sweep-a")},
+                            swapped.output()),
              ReportExit::done);
     QCOMPARE(textOf(figureWithKey(swapped.json().at("figures"), "max_thrust").at("verdict")),
              QStringLiteral("worse"));
@@ -714,7 +716,7 @@ void TestReportCommands::comparesInRussian()
     QVERIFY(folder.isReady());
     const S& ru = S::russian();
     Capture capture(ru, false);
-    QCOMPARE(compareReports(folder.path(), QStringLiteral("sweep-a"), QStringLiteral("sweep-a-2"),
+    QCOMPARE(compareReports(folder.path(), {QStringLiteral("sweep-a"), QStringLiteral("sweep-a-2")},
                             capture.output()),
              ReportExit::done);
     const QString out = capture.out();
@@ -722,6 +724,55 @@ void TestReportCommands::comparesInRussian()
     QVERIFY(out.contains(cliReportText(ru, CliReportText::settingsDiffer)));
     QVERIFY(out.contains(settingLabel(ru, QStringLiteral("minThrottle"), QString())));
     verifyNoEnglishLabel(out);
+}
+
+void TestReportCommands::comparesThreeRunsAgainstTheFirst()
+{
+    ReportFolder folder;
+    // A third sweep, weaker than the baseline, with the baseline's settings.
+    QVERIFY(folder.isReady() &&
+            writeReport(folder.file(QStringLiteral("sweep-b")),
+                        sweepRun(0.8, 10, testruns::startMicros + 48 * hourMicros)));
+    Capture capture(S::english(), true);
+    QCOMPARE(compareReports(folder.path(), {"sweep-a-2", "sweep-a", "sweep-b"}, capture.output()),
+             ReportExit::done);
+    const Json comparison = capture.json();
+    QCOMPARE(keysOf(comparison),
+             (QStringList{"baseline", "compared", "figures", "settingsThatDiffer"}));
+    QCOMPARE(textOf(comparison.at("baseline").at("baseName")), QStringLiteral("sweep-a-2"));
+    const Json& compared = comparison.at("compared");
+    QCOMPARE(compared.size(), size_t(2));
+    QCOMPARE(textOf(compared[0].at("baseName")), QStringLiteral("sweep-a"));
+    QCOMPARE(textOf(compared[1].at("baseName")), QStringLiteral("sweep-b"));
+
+    // Against the stronger baseline both weaker sweeps lose thrust.
+    const Json& thrust = figureWithKey(comparison.at("figures"), "max_thrust");
+    const double baseline = *RunAnalysis::of(laterSweep()).headline->value;
+    const double weaker =
+        *RunAnalysis::of(sweepRun(0.8, 10, testruns::startMicros + 48 * hourMicros))
+             .headline->value;
+    QCOMPARE(thrust.at("baseline").at("value").get<double>(), baseline);
+    QCOMPARE(thrust.at("compared").size(), size_t(2));
+    QCOMPARE(thrust.at("compared")[1].at("value").get<double>(), weaker);
+    QCOMPARE(thrust.at("compared")[1].at("change").get<double>(), weaker - baseline);
+    QCOMPARE(textOf(thrust.at("compared")[0].at("verdict")), QStringLiteral("worse"));
+    QCOMPARE(textOf(thrust.at("compared")[1].at("verdict")), QStringLiteral("worse"));
+
+    // The baseline started at 20 %, both others at 10 %.
+    const Json& settings = comparison.at("settingsThatDiffer");
+    QCOMPARE(settings.size(), size_t(1));
+    QCOMPARE(textOf(settings[0].at("baseline").at("text")), QStringLiteral("20 %"));
+    QCOMPARE(textOf(settings[0].at("compared")[0].at("text")), QStringLiteral("10 %"));
+    QCOMPARE(textOf(settings[0].at("compared")[1].at("text")), QStringLiteral("10 %"));
+
+    Capture text(S::english(), false);
+    QCOMPARE(compareReports(folder.path(), {"sweep-a-2", "sweep-a", "sweep-b"}, text.output()),
+             ReportExit::done);
+    const QStringList lines = text.out().split(QLatin1Char('\n'));
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Baseline")));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("Run 3")));
+    QVERIFY2(text.out().contains(QStringLiteral("Figure")), qPrintable(text.out()));
+    QVERIFY(text.out().contains(QStringLiteral("Run 2")));
 }
 
 void TestReportCommands::runFiguresAsJson()

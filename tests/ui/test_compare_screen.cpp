@@ -17,6 +17,7 @@
 #include "ui/screens/compare/delta_row.h"
 #include "ui/screens/compare/delta_table.h"
 #include "ui/screens/compare/pair_card.h"
+#include "ui/screens/compare/run_columns_table.h"
 #include "ui/screens/compare/run_side.h"
 #include "ui/screens/compare/same_throttle_card.h"
 #include "ui/screens/compare/settings_deltas.h"

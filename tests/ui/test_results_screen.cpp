@@ -184,6 +184,7 @@ private slots:
     void picksTwoToCompare_data();
     void picksTwoToCompare();
     void refusesPicksOfDifferentTests();
+    void aSeventhPickDropsTheFirst();
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
@@ -536,7 +537,7 @@ void TestResultsScreen::picksTwoToCompare()
     QCOMPARE(screen.compareBar().picksText(), QStringLiteral("Comparing"));
     QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 2 more reports to compare."));
 
-    // A third pick pushes out the first; the two left are A and B in the order picked.
+    // A run of another test among the picks keeps the comparison closed, however many.
     rowAt(screen, QStringLiteral("14:30")).click();
     rowAt(screen, order.at(0)).click();
     QCOMPARE(screen.compareBar().issueText(),
@@ -544,6 +545,15 @@ void TestResultsScreen::picksTwoToCompare()
                             "the same test."));
     QVERIFY(!screen.compareBar().compareButton()->isEnabled());
     rowAt(screen, order.at(1)).click();
+    QCOMPARE(screen.compareBar().issueText(),
+             QStringLiteral("Runs of different tests measure different things. Pick runs of one "
+                            "test only."));
+    QCOMPARE(rowAt(screen, QStringLiteral("14:30")).pickText(), QStringLiteral("A"));
+    QCOMPARE(rowAt(screen, order.at(1)).pickText(), QStringLiteral("C"));
+    QVERIFY(!screen.compareBar().compareButton()->isEnabled());
+
+    // Unpicking it leaves the two sweeps, A and B in the order picked.
+    rowAt(screen, QStringLiteral("14:30")).click();
     QCOMPARE(rowAt(screen, QStringLiteral("14:30")).pickText(), QString());
     QCOMPARE(rowAt(screen, order.at(0)).pickText(), QStringLiteral("A"));
     QCOMPARE(rowAt(screen, order.at(1)).pickText(), QStringLiteral("B"));
@@ -553,10 +563,10 @@ void TestResultsScreen::picksTwoToCompare()
 
     screen.compareBar().compareButton()->click();
     QCOMPARE(compared.size(), 1);
-    const StoredRun older = compared.front().at(0).value<StoredRun>();
-    const StoredRun newer = compared.front().at(1).value<StoredRun>();
-    QCOMPARE(older->startTime(), at(2025, 3, 7, 9, 5));
-    QCOMPARE(newer->startTime(), at(2025, 3, 8, 8, 0));
+    const auto runs = compared.front().at(0).value<std::vector<StoredRun>>();
+    QCOMPARE(runs.size(), size_t(2));
+    QCOMPARE(runs[0]->startTime(), at(2025, 3, 7, 9, 5));
+    QCOMPARE(runs[1]->startTime(), at(2025, 3, 8, 8, 0));
 
     // Unpicking B leaves A waiting for one more; a filter change empties the picks.
     rowAt(screen, order.at(1)).click();
@@ -578,10 +588,40 @@ void TestResultsScreen::refusesPicksOfDifferentTests()
     picks.toggle(sweep);
     picks.toggle(kv);
     QCOMPARE(picks.issue(), ReportPicks::Issue::differentTests);
-    QVERIFY(!picks.olderFirst());
+    QVERIFY(!picks.inStartOrder());
     picks.toggle(kv);
     QCOMPARE(picks.issue(), ReportPicks::Issue::pickMore);
     QCOMPARE(picks.missing(), 1);
+}
+
+void TestResultsScreen::aSeventhPickDropsTheFirst()
+{
+    ReportPicks picks;
+    // Seven sweeps, picked newest first: a day apart, the first pick the latest.
+    std::vector<ListedReport> sweeps;
+    for (int day = 7; day >= 1; --day)
+        sweeps.push_back(std::make_shared<const RunSummary>(
+            RunSummary::of(runOf({AnalyzeMode::sweep, at(2025, 3, day, 9, 5), "Motor A"}))));
+    for (size_t i = 0; i < 6; ++i) {
+        picks.toggle(sweeps[i]);
+        QCOMPARE(picks.runs().size(), i + 1);
+    }
+    QCOMPARE(picks.issue(), ReportPicks::Issue::none);
+    QCOMPARE(picks.missing(), 0);
+    QCOMPARE(picks.positionOf(sweeps[5]->id()), std::optional(5));
+
+    picks.toggle(sweeps[6]);
+    QCOMPARE(picks.runs().size(), size_t(6));
+    QCOMPARE(picks.positionOf(sweeps[0]->id()), std::nullopt);
+    QCOMPARE(picks.positionOf(sweeps[1]->id()), std::optional(0));
+    QCOMPARE(picks.positionOf(sweeps[6]->id()), std::optional(5));
+
+    // The comparison opens with the run that started first first.
+    const std::optional<std::vector<ListedReport>> runs = picks.inStartOrder();
+    QVERIFY(runs);
+    QCOMPARE(runs->size(), size_t(6));
+    QCOMPARE(runs->front()->id(), sweeps[6]->id());
+    QCOMPARE(runs->back()->id(), sweeps[1]->id());
 }
 
 void TestResultsScreen::deletesAllAfterAsking()

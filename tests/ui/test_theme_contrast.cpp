@@ -1,3 +1,4 @@
+#include "ui/theme/run_colours.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_contrast.h"
 
@@ -19,6 +20,8 @@ private slots:
     void everyPairHasItsOwnName();
     void everyTextReadsOnItsGround_data();
     void everyTextReadsOnItsGround();
+    void runColoursStandOutAndApart_data();
+    void runColoursStandOutAndApart();
 };
 
 void TestThemeContrast::ratioOfKnownColours_data()
@@ -87,6 +90,47 @@ void TestThemeContrast::everyTextReadsOnItsGround()
                             .arg(pair.name, pair.text.name(QColor::HexArgb),
                                  ThemeContrast::composedGround(pair).name())
                             .arg(ratio, 0, 'f', 2)));
+}
+
+void TestThemeContrast::runColoursStandOutAndApart_data()
+{
+    QTest::addColumn<bool>("onPaper");
+    QTest::addColumn<QList<QColor>>("grounds");
+    QTest::newRow("the window") << false
+                                << QList<QColor>{ThemeColors::page(), ThemeColors::surface(),
+                                                 ThemeColors::field()};
+    QTest::newRow("the PDF's white page") << true << QList<QColor>{QColor(Qt::white)};
+}
+
+void TestThemeContrast::runColoursStandOutAndApart()
+{
+    QFETCH(bool, onPaper);
+    QFETCH(QList<QColor>, grounds);
+    QList<QColor> colours;
+    for (int i = 0; i < RunColours::count; ++i)
+        colours << (onPaper ? RunColours::onPaper(i) : RunColours::of(i));
+    // A line or a stripe needs 3:1 against what it is drawn on.
+    for (const QColor& colour : colours) {
+        for (const QColor& ground : grounds)
+            QVERIFY2(ThemeContrast::ratio(colour, ground) >= 3.0,
+                     qPrintable(colour.name() + QStringLiteral(" on ") + ground.name()));
+    }
+    // Six lines on one chart are told apart by their hue; the baseline's grey has none.
+    QCOMPARE(colours.front().hslSaturationF() < 0.2, true);
+    for (int i = 1; i < colours.size(); ++i) {
+        for (int j = i + 1; j < colours.size(); ++j) {
+            const int apart = qAbs(colours[i].hslHue() - colours[j].hslHue());
+            QVERIFY2(qMin(apart, 360 - apart) >= 25,
+                     qPrintable(colours[i].name() + QStringLiteral(" and ") + colours[j].name()));
+        }
+    }
+    // The window's and the paper's colours of a run are the same hue.
+    if (onPaper) {
+        for (int i = 1; i < RunColours::count; ++i) {
+            const int apart = qAbs(RunColours::of(i).hslHue() - RunColours::onPaper(i).hslHue());
+            QVERIFY2(qMin(apart, 360 - apart) <= 15, qPrintable(QString::number(i)));
+        }
+    }
 }
 
 QTEST_MAIN(TestThemeContrast)

@@ -1,10 +1,12 @@
 #include "compare_view.h"
 
+#include "domain/figures_across_runs.h"
 #include "domain/procedure_spec.h"
 #include "domain/run_analysis.h"
 #include "domain/run_comparison.h"
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/compare_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/run_texts.h"
@@ -180,6 +182,167 @@ void writeJsonComparison(const ReportOutput& output, const StoredReport& baselin
               });
 }
 
+// The changed settings of three runs or more: every setting of the baseline's program that
+// a compared run holds differently, with each run's value (none where a run has no value).
+struct ChangedAcrossRuns {
+    SettingView baseline;
+    std::vector<std::optional<SettingView>> compared;
+};
+
+std::vector<ChangedAcrossRuns> changedAcrossRuns(const S& s,
+                                                 const std::vector<StoredReport>& reports)
+{
+    const AnalysisRun& baseline = reports.front().run;
+    std::vector<QString> keys;
+    for (size_t i = 1; i < reports.size(); ++i) {
+        for (const SettingDelta& delta :
+             RunComparison(baseline, reports[i].run).changedSettings()) {
+            if (std::find(keys.begin(), keys.end(), delta.key) == keys.end())
+                keys.push_back(delta.key);
+        }
+    }
+    std::vector<ChangedAcrossRuns> changed;
+    for (const ProcedureParam& param : ProcedureSpec::of(baseline.mode()).params) {
+        if (std::find(keys.begin(), keys.end(), param.key) == keys.end())
+            continue;
+        std::optional<SettingView> first = settingViewOf(s, baseline, param);
+        if (!first)
+            continue;
+        ChangedAcrossRuns setting{std::move(*first), {}};
+        for (size_t i = 1; i < reports.size(); ++i)
+            setting.compared.push_back(settingViewOf(s, reports[i].run, param));
+        changed.push_back(std::move(setting));
+    }
+    return changed;
+}
+
+std::vector<FigureAcrossRuns> figuresOf(const std::vector<StoredReport>& reports)
+{
+    std::vector<std::vector<RunFigure>> figures;
+    for (const StoredReport& report : reports)
+        figures.push_back(RunAnalysis::of(report.run).allFigures());
+    return figuresAcrossRuns(figures);
+}
+
+QString runCaption(const S& s, size_t at)
+{
+    return at == 0 ? cliReportText(s, CliReportText::baseline) : compareRunCaption(s, int(at) + 1);
+}
+
+void writeRunSetText(const ReportOutput& output, const std::vector<StoredReport>& reports)
+{
+    const S& s = output.s;
+    std::vector<QStringList> sides;
+    for (size_t i = 0; i < reports.size(); ++i)
+        sides.push_back({runCaption(s, i), terminalText(reports[i].baseName),
+                         terminalText(deviceLabel(s, reports[i].run)),
+                         formatStamp(s, reports[i].run.startTime())});
+    writeLines(output.out, alignedColumns(sides));
+    output.out << '\n';
+
+    QStringList heads{cliReportText(s, CliReportText::figure)};
+    for (size_t i = 0; i < reports.size(); ++i)
+        heads << runCaption(s, i);
+    const std::vector<FigureAcrossRuns> figures = figuresOf(reports);
+    if (figures.empty()) {
+        output.out << cliReportText(s, CliReportText::nothingToCompare) << '\n';
+    } else {
+        std::vector<QStringList> rows{heads};
+        for (const FigureAcrossRuns& figure : figures) {
+            const FigureDelta& first = figure.againstBaseline.front();
+            QStringList row{figureLabelOf(s, first.key, first.labelArgs, first.label),
+                            baselineText(s, output.units, first)};
+            for (const FigureDelta& delta : figure.againstBaseline) {
+                const QString compared = comparedText(s, output.units, delta);
+                row << (delta.changeText() ? compared + QStringLiteral(" (") +
+                                                 changeText(s, output.units, delta) +
+                                                 QLatin1Char(')')
+                                           : compared);
+            }
+            rows.push_back(row);
+        }
+        writeLines(output.out, alignedColumns(rows));
+    }
+
+    const std::vector<ChangedAcrossRuns> settings = changedAcrossRuns(s, reports);
+    output.out << '\n';
+    if (settings.empty()) {
+        output.out << cliReportText(s, CliReportText::sameSettings) << '\n';
+        return;
+    }
+    output.out << cliReportText(s, CliReportText::settingsDiffer) << '\n';
+    heads.first() = cliReportText(s, CliReportText::setting);
+    std::vector<QStringList> rows{heads};
+    for (const ChangedAcrossRuns& setting : settings) {
+        QStringList row{setting.baseline.label, setting.baseline.text};
+        for (const std::optional<SettingView>& view : setting.compared)
+            row << (view ? view->text : QStringLiteral("—"));
+        rows.push_back(row);
+    }
+    writeLines(output.out, alignedColumns(rows, sectionIndent));
+}
+
+Json comparedFigureJson(const FigureDelta& delta)
+{
+    return Json{
+        {"value", jsonNumber(delta.valueB)},
+        {"text", toStdString(delta.displayB)},
+        {"change", jsonNumber(delta.change())},
+        {"relative", jsonNumber(delta.relative())},
+        {"changeText", jsonOptionalText(delta.changeText())},
+        {"relativeText", jsonOptionalText(delta.relativeText())},
+        {"verdict", toStdString(deltaVerdictName(delta.verdict()))},
+    };
+}
+
+void writeRunSetJson(const ReportOutput& output, const std::vector<StoredReport>& reports)
+{
+    const S& s = output.s;
+    Json compared = Json::array();
+    for (size_t i = 1; i < reports.size(); ++i)
+        compared.push_back(
+            runSummaryJson(s, ReportEntry::of(reports[i], RunAnalysis::of(reports[i].run))));
+    Json figures = Json::array();
+    for (const FigureAcrossRuns& figure : figuresOf(reports)) {
+        const FigureDelta& first = figure.againstBaseline.front();
+        Json runs = Json::array();
+        for (const FigureDelta& delta : figure.againstBaseline)
+            runs.push_back(comparedFigureJson(delta));
+        figures.push_back(Json{
+            {"key", toStdString(first.key)},
+            {"label", toStdString(figureLabelOf(s, first.key, first.labelArgs, first.label))},
+            {"unit", toStdString(unitSymbol(first.unit))},
+            {"baseline", sideJson(first.valueA, first.displayA)},
+            {"compared", runs},
+        });
+    }
+    Json settings = Json::array();
+    for (const ChangedAcrossRuns& setting : changedAcrossRuns(s, reports)) {
+        Json runs = Json::array();
+        for (const std::optional<SettingView>& view : setting.compared)
+            runs.push_back(
+                view ? Json{{"value", jsonNumber(view->value)}, {"text", toStdString(view->text)}}
+                     : Json{{"value", nullptr}, {"text", nullptr}});
+        settings.push_back(Json{
+            {"key", toStdString(setting.baseline.key)},
+            {"label", toStdString(setting.baseline.label)},
+            {"unit", toStdString(setting.baseline.unit)},
+            {"baseline", Json{{"value", jsonNumber(setting.baseline.value)},
+                              {"text", toStdString(setting.baseline.text)}}},
+            {"compared", runs},
+        });
+    }
+    const StoredReport& baseline = reports.front();
+    writeJson(output.out,
+              Json{
+                  {"baseline",
+                   runSummaryJson(s, ReportEntry::of(baseline, RunAnalysis::of(baseline.run)))},
+                  {"compared", compared},
+                  {"figures", figures},
+                  {"settingsThatDiffer", settings},
+              });
+}
+
 } // namespace
 
 QString deltaVerdictName(DeltaVerdict verdict)
@@ -199,9 +362,17 @@ QString deltaVerdictName(DeltaVerdict verdict)
     return QStringLiteral("unknown");
 }
 
-void writeComparison(const ReportOutput& output, const StoredReport& baseline,
-                     const StoredReport& compared)
+void writeComparison(const ReportOutput& output, const std::vector<StoredReport>& reports)
 {
+    if (reports.size() > 2) {
+        if (output.json)
+            writeRunSetJson(output, reports);
+        else
+            writeRunSetText(output, reports);
+        return;
+    }
+    const StoredReport& baseline = reports.at(0);
+    const StoredReport& compared = reports.at(1);
     const RunComparison comparison(baseline.run, compared.run);
     if (output.json)
         writeJsonComparison(output, baseline, compared, comparison);

@@ -85,15 +85,16 @@ int exportReport(const QString& reportsFolder, const QString& report, const Expo
     });
 }
 
-int compareReports(const QString& reportsFolder, const QString& a, const QString& b,
+int compareReports(const QString& reportsFolder, const QStringList& reports,
                    const ReportOutput& output)
 {
     return guarded(output, [&] {
         const QtClock clock;
         ReportLookup lookup(reportsFolder, clock, output.s);
-        const StoredReport baseline = lookup.find(a);
-        const StoredReport compared = lookup.find(b);
-        writeComparison(output, baseline, compared);
+        std::vector<StoredReport> found;
+        for (const QString& report : reports)
+            found.push_back(lookup.find(report));
+        writeComparison(output, found);
         return ReportExit::done;
     });
 }

@@ -6,6 +6,7 @@
 #include "report_output.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane::cli {
 
@@ -22,9 +23,9 @@ int showReport(const QString& reportsFolder, const QString& report, const Report
 // Writes the PDF and/or CSV of a stored run, each whole or not at all.
 int exportReport(const QString& reportsFolder, const QString& report, const ExportTargets& targets,
                  const ReportOutput& output);
-// Figure by figure with both values, the signed difference and the verdict; the settings
-// that differ.
-int compareReports(const QString& reportsFolder, const QString& a, const QString& b,
+// Two to six runs, the first the baseline: figure by figure with every value, the signed
+// difference and the verdict; the settings that differ.
+int compareReports(const QString& reportsFolder, const QStringList& reports,
                    const ReportOutput& output);
 
 // The settled steps of one run and the fits over them (see steps_view.h); with a `csvPath`,

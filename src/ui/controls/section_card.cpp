@@ -128,6 +128,11 @@ QString SectionCard::title() const
     return m_title->text();
 }
 
+QString SectionCard::subtitle() const
+{
+    return m_subtitle->text();
+}
+
 void SectionCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

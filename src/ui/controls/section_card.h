@@ -34,6 +34,7 @@ public:
     // Where the caller puts the card's content.
     QVBoxLayout* body() const { return m_body; }
     QString title() const;
+    QString subtitle() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

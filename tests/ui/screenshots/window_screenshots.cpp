@@ -26,7 +26,9 @@
 #include "ui/models/reports_model.h"
 #include "ui/screens/automatic/auto_mode_screen.h"
 #include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/compare/run_set_screen.h"
 #include "ui/screens/compare/same_throttle_card.h"
+#include "ui/screens/compare/same_thrust_card.h"
 #include "ui/screens/connection/connection_screen.h"
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
@@ -197,6 +199,32 @@ void fillSettledRuns(const QString& folder)
                         recorded->params(), recorded->profile(), recorded->samples());
         run.setCompleted(true);
         QFile file(QDir(folder).filePath(QStringLiteral("settled-%1.json").arg(index++)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot fill the folder");
+        file.write(QByteArray::fromStdString(run.toJsonText()));
+    }
+}
+
+// Six propellers swept on one motor, half an hour apart from 13:00, each a quarter inch of
+// pitch coarser than the one before.
+void fillSixPropellers(const QString& folder)
+{
+    for (int i = 0; i < 6; ++i) {
+        PropulsionSetup physics = VirtualBenchConfig::defaultPhysics();
+        physics.propeller.pitchInch += 0.25 * i;
+        const std::optional<AnalysisRun> recorded =
+            testing::recordProgram(testing::roomyBench(physics), AnalyzeMode::sweep);
+        if (!recorded)
+            qFatal("cannot record the six sweeps");
+        const qint64 micros =
+            QDateTime(QDate::currentDate().addDays(-1), QTime(13, 0).addSecs(1800 * i))
+                .toMSecsSinceEpoch() *
+            1000;
+        AnalysisRun run(AnalyzeMode::sweep, micros, QStringLiteral("Corvane Bench #1"),
+                        QStringLiteral("HQ 5x%1x3").arg(4.0 + 0.25 * i), recorded->params(),
+                        recorded->profile(), recorded->samples());
+        run.setCompleted(true);
+        QFile file(QDir(folder).filePath(QStringLiteral("propeller-%1.json").arg(i)));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot fill the folder");
         file.write(QByteArray::fromStdString(run.toJsonText()));
@@ -668,6 +696,31 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillSettledRuns});
+    // The six sweeps picked and compared.
+    const auto compareSixPropellers = [](CorvaneApp& window) {
+        go(window, AppTab::results);
+        resultsScreen(window).setComparing(true);
+        for (const char* time : {"13:00", "13:30", "14:00", "14:30", "15:00", "15:30"})
+            clickRowAt(window, QLatin1String(time));
+        window.findChild<CompareBar*>()->compareButton()->click();
+    };
+    list.append({QStringLiteral("compare-six-sweeps"),
+                 QStringLiteral("Compare: six propellers on one motor"),
+                 [compareSixPropellers](AppOnVirtualBench&, CorvaneApp& window) {
+                     compareSixPropellers(window);
+                 },
+                 {},
+                 true,
+                 fillSixPropellers});
+    list.append({QStringLiteral("compare-six-sweeps-thrust"),
+                 QStringLiteral("Compare: six propellers at the same thrust"),
+                 [compareSixPropellers](AppOnVirtualBench&, CorvaneApp& window) {
+                     compareSixPropellers(window);
+                     scrollTo(window.findChild<RunSetScreen*>()->thrustCard());
+                 },
+                 {},
+                 true,
+                 fillSixPropellers});
     list.append({QStringLiteral("profiles-empty"),
                  QStringLiteral("Profiles: a bench that holds none"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {

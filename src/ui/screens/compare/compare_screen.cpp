@@ -1,5 +1,7 @@
 #include "compare_screen.h"
 
+#include "compare_pdf_button.h"
+#include "compare_pdf_content.h"
 #include "comparison_charts.h"
 #include "delta_row.h"
 #include "delta_table.h"
@@ -11,8 +13,12 @@
 #include "l10n/quantity_texts.h"
 #include "l10n/step_texts.h"
 #include "pair_card.h"
+#include "run_set_charts.h"
+#include "run_set_screen.h"
 #include "same_throttle_card.h"
+#include "same_thrust_card.h"
 #include "settings_deltas.h"
+#include "state/app_state.h"
 #include "state/unit_settings.h"
 #include "ui/charts/chart_units.h"
 #include "ui/controls/page_header.h"
@@ -26,36 +32,9 @@
 
 namespace corvane {
 
-namespace {
-
-// The charts' texts in `s`, their points kept: the titles, axes, units and notes of `a`'s program
-// and the two legend entries, `a` first, as comparisonChartsFor lays them out.
-void relabel(std::vector<ReportChart>& charts, const S& s, const AnalysisRun& a,
-             const AnalysisRun& b)
-{
-    const std::vector<ReportTrace> traces = comparisonTracesFor(s, a.mode());
-    const QString nameA = comparisonLabelOf(s, a, b);
-    const QString nameB = comparisonLabelOf(s, b, a);
-    for (size_t i = 0; i < charts.size() && i < traces.size(); ++i) {
-        ReportChart& chart = charts[i];
-        chart.title = traces[i].title;
-        chart.note = traces[i].note;
-        chart.xAxis = traces[i].xAxis;
-        chart.yAxis = traces[i].yAxis;
-        chart.x = traces[i].x;
-        chart.y = traces[i].y;
-        if (chart.series.size() == 2) {
-            chart.series[0].name = nameA;
-            chart.series[1].name = nameB;
-        }
-    }
-}
-
-} // namespace
-
 CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredRun compared,
                              QWidget* parent)
-    : QWidget(parent), m_context(context),
+    : QWidget(parent), m_context(context), m_stored{baseline, compared},
       m_pair(*baseline, *compared), m_headlines{RunAnalysis::of(*baseline).headline,
                                                 RunAnalysis::of(*compared).headline},
       m_facts(ComparisonFacts::of(m_pair)),
@@ -64,10 +43,17 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
       m_steps(baseline->mode() == compared->mode()
                   ? StepComparison::of(m_runSteps[0], m_runSteps[1])
                   : StepComparison{}),
-      m_header(new PageHeader(this)), m_pairCard(new PairCard),
-      m_chartCards(new ComparisonCharts(context)), m_figuresCard(new SectionCard),
-      m_deltaTable(new DeltaTable), m_sameThrottle(new SameThrottleCard),
-      m_settingsCard(new SectionCard), m_settings(new SettingsDeltas)
+      m_thrusts(SameThrust::of(m_runSteps)), m_header(new PageHeader(this)),
+      m_pairCard(new PairCard), m_chartCards(new ComparisonCharts(context)),
+      m_figuresCard(new SectionCard), m_deltaTable(new DeltaTable),
+      m_sameThrottle(new SameThrottleCard), m_sameThrust(new SameThrustCard),
+      m_settingsCard(new SectionCard), m_settings(new SettingsDeltas),
+      m_pdf(new ComparePdfButton(context, [this] {
+          const RunSet runs({m_stored[0], m_stored[1]});
+          return ComparePdfButton::Export{
+              comparePdfContentOf(m_context.language.s(), runs, m_charts, m_context.units.units()),
+              m_context.state.reportFileBase(m_pair.a()) + QStringLiteral("-compare.pdf")};
+      }))
 {
     m_figuresCard->body()->addWidget(m_deltaTable);
     m_settingsCard->body()->addWidget(m_settings);
@@ -76,9 +62,11 @@ CompareScreen::CompareScreen(WindowContext& context, StoredRun baseline, StoredR
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(new TwoPane({m_pairCard, m_chartCards},
-                                  {m_figuresCard, m_sameThrottle, m_settingsCard}, nullptr, this),
-                      1);
+    layout->addWidget(
+        new TwoPane({m_pairCard, m_chartCards},
+                    {m_pdf, m_figuresCard, m_sameThrottle, m_sameThrust, m_settingsCard}, nullptr,
+                    this),
+        1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_pairCard, &PairCard::swapRequested, this, &CompareScreen::swap);
@@ -94,15 +82,26 @@ CompareScreen* CompareScreen::open(WindowContext& context, StoredRun baseline, S
     return page;
 }
 
+QWidget* CompareScreen::open(WindowContext& context, std::vector<StoredRun> runs)
+{
+    if (runs.size() == 2)
+        return open(context, std::move(runs[0]), std::move(runs[1]));
+    auto* page = new RunSetScreen(context, std::move(runs));
+    context.pages.push(page);
+    return page;
+}
+
 void CompareScreen::swap()
 {
     const bool sameProgram = m_pair.a().mode() == m_pair.b().mode();
     m_pair = m_pair.swapped();
+    std::swap(m_stored[0], m_stored[1]);
     std::swap(m_headlines[0], m_headlines[1]);
     m_facts = ComparisonFacts::of(m_pair);
     std::swap(m_runSteps[0], m_runSteps[1]);
     if (sameProgram)
         m_steps = StepComparison::of(m_runSteps[0], m_runSteps[1]);
+    m_thrusts = SameThrust::of(m_runSteps);
     if (sameProgram) {
         // Both runs' points are already drawn: only the roles move, and with them the colours.
         for (ReportChart& chart : m_charts) {
@@ -126,7 +125,10 @@ void CompareScreen::retranslate()
 
     const DisplayUnits& units = m_context.units.units();
     m_pairCard->setPair(s, m_pair, m_facts, m_headlines[0], m_headlines[1], units);
-    relabel(m_charts, s, m_pair.a(), m_pair.b());
+    // The legend names, `a` first, as comparisonChartsFor lays them out.
+    relabelComparisonCharts(m_charts, s, m_pair.a().mode(),
+                            {comparisonLabelOf(s, m_pair.a(), m_pair.b()),
+                             comparisonLabelOf(s, m_pair.b(), m_pair.a())});
     m_chartCards->setCharts(chartsInUnits(s, units, m_charts));
 
     m_figuresCard->setTitle(compareFiguresTitle(s));
@@ -134,11 +136,13 @@ void CompareScreen::retranslate()
     m_deltaTable->setDeltas(s, m_facts.figures, units);
     noteNoise(s);
     m_sameThrottle->setComparison(s, m_steps, units);
+    m_sameThrust->setThrusts(s, m_thrusts, {compareBaseline(s), compareCompared(s)}, units);
 
     m_settingsCard->setTitle(compareSettingsTitle(s));
     m_settingsCard->setSubtitle(m_facts.sameSettings() ? compareSameSettings(s)
                                                        : compareDifferentSettings(s));
     m_settings->setSettings(s, m_pair.a().mode(), m_facts.settings, m_facts.changedSettings);
+    m_pdf->retranslate();
 }
 
 void CompareScreen::noteNoise(const S& s)

@@ -3,6 +3,7 @@
 #include "comparison_facts.h"
 #include "domain/run_comparison.h"
 #include "domain/run_figure.h"
+#include "domain/same_thrust.h"
 #include "domain/step_comparison.h"
 #include "state/report_list.h"
 #include "ui/charts/report_charts.h"
@@ -15,11 +16,13 @@
 
 namespace corvane {
 
+class ComparePdfButton;
 class ComparisonCharts;
 class DeltaTable;
 class PageHeader;
 class PairCard;
 class SameThrottleCard;
+class SameThrustCard;
 class SectionCard;
 class SettingsDeltas;
 struct WindowContext;
@@ -38,6 +41,8 @@ public:
 
     // Pushes a new page onto the window's page stack and hands it back.
     static CompareScreen* open(WindowContext& context, StoredRun baseline, StoredRun compared);
+    // Two to six runs, the baseline first: two open this page, more the page of a run set.
+    static QWidget* open(WindowContext& context, std::vector<StoredRun> runs);
 
     // Makes the compared run the baseline and the baseline the compared run.
     void swap();
@@ -53,14 +58,19 @@ public:
     const StepComparison& steps() const { return m_steps; }
     // Hidden when the runs share no settled step.
     SameThrottleCard* sameThrottleCard() const { return m_sameThrottle; }
+    // Hidden when a run has no settled step with a thrust.
+    SameThrustCard* sameThrustCard() const { return m_sameThrust; }
     SectionCard* settingsCard() const { return m_settingsCard; }
     SettingsDeltas* settingsDeltas() const { return m_settings; }
+    ComparePdfButton* pdfButton() const { return m_pdf; }
 
 private:
     void retranslate();
     void noteNoise(const S& s);
 
     WindowContext& m_context;
+    // Runs a and b of the pair as stored, for the PDF.
+    std::array<StoredRun, 2> m_stored;
     RunComparison m_pair;
     // The headline figures of runs a and b of the pair, analysed once for the page's life.
     std::array<std::optional<RunFigure>, 2> m_headlines;
@@ -69,6 +79,7 @@ private:
     // The settled steps of runs a and b, worked out once; a swap only trades them.
     std::array<SteadySteps, 2> m_runSteps;
     StepComparison m_steps;
+    SameThrust m_thrusts;
 
     PageHeader* m_header;
     PairCard* m_pairCard;
@@ -76,8 +87,10 @@ private:
     SectionCard* m_figuresCard;
     DeltaTable* m_deltaTable;
     SameThrottleCard* m_sameThrottle;
+    SameThrustCard* m_sameThrust;
     SectionCard* m_settingsCard;
     SettingsDeltas* m_settings;
+    ComparePdfButton* m_pdf;
 };
 
 } // namespace corvane

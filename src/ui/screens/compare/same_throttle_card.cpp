@@ -1,17 +1,13 @@
 #include "same_throttle_card.h"
 
-#include "domain/format_fixed.h"
-#include "domain/format_signed.h"
 #include "l10n/chart_texts.h"
 #include "l10n/compare_texts.h"
 #include "l10n/run_texts.h"
 #include "l10n/step_texts.h"
+#include "quantity_look.h"
+#include "run_columns_table.h"
 #include "ui/theme/theme_colors.h"
-#include "ui/theme/theme_fonts.h"
 
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -20,69 +16,11 @@ namespace {
 
 enum Column { throttleColumn, readingColumn, aColumn, bColumn, changeColumn, verdictColumn };
 
-// The quantity's name and unit as shown, the unit its values are stored in, and the
-// decimals they are shown with.
-struct QuantityLook {
-    QString name;
-    QString unit;
-    Unit stored;
-    int decimals;
-};
-
-QuantityLook lookOf(const S& s, const DisplayUnits& units, ComparedQuantity quantity)
-{
-    switch (quantity) {
-    case ComparedQuantity::thrust:
-        return {seriesLabel(s, MetricSeries::thrust), seriesUnit(s, units, MetricSeries::thrust),
-                Unit::gram,
-                units.decimalsOf(Unit::gram, attributesOf(MetricSeries::thrust).decimals)};
-    case ComparedQuantity::power:
-        return {seriesLabel(s, MetricSeries::power), seriesUnit(s, MetricSeries::power), Unit::watt,
-                attributesOf(MetricSeries::power).decimals};
-    case ComparedQuantity::efficiency:
-        return {stepText(s, StepText::efficiency), efficiencyUnitText(s, units), Unit::gramPerWatt,
-                units.decimalsOf(Unit::gramPerWatt, 2)};
-    }
-    Q_UNREACHABLE();
-}
-
-QString valueText(const DisplayUnits& units, const QuantityLook& look,
-                  const std::optional<double>& value)
-{
-    return value ? formatFixed(units.valueOf(look.stored, *value), look.decimals)
-                 : QStringLiteral("—");
-}
-
-QColor verdictColour(const std::optional<StepVerdict>& verdict)
-{
-    if (!verdict || *verdict == StepVerdict::withinNoise)
-        return ThemeColors::textMuted();
-    return *verdict == StepVerdict::better ? ThemeColors::success() : ThemeColors::danger();
-}
-
 } // namespace
 
 SameThrottleCard::SameThrottleCard(QWidget* parent)
-    : SectionCard(parent), m_table(new QTableWidget(this))
+    : SectionCard(parent), m_table(new RunColumnsTable(this))
 {
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setShowGrid(false);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->setFont(ThemeFonts::text(12.5));
-    m_table->horizontalHeader()->setFont(ThemeFonts::text(11.5, QFont::DemiBold));
-    m_table->setStyleSheet(
-        QStringLiteral("QTableWidget { background: transparent; border: none; color: %1; }"
-                       "QTableWidget::item { padding: 2px 8px; border-bottom: 1px solid %3; }"
-                       "QHeaderView::section { background: transparent; color: %2; border: none;"
-                       " border-bottom: 1px solid %3; padding: 4px 8px; }")
-            .arg(ThemeColors::textBright().name(), ThemeColors::textMuted().name(),
-                 ThemeColors::border().name()));
     body()->addWidget(m_table);
 }
 
@@ -103,7 +41,7 @@ void SameThrottleCard::setComparison(const S& s, const StepComparison& compariso
         bool first = true;
         for (const ComparedQuantity quantity : allComparedQuantities) {
             const StepChange& change = step.change(quantity);
-            const QuantityLook look = lookOf(s, units, quantity);
+            const QuantityLook look = QuantityLook::of(s, units, quantity);
             const std::optional<double> delta = change.delta();
             const std::optional<StepVerdict> verdict = change.verdict();
             const auto put = [&](Column column, const QString& text, Qt::Alignment alignment) {
@@ -116,13 +54,10 @@ void SameThrottleCard::setComparison(const S& s, const StepComparison& compariso
                 first ? format(MetricSeries::throttle, step.throttle) + QStringLiteral(" %")
                       : QString(),
                 Qt::AlignRight);
-            put(readingColumn, look.name + QStringLiteral(", ") + look.unit, Qt::AlignLeft);
-            put(aColumn, valueText(units, look, change.a.mean), Qt::AlignRight);
-            put(bColumn, valueText(units, look, change.b.mean), Qt::AlignRight);
-            put(changeColumn,
-                delta ? formatSigned(units.differenceOf(look.stored, *delta), look.decimals)
-                      : QStringLiteral("—"),
-                Qt::AlignRight);
+            put(readingColumn, look.head(), Qt::AlignLeft);
+            put(aColumn, look.valueText(change.a.mean), Qt::AlignRight);
+            put(bColumn, look.valueText(change.b.mean), Qt::AlignRight);
+            put(changeColumn, look.changeText(delta), Qt::AlignRight);
             put(verdictColumn, verdict ? stepVerdictText(s, *verdict) : QStringLiteral("—"),
                 Qt::AlignLeft)
                 ->setForeground(verdictColour(verdict));
@@ -130,14 +65,7 @@ void SameThrottleCard::setComparison(const S& s, const StepComparison& compariso
             ++row;
         }
     }
-    m_table->resizeColumnsToContents();
-    m_table->resizeRowsToContents();
-    // The page scrolls, not the table.
-    int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth() +
-                 m_table->horizontalScrollBar()->sizeHint().height();
-    for (int i = 0; i < m_table->rowCount(); ++i)
-        height += m_table->rowHeight(i);
-    m_table->setFixedHeight(height);
+    m_table->finish();
 }
 
 } // namespace corvane

@@ -5,9 +5,9 @@
 #include "l10n/s.h"
 #include "ui/controls/section_card.h"
 
-class QTableWidget;
-
 namespace corvane {
+
+class RunColumnsTable;
 
 // "At the same throttle": for each throttle both runs settled at, the thrust, power and
 // efficiency of the baseline and the compared run, the change and whether it is more than
@@ -23,10 +23,10 @@ public:
     void setComparison(const S& s, const StepComparison& comparison,
                        const DisplayUnits& units = {});
 
-    QTableWidget* table() const { return m_table; }
+    RunColumnsTable* table() const { return m_table; }
 
 private:
-    QTableWidget* m_table;
+    RunColumnsTable* m_table;
 };
 
 } // namespace corvane

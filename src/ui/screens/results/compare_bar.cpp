@@ -1,5 +1,6 @@
 #include "compare_bar.h"
 
+#include "l10n/compare_texts.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "report_picks.h"
@@ -65,7 +66,8 @@ void CompareBar::setContent(const S& s, const ReportPicks& picks)
         m_issue->setText(s.reportsPickMore(picks.missing()));
         break;
     case ReportPicks::Issue::differentTests:
-        m_issue->setText(resultsDifferentTests(s));
+        m_issue->setText(picks.runs().size() > 2 ? compareDifferentTestsOfMany(s)
+                                                 : resultsDifferentTests(s));
         break;
     }
     setTextColour(*m_issue, issue == ReportPicks::Issue::differentTests ? ThemeColors::warning()

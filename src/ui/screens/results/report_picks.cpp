@@ -14,7 +14,7 @@ void ReportPicks::toggle(const ListedReport& run)
         return;
     }
     m_runs.push_back(run);
-    if (m_runs.size() > size_t(wanted))
+    if (m_runs.size() > size_t(most))
         m_runs.erase(m_runs.begin());
 }
 
@@ -34,20 +34,28 @@ std::optional<int> ReportPicks::positionOf(const QString& id) const
 
 ReportPicks::Issue ReportPicks::issue() const
 {
-    if (m_runs.size() < size_t(wanted))
+    if (m_runs.size() < size_t(fewest))
         return Issue::pickMore;
-    return m_runs[0]->mode() == m_runs[1]->mode() ? Issue::none : Issue::differentTests;
+    const AnalyzeMode mode = m_runs.front()->mode();
+    const bool oneTest = std::all_of(m_runs.begin(), m_runs.end(),
+                                     [&](const ListedReport& run) { return run->mode() == mode; });
+    return oneTest ? Issue::none : Issue::differentTests;
 }
 
-std::optional<std::pair<ListedReport, ListedReport>> ReportPicks::olderFirst() const
+int ReportPicks::missing() const
+{
+    return std::max(0, fewest - int(m_runs.size()));
+}
+
+std::optional<std::vector<ListedReport>> ReportPicks::inStartOrder() const
 {
     if (issue() != Issue::none)
         return std::nullopt;
-    const ListedReport& first = m_runs[0];
-    const ListedReport& second = m_runs[1];
-    if (second->startMicros() < first->startMicros())
-        return std::pair{second, first};
-    return std::pair{first, second};
+    std::vector<ListedReport> runs = m_runs;
+    std::stable_sort(runs.begin(), runs.end(), [](const ListedReport& x, const ListedReport& y) {
+        return x->startMicros() < y->startMicros();
+    });
+    return runs;
 }
 
 } // namespace corvane

@@ -104,19 +104,16 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_filter, &FilterCard::compareAsked, this, [this] { setComparing(true); });
     connect(m_compareBar, &CompareBar::cancelAsked, this, [this] { setComparing(false); });
     connect(m_compareBar, &CompareBar::compareAsked, this, [this] {
-        if (const auto pair = m_picks.olderFirst())
-            open({pair->first, pair->second}, {}, [this](const std::vector<StoredRun>& runs) {
-                emit comparisonChosen(runs[0], runs[1]);
-            });
+        if (std::optional<std::vector<ListedReport>> runs = m_picks.inStartOrder())
+            open(std::move(*runs), {},
+                 [this](const std::vector<StoredRun>& opened) { emit comparisonChosen(opened); });
     });
     connect(m_list, &ReportListView::reportChosen, this, &ResultsScreen::onRowChosen);
     connect(m_summary, &ArchiveSummaryCard::deleteAllAsked, this, &ResultsScreen::askToDeleteAll);
     connect(this, &ResultsScreen::reportChosen, this,
             [&context](const StoredRun& run) { ReportScreen::open(context, run); });
     connect(this, &ResultsScreen::comparisonChosen, this,
-            [&context](const StoredRun& older, const StoredRun& newer) {
-                CompareScreen::open(context, older, newer);
-            });
+            [&context](const std::vector<StoredRun>& runs) { CompareScreen::open(context, runs); });
 
     // The list follows the model row by row; what stands around it is a handful of texts.
     connect(m_reports, &QAbstractItemModel::rowsInserted, this, &ResultsScreen::refresh);

@@ -37,7 +37,7 @@ class TwoPane;
 struct WindowContext;
 
 // The archive of stored runs: filtered by test and device, grouped by day, with the history of
-// one test's figures and the picking of two runs to compare. The list is a view over the
+// one test's figures and the picking of two to six runs to compare. The list is a view over the
 // reports model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A
 // chosen run's samples are read from its file (away from the event loop in the window)
 // before its page opens.
@@ -77,7 +77,8 @@ public:
 
 signals:
     void reportChosen(StoredRun run);
-    void comparisonChosen(StoredRun older, StoredRun newer);
+    // Two to six runs of one test, the one that started first first.
+    void comparisonChosen(std::vector<StoredRun> runs);
 
 protected:
     void showEvent(QShowEvent* event) override;
