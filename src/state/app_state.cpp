@@ -255,8 +255,10 @@ void AppState::onSample(const TelemetryData& sample)
     followBenchFault();
     m_limitWarning =
         m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
-    m_recorder.checkLimits(sample);
+    // Before the program's check, which may end the run: a pack that a program is cut for
+    // is the program's to report, not direct control's.
     followPackVoltage(sample);
+    m_recorder.checkLimits(sample);
     notify();
 }
 
@@ -268,8 +270,8 @@ void AppState::followPackVoltage(const TelemetryData& sample)
     if (turnedLow && !m_recorder.analyzing())
         addLogLine(LogLevel::warning,
                    QStringLiteral("The pack has stayed below the low-voltage cut (%1 V) for a "
-                                  "second. Nothing has been stopped: land the motor and charge "
-                                  "the pack.")
+                                  "second. Nothing has been stopped: put the motor down and "
+                                  "charge the pack.")
                        .arg(formatFixed(*m_packMonitor.floorVolts(), 2)));
 }
 
