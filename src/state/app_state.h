@@ -139,6 +139,8 @@ public:
     const LowVoltageSetting& lowVoltageSetting() const { return m_lowVoltage; }
     // The pack has stayed below the cut's floor for the active profile: direct control warns.
     bool packLow() const { return m_packMonitor.isLow(); }
+    // The pack voltage that watch holds the pack to; none while nothing is checked.
+    const std::optional<double>& packFloor() const { return m_packMonitor.floorVolts(); }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
     const QList<LogEntry>& logs() const { return m_logs.lines(); }
     bool escPassthrough() const;

@@ -5,6 +5,7 @@
 #include "l10n/s.h"
 #include "language_card.h"
 #include "language_option.h"
+#include "low_voltage_card.h"
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
@@ -15,6 +16,8 @@
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,11 +35,12 @@ QLocale localeOf(Language language)
 
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
-      m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
+      m_files(new FilesCard(context.exportSettings)),
+      m_lowVoltage(new LowVoltageCard(context.state.lowVoltageSetting())), m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentPane({m_language, m_files, m_about}, this));
+    layout->addWidget(new ContentPane({m_language, m_files, m_lowVoltage, m_about}, this));
 
     // Top to bottom, as the cards read: the languages, the name's parts, the prefix, the reset.
     QWidget* previous = m_language->option(LanguageChoice::matchSystem);
@@ -50,12 +54,17 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
         next(m_files->chip(part));
     next(m_files->prefixField());
     next(m_files->useEveryPart());
+    next(m_lowVoltage->toggle());
+    next(m_lowVoltage->voltsField());
 
     connect(m_language, &LanguageCard::chosen, this, &SettingsScreen::choose);
     connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &SettingsScreen::refresh);
     connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
     connect(&m_context.state, &AppState::sessionChanged, this, &SettingsScreen::refresh);
+    connect(&m_context.state.lowVoltageSetting(), &LowVoltageSetting::changed, this,
+            &SettingsScreen::refresh);
+    connect(&m_context.state, &AppState::activeProfileChanged, this, &SettingsScreen::refresh);
     // The folder is known once the reports have been read.
     connect(&m_context.state, &AppState::reportsReset, this, &SettingsScreen::refresh);
     refresh();
@@ -83,6 +92,7 @@ void SettingsScreen::refresh()
     const SettingsView view = settingsViewOf(s, facts());
     m_language->present(s, view);
     m_files->present(s, view);
+    m_lowVoltage->present(s, m_context.state.activeProfile());
     m_about->present(s, view);
 }
 

@@ -9,10 +9,11 @@ namespace corvane {
 class AboutCard;
 class FilesCard;
 class LanguageCard;
+class LowVoltageCard;
 struct WindowContext;
 
-// The settings tab: the interface language, the naming of report files and what this build
-// and the connected bench are, one card under the other. Everything but the prefix field is
+// The settings tab: the interface language, the naming of report files, the low-voltage cut
+// and what this build and the connected bench are, one card under the other. Everything but the prefix field is
 // rebuilt from the language choice, the naming, the state and the build whenever one of them
 // moves.
 class SettingsScreen : public QWidget {
@@ -23,6 +24,7 @@ public:
 
     LanguageCard& languageCard() const { return *m_language; }
     FilesCard& filesCard() const { return *m_files; }
+    LowVoltageCard& lowVoltageCard() const { return *m_lowVoltage; }
     AboutCard& aboutCard() const { return *m_about; }
 
     SettingsFacts facts() const;
@@ -39,6 +41,7 @@ private:
     WindowContext& m_context;
     LanguageCard* m_language;
     FilesCard* m_files;
+    LowVoltageCard* m_lowVoltage;
     AboutCard* m_about;
 };
 

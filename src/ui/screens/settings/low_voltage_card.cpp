@@ -1,0 +1,78 @@
+#include "low_voltage_card.h"
+
+#include "l10n/low_voltage_texts.h"
+#include "state/low_voltage_setting.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace corvane {
+
+namespace {
+
+constexpr double voltsStep = 0.05;
+
+} // namespace
+
+LowVoltageCard::LowVoltageCard(LowVoltageSetting& setting, QWidget* parent)
+    : SectionCard(parent), m_setting(setting), m_toggle(new QCheckBox(this)),
+      m_volts(new QDoubleSpinBox(this)), m_unit(new QLabel(this)), m_note(new QLabel(this))
+{
+    m_volts->setRange(LowVoltageCut::minVoltsPerCell, LowVoltageCut::maxVoltsPerCell);
+    m_volts->setDecimals(2);
+    m_volts->setSingleStep(voltsStep);
+    // A value half typed is no setting yet: it is taken when the field lets go of it.
+    m_volts->setKeyboardTracking(false);
+    m_unit->setFont(ThemeFonts::text(12.5));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setFont(ThemeFonts::text(12.5));
+    setTextColour(*m_note, ThemeColors::textMuted());
+
+    connect(m_toggle, &QCheckBox::toggled, this, [this](bool on) { m_setting.setOn(on); });
+    connect(m_volts, &QDoubleSpinBox::valueChanged, this,
+            [this](double volts) { m_setting.setVoltsPerCell(volts); });
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(m_toggle);
+    row->addWidget(m_volts);
+    row->addWidget(m_unit);
+    row->addStretch(1);
+    body()->setSpacing(10);
+    body()->addLayout(row);
+    body()->addWidget(m_note);
+}
+
+void LowVoltageCard::present(const S& s, const std::optional<MotorProfile>& activeProfile)
+{
+    const LowVoltageCut& cut = m_setting.cut();
+    setTitle(lowVoltageTitle(s));
+    setSubtitle(lowVoltageSubtitle(s));
+    m_toggle->setText(lowVoltageSwitch(s));
+    m_unit->setText(lowVoltageUnit(s));
+    m_volts->setAccessibleName(lowVoltageFieldName(s));
+    {
+        // Showing the setting is no request to change it.
+        const QSignalBlocker toggleQuiet(m_toggle);
+        const QSignalBlocker voltsQuiet(m_volts);
+        m_toggle->setChecked(cut.on);
+        m_volts->setValue(cut.voltsPerCell);
+    }
+    m_volts->setEnabled(cut.on);
+    m_note->setText(lowVoltageNote(s, cut, activeProfile));
+}
+
+QString LowVoltageCard::note() const
+{
+    return m_note->text();
+}
+
+} // namespace corvane
