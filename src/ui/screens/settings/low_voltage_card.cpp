@@ -27,6 +27,8 @@ LowVoltageCard::LowVoltageCard(LowVoltageSetting& setting, QWidget* parent)
     m_volts->setRange(LowVoltageCut::minVoltsPerCell, LowVoltageCut::maxVoltsPerCell);
     m_volts->setDecimals(2);
     m_volts->setSingleStep(voltsStep);
+    // Numbers are written with a point everywhere in the application, whatever the system.
+    m_volts->setLocale(QLocale::c());
     // A value half typed is no setting yet: it is taken when the field lets go of it.
     m_volts->setKeyboardTracking(false);
     m_unit->setFont(ThemeFonts::text(12.5));
