@@ -100,9 +100,9 @@ const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
 
 BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost& host)
     : m_clock(clock), m_config(std::move(config)), m_host(host),
-      m_motor(clock, physicsOf(m_config)),
-      m_flash(m_config.flashFile), m_profiles(storedProfiles()),
-      m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
+      m_motor(clock, physicsOf(m_config)), m_flash(m_config.flashFile),
+      m_profiles(storedProfiles()), m_lostChunkAnswers(m_config.faults.lostChunkAnswers),
+      m_version(m_config.firmwareVersion)
 {
     m_motor.setPropellerMounted(!m_config.propellerOff);
     powerUp();
@@ -332,8 +332,8 @@ void BenchFirmware::sendSample()
     const PropulsionReadings readings = m_motor.read();
     const MotorProfile* active = m_profiles.active();
     if (m_motor.isArmed() && active) {
-        const quint32 passed = BenchMotor::limitsPassed(
-            readings, m_motor.model().state().openCircuitVoltage, *active);
+        const quint32 passed =
+            BenchMotor::limitsPassed(readings, m_motor.model().state().openCircuitVoltage, *active);
         if (passed) {
             m_warnings |= passed;
             m_motor.disarm();

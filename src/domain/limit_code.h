@@ -14,9 +14,9 @@ namespace corvane {
 // one that must hold for a while before it cuts (LowVoltageWatch).
 enum class LimitCode { current, rpm, thrust, escTemp, motorTemp, voltage };
 
-inline constexpr std::array<LimitCode, 6> allLimitCodes{
-    LimitCode::current, LimitCode::rpm,       LimitCode::thrust,
-    LimitCode::escTemp, LimitCode::motorTemp, LimitCode::voltage};
+inline constexpr std::array<LimitCode, 6> allLimitCodes{LimitCode::current,   LimitCode::rpm,
+                                                        LimitCode::thrust,    LimitCode::escTemp,
+                                                        LimitCode::motorTemp, LimitCode::voltage};
 
 // The stored form wherever a code is written down: "current", "rpm", "thrust", "esc_temp",
 // "motor_temp", "voltage".

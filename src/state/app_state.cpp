@@ -264,8 +264,8 @@ void AppState::onSample(const TelemetryData& sample)
 
 void AppState::followPackVoltage(const TelemetryData& sample)
 {
-    const bool turnedLow = m_packMonitor.take(
-        sample, m_lowVoltage.cut().packFloor(activeProfile()), m_clock.monotonicMs());
+    const bool turnedLow = m_packMonitor.take(sample, m_lowVoltage.cut().packFloor(activeProfile()),
+                                              m_clock.monotonicMs());
     // A program's runner cuts and says so itself; outside one, the log keeps the warning.
     if (turnedLow && !m_recorder.analyzing())
         addLogLine(LogLevel::warning,

@@ -2,8 +2,8 @@
 
 namespace corvane {
 
-bool PackVoltageMonitor::take(const TelemetryData& sample,
-                              const std::optional<double>& floorVolts, qint64 atMs)
+bool PackVoltageMonitor::take(const TelemetryData& sample, const std::optional<double>& floorVolts,
+                              qint64 atMs)
 {
     if (floorVolts != m_watch.floorVolts())
         m_watch = LowVoltageWatch(floorVolts);

@@ -214,13 +214,12 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
     VirtualBenchConfig flightPack = benchWith(roomyProfile());
     flightPack.faults.dischargingPackMah = 1000;
     QTest::newRow("the pack runs low")
-        << flightPack
-        << QStringList{QStringLiteral("run"),           QStringLiteral("endurance"),
-                       QStringLiteral("--set"),         QStringLiteral("throttle=70"),
-                       QStringLiteral("--set"),         QStringLiteral("duration=600"),
-                       QStringLiteral("--arm")}
-        << 3 << "Stopped: the pack stayed below the low-voltage cut (limit 19.80 V" << true
-        << false << true;
+        << flightPack << QStringList{QStringLiteral("run"),   QStringLiteral("endurance"),
+                                     QStringLiteral("--set"), QStringLiteral("throttle=70"),
+                                     QStringLiteral("--set"), QStringLiteral("duration=600"),
+                                     QStringLiteral("--arm")}
+        << 3 << "Stopped: the pack stayed below the low-voltage cut (limit 19.80 V" << true << false
+        << true;
 
     VirtualBenchConfig sensorFault;
     sensorFault.faults.startupSensorErrors = AnalizerStatus::Hx711Error;

@@ -57,11 +57,11 @@ void TestLowVoltageCut::cutsOnlyWhenThePackStaysLow_data()
     const LowVoltageCut standard;
     const double nan = std::nan("");
     // 6 cells at 3.3 V: the floor is 19.8 V.
-    QTest::newRow("a pack above its floor") << standard << 6 << readings(0, 5000, 20.4)
-                                            << std::optional<qint64>();
+    QTest::newRow("a pack above its floor")
+        << standard << 6 << readings(0, 5000, 20.4) << std::optional<qint64>();
     QTest::newRow("a sag of 900 ms does not cut")
-        << standard << 6 << readings(0, 900, 20.4) + readings(1000, 1900, 19.2) +
-                                readings(2000, 4000, 20.4)
+        << standard << 6
+        << readings(0, 900, 20.4) + readings(1000, 1900, 19.2) + readings(2000, 4000, 20.4)
         << std::optional<qint64>();
     QTest::newRow("a second below cuts")
         << standard << 6 << readings(0, 900, 20.4) + readings(1000, 3000, 19.2)
@@ -69,19 +69,19 @@ void TestLowVoltageCut::cutsOnlyWhenThePackStaysLow_data()
     QTest::newRow("the floor itself is not below")
         << standard << 6 << readings(0, 3000, 19.8) << std::optional<qint64>();
     QTest::newRow("a reading back above starts the second afresh")
-        << standard << 6 << readings(0, 800, 19.2) + readings(900, 900, 20.0) +
-                                readings(1000, 3000, 19.2)
+        << standard << 6
+        << readings(0, 800, 19.2) + readings(900, 900, 20.0) + readings(1000, 3000, 19.2)
         << std::optional<qint64>(2000);
     QTest::newRow("a sample without voltage does not break the hold")
-        << standard << 6 << readings(0, 400, 19.2) + readings(500, 800, nan) +
-                                readings(900, 1500, 19.2)
+        << standard << 6
+        << readings(0, 400, 19.2) + readings(500, 800, nan) + readings(900, 1500, 19.2)
         << std::optional<qint64>(1000);
     QTest::newRow("an unread ESC reads zero, which is no reading")
         << standard << 6 << readings(0, 3000, 0.0) << std::optional<qint64>();
     QTest::newRow("zero cells, a bench supply, never")
         << standard << 0 << readings(0, 3000, 5.0) << std::optional<qint64>();
-    QTest::newRow("no profile never") << standard << -1 << readings(0, 3000, 5.0)
-                                      << std::optional<qint64>();
+    QTest::newRow("no profile never")
+        << standard << -1 << readings(0, 3000, 5.0) << std::optional<qint64>();
     QTest::newRow("the setting off never")
         << LowVoltageCut{.on = false} << 6 << readings(0, 3000, 15.0) << std::optional<qint64>();
     QTest::newRow("a higher setting cuts a pack the default keeps")

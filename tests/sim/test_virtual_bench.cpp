@@ -603,15 +603,13 @@ void TestVirtualBench::aFlightPackRunsDownAndTheBenchJudgesItAtRest()
     const auto armed = [](const TelemetryMessage& sample) {
         return (*sample.analizer & AnalizerStatus::MotorArmed) != 0;
     };
-    const auto cut = std::find_if(samples.begin(), samples.end(), [&](const auto& sample) {
-        return !armed(sample);
-    });
+    const auto cut = std::find_if(samples.begin(), samples.end(),
+                                  [&](const auto& sample) { return !armed(sample); });
     QVERIFY(cut != samples.end());
     QVERIFY(*cut->analizer & AnalizerStatus::WarnBatteryLow);
     // Under load the pack read below the floor well before the bench cut: a sag is no cut.
-    const auto firstLow = std::find_if(samples.begin(), cut, [&](const auto& sample) {
-        return *sample.data.voltage < floor;
-    });
+    const auto firstLow = std::find_if(
+        samples.begin(), cut, [&](const auto& sample) { return *sample.data.voltage < floor; });
     QVERIFY(firstLow != cut);
     const qint64 lowForMs = *cut->data.benchMillis - *firstLow->data.benchMillis;
     QVERIFY2(lowForMs > 1'000, qPrintable(QString::number(lowForMs)));
@@ -628,7 +626,8 @@ void TestVirtualBench::aSagLowersTheReadingAndCutsNothing()
     QVERIFY(session.connect());
     session.send(ArmCommand());
     session.run(100);
-    const double steady = mean(hold(session, 50, 3), [](const auto& data) { return *data.voltage; });
+    const double steady =
+        mean(hold(session, 50, 3), [](const auto& data) { return *data.voltage; });
     BenchFaults faults;
     faults.packSagVolts = 6.0;
     session.bench->setFaults(faults);

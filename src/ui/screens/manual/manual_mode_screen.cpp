@@ -306,7 +306,8 @@ void ManualModeScreen::updateStatus()
     if (state.packLow() && state.packFloor()) {
         m_status->showNote(
             {lowVoltageWarning(s, state.lowVoltageSetting().cut(), *state.packFloor()),
-             NoteTone::warning, {}});
+             NoteTone::warning,
+             {}});
         return;
     }
     if (const auto& warning = state.limitWarning()) {

@@ -13,9 +13,9 @@ class LowVoltageCard;
 struct WindowContext;
 
 // The settings tab: the interface language, the naming of report files, the low-voltage cut
-// and what this build and the connected bench are, one card under the other. Everything but the prefix field is
-// rebuilt from the language choice, the naming, the state and the build whenever one of them
-// moves.
+// and what this build and the connected bench are, one card under the other. Everything but the
+// prefix field is rebuilt from the language choice, the naming, the state and the build whenever
+// one of them moves.
 class SettingsScreen : public QWidget {
     Q_OBJECT
 
