@@ -9,6 +9,7 @@
 #include "l10n/s.h"
 #include "support/report_file.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QTest>
@@ -120,6 +121,10 @@ void TestLowVoltageOnBench::dischargingPackCutsTheProgramAndTheReportSaysSo()
     const QStringList cutLines =
         warningsWith(state, QStringLiteral("The program was cut: the pack stayed below"));
     QCOMPARE(cutLines.size(), 1);
+    QVERIFY(std::any_of(state.logs().begin(), state.logs().end(), [](const LogEntry& entry) {
+        return entry.message ==
+               QStringLiteral("Program cut: the pack stayed below its low-voltage cut.");
+    }));
     QVERIFY2(cutLines.front().contains(QStringLiteral("Voltage limit 19.80 V")),
              qPrintable(cutLines.front()));
 }
