@@ -10,6 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace corvane {
@@ -61,6 +62,9 @@ void LowVoltageCard::present(const S& s, const std::optional<MotorProfile>& acti
     m_toggle->setText(lowVoltageSwitch(s));
     m_unit->setText(lowVoltageUnit(s));
     m_volts->setAccessibleName(lowVoltageFieldName(s));
+    // The field inside takes the focus, so it carries the name too.
+    if (auto* edit = m_volts->findChild<QLineEdit*>())
+        edit->setAccessibleName(lowVoltageFieldName(s));
     {
         // Showing the setting is no request to change it.
         const QSignalBlocker toggleQuiet(m_toggle);
