@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -200,7 +201,8 @@ void TestSettingsScreen::lowVoltageCutIsSetHereAndKept()
     w.choose(LanguageChoice::english);
     LowVoltageCard& card = w.lowVoltage();
     QCOMPARE(card.title(), QStringLiteral("Low-voltage cut"));
-    QCOMPARE(card.toggle()->text(), QStringLiteral("Stop a program when the pack falls below"));
+    QCOMPARE(card.toggleText()->text(), QStringLiteral("Stop a program when the pack falls below"));
+    QCOMPARE(card.toggle()->accessibleName(), card.toggleText()->text());
     QVERIFY(card.toggle()->isChecked());
     QCOMPARE(card.voltsField()->value(), 3.3);
     QVERIFY(card.note().startsWith(QStringLiteral("It uses the active profile's cell count")));
@@ -219,7 +221,8 @@ void TestSettingsScreen::lowVoltageCutIsSetHereAndKept()
     QCOMPARE(w.app.state().lowVoltageSetting().cut().voltsPerCell, 3.5);
     QVERIFY(card.note().contains(QStringLiteral("below 21.00 V")));
 
-    QTest::mouseClick(card.toggle(), Qt::LeftButton);
+    // The switch's words are part of the switch.
+    QTest::mouseClick(card.toggleText(), Qt::LeftButton);
     QVERIFY(!w.app.state().lowVoltageSetting().cut().on);
     QVERIFY(!card.voltsField()->isEnabled());
     QVERIFY(card.note().startsWith(QStringLiteral("Programs run to their end")));
