@@ -331,6 +331,8 @@ void AppState::onDeviceChanged()
     if (m_wasConnected && !connected) {
         m_history.clear();
         m_liveFeed.clear();
+        // The pack is watched afresh on the next link: it may be another pack by then.
+        m_packMonitor = PackVoltageMonitor();
         onLinkLost();
     }
     if (!connected)

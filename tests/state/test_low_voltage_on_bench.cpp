@@ -195,6 +195,15 @@ void TestLowVoltageOnBench::directControlWarnsAndCutsNothing()
     app.run(500);
     QVERIFY(!state.packLow());
     QVERIFY(state.armed());
+
+    // A low pack is not remembered past its link: the next one may be another pack.
+    app.bench().setFaults(faults);
+    app.run(1'500);
+    QVERIFY(state.packLow());
+    TaskProbe<void> leaving(app.device().disconnect());
+    app.run(500);
+    QVERIFY(!state.isConnected());
+    QVERIFY(!state.packLow());
 }
 
 void TestLowVoltageOnBench::settingIsKeptAcrossStarts()
