@@ -99,15 +99,24 @@ const QHash<QString, BenchFirmware::Handler>& BenchFirmware::handlers()
 }
 
 BenchFirmware::BenchFirmware(Clock& clock, VirtualBenchConfig config, BenchHost& host)
-    : m_clock(clock), m_config(std::move(config)), m_host(host), m_motor(clock, m_config.physics),
-      m_flash(m_config.flashFile), m_profiles(storedProfiles()),
-      m_lostChunkAnswers(m_config.faults.lostChunkAnswers), m_version(m_config.firmwareVersion)
+    : m_clock(clock), m_config(std::move(config)), m_host(host),
+      m_motor(clock, physicsOf(m_config)), m_flash(m_config.flashFile),
+      m_profiles(storedProfiles()), m_lostChunkAnswers(m_config.faults.lostChunkAnswers),
+      m_version(m_config.firmwareVersion)
 {
     m_motor.setPropellerMounted(!m_config.propellerOff);
     powerUp();
 }
 
 BenchFirmware::~BenchFirmware() = default;
+
+PropulsionSetup BenchFirmware::physicsOf(const VirtualBenchConfig& config)
+{
+    PropulsionSetup physics = config.physics;
+    if (const std::optional<int> mah = config.faults.dischargingPackMah)
+        physics.battery.capacityAh = *mah / 1000.0;
+    return physics;
+}
 
 BenchProfileStore BenchFirmware::storedProfiles() const
 {
@@ -323,7 +332,8 @@ void BenchFirmware::sendSample()
     const PropulsionReadings readings = m_motor.read();
     const MotorProfile* active = m_profiles.active();
     if (m_motor.isArmed() && active) {
-        const quint32 passed = BenchMotor::limitsPassed(readings, *active);
+        const quint32 passed =
+            BenchMotor::limitsPassed(readings, m_motor.model().state().openCircuitVoltage, *active);
         if (passed) {
             m_warnings |= passed;
             m_motor.disarm();
@@ -334,7 +344,7 @@ void BenchFirmware::sendSample()
         !m_config.faults.escTelemetryLost && !(m_sensorErrors & AnalizerStatus::KissTelemError);
     const int failEvery = m_config.faults.failedReadingEvery;
     TelemetryData sample{
-        .voltage = escRead ? readings.voltage : 0.0,
+        .voltage = escRead ? std::max(0.0, readings.voltage - m_config.faults.packSagVolts) : 0.0,
         .current = escRead ? readings.current : 0.0,
         .rpm = escRead ? readings.rpm : 0,
         .thrust = readings.thrustGrams,

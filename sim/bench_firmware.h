@@ -69,6 +69,8 @@ private:
     void transmitFrame(const QByteArray& text);
     void after(qint64 ms, std::function<void()> action);
     void powerUp();
+    // The physics as configured, on the flight pack when the bench is told to run one.
+    static PropulsionSetup physicsOf(const VirtualBenchConfig& config);
     // The profiles as the flash keeps them, or as configured when it keeps none.
     BenchProfileStore storedProfiles() const;
     // After a change of the profiles or the selection.

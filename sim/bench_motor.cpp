@@ -88,7 +88,8 @@ void BenchMotor::catchUp()
     }
 }
 
-quint32 BenchMotor::limitsPassed(const PropulsionReadings& readings, const MotorProfile& profile)
+quint32 BenchMotor::limitsPassed(const PropulsionReadings& readings, double restingVolts,
+                                 const MotorProfile& profile)
 {
     quint32 bits = 0;
     if (readings.current > profile.maxCurrent)
@@ -101,7 +102,7 @@ quint32 BenchMotor::limitsPassed(const PropulsionReadings& readings, const Motor
         bits |= AnalizerStatus::WarnEscOverheat;
     if (readings.motorTemperatureC > profile.maxMotorTemp)
         bits |= AnalizerStatus::WarnMotorOverheat;
-    if (profile.cells > 0 && readings.voltage < profile.cells * lowCellVolts)
+    if (profile.cells > 0 && restingVolts < profile.cells * lowCellVolts)
         bits |= AnalizerStatus::WarnBatteryLow;
     return bits;
 }

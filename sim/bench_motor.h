@@ -34,8 +34,11 @@ public:
     // The truth behind the readings, as of the clock's time.
     const PropulsionModel& model();
 
-    // The limit-warning bits the readings pass under `profile`.
-    static quint32 limitsPassed(const PropulsionReadings& readings, const MotorProfile& profile);
+    // The limit-warning bits the readings pass under `profile`. The pack is judged at rest
+    // (`restingVolts`), as the bench's own last-ditch check: a sag under load is the
+    // application's to weigh.
+    static quint32 limitsPassed(const PropulsionReadings& readings, double restingVolts,
+                                const MotorProfile& profile);
 
 private:
     void catchUp();

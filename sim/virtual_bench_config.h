@@ -68,6 +68,11 @@ struct BenchFaults {
     // Sends this many profile messages a second while a client listens, each under a name
     // not sent before, as firmware whose profile table is corrupt does.
     int profileFloodPerSecond = 0;
+    // The bench runs on a flight pack of this many mAh, full at power-up, that the motor's
+    // draw runs down, instead of its large bench pack. Taken at power-up.
+    std::optional<int> dischargingPackMah;
+    // The pack reads this many volts low while set, as a tired pack sags under a step.
+    double packSagVolts = 0;
 };
 
 // One virtual bench, described by value. The default bench needs no setting at all.

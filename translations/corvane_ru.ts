@@ -5593,5 +5593,70 @@
         <comment>the PDF&apos;s list of compared runs</comment>
         <translation>Прогоны</translation>
     </message>
+    <message>
+        <source>Stopped: the pack stayed below the low-voltage cut</source>
+        <comment>why a program stopped</comment>
+        <translation>Остановлено: напряжение батареи держалось ниже порога отсечки</translation>
+    </message>
+    <message>
+        <source>Low voltage</source>
+        <comment>badge: why a run ended</comment>
+        <translation>Низкое напряжение</translation>
+    </message>
+    <message>
+        <source>Low-voltage cut</source>
+        <comment>settings card title</comment>
+        <translation>Отсечка по низкому напряжению</translation>
+    </message>
+    <message>
+        <source>Keeps a long program from running the pack flat</source>
+        <comment>settings card subtitle</comment>
+        <translation>Не даёт долгой программе разрядить батарею в ноль</translation>
+    </message>
+    <message>
+        <source>Stop a program when the pack falls below</source>
+        <comment>followed by a number of volts per cell</comment>
+        <translation>Останавливать программу, когда батарея опускается ниже</translation>
+    </message>
+    <message>
+        <source>V per cell</source>
+        <comment>after the low-voltage cut&apos;s number</comment>
+        <translation>В на банку</translation>
+    </message>
+    <message>
+        <source>Low-voltage cut, volts per cell</source>
+        <comment>accessible name of a number field</comment>
+        <translation>Отсечка по низкому напряжению, вольт на банку</translation>
+    </message>
+    <message>
+        <source>Programs run to their end whatever the pack reads.</source>
+        <comment>the low-voltage cut is off</comment>
+        <translation>Программы идут до конца, что бы ни показывала батарея.</translation>
+    </message>
+    <message>
+        <source>It uses the active profile&apos;s cell count; no profile is active now.</source>
+        <comment>the low-voltage cut</comment>
+        <translation>Число банок берётся из активного профиля; сейчас активного профиля нет.</translation>
+    </message>
+    <message>
+        <source>With the active profile (%1S) a program stops when the pack stays below %2 V for a second.</source>
+        <comment>%1 is the cell count, %2 the pack voltage</comment>
+        <translation>С активным профилем (%1S) программа остановится, если напряжение батареи продержится ниже %2 В дольше секунды.</translation>
+    </message>
+    <message>
+        <source>The active profile counts no cells (a bench supply), so nothing is checked.</source>
+        <comment>the low-voltage cut</comment>
+        <translation>В активном профиле 0 банок (лабораторный источник питания), поэтому напряжение не проверяется.</translation>
+    </message>
+    <message>
+        <source>Direct control only warns: the throttle is yours there.</source>
+        <comment>the low-voltage cut</comment>
+        <translation>В прямом управлении будет только предупреждение: газ там в ваших руках.</translation>
+    </message>
+    <message>
+        <source>The pack has stayed below %1 V (%2 V per cell). Nothing has been stopped — put the motor down and charge the pack.</source>
+        <comment>%1 is the pack voltage, %2 the volts per cell</comment>
+        <translation>Напряжение батареи держится ниже %1 В (%2 В на банку). Ничего не остановлено — остановите мотор и зарядите батарею.</translation>
+    </message>
 </context>
 </TS>

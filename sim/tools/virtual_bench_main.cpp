@@ -8,6 +8,7 @@
 #include "sim/virtual_bench_peripheral.h"
 
 #include <cstdio>
+#include <limits>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,7 +40,9 @@ const char faultHelp[] =
     "  drop-link-after-ms=N     the bench drops each link N ms after it opens\n"
     "  mtu23                    grants no more than the minimum MTU\n"
     "  slow-bench               slower answers, samples at half the pace\n"
-    "  profile-flood=N          N profile messages a second, each under a new name\n";
+    "  profile-flood=N          N profile messages a second, each under a new name\n"
+    "  discharging-pack=MAH     a flight pack of MAH mAh that the motor runs down\n"
+    "  pack-sag-mv=N            the pack reads N mV low\n";
 
 std::optional<qint64> number(const QString& text)
 {
@@ -106,6 +109,11 @@ bool applyFault(BenchFaults& faults, const QString& option)
         faults.dropLinkAfterMs = *value;
     else if (name == QLatin1String("profile-flood") && *value <= maxProfileFloodPerSecond)
         faults.profileFloodPerSecond = int(*value);
+    else if (name == QLatin1String("discharging-pack") && *value > 0 &&
+             *value <= std::numeric_limits<int>::max())
+        faults.dischargingPackMah = int(*value);
+    else if (name == QLatin1String("pack-sag-mv"))
+        faults.packSagVolts = double(*value) / 1000.0;
     else
         return false;
     return true;

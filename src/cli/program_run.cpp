@@ -368,6 +368,7 @@ RunOutcome ProgramRun::outcomeOfRun() const
         return RunOutcome::linkFailed;
     case RunEndCause::limitCut:
     case RunEndCause::benchLimitCut:
+    case RunEndCause::lowVoltage:
         return RunOutcome::limitCut;
     case RunEndCause::finished:
         return RunOutcome::finished;

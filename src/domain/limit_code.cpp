@@ -15,6 +15,8 @@ QString limitCodeName(LimitCode code)
         return QStringLiteral("esc_temp");
     case LimitCode::motorTemp:
         return QStringLiteral("motor_temp");
+    case LimitCode::voltage:
+        return QStringLiteral("voltage");
     }
     Q_UNREACHABLE();
 }
@@ -41,6 +43,8 @@ MetricSeries limitSeries(LimitCode code)
         return MetricSeries::escTemp;
     case LimitCode::motorTemp:
         return MetricSeries::motorTemp;
+    case LimitCode::voltage:
+        return MetricSeries::voltage;
     }
     Q_UNREACHABLE();
 }

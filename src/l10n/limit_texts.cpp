@@ -43,6 +43,9 @@ QString runEndReasonText(const S& s, RunEndReason reason)
     case RunEndReason::benchLimitCut:
         return s.text(QT_TRANSLATE_NOOP3("S", "Stopped: the bench put the motor down at a limit",
                                          "why a program stopped"));
+    case RunEndReason::lowVoltage:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Stopped: the pack stayed below the low-voltage cut",
+                                         "why a program stopped"));
     }
     Q_UNREACHABLE();
 }
@@ -74,18 +77,19 @@ std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>&
 {
     if (!reason)
         return std::nullopt;
-    const bool cut = *reason == RunEndReason::limitCut || *reason == RunEndReason::benchLimitCut;
-    if (!cut || !limit)
+    if (!isLimitCut(*reason) || !limit)
         return runEndReasonText(s, *reason);
     const QString label = seriesLabel(s, limitSeries(limit->code));
     const QString figures = limitFigures(s, *limit);
     const QString at = formatSpan(s, limit->atSeconds);
-    if (*reason == RunEndReason::limitCut)
+    if (*reason != RunEndReason::benchLimitCut)
         return s
             .text(QT_TRANSLATE_NOOP3("S", "%1 (%2, at %3)",
                                      "%1 is why a program stopped, %2 the limit's figures, %3 "
                                      "the time into the run"))
-            .arg(limitStopText(s, limit->code), figures, at);
+            .arg(*reason == RunEndReason::lowVoltage ? runEndReasonText(s, *reason)
+                                                     : limitStopText(s, limit->code),
+                 figures, at);
     return s
         .text(QT_TRANSLATE_NOOP3("S",
                                  "Stopped: %1 went past the limit set for this device and the "
@@ -111,6 +115,8 @@ QString runEndBadge(const S& s, RunEndReason reason)
         return s.text(QT_TRANSLATE_NOOP3("S", "Limit cut", "badge: why a run ended"));
     case RunEndReason::benchLimitCut:
         return s.text(QT_TRANSLATE_NOOP3("S", "Cut by bench", "badge: why a run ended"));
+    case RunEndReason::lowVoltage:
+        return s.text(QT_TRANSLATE_NOOP3("S", "Low voltage", "badge: why a run ended"));
     }
     Q_UNREACHABLE();
 }

@@ -2,6 +2,7 @@
 
 #include "device/device_client.h"
 #include "disarm_unconfirmed_exception.h"
+#include "domain/format_fixed.h"
 #include "domain/run_limits.h"
 #include "platform/clock.h"
 #include "protocol/analizer_status.h"
@@ -38,7 +39,7 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
                    ReportsReading reading, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
-      m_profiles(device, preferences, [this] { notify(); }),
+      m_profiles(device, preferences, [this] { notify(); }), m_lowVoltage(preferences),
       m_reports(store, reportEvents(),
                 reading == ReportsReading::atOnce ? WorkQueue::Where::atOnce
                                                   : WorkQueue::Where::onItsThread),
@@ -88,6 +89,7 @@ void AppState::subscribe()
                 [this](const QString& name) { m_profiles.takeActiveName(name); }),
         connect(&m_device, &DeviceClient::changed, this, &AppState::onDeviceChanged),
         connect(&m_ota, &FirmwareUpdate::changed, this, &AppState::onOtaChanged),
+        connect(&m_lowVoltage, &LowVoltageSetting::changed, this, [this] { notify(); }),
     };
 }
 
@@ -178,7 +180,7 @@ StateConcerns AppState::concerns() const
     now.throttlePercent = m_throttlePercent;
     now.benchStatus =
         BenchStatusConcern{m_device.benchStatus(), m_device.statusSeen(), benchFaulted()};
-    now.limit = LimitConcern{m_limitWarning, m_limitCut};
+    now.limit = LimitConcern{m_limitWarning, m_limitCut, m_packMonitor.isLow()};
     now.passthrough = escPassthrough();
     now.profiles = m_profiles.profiles();
     now.activeProfile = activeProfile();
@@ -253,8 +255,24 @@ void AppState::onSample(const TelemetryData& sample)
     followBenchFault();
     m_limitWarning =
         m_armed ? RunLimits::of(activeProfile()).passedBy(sample) : std::optional<LimitCode>();
+    // Before the program's check, which may end the run: a pack that a program is cut for
+    // is the program's to report, not direct control's.
+    followPackVoltage(sample);
     m_recorder.checkLimits(sample);
     notify();
+}
+
+void AppState::followPackVoltage(const TelemetryData& sample)
+{
+    const bool turnedLow = m_packMonitor.take(sample, m_lowVoltage.cut().packFloor(activeProfile()),
+                                              m_clock.monotonicMs());
+    // A program's runner cuts and says so itself; outside one, the log keeps the warning.
+    if (turnedLow && !m_recorder.analyzing())
+        addLogLine(LogLevel::warning,
+                   QStringLiteral("The pack has stayed below the low-voltage cut (%1 V) for a "
+                                  "second. Nothing has been stopped: put the motor down and "
+                                  "charge the pack.")
+                       .arg(formatFixed(*m_packMonitor.floorVolts(), 2)));
 }
 
 void AppState::onLog(const LogEntry& entry)
@@ -313,6 +331,8 @@ void AppState::onDeviceChanged()
     if (m_wasConnected && !connected) {
         m_history.clear();
         m_liveFeed.clear();
+        // The pack is watched afresh on the next link: it may be another pack by then.
+        m_packMonitor = PackVoltageMonitor();
         onLinkLost();
     }
     if (!connected)
@@ -787,6 +807,7 @@ void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
         m_device.isConnected() ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
         mode == AnalyzeMode::manual ? m_manualTestName : m_testName,
         activeProfile(),
+        m_lowVoltage.cut().packFloor(activeProfile()),
     };
     m_recorder.start(mode, params, setup);
 }

@@ -22,7 +22,9 @@
 #include "domain/telemetry_history.h"
 #include "firmware_update.h"
 #include "live_feed.h"
+#include "low_voltage_setting.h"
 #include "operator_questions.h"
+#include "pack_voltage_monitor.h"
 #include "program_settings.h"
 #include "protocol/ack_message.h"
 #include "protocol/device_command.h"
@@ -132,6 +134,13 @@ public:
     // The limit of that cut with its value and the reading that came with it, while the cut
     // shows; none when the bench named no limit.
     const std::optional<RunEndLimit>& limitCutLimit() const { return m_limitCutLimit; }
+    // The operator's low-voltage cut, which every program started from now on obeys.
+    LowVoltageSetting& lowVoltageSetting() { return m_lowVoltage; }
+    const LowVoltageSetting& lowVoltageSetting() const { return m_lowVoltage; }
+    // The pack has stayed below the cut's floor for the active profile: direct control warns.
+    bool packLow() const { return m_packMonitor.isLow(); }
+    // The pack voltage that watch holds the pack to; none while nothing is checked.
+    const std::optional<double>& packFloor() const { return m_packMonitor.floorVolts(); }
     const std::optional<AckMessage>& lastRefusal() const { return m_lastRefusal; }
     const QList<LogEntry>& logs() const { return m_logs.lines(); }
     bool escPassthrough() const;
@@ -327,6 +336,8 @@ signals:
 private:
     void subscribe();
     void onSample(const TelemetryData& sample);
+    // Direct control's watch on the pack: it warns and logs, it cuts nothing.
+    void followPackVoltage(const TelemetryData& sample);
     void onLog(const LogEntry& entry);
     void onAck(const AckMessage& answer);
     void onDeviceChanged();
@@ -382,6 +393,8 @@ private:
     FirmwareUpdate m_ota;
     BenchProfiles m_profiles;
     ProgramSettings m_settings;
+    LowVoltageSetting m_lowVoltage;
+    PackVoltageMonitor m_packMonitor;
     ReportList m_reports;
     RunRecorder m_recorder;
     TelemetryHistory m_history;

@@ -9,7 +9,8 @@ namespace corvane {
 ProcedureRunner::ProcedureRunner(Clock& clock, ThrottleSchedule plan, SetThrottle setThrottle,
                                  RunLimits limits, OnEnded onEnded)
     : m_clock(clock), m_plan(std::move(plan)), m_setThrottle(std::move(setThrottle)),
-      m_limits(std::move(limits)), m_onEnded(std::move(onEnded)), m_runClock(clock)
+      m_limits(std::move(limits)), m_onEnded(std::move(onEnded)),
+      m_lowVoltage(m_limits.packFloor()), m_runClock(clock)
 {
 }
 
@@ -69,6 +70,8 @@ void ProcedureRunner::onSample(const TelemetryData& sample)
         return;
     if (std::optional<LimitCode> code = m_limits.exceededBy(sample))
         end(RunEnd::limit, code);
+    else if (m_lowVoltage.take(sample.voltage, m_clock.monotonicMs()))
+        end(RunEnd::limit, LimitCode::voltage);
 }
 
 void ProcedureRunner::dispose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/low_voltage_watch.h"
 #include "domain/run_end.h"
 #include "domain/run_limits.h"
 #include "domain/telemetry_data.h"
@@ -18,8 +19,8 @@
 namespace corvane {
 
 // Drives one program's throttle plan against a run clock and ends it, once, when the plan
-// runs out, the operator stops it, a sample passes a limit or the bench refuses a throttle
-// command. Used for one run only.
+// runs out, the operator stops it, a sample passes a limit, the pack stays below its floor or
+// the bench refuses a throttle command. Used for one run only.
 class ProcedureRunner {
 public:
     // Commands a throttle percent. Fails with BenchRefusedException when the bench refuses
@@ -53,7 +54,7 @@ public:
     void stop();
     // Ends with `limit` and the code, or with `stopped` when there is none.
     void cut(std::optional<LimitCode> code);
-    // Checked while running, paused included.
+    // Checked while running, paused included; the pack floor by the clock's time of arrival.
     void onSample(const TelemetryData& sample);
     // Stops everything for good without reporting an end.
     void dispose();
@@ -91,6 +92,7 @@ private:
     SetThrottle m_setThrottle;
     RunLimits m_limits;
     OnEnded m_onEnded;
+    LowVoltageWatch m_lowVoltage;
     OnStep m_onStep = [](int) {};
     std::optional<int> m_step;
     RunStopwatch m_runClock;

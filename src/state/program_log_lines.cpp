@@ -63,6 +63,8 @@ QString ProgramLogLines::ended(RunEnd end, const std::optional<LimitCode>& code)
     case RunEnd::stopped:
         return QStringLiteral("Program stopped.");
     case RunEnd::limit:
+        if (code == LimitCode::voltage)
+            return QStringLiteral("Program cut: the pack stayed below its low-voltage cut.");
         return code ? QStringLiteral("Program cut: the %1 limit was passed.")
                           .arg(limitCodeName(*code))
                     : QStringLiteral("Program cut by the bench.");

@@ -70,7 +70,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
     m_stoppedByOperator = false;
     m_linkLost = false;
     m_runEnd.reset();
-    m_limits = RunLimits::of(setup.profile);
+    m_limits = RunLimits::of(setup.profile).withPackFloor(setup.packFloor);
     m_lastSample.reset();
     const ThrottleSchedule plan = ProcedureSpec::of(mode).schedule(params);
     m_taskSeconds = plan.isEmpty() ? std::nullopt : std::optional<double>(plan.seconds());
@@ -242,7 +242,7 @@ void RunRecorder::onProgramEnded(RunEnd end, const std::optional<LimitCode>& cod
     if (!reason && end == RunEnd::throttleRefused)
         reason = RunEndReason::benchRefusedThrottle;
     else if (!reason && end == RunEnd::limit)
-        reason = RunEndReason::limitCut;
+        reason = code == LimitCode::voltage ? RunEndReason::lowVoltage : RunEndReason::limitCut;
     std::optional<RunEndLimit> cut;
     if (reason == RunEndReason::benchLimitCut)
         cut = m_benchCut;
@@ -265,6 +265,10 @@ void RunRecorder::noteEnd(std::optional<RunEndReason> reason, std::optional<RunE
     if (reason == RunEndReason::limitCut && m_endLimit)
         m_hooks.logWarning(
             QStringLiteral("The program was cut at a limit: %1.").arg(m_endLimit->logText()));
+    else if (reason == RunEndReason::lowVoltage && m_endLimit)
+        m_hooks.logWarning(QStringLiteral("The program was cut: the pack stayed below its "
+                                          "low-voltage cut for a second: %1.")
+                               .arg(m_endLimit->logText()));
     else if (reason == RunEndReason::benchLimitCut)
         m_hooks.logWarning(
             m_endLimit ? QStringLiteral("The bench put the motor down at its own limit: %1.")

@@ -36,6 +36,8 @@ struct RunSetup {
     std::optional<QString> bench;
     QString testName;
     std::optional<MotorProfile> profile;
+    // The pack voltage a program must stay above (LowVoltageCut); none: not checked.
+    std::optional<double> packFloor;
 };
 
 // What the recorder needs from the application around it.

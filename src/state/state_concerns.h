@@ -44,6 +44,7 @@ struct BenchStatusConcern {
 struct LimitConcern {
     std::optional<LimitCode> warning;
     quint32 cut = 0;
+    bool packLow = false;
 
     bool operator==(const LimitConcern&) const = default;
 };

@@ -210,6 +210,17 @@ void TestCliRun::exitCodeTellsHowTheRunEnded_data()
         << QStringList{QStringLiteral("run"), QStringLiteral("thermal"), QStringLiteral("--arm")}
         << 3 << "Stopped: ESC temp went past the limit" << true << false << true;
 
+    // A long program on a flight pack: the low-voltage cut ends it as a limit does.
+    VirtualBenchConfig flightPack = benchWith(roomyProfile());
+    flightPack.faults.dischargingPackMah = 1000;
+    QTest::newRow("the pack runs low")
+        << flightPack << QStringList{QStringLiteral("run"),   QStringLiteral("endurance"),
+                                     QStringLiteral("--set"), QStringLiteral("throttle=70"),
+                                     QStringLiteral("--set"), QStringLiteral("duration=600"),
+                                     QStringLiteral("--arm")}
+        << 3 << "Stopped: the pack stayed below the low-voltage cut (limit 19.80 V" << true << false
+        << true;
+
     VirtualBenchConfig sensorFault;
     sensorFault.faults.startupSensorErrors = AnalizerStatus::Hx711Error;
     QTest::newRow("the bench refuses to arm")

@@ -379,7 +379,7 @@ void TestAnalysisRun::endLimitRoundTripsAndOlderFilesReadAsBefore()
     run.setEndLimit(std::nullopt);
     QVERIFY(run.toJsonText().find("endLimit") == std::string::npos);
     const std::string odd = std::string(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03",)") +
-                            R"("endLimit":{"limit":"voltage"},"timestamps":[0.0]})";
+                            R"("endLimit":{"limit":"power"},"timestamps":[0.0]})";
     QCOMPARE(readRun(odd.c_str()).endLimit(), std::nullopt);
 }
 

@@ -27,6 +27,7 @@ void TestLimitCode::storedNameRoundTrips_data()
     QTest::newRow("thrust") << LimitCode::thrust << "thrust";
     QTest::newRow("esc_temp") << LimitCode::escTemp << "esc_temp";
     QTest::newRow("motor_temp") << LimitCode::motorTemp << "motor_temp";
+    QTest::newRow("voltage") << LimitCode::voltage << "voltage";
 }
 
 void TestLimitCode::storedNameRoundTrips()
@@ -41,7 +42,7 @@ void TestLimitCode::unknownNameIsNone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("empty") << "";
-    QTest::newRow("a series that is no limit") << "voltage";
+    QTest::newRow("a series that is no limit") << "power";
     QTest::newRow("case matters") << "Current";
     QTest::newRow("spelt as in code") << "escTemp";
     QTest::newRow("surrounding space") << " rpm";
@@ -60,7 +61,7 @@ void TestLimitCode::listedInCheckOrder()
     QStringList names;
     for (const LimitCode code : allLimitCodes)
         names.append(limitCodeName(code));
-    QCOMPARE(names, QStringList({"current", "rpm", "thrust", "esc_temp", "motor_temp"}));
+    QCOMPARE(names, QStringList({"current", "rpm", "thrust", "esc_temp", "motor_temp", "voltage"}));
 }
 
 QTEST_GUILESS_MAIN(TestLimitCode)

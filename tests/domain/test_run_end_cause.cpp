@@ -42,7 +42,8 @@ void TestRunEndCause::firstMatchingRuleWins_data()
          {std::pair{RunEndReason::benchFault, RunEndCause::benchFault},
           std::pair{RunEndReason::benchRefusedThrottle, RunEndCause::benchRefusedThrottle},
           std::pair{RunEndReason::limitCut, RunEndCause::limitCut},
-          std::pair{RunEndReason::benchLimitCut, RunEndCause::benchLimitCut}})
+          std::pair{RunEndReason::benchLimitCut, RunEndCause::benchLimitCut},
+          std::pair{RunEndReason::lowVoltage, RunEndCause::lowVoltage}})
         QTest::addRow("%s outranks nothing measured", qPrintable(runEndReasonName(reason)))
             << with([reason](auto& f) { f.reason = reason, f.sampleCount = 0; }) << cause;
     QTest::newRow("nothing measured outranks finished")
@@ -77,6 +78,13 @@ void TestRunEndCause::endLimitRoundTripsAndNamesItsValues()
              std::string(R"({"limit":"rpm","value":null,"reading":null,"atSeconds":3.0})"));
     QCOMPARE(RunEndLimit::fromJson(bare.toJson()), std::optional(bare));
     QCOMPARE(bare.logText(), QStringLiteral("Speed limit —, last reading —, 3.0 s into the run"));
+
+    // The pack's floor is kept as the pack voltage it stands for, beside the reading.
+    const RunEndLimit low = RunEndLimit::at(LimitCode::voltage, limits.withPackFloor(19.8),
+                                            TelemetryData{.voltage = 19.62}, 75.3);
+    QCOMPARE(low.toJson().dump(),
+             std::string(R"({"limit":"voltage","value":19.8,"reading":19.62,"atSeconds":75.3})"));
+    QCOMPARE(RunEndLimit::fromJson(low.toJson()), std::optional(low));
 }
 
 void TestRunEndCause::endLimitOfAnotherVersionReadsAsNone_data()
@@ -84,7 +92,7 @@ void TestRunEndCause::endLimitOfAnotherVersionReadsAsNone_data()
     QTest::addColumn<QString>("json");
     QTest::newRow("not an object") << "\"current\"";
     QTest::newRow("no limit named") << R"({"value":8.0})";
-    QTest::newRow("an unknown limit") << R"({"limit":"voltage","value":8.0})";
+    QTest::newRow("an unknown limit") << R"({"limit":"power","value":8.0})";
     QTest::newRow("the limit not a text") << R"({"limit":3})";
 }
 

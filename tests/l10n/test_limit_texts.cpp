@@ -34,6 +34,7 @@ void TestLimitTexts::series_data()
     QTest::newRow("thrust") << LimitCode::thrust << MetricSeries::thrust;
     QTest::newRow("esc_temp") << LimitCode::escTemp << MetricSeries::escTemp;
     QTest::newRow("motor_temp") << LimitCode::motorTemp << MetricSeries::motorTemp;
+    QTest::newRow("voltage") << LimitCode::voltage << MetricSeries::voltage;
 }
 
 void TestLimitTexts::series()
@@ -58,7 +59,7 @@ void TestLimitTexts::limitTextsInBothLanguages()
              QStringLiteral("Остановлено: Ток — выход за предел, заданный для этого устройства"));
 }
 
-// Five codes, five different texts in each language: no code borrows another's series.
+// Six codes, six different texts in each language: no code borrows another's series.
 void TestLimitTexts::everyCodeNamesItsOwnSeries()
 {
     for (const S* s : {&S::english(), &S::russian()}) {
@@ -144,6 +145,18 @@ void TestLimitTexts::endText_data()
         << std::optional(RunEndReason::benchLimitCut) << std::optional<RunEndLimit>()
         << std::optional<QString>("Stopped: the bench put the motor down at a limit")
         << std::optional<QString>("Остановлено: стенд сам остановил мотор по пределу");
+    // The pack's floor: the limit is the pack voltage the cut stood for.
+    const RunEndLimit flat{LimitCode::voltage, 19.8, 19.62, 267.9};
+    QTest::newRow("the low-voltage cut")
+        << std::optional(RunEndReason::lowVoltage) << std::optional(flat)
+        << std::optional<QString>("Stopped: the pack stayed below the low-voltage cut (limit "
+                                  "19.80 V, last reading 19.62 V, at 4 m 28 s)")
+        << std::optional<QString>("Остановлено: напряжение батареи держалось ниже порога отсечки "
+                                  "(предел 19.80 В, последнее показание 19.62 В, на 4 м 28 с)");
+    QTest::newRow("the low-voltage cut of a file without its figures")
+        << std::optional(RunEndReason::lowVoltage) << std::optional<RunEndLimit>()
+        << std::optional<QString>("Stopped: the pack stayed below the low-voltage cut")
+        << std::optional<QString>("Остановлено: напряжение батареи держалось ниже порога отсечки");
     QTest::newRow("a fault") << std::optional(RunEndReason::benchFault)
                              << std::optional<RunEndLimit>()
                              << std::optional<QString>("Stopped: the bench reported a fault")

@@ -72,6 +72,8 @@ private slots:
     void firmwareImage();
     void aLowCurrentLimitMakesTheBenchDisarmItself();
     void packVoltageIsOpenCircuitLessCurrentTimesResistance();
+    void aFlightPackRunsDownAndTheBenchJudgesItAtRest();
+    void aSagLowersTheReadingAndCutsNothing();
     void thrustAndCurrentRiseWithThrottle();
     void temperaturesRiseUnderLoadAndFallAtIdle();
     void framesAreSplitToTheLink_data();
@@ -581,6 +583,59 @@ void TestVirtualBench::packVoltageIsOpenCircuitLessCurrentTimesResistance()
     QVERIFY(*last.current > 10);
     QVERIFY(qAbs(*last.voltage - (truth.state().openCircuitVoltage - *last.current * resistance)) <
             0.05);
+}
+
+void TestVirtualBench::aFlightPackRunsDownAndTheBenchJudgesItAtRest()
+{
+    VirtualBenchConfig config;
+    config.faults.dischargingPackMah = 500;
+    BenchSession session(config);
+    QVERIFY(session.connect());
+    QCOMPARE(session.bench->firmware().motor().model().setup().battery.capacityAh, 0.5);
+    session.send(ArmCommand());
+    session.run(100);
+    session.send(SetThrottleCommand(SetThrottleCommand::rawFromPercent(70)));
+    session.run(180'000);
+
+    // Six cells at 3.3 V: the floor the bench's own check holds the resting pack to.
+    const double floor = 6 * 3.3;
+    const QList<TelemetryMessage> samples = session.samples();
+    const auto armed = [](const TelemetryMessage& sample) {
+        return (*sample.analizer & AnalizerStatus::MotorArmed) != 0;
+    };
+    const auto cut = std::find_if(samples.begin(), samples.end(),
+                                  [&](const auto& sample) { return !armed(sample); });
+    QVERIFY(cut != samples.end());
+    QVERIFY(*cut->analizer & AnalizerStatus::WarnBatteryLow);
+    // Under load the pack read below the floor well before the bench cut: a sag is no cut.
+    const auto firstLow = std::find_if(
+        samples.begin(), cut, [&](const auto& sample) { return *sample.data.voltage < floor; });
+    QVERIFY(firstLow != cut);
+    const qint64 lowForMs = *cut->data.benchMillis - *firstLow->data.benchMillis;
+    QVERIFY2(lowForMs > 1'000, qPrintable(QString::number(lowForMs)));
+    // The voltage fell with the charge drawn, from a full pack to an empty one.
+    QVERIFY(*samples.first().data.voltage > 6 * 3.9);
+    const PropulsionModel& truth = session.bench->firmware().motor().model();
+    QVERIFY(truth.state().openCircuitVoltage < floor);
+    QVERIFY(truth.state().stateOfCharge < 0.02);
+}
+
+void TestVirtualBench::aSagLowersTheReadingAndCutsNothing()
+{
+    BenchSession session;
+    QVERIFY(session.connect());
+    session.send(ArmCommand());
+    session.run(100);
+    const double steady =
+        mean(hold(session, 50, 3), [](const auto& data) { return *data.voltage; });
+    BenchFaults faults;
+    faults.packSagVolts = 6.0;
+    session.bench->setFaults(faults);
+    const QList<TelemetryMessage> sagged = hold(session, 50, 3);
+    QVERIFY(qAbs(mean(sagged, [](const auto& data) { return *data.voltage; }) - (steady - 6.0)) <
+            0.1);
+    QVERIFY(*sagged.last().analizer & AnalizerStatus::MotorArmed);
+    QVERIFY(!(*sagged.last().analizer & AnalizerStatus::WarnBatteryLow));
 }
 
 void TestVirtualBench::thrustAndCurrentRiseWithThrottle()

@@ -86,6 +86,7 @@ private slots:
     void wallClockChangeDoesNotHoldTheThrottle();
     void sampleCutsOnlyPastTheCutThreshold_data();
     void sampleCutsOnlyPastTheCutThreshold();
+    void packBelowItsFloorForASecondCutsEvenWhilePaused();
     void endIsReportedOnce_data();
     void endIsReportedOnce();
     void disposeReportsNothing();
@@ -289,6 +290,26 @@ void TestProcedureRunner::sampleCutsOnlyPastTheCutThreshold()
         QVERIFY(f.endings.empty());
         QVERIFY(f.runner->isRunning());
     }
+}
+
+// The second is the clock's, not the run's: a pause holds the plan, not the pack.
+void TestProcedureRunner::packBelowItsFloorForASecondCutsEvenWhilePaused()
+{
+    RunnerFixture f(sweepDefaults, RunLimits().withPackFloor(19.8));
+    f.runner->start();
+    const auto sampleEvery100ms = [&f](int count, double volts) {
+        for (int i = 0; i < count; ++i) {
+            f.runner->onSample(TelemetryData{.voltage = volts});
+            f.clock.advance(100);
+        }
+    };
+    sampleEvery100ms(5, 19.5);
+    f.runner->pause();
+    sampleEvery100ms(5, 19.5);
+    QVERIFY(f.endings.empty());
+    f.runner->onSample(TelemetryData{.voltage = 19.5});
+    QCOMPARE(f.endings, (std::vector<Ending>{{RunEnd::limit, LimitCode::voltage}}));
+    QCOMPARE(f.clock.pendingTimers(), 0);
 }
 
 void TestProcedureRunner::endIsReportedOnce_data()

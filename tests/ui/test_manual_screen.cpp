@@ -94,6 +94,7 @@ private slots:
     void theArmedMessageGoesWhenTheMotorIsPutDownElsewhere();
     void limitCutOutranksTheRefusal();
     void theLiveCutNamesTheLimitAndItsValue();
+    void aPackStayingLowWarnsAndLeavesTheThrottle();
     void aDisarmTheBenchLosesLeavesDisarmToPressAgain();
     void forcedArmIsAskedFirst_data();
     void forcedArmIsAskedFirst();
@@ -299,6 +300,31 @@ void TestManualScreen::theLiveCutNamesTheLimitAndItsValue()
                  .hasMatch(),
              qPrintable(text));
     QCOMPARE(s.screen.statusLine().colour(), ThemeColors::danger());
+}
+
+void TestManualScreen::aPackStayingLowWarnsAndLeavesTheThrottle()
+{
+    Screen s;
+    QVERIFY(s.rig.app.connect());
+    QVERIFY(s.armByHolding());
+    s.screen.sendThrottle(40);
+    s.rig.app.run(2'000);
+    BenchFaults sagging;
+    sagging.packSagVolts = 6.0;
+    s.rig.app.bench().setFaults(sagging);
+    s.rig.app.run(1'500);
+
+    const QString text = s.screen.statusLine().text();
+    QVERIFY2(text.startsWith(QStringLiteral("The pack has stayed below 19.80 V (3.30 V per cell). "
+                                            "Nothing has been stopped")),
+             qPrintable(text));
+    QCOMPARE(s.screen.statusLine().colour(), ThemeColors::warning());
+    QVERIFY(s.state().armed());
+    QCOMPARE(s.state().throttlePercent(), 40.0);
+
+    s.rig.app.bench().setFaults(BenchFaults{});
+    s.rig.app.run(500);
+    QVERIFY(!s.screen.statusLine().text().startsWith(QStringLiteral("The pack has stayed")));
 }
 
 // The bench loses the disarm: the tab keeps showing an armed motor, says the disarm was not

@@ -14,6 +14,7 @@
 #include "ui/screens/settings/files_card.h"
 #include "ui/screens/settings/language_card.h"
 #include "ui/screens/settings/language_option.h"
+#include "ui/screens/settings/low_voltage_card.h"
 #include "ui/screens/settings/name_example.h"
 #include "ui/screens/settings/settings_fact.h"
 #include "ui/screens/settings/settings_screen.h"
@@ -29,7 +30,10 @@
 #include <optional>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +81,7 @@ struct Window {
         return *screen().languageCard().option(choice);
     }
     FilesCard& files() const { return screen().filesCard(); }
+    LowVoltageCard& lowVoltage() const { return screen().lowVoltageCard(); }
     FilterChip& chip(ReportNamePart part) const { return *files().chip(part); }
     FilterChip& chip(ThrustUnit unit) const { return *screen().unitsCard().thrustChip(unit); }
     FilterChip& chip(TemperatureUnit unit) const
@@ -116,6 +121,7 @@ private slots:
     void russianExampleHasItsOwnTestName();
     void firmwareRowFollowsTheBench();
     void folderRowNamesTheReportsFolder();
+    void lowVoltageCutIsSetHereAndKept();
     void view_data();
     void view();
 };
@@ -198,6 +204,45 @@ void TestSettingsScreen::optionsAndChipsWorkFromTheKeyboard()
     QVERIFY(date.isChecked());
 }
 
+void TestSettingsScreen::lowVoltageCutIsSetHereAndKept()
+{
+    Window w;
+    w.choose(LanguageChoice::english);
+    LowVoltageCard& card = w.lowVoltage();
+    QCOMPARE(card.title(), QStringLiteral("Low-voltage cut"));
+    QCOMPARE(card.toggleText()->text(), QStringLiteral("Stop a program when the pack falls below"));
+    QCOMPARE(card.toggle()->accessibleName(), card.toggleText()->text());
+    QVERIFY(card.toggle()->isChecked());
+    QCOMPARE(card.voltsField()->value(), 3.3);
+    QVERIFY(card.note().startsWith(QStringLiteral("It uses the active profile's cell count")));
+
+    // With the bench's six-cell profile active, the note gives the pack voltage it stops at.
+    QVERIFY(w.app.connect());
+    QCOMPARE(card.note(), QStringLiteral("With the active profile (6S) a program stops when the "
+                                         "pack stays below 19.80 V for a second. Direct control "
+                                         "only warns: the throttle is yours there."));
+
+    QDoubleSpinBox* volts = card.voltsField();
+    volts->setFocus();
+    volts->selectAll();
+    QTest::keyClicks(volts, QStringLiteral("3.5"));
+    QTest::keyClick(volts, Qt::Key_Return);
+    QCOMPARE(w.app.state().lowVoltageSetting().cut().voltsPerCell, 3.5);
+    QVERIFY(card.note().contains(QStringLiteral("below 21.00 V")));
+
+    // The switch's words are part of the switch.
+    QTest::mouseClick(card.toggleText(), Qt::LeftButton);
+    QVERIFY(!w.app.state().lowVoltageSetting().cut().on);
+    QVERIFY(!card.voltsField()->isEnabled());
+    QVERIFY(card.note().startsWith(QStringLiteral("Programs run to their end")));
+
+    w.restart();
+    QVERIFY(!w.lowVoltage().toggle()->isChecked());
+    QCOMPARE(w.lowVoltage().voltsField()->value(), 3.5);
+    QCOMPARE(w.app.state().lowVoltageSetting().cut(),
+             (LowVoltageCut{.on = false, .voltsPerCell = 3.5}));
+}
+
 void TestSettingsScreen::tabOrderReadsTheCardsTopToBottom()
 {
     Window w;
@@ -213,6 +258,8 @@ void TestSettingsScreen::tabOrderReadsTheCardsTopToBottom()
         expected.append(&w.chip(part));
     expected.append(w.files().prefixField());
     expected.append(w.files().useEveryPart());
+    expected.append(w.lowVoltage().toggle());
+    expected.append(w.lowVoltage().voltsField());
     expected.front()->setFocus();
     for (qsizetype index = 1; index < expected.size(); ++index) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

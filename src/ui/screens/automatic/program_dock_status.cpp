@@ -104,8 +104,7 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
         return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
     case ProgramStage::aborted:
         if (const std::optional<QString> why = runEndText(s, state.endReason(), state.endLimit())) {
-            const bool cut = state.endReason() == RunEndReason::limitCut ||
-                             state.endReason() == RunEndReason::benchLimitCut;
+            const bool cut = state.endReason() && isLimitCut(*state.endReason());
             return line(cut ? IconGlyph::shield : IconGlyph::error, NoteTone::danger, *why);
         }
         return line(IconGlyph::warning, NoteTone::warning, runAborted(s));

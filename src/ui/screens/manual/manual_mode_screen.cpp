@@ -2,6 +2,7 @@
 
 #include "l10n/bench_texts.h"
 #include "l10n/limit_texts.h"
+#include "l10n/low_voltage_texts.h"
 #include "l10n/manual_texts.h"
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
@@ -300,6 +301,13 @@ void ManualModeScreen::updateStatus()
         m_status->showNote(
             {benchRefusedText(s, refusal->command, refusal->message.value_or(QString())),
              NoteTone::danger, [&state] { state.clearRefusal(); }});
+        return;
+    }
+    if (state.packLow() && state.packFloor()) {
+        m_status->showNote(
+            {lowVoltageWarning(s, state.lowVoltageSetting().cut(), *state.packFloor()),
+             NoteTone::warning,
+             {}});
         return;
     }
     if (const auto& warning = state.limitWarning()) {

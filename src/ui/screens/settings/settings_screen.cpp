@@ -5,6 +5,7 @@
 #include "l10n/s.h"
 #include "language_card.h"
 #include "language_option.h"
+#include "low_voltage_card.h"
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
@@ -17,6 +18,8 @@
 #include "ui/shell/window_language.h"
 #include "units_card.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,14 +38,15 @@ QLocale localeOf(Language language)
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
       m_units(new UnitsCard(context.units)), m_files(new FilesCard(context.exportSettings)),
-      m_about(new AboutCard)
+      m_lowVoltage(new LowVoltageCard(context.state.lowVoltageSetting())), m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentPane({m_language, m_units, m_files, m_about}, this));
+    layout->addWidget(
+        new ContentPane({m_language, m_units, m_files, m_lowVoltage, m_about}, this));
 
     // Top to bottom, as the cards read: the languages, the units, the name's parts, the
-    // prefix, the reset.
+    // prefix, the reset, the low-voltage cut.
     QWidget* previous = m_language->option(LanguageChoice::matchSystem);
     const auto next = [&previous](QWidget* widget) {
         QWidget::setTabOrder(previous, widget);
@@ -58,6 +62,8 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
         next(m_files->chip(part));
     next(m_files->prefixField());
     next(m_files->useEveryPart());
+    next(m_lowVoltage->toggle());
+    next(m_lowVoltage->voltsField());
 
     connect(m_language, &LanguageCard::chosen, this, &SettingsScreen::choose);
     connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
@@ -65,6 +71,9 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
     connect(&m_context.units, &UnitSettings::changed, this, &SettingsScreen::refresh);
     connect(&m_context.state, &AppState::sessionChanged, this, &SettingsScreen::refresh);
+    connect(&m_context.state.lowVoltageSetting(), &LowVoltageSetting::changed, this,
+            &SettingsScreen::refresh);
+    connect(&m_context.state, &AppState::activeProfileChanged, this, &SettingsScreen::refresh);
     // The folder is known once the reports have been read.
     connect(&m_context.state, &AppState::reportsReset, this, &SettingsScreen::refresh);
     refresh();
@@ -93,6 +102,7 @@ void SettingsScreen::refresh()
     m_language->present(s, view);
     m_units->present(s, m_context.units.units());
     m_files->present(s, view);
+    m_lowVoltage->present(s, m_context.state.activeProfile());
     m_about->present(s, view);
 }
 

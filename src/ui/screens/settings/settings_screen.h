@@ -9,13 +9,14 @@ namespace corvane {
 class AboutCard;
 class FilesCard;
 class LanguageCard;
+class LowVoltageCard;
 class UnitsCard;
 struct WindowContext;
 
-// The settings tab: the interface language, the units, the naming of report files and what this
-// build and the connected bench are, one card under the other. Everything but the prefix field is
-// rebuilt from the language choice, the naming, the state and the build whenever one of them
-// moves.
+// The settings tab: the interface language, the units, the naming of report files, the
+// low-voltage cut and what this build and the connected bench are, one card under the other.
+// Everything but the prefix field is rebuilt from the language choice, the naming, the state and
+// the build whenever one of them moves.
 class SettingsScreen : public QWidget {
     Q_OBJECT
 
@@ -25,6 +26,7 @@ public:
     LanguageCard& languageCard() const { return *m_language; }
     UnitsCard& unitsCard() const { return *m_units; }
     FilesCard& filesCard() const { return *m_files; }
+    LowVoltageCard& lowVoltageCard() const { return *m_lowVoltage; }
     AboutCard& aboutCard() const { return *m_about; }
 
     SettingsFacts facts() const;
@@ -42,6 +44,7 @@ private:
     LanguageCard* m_language;
     UnitsCard* m_units;
     FilesCard* m_files;
+    LowVoltageCard* m_lowVoltage;
     AboutCard* m_about;
 };
 
