@@ -15,6 +15,7 @@ class Clock;
 class DeviceClient;
 class FileWriter;
 class ExportSettings;
+class LoadCellCheck;
 class LocaleProvider;
 class Preferences;
 class ReportFolderWatcher;
@@ -57,6 +58,8 @@ public:
     ReportFolderWatcher& reportFolderWatcher() const { return *m_reportFolderWatcher; }
     // The series each kind of run shows on its chart, shared by every screen this session.
     SeriesSelection& seriesSelection() const { return *m_seriesSelection; }
+    // The guided check of the connected bench's load cell against a known mass.
+    LoadCellCheck& loadCellCheck() const { return *m_loadCellCheck; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<BenchScan> m_scan;
     std::unique_ptr<VirtualBenchChoice> m_virtualBench;
     std::unique_ptr<SeriesSelection> m_seriesSelection;
+    std::unique_ptr<LoadCellCheck> m_loadCellCheck;
 };
 
 } // namespace corvane

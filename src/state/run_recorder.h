@@ -36,6 +36,8 @@ struct RunSetup {
     std::optional<QString> bench;
     QString testName;
     std::optional<MotorProfile> profile;
+    // The bench's last load-cell check, which the report carries.
+    std::optional<LoadCellCheckResult> loadCellCheck;
 };
 
 // What the recorder needs from the application around it.
