@@ -33,6 +33,28 @@ struct LoadCellCheckResult {
     bool operator==(const LoadCellCheckResult&) const = default;
 };
 
+// Where a load-cell check stands, in the order its steps come.
+enum class LoadCellCheckStage {
+    idle,
+    taring,
+    // Tared: waiting for the operator to put the mass on.
+    waitingForMass,
+    // The mass is on: waiting for it to stop swinging before anything is read.
+    settling,
+    reading,
+    done,
+    failed,
+};
+
+// Why a started check did not finish.
+enum class LoadCellCheckFailure {
+    // The mass did not come on within the wait after the tare.
+    massNeverCame,
+    linkLost,
+    // The motor was armed: a spinning propeller pulls on the cell.
+    motorArmed,
+};
+
 // What a check says at a given moment, and whether it calls for a warning.
 struct LoadCellStanding {
     // None when the cell was never checked.

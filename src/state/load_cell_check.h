@@ -18,28 +18,6 @@ class AppState;
 class DeviceClient;
 class VirtualBenchChoice;
 
-// Where a load-cell check stands, in the order its steps come.
-enum class LoadCellCheckStage {
-    idle,
-    taring,
-    // Tared: waiting for the operator to put the mass on.
-    waitingForMass,
-    // The mass is on: waiting for it to stop swinging before anything is read.
-    settling,
-    reading,
-    done,
-    failed,
-};
-
-// Why a started check did not finish.
-enum class LoadCellCheckFailure {
-    // The mass did not come on within massWaitMs of the tare.
-    massNeverCame,
-    linkLost,
-    // The motor was armed: a spinning propeller pulls on the cell.
-    motorArmed,
-};
-
 // The guided check of the connected bench's load cell against a known mass: tare, wait for
 // the mass, let it settle, average the cell's readings, and keep the result per bench with
 // its date. It only checks: nothing is corrected, the bench owns its calibration. The window
