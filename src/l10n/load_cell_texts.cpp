@@ -27,6 +27,15 @@ QString loadCellCheckedText(const S& s, const LoadCellCheckResult& check, int ag
         .arg(error);
 }
 
+QString loadCellReportText(const S& s, const LoadCellStanding& standing)
+{
+    if (!standing.check)
+        return {};
+    QStringList lines{loadCellCheckedText(s, *standing.check, standing.ageDays)};
+    lines.append(loadCellWarningTexts(s, standing));
+    return lines.join(QChar('\n'));
+}
+
 QString loadCellNeverCheckedText(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Load cell never checked against a known mass"));

@@ -16,6 +16,8 @@ QString loadCellErrorText(const S& s, double errorPercent);
 // the check to the moment the line speaks of (now, or a run's start).
 QString loadCellCheckedText(const S& s, const LoadCellCheckResult& check, int ageDays);
 QString loadCellNeverCheckedText(const S& s);
+// The check a report carries as of the run's start, its warnings on lines after it.
+QString loadCellReportText(const S& s, const LoadCellStanding& standing);
 // The warnings of a standing, each a sentence of what is wrong and what to do; none when it
 // warns of nothing.
 QStringList loadCellWarningTexts(const S& s, const LoadCellStanding& standing);

@@ -37,7 +37,8 @@ struct WindowRig {
                           language,
                           pages,
                           app.composition().virtualBench(),
-                          app.composition().seriesSelection()};
+                          app.composition().seriesSelection(),
+                          app.composition().loadCellCheck()};
 };
 
 } // namespace corvane::testing

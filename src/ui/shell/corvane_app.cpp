@@ -58,6 +58,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         *m_pages,
                                         app.virtualBench(),
                                         app.seriesSelection(),
+                                        app.loadCellCheck(),
                                         dialogs,
                                         share},
       m_messenger(new NoticeMessenger(clock, m_language.s(), new QWidget, this)),

@@ -9,6 +9,7 @@ class AppState;
 class BenchScan;
 class Clock;
 class ExportSettings;
+class LoadCellCheck;
 class LocaleProvider;
 class PageStack;
 class Preferences;
@@ -33,6 +34,8 @@ struct WindowContext {
     VirtualBenchChoice& virtualBench;
     // The series each kind of run shows on its chart; one for the whole application.
     SeriesSelection& seriesSelection;
+    // The guided check of the connected bench's load cell.
+    LoadCellCheck& loadCellCheck;
     // Where the operator names a file to write or read, and where a written file is handed
     // on: the desktop's own unless the window was given others.
     FileDialogs& fileDialogs = FileDialogs::system();
