@@ -7,6 +7,7 @@
 #include "l10n/cli_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
+#include "l10n/load_cell_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/storage_texts.h"
 #include "platform/clock.h"
@@ -314,6 +315,8 @@ QCoro::Task<RunOutcome> ProgramRun::follow()
                                expected ? formatSpan(s, *expected) : QStringLiteral("—")));
     if (!m_plan.testName.isEmpty())
         m_progress.note(cliTestName(s, m_plan.testName));
+    if (!m_state.loadCellTaredSinceConnecting())
+        m_progress.note(loadCellNotTaredWarning(s));
     // The progress line moves with the live samples, at the pace the feed hands them over.
     const QMetaObject::Connection progress =
         QObject::connect(&m_state.liveFeed(), &LiveFeed::samplesArrived, &m_state,

@@ -4,10 +4,12 @@
 #include "state/load_cell_check.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/action_note.h"
+#include "ui/controls/notice_controller.h"
 #include "ui/screens/diagnostics/diagnostic_flag.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
 #include "ui/screens/diagnostics/load_cell_card_view.h"
 #include "ui/screens/diagnostics/load_cell_check_card.h"
+#include "ui/shell/untared_start_notice.h"
 #include "ui/theme/theme_fonts.h"
 #include "window_rig.h"
 
@@ -195,6 +197,38 @@ private slots:
         QCOMPARE(flagNamed(page->analyzerCard(), QStringLiteral("Load cell tare")), FlagState::ok);
         QVERIFY(!page->tareButton());
         QVERIFY(rig.app.state().loadCellTaredSinceConnecting());
+    }
+
+    void aProgramStartedUntaredIsWarnedOfOnce()
+    {
+        WindowRig rig;
+        NoticeController notices(rig.app.clock);
+        UntaredStartNotice notice(rig.context, notices);
+        const auto warnings = [&notices] {
+            int count = 0;
+            for (const Notice& each : notices.notices())
+                count += each.tone == NoteTone::warning && !each.dismissed &&
+                         each.message.startsWith(QStringLiteral("The load cell was not tared"));
+            return count;
+        };
+        AppState& state = rig.app.state();
+        QVERIFY(rig.app.connect());
+        QVERIFY(rig.app.arm());
+        state.startCurrentProcedure();
+        QVERIFY(state.analyzing());
+        QCOMPARE(warnings(), 1);
+        state.stopAnalysis();
+        rig.app.run(NoticeController::lifetimeMs(NoteTone::warning) + 1'000);
+        QCOMPARE(warnings(), 0);
+
+        TaskProbe<void> disarming(state.disarm());
+        rig.app.run(500);
+        TaskProbe<void> taring(state.tareThrust());
+        rig.app.run(500);
+        QVERIFY(rig.app.arm());
+        state.startCurrentProcedure();
+        QVERIFY(state.analyzing());
+        QCOMPARE(warnings(), 0);
     }
 };
 
