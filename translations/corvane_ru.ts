@@ -5532,5 +5532,9 @@
         <source>The load cell was not tared since connecting: thrust is measured from the zero the bench last took. Tare it before the next run.</source>
         <translation>После подключения тензодатчик не обнуляли: тяга отсчитывается от нуля, взятого стендом в прошлый раз. Обнулите его перед следующим прогоном.</translation>
     </message>
+    <message>
+        <source>The bench sent no load-cell reading for 3 s. Check that it reports thrust, then start again.</source>
+        <translation>За 3 с стенд не прислал ни одного показания тензодатчика. Убедитесь, что он передаёт тягу, и начните заново.</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@ ExitCode exitCodeOf(LoadCellCheckFailure failure)
     case LoadCellCheckFailure::linkLost:
         return ExitCode::linkFailed;
     case LoadCellCheckFailure::massNeverCame:
+    case LoadCellCheckFailure::noReadings:
     case LoadCellCheckFailure::motorArmed:
         return ExitCode::benchRefused;
     }

@@ -51,6 +51,8 @@ enum class LoadCellCheckFailure {
     // The mass did not come on within the wait after the tare.
     massNeverCame,
     linkLost,
+    // The mass was on, but the bench sent no load-cell reading in a whole reading window.
+    noReadings,
     // The motor was armed: a spinning propeller pulls on the cell.
     motorArmed,
 };

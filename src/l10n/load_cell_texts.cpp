@@ -142,6 +142,9 @@ QString loadCellFailureText(const S& s, LoadCellCheckFailure failure)
     case LoadCellCheckFailure::linkLost:
         return s.text(QT_TRANSLATE_NOOP("S", "The link to the bench was lost during the check. "
                                              "Reconnect and start again."));
+    case LoadCellCheckFailure::noReadings:
+        return s.text(QT_TRANSLATE_NOOP("S", "The bench sent no load-cell reading for 3 s. Check "
+                                             "that it reports thrust, then start again."));
     case LoadCellCheckFailure::motorArmed:
         return s.text(QT_TRANSLATE_NOOP("S", "The motor was armed during the check: a turning "
                                              "propeller pulls on the load cell. Disarm and "

@@ -111,7 +111,8 @@ void LoadCellCheck::read()
 
 void LoadCellCheck::onSample(const TelemetryData& sample)
 {
-    if (!sample.thrust ||
+    // A reading the bench flags as failed says nothing of the load, whatever it carries.
+    if (!sample.ok || !sample.thrust ||
         (m_stage != LoadCellCheckStage::waitingForMass && m_stage != LoadCellCheckStage::settling &&
          m_stage != LoadCellCheckStage::reading))
         return;
@@ -136,8 +137,7 @@ void LoadCellCheck::onSample(const TelemetryData& sample)
 void LoadCellCheck::finish()
 {
     if (m_readCount == 0) {
-        // The bench sent no reading in the whole window: read again rather than guess.
-        read();
+        fail(LoadCellCheckFailure::noReadings);
         return;
     }
     const LoadCellCheckResult result{AnalysisRun::microsOf(m_clock.now()), m_massGrams,

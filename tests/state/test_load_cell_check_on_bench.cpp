@@ -45,6 +45,7 @@ private slots:
     void checkMeasuresTheScaleError();
     void readingWaitsForTheMassAndFailsWithoutIt();
     void aMassTakenOffMidReadingIsWaitedForAgain();
+    void failedReadingsAreLeftOutAndNoneAtAllFails();
     void theCheckGoesIntoEveryLaterReport();
     void aProgramStartWarnsUntilTheCellIsTaredSinceConnecting();
 };
@@ -149,6 +150,26 @@ void TestLoadCellCheck::aMassTakenOffMidReadingIsWaitedForAgain()
     QVERIFY2(std::abs(check.standing().check->errorPercent() - 3.0) < 0.4,
              qPrintable(QString::number(check.standing().check->errorPercent())));
     QVERIFY(check.standing().errorTooLarge);
+}
+
+void TestLoadCellCheck::failedReadingsAreLeftOutAndNoneAtAllFails()
+{
+    AppOnVirtualBench app;
+    lendTheMassHand(app);
+    QVERIFY(app.connect());
+    LoadCellCheck& check = app.composition().loadCellCheck();
+    TaskProbe<void> starting(check.start(500));
+    app.run(300);
+    QCOMPARE(check.stage(), LoadCellCheckStage::settling);
+
+    // Flagged readings neither take the mass off nor count towards the reading.
+    BenchFaults everyReadingFails;
+    everyReadingFails.failedReadingEvery = 1;
+    app.bench().setFaults(everyReadingFails);
+    app.run(LoadCellCheck::settleMs + LoadCellCheck::readMs + 500);
+    QCOMPARE(check.stage(), LoadCellCheckStage::failed);
+    QCOMPARE(check.failure(), LoadCellCheckFailure::noReadings);
+    QVERIFY(!check.standing().check);
 }
 
 void TestLoadCellCheck::theCheckGoesIntoEveryLaterReport()

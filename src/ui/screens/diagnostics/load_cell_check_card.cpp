@@ -142,12 +142,16 @@ void LoadCellCheckCard::refresh()
 
     m_lastCheck->setText(view.lastCheck);
     m_lastCheck->setVisible(!view.lastCheck.isEmpty());
-    while (QLayoutItem* item = m_warnings->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // Refreshed with every reading while a check reads: the notes are made again only when
+    // what they say has changed.
+    if (view.warnings != warnings()) {
+        while (QLayoutItem* item = m_warnings->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (const QString& warning : view.warnings)
+            m_warnings->addWidget(new ActionNote(NoteTone::warning, warning));
     }
-    for (const QString& warning : view.warnings)
-        m_warnings->addWidget(new ActionNote(NoteTone::warning, warning));
 
     m_mass->setEnabled(!view.cancelShown);
     m_start->setEnabled(view.startEnabled);
