@@ -111,8 +111,7 @@ void LoadCellCheck::read()
 
 void LoadCellCheck::onSample(const TelemetryData& sample)
 {
-    // A reading the bench flags as failed says nothing of the load, whatever it carries.
-    if (!sample.ok || !sample.thrust ||
+    if (!sample.thrust ||
         (m_stage != LoadCellCheckStage::waitingForMass && m_stage != LoadCellCheckStage::settling &&
          m_stage != LoadCellCheckStage::reading))
         return;

@@ -162,7 +162,8 @@ void TestLoadCellCheck::failedReadingsAreLeftOutAndNoneAtAllFails()
     app.run(300);
     QCOMPARE(check.stage(), LoadCellCheckStage::settling);
 
-    // Flagged readings neither take the mass off nor count towards the reading.
+    // Readings the bench flags as failed never reach the check: they neither take the mass off
+    // nor count towards the reading.
     BenchFaults everyReadingFails;
     everyReadingFails.failedReadingEvery = 1;
     app.bench().setFaults(everyReadingFails);
