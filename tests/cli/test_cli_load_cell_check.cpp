@@ -30,6 +30,7 @@ private slots:
     void theOperatorPutsTheMassOnWhenAsked();
     void noMassEndsTheCheckAsNothingMeasured();
     void jsonCarriesTheResult();
+    void anInterruptStopsTheCheckAndKeepsNothing();
     void commandLineThatDoesNotRead_data();
     void commandLineThatDoesNotRead();
 };
@@ -130,6 +131,26 @@ void TestCliLoadCellCheck::jsonCarriesTheResult()
     QCOMPARE(object.at("warnings").size(), size_t(1));
     QCOMPARE(LoadCellCheckResult::fromJson(object),
              LoadCellMemory(cli.preferences()).lastCheckOf(benchName));
+}
+
+void TestCliLoadCellCheck::anInterruptStopsTheCheckAndKeepsNothing()
+{
+    CliOnVirtualBench cli;
+    int calls = 0;
+    // The operator gives up while the check waits for the mass.
+    const CliOnVirtualBench::Result result = cli.run(
+        {QStringLiteral("check-load-cell"), QStringLiteral("--mass"), QStringLiteral("500")},
+        [&calls](cli::CliApp& app, VirtualBenchPeripheral&) {
+            if (++calls < 150)
+                return true;
+            app.interrupt();
+            return false;
+        });
+    QCOMPARE(result.code, int(cli::ExitCode::interrupted));
+    QVERIFY2(result.out.contains(QStringLiteral("Put the 500.0 g mass on the load cell.")),
+             qPrintable(result.out));
+    QVERIFY(result.out.trimmed().endsWith(QStringLiteral("Interrupted.")));
+    QVERIFY(!LoadCellMemory(cli.preferences()).lastCheckOf(benchName));
 }
 
 void TestCliLoadCellCheck::commandLineThatDoesNotRead_data()

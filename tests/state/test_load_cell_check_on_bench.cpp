@@ -46,6 +46,7 @@ private slots:
     void readingWaitsForTheMassAndFailsWithoutIt();
     void aMassTakenOffMidReadingIsWaitedForAgain();
     void failedReadingsAreLeftOutAndNoneAtAllFails();
+    void anArmedMotorEndsTheCheck();
     void theCheckGoesIntoEveryLaterReport();
     void aProgramStartWarnsUntilTheCellIsTaredSinceConnecting();
 };
@@ -171,6 +172,27 @@ void TestLoadCellCheck::failedReadingsAreLeftOutAndNoneAtAllFails()
     QCOMPARE(check.stage(), LoadCellCheckStage::failed);
     QCOMPARE(check.failure(), LoadCellCheckFailure::noReadings);
     QVERIFY(!check.standing().check);
+}
+
+// A turning propeller pulls on the cell: a check never reads through it.
+void TestLoadCellCheck::anArmedMotorEndsTheCheck()
+{
+    AppOnVirtualBench app;
+    QVERIFY(app.connect());
+    LoadCellCheck& check = app.composition().loadCellCheck();
+    TaskProbe<void> starting(check.start(500));
+    app.run(200);
+    QCOMPARE(check.stage(), LoadCellCheckStage::waitingForMass);
+    QVERIFY(app.arm());
+    QCOMPARE(check.stage(), LoadCellCheckStage::failed);
+    QCOMPARE(check.failure(), LoadCellCheckFailure::motorArmed);
+
+    // Nor does one start while it is armed.
+    TaskProbe<void> again(check.start(500));
+    app.run(200);
+    QVERIFY(again.succeeded());
+    QCOMPARE(check.stage(), LoadCellCheckStage::failed);
+    QCOMPARE(check.failure(), LoadCellCheckFailure::motorArmed);
 }
 
 void TestLoadCellCheck::theCheckGoesIntoEveryLaterReport()
