@@ -59,6 +59,12 @@ void BenchMotor::tare()
     m_model.tare();
 }
 
+void BenchMotor::setPlacedMass(double grams)
+{
+    catchUp();
+    m_model.setPlacedMass(grams);
+}
+
 bool BenchMotor::isSpinning()
 {
     catchUp();

@@ -24,6 +24,7 @@ public:
     // Clamped to the raw scale and held at or above the arm throttle.
     void setThrottleRaw(int raw);
     void tare();
+    void setPlacedMass(double grams);
     // Takes the propeller off or puts it back, as of the clock's time.
     void setPropellerMounted(bool mounted);
 

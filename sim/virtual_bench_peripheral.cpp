@@ -43,6 +43,11 @@ void VirtualBenchPeripheral::setPropellerMounted(bool mounted)
     m_firmware->motor().setPropellerMounted(mounted);
 }
 
+void VirtualBenchPeripheral::setPlacedMass(double grams)
+{
+    m_firmware->motor().setPlacedMass(grams);
+}
+
 void VirtualBenchPeripheral::onDisconnected()
 {
     m_firmware->linkClosed();

@@ -21,6 +21,8 @@ public:
     void setFaults(const BenchFaults& faults);
     // Takes the motor's propeller off or puts it back, whatever the bench is doing.
     void setPropellerMounted(bool mounted);
+    // Puts a known mass on the load cell (0 takes it off), whatever the bench is doing.
+    void setPlacedMass(double grams);
 
 protected:
     void onDisconnected() override;

@@ -5658,5 +5658,119 @@
         <comment>%1 is the pack voltage, %2 the volts per cell</comment>
         <translation>Напряжение батареи держится ниже %1 В (%2 В на банку). Ничего не остановлено — остановите мотор и зарядите батарею.</translation>
     </message>
+    <message>
+        <source>Check the bench&apos;s load cell against a known mass: tare, put the mass on when asked, read it settled for 3 s, and keep the error for the bench. Nothing is corrected: the bench owns its calibration.</source>
+        <comment>command line help</comment>
+        <translation>Проверить тензодатчик стенда известной массой: обнулить его, положить массу по запросу, снять успокоившееся показание за 3 с и сохранить погрешность для этого стенда. Ничего не корректируется: калибровка остаётся за стендом.</translation>
+    </message>
+    <message>
+        <source>the known mass in grams (required)</source>
+        <comment>command line option</comment>
+        <translation>известная масса в граммах (обязательно)</translation>
+    </message>
+    <message>
+        <source>Load cell checked today: %1</source>
+        <translation>Тензодатчик проверен сегодня: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Load cell checked %n days ago: %1</source>
+        <translation>
+            <numerusform>Тензодатчик проверен %n день назад: %1</numerusform>
+            <numerusform>Тензодатчик проверен %n дня назад: %1</numerusform>
+            <numerusform>Тензодатчик проверен %n дней назад: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load cell never checked against a known mass</source>
+        <translation>Тензодатчик ещё не проверяли известной массой</translation>
+    </message>
+    <message>
+        <source>The load cell read more than %1 off the known mass: its thrust cannot be trusted. Have the bench recalibrated, then check it again.</source>
+        <translation>Показание тензодатчика разошлось с известной массой больше чем на %1: его тяге нельзя доверять. Откалибруйте стенд и проверьте датчик снова.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The load cell&apos;s last check is more than %n days old: check it again with a known mass.</source>
+        <translation>
+            <numerusform>Последней проверке тензодатчика больше %n дня: проверьте его снова известной массой.</numerusform>
+            <numerusform>Последней проверке тензодатчика больше %n дней: проверьте его снова известной массой.</numerusform>
+            <numerusform>Последней проверке тензодатчика больше %n дней: проверьте его снова известной массой.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load-cell check</source>
+        <translation>Проверка тензодатчика</translation>
+    </message>
+    <message>
+        <source>How far the thrust reads off a known mass</source>
+        <translation>Насколько тяга расходится с известной массой</translation>
+    </message>
+    <message>
+        <source>Take everything off the load cell and start: the bench tares it. Then put the mass on as the thrust would pull; once it has settled, the cell is read for 3 s and the error is its share of the mass.</source>
+        <translation>Снимите с тензодатчика всё лишнее и начните проверку: стенд его обнулит. Затем приложите массу в ту же сторону, куда тянет тяга; когда она успокоится, датчик читается 3 с, а погрешность считается в процентах от массы.</translation>
+    </message>
+    <message>
+        <source>Nothing is corrected: the bench owns its calibration. This only checks it.</source>
+        <translation>Ничего не корректируется: калибровка остаётся за стендом. Здесь она только проверяется.</translation>
+    </message>
+    <message>
+        <source>Known mass</source>
+        <translation>Известная масса</translation>
+    </message>
+    <message>
+        <source>Start check</source>
+        <translation>Начать проверку</translation>
+    </message>
+    <message>
+        <source>Cancel check</source>
+        <translation>Отменить проверку</translation>
+    </message>
+    <message>
+        <source>Connect a bench to check its load cell.</source>
+        <translation>Подключите стенд, чтобы проверить его тензодатчик.</translation>
+    </message>
+    <message>
+        <source>Disarm first: a turning propeller pulls on the load cell.</source>
+        <translation>Сначала снимите взвод: вращающийся винт тянет тензодатчик.</translation>
+    </message>
+    <message>
+        <source>Taring the load cell…</source>
+        <translation>Обнуление тензодатчика…</translation>
+    </message>
+    <message>
+        <source>Put the %1 mass on the load cell.</source>
+        <translation>Положите на тензодатчик массу %1.</translation>
+    </message>
+    <message>
+        <source>The mass is on: letting it settle…</source>
+        <translation>Масса на месте, ждём, пока она успокоится…</translation>
+    </message>
+    <message>
+        <source>Reading the load cell for 3 s…</source>
+        <translation>Показания тензодатчика снимаются 3 с…</translation>
+    </message>
+    <message>
+        <source>No mass came on the load cell within two minutes of the tare. Start again and put the mass on when asked.</source>
+        <translation>За две минуты после обнуления на тензодатчик так и не положили массу. Начните заново и положите массу, когда об этом попросят.</translation>
+    </message>
+    <message>
+        <source>The link to the bench was lost during the check. Reconnect and start again.</source>
+        <translation>Связь со стендом пропала во время проверки. Подключитесь снова и начните заново.</translation>
+    </message>
+    <message>
+        <source>The bench sent no load-cell reading for 3 s. Check that it reports thrust, then start again.</source>
+        <translation>За 3 с стенд не прислал ни одного показания тензодатчика. Убедитесь, что он передаёт тягу, и начните заново.</translation>
+    </message>
+    <message>
+        <source>The motor was armed during the check: a turning propeller pulls on the load cell. Disarm and start again.</source>
+        <translation>Во время проверки мотор был взведён: вращающийся винт тянет тензодатчик. Снимите взвод и начните заново.</translation>
+    </message>
+    <message>
+        <source>Read %1 of %2: %3</source>
+        <translation>Показание %1 при массе %2: %3</translation>
+    </message>
+    <message>
+        <source>The load cell was not tared since connecting: thrust is measured from the zero the bench last took. Tare it before the next run.</source>
+        <translation>После подключения тензодатчик не обнуляли: тяга отсчитывается от нуля, взятого стендом в прошлый раз. Обнулите его перед следующим прогоном.</translation>
+    </message>
 </context>
 </TS>

@@ -15,16 +15,21 @@ void LoadCell::advance(double dtSeconds)
         kept * m_drift + m_spec.driftStdGrams * std::sqrt(1.0 - kept * kept) * m_normal(m_random);
 }
 
+double LoadCell::scaled(double trueGrams) const
+{
+    return (trueGrams + m_placedGrams) * (1.0 + m_spec.scaleErrorPercent / 100.0);
+}
+
 double LoadCell::read(double trueGrams)
 {
     const double raw =
-        trueGrams + m_drift - m_tareOffset + m_spec.noiseStdGrams * m_normal(m_random);
+        scaled(trueGrams) + m_drift - m_tareOffset + m_spec.noiseStdGrams * m_normal(m_random);
     return std::round(raw / m_spec.resolutionGrams) * m_spec.resolutionGrams;
 }
 
 void LoadCell::tare(double trueGrams)
 {
-    m_tareOffset = trueGrams + m_drift;
+    m_tareOffset = scaled(trueGrams) + m_drift;
 }
 
 } // namespace corvane

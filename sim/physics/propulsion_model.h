@@ -29,6 +29,8 @@ public:
     void step(double dtSeconds, double throttle);
 
     void tare();
+    // A known mass on the load cell (0: none), as a check of its calibration puts one on.
+    void setPlacedMass(double grams) { m_loadCell.setPlacedMass(grams); }
     // A motor without its propeller turns free: no thrust, no drag, only its own rotor to
     // spin up. Mounted from the start.
     void setPropellerMounted(bool mounted);

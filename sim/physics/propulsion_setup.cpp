@@ -93,6 +93,8 @@ void validateSensors(const LoadCellSpec& loadCell, const SensorResolution& resol
             "load cell noise and drift cannot be negative");
     require(loadCell.driftTimeConstantSeconds > 0.0,
             "the load cell drift time constant must be positive");
+    require(loadCell.scaleErrorPercent > -100.0 && std::isfinite(loadCell.scaleErrorPercent),
+            "the load cell scale error must be finite and above -100 %");
     require(loadCell.resolutionGrams > 0.0 && resolution.voltage > 0.0 &&
                 resolution.current > 0.0 && resolution.erpm > 0.0 &&
                 resolution.escTemperature > 0.0 && resolution.motorTemperature > 0.0,

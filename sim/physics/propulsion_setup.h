@@ -83,6 +83,9 @@ struct LoadCellSpec {
     double driftStdGrams = 3.0;
     double driftTimeConstantSeconds = 900.0;
     double resolutionGrams = 0.1;
+    // How far the cell's calibration is off: it reports the load this many percent high
+    // (negative: low). A bench's own calibration, which the application only checks.
+    double scaleErrorPercent = 0.0;
 };
 
 // The steps in which the sensors report.

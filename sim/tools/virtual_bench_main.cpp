@@ -169,8 +169,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption noPropellerOption(
         QStringLiteral("no-propeller"),
         QStringLiteral("The motor turns without its propeller, as a KV run wants it."));
-    parser.addOptions(
-        {portOption, nameOption, numberOption, seedOption, faultOption, noPropellerOption});
+    const QCommandLineOption scaleErrorOption(
+        QStringLiteral("scale-error"),
+        QStringLiteral("The load cell reads this many percent high (negative: low), as a bench "
+                       "whose calibration is off."),
+        QStringLiteral("PERCENT"));
+    parser.addOptions({portOption, nameOption, numberOption, seedOption, faultOption,
+                       noPropellerOption, scaleErrorOption});
     parser.process(application);
 
     VirtualBenchConfig config;
@@ -192,6 +197,13 @@ int main(int argc, char* argv[])
         config.physics.seed = seed;
     }
     config.propellerOff = parser.isSet(noPropellerOption);
+    if (parser.isSet(scaleErrorOption)) {
+        bool ok = false;
+        const double percent = parser.value(scaleErrorOption).toDouble(&ok);
+        if (!ok || !(percent > -100.0 && percent < 100.0))
+            return fail(QStringLiteral("--scale-error takes a percentage between -100 and 100"));
+        config.physics.loadCell.scaleErrorPercent = percent;
+    }
     for (const QString& fault : parser.values(faultOption)) {
         if (!applyFault(config.faults, fault))
             return fail(QStringLiteral("unknown fault switch or value: %1").arg(fault));

@@ -97,12 +97,18 @@ int main(int argc, char* argv[])
         if (virtualOne)
             virtualOne->setPropellerMounted(mounted);
     };
+    const auto massHand = [&virtualOne](double grams) {
+        if (virtualOne)
+            virtualOne->setPlacedMass(grams);
+    };
     if (virtualBenchWanted()) {
         virtualBench.markInUse();
         virtualBench.setPropellerHand(propellerHand);
+        virtualBench.setMassHand(massHand);
     } else if (!bridgeWanted()) {
         // Offered only while the adapter cannot be used, so no link is open on it then.
         virtualBench.setPropellerHand(propellerHand);
+        virtualBench.setMassHand(massHand);
         virtualBench.setPutOnAir([&laterAir, &central, &clock, &virtualOne] {
             laterAir = std::make_unique<SimRadio>(clock);
             virtualOne =

@@ -4,6 +4,7 @@
 #include "domain/report_naming.h"
 #include "help_text.h"
 #include "l10n/cli_texts.h"
+#include "load_cell_check_command.h"
 #include "log_follower.h"
 #include "platform/manual_clock.h"
 #include "program_run.h"
@@ -13,6 +14,7 @@
 #include "state/locale_provider.h"
 #include "state/report_store.h"
 #include "state/unit_settings.h"
+#include "state/virtual_bench_choice.h"
 
 #include <memory>
 #include <optional>
@@ -68,6 +70,8 @@ void CliApp::interrupt()
     m_interrupted = true;
     if (m_programRun)
         m_programRun->interrupt();
+    if (m_loadCellCheck)
+        m_loadCellCheck->interrupt();
 }
 
 void CliApp::usageError(const QString& message)
@@ -113,6 +117,8 @@ QCoro::Task<ExitCode> CliApp::dispatch()
                                        [this] { return m_interrupted; });
     case CliCommand::run:
         co_return co_await run();
+    case CliCommand::checkLoadCell:
+        co_return co_await checkLoadCell();
     case CliCommand::reports:
     case CliCommand::show:
     case CliCommand::exportReport:
@@ -145,6 +151,7 @@ int CliApp::reportCommand()
                           m_reportOutput);
     case CliCommand::scan:
     case CliCommand::run:
+    case CliCommand::checkLoadCell:
         break;
     }
     Q_UNREACHABLE();
@@ -189,6 +196,31 @@ QCoro::Task<ExitCode> CliApp::run()
     m_programRun = nullptr;
     // The run ends inside the bench's last answer: the application is taken down on a fresh
     // turn of the clock, not under the device client still handling that answer.
+    co_await m_environment.clock().sleep(0);
+    co_return code;
+}
+
+QCoro::Task<ExitCode> CliApp::checkLoadCell()
+{
+    AppComposition app(m_environment.clock(), m_environment.central(), m_environment.preferences(),
+                       reportsFolder(), ReportsReading::atOnce, m_environment.reportWriter());
+    if (const std::function<void(double)> hand = m_environment.massHand()) {
+        VirtualBenchChoice& virtualBench = app.virtualBench();
+        virtualBench.markInUse();
+        virtualBench.setMassHand(hand);
+    }
+    std::unique_ptr<LogFollower> log;
+    if (m_line.common.log)
+        log = std::make_unique<LogFollower>(app.appState(), m_output.err);
+    QTextStream& notes = m_line.common.json ? m_output.err : m_output.out;
+    LoadCellCheckCommand command(app, m_environment.central(), m_environment.clock(),
+                                 m_line.loadCell, m_reportOutput, notes);
+    m_loadCellCheck = &command;
+    if (m_interrupted)
+        command.interrupt();
+    const ExitCode code = co_await command.execute();
+    m_loadCellCheck = nullptr;
+    // As after a run: the application goes on a fresh turn of the clock.
     co_await m_environment.clock().sleep(0);
     co_return code;
 }

@@ -16,6 +16,7 @@ class Preferences;
 
 namespace corvane::cli {
 
+class LoadCellCheckCommand;
 class ProgramRun;
 
 // The catalogue of the --lang choice, else of the stored language preference, else of the
@@ -56,6 +57,7 @@ private:
     ExitCode unexpectedError(const QString& detail);
     int reportCommand();
     QCoro::Task<ExitCode> run();
+    QCoro::Task<ExitCode> checkLoadCell();
     void usageError(const QString& message);
 
     CommandLine m_line;
@@ -63,6 +65,7 @@ private:
     CliOutput m_output;
     ReportOutput m_reportOutput;
     ProgramRun* m_programRun = nullptr;
+    LoadCellCheckCommand* m_loadCellCheck = nullptr;
     bool m_interrupted = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/file_writer.h"
 
+#include <functional>
+
 namespace corvane {
 class BleCentral;
 class Clock;
@@ -25,6 +27,9 @@ public:
     // The clock when time is virtual and moved on by the driver; none in real time.
     virtual ManualClock* virtualClock() = 0;
     virtual const FileWriter& reportWriter() { return FileWriter::standard(); }
+    // How a command puts a known mass on the virtual bench's load cell (0 takes it off); none
+    // on a real bench, whose mass the operator puts on.
+    virtual std::function<void(double grams)> massHand() { return {}; }
 };
 
 } // namespace corvane::cli

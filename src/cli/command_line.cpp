@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "state/load_cell_check.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -19,7 +21,7 @@ struct CommandEntry {
     CliCommand command;
 };
 
-constexpr std::array<CommandEntry, 8> commands{{
+constexpr std::array<CommandEntry, 9> commands{{
     {"scan", CliCommand::scan},
     {"run", CliCommand::run},
     {"reports", CliCommand::reports},
@@ -28,6 +30,7 @@ constexpr std::array<CommandEntry, 8> commands{{
     {"compare", CliCommand::compare},
     {"steps", CliCommand::steps},
     {"tune", CliCommand::tune},
+    {"check-load-cell", CliCommand::checkLoadCell},
 }};
 
 std::optional<CliCommand> commandByName(const QString& name)
@@ -59,7 +62,7 @@ bool alwaysTakesValue(const QString& option)
         QStringLiteral("--name"),      QStringLiteral("--csv"),      QStringLiteral("--auw"),
         QStringLiteral("--motors"),    QStringLiteral("--capacity"), QStringLiteral("--spin-min"),
         QStringLiteral("--spin-max"),  QStringLiteral("--pwm-min"),  QStringLiteral("--pwm-max"),
-        QStringLiteral("--ardupilot"), QStringLiteral("--px4"),
+        QStringLiteral("--ardupilot"), QStringLiteral("--px4"),      QStringLiteral("--mass"),
     };
     return options.contains(option);
 }
@@ -180,6 +183,8 @@ private:
             return option == QLatin1String("--csv");
         if (commandIs(CliCommand::tune))
             return tuneOptions().contains(option);
+        if (commandIs(CliCommand::checkLoadCell))
+            return option == QLatin1String("--bench") || option == QLatin1String("--mass");
         return false;
     }
 
@@ -208,7 +213,14 @@ private:
                 return problem(UsageProblem::badValue, value);
             m_line.scanSeconds = seconds;
         } else if (option == QLatin1String("--bench")) {
-            m_line.run.bench = value;
+            (commandIs(CliCommand::checkLoadCell) ? m_line.loadCell.bench : m_line.run.bench) =
+                value;
+        } else if (option == QLatin1String("--mass")) {
+            bool ok = false;
+            const double grams = value.toDouble(&ok);
+            if (!ok || !(grams > 0 && grams <= LoadCellCheck::maxMassGrams))
+                return problem(UsageProblem::badValue, value);
+            m_line.loadCell.massGrams = grams;
         } else if (option == QLatin1String("--profile")) {
             m_line.run.profile = value;
         } else if (option == QLatin1String("--name")) {
@@ -330,6 +342,8 @@ private:
         if (commandIs(CliCommand::run) && m_line.run.mode == AnalyzeMode::kv &&
             !m_line.run.propellerOff)
             return problem(UsageProblem::propellerNotOff, QStringLiteral("--no-propeller"));
+        if (commandIs(CliCommand::checkLoadCell) && !m_line.loadCell.massGrams)
+            return problem(UsageProblem::missingArgument, QStringLiteral("--mass GRAMS"));
         if (commandIs(CliCommand::exportReport) && m_line.pdfPath.isEmpty() &&
             m_line.csvPath.isEmpty())
             return problem(UsageProblem::missingExportTarget, QStringLiteral("--pdf"));

@@ -15,7 +15,17 @@
 
 namespace corvane::cli {
 
-enum class CliCommand { scan, run, reports, show, exportReport, compare, steps, tune };
+enum class CliCommand {
+    scan,
+    run,
+    reports,
+    show,
+    exportReport,
+    compare,
+    steps,
+    tune,
+    checkLoadCell,
+};
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
@@ -54,6 +64,12 @@ struct TuneOptions {
     QString px4Path;
 };
 
+struct LoadCellCheckOptions {
+    std::optional<QString> bench;
+    // The known mass in grams; a check needs one.
+    std::optional<double> massGrams;
+};
+
 // A command line that reads: what to do and with what.
 struct CommandLine {
     // None: `corvane --help` (or nothing at all).
@@ -68,6 +84,7 @@ struct CommandLine {
     QString pdfPath;
     QString csvPath;
     TuneOptions tune;
+    LoadCellCheckOptions loadCell;
 };
 
 enum class UsageProblem {

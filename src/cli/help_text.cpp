@@ -23,9 +23,10 @@ const QString commonForm =
     QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--units T,C] "
                    "[--json] [--log]");
 
-constexpr std::array<CliCommand, 8> allCommands{
-    CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
-    CliCommand::exportReport, CliCommand::compare, CliCommand::steps,   CliCommand::tune};
+constexpr std::array<CliCommand, 9> allCommands{
+    CliCommand::scan,  CliCommand::run,          CliCommand::reports,
+    CliCommand::show,  CliCommand::exportReport, CliCommand::compare,
+    CliCommand::steps, CliCommand::tune,         CliCommand::checkLoadCell};
 
 CliText aboutOf(CliCommand command)
 {
@@ -46,6 +47,8 @@ CliText aboutOf(CliCommand command)
         return CliText::stepsAbout;
     case CliCommand::tune:
         return CliText::tuneAbout;
+    case CliCommand::checkLoadCell:
+        return CliText::checkLoadCellAbout;
     }
     Q_UNREACHABLE();
 }
@@ -109,6 +112,11 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--pwm-max N"), cliText(s, CliText::optionPwmMax)},
             {QStringLiteral("--ardupilot FILE"), cliText(s, CliText::optionArdupilot)},
             {QStringLiteral("--px4 FILE"), cliText(s, CliText::optionPx4)},
+        };
+    case CliCommand::checkLoadCell:
+        return {
+            {QStringLiteral("--mass GRAMS"), cliText(s, CliText::optionMass)},
+            {QStringLiteral("--bench NAME|ID"), cliText(s, CliText::optionBench)},
         };
     case CliCommand::reports:
     case CliCommand::show:
@@ -188,7 +196,8 @@ QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
         return QStringLiteral(
-            "corvane scan|run|reports|show|export|compare|steps|tune [OPTIONS] | --help");
+            "corvane scan|run|reports|show|export|compare|steps|tune|check-load-cell [OPTIONS] | "
+            "--help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -217,6 +226,9 @@ QString synopsis(std::optional<CliCommand> command)
         form = QStringLiteral("tune REPORT [--auw GRAMS] [--motors N] [--capacity MAH] "
                               "[--spin-min F] [--spin-max F] [--pwm-min N] [--pwm-max N] "
                               "[--ardupilot FILE] [--px4 FILE]");
+        break;
+    case CliCommand::checkLoadCell:
+        form = QStringLiteral("check-load-cell --mass GRAMS [--bench NAME|ID]");
         break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);

@@ -7,6 +7,7 @@
 #include "sim/bench_bridge.h"
 #include "sim/sim_radio.h"
 #include "sim/virtual_air.h"
+#include "sim/virtual_bench_peripheral.h"
 #include "transport/qt_ble_central.h"
 
 #include <array>
@@ -65,8 +66,10 @@ BleCentral& ProductEnvironment::central()
     if (!m_central) {
         if (m_virtualBench || m_bridged) {
             auto radio = std::make_unique<SimRadio>(*m_clock);
-            if (m_virtualBench)
-                putVirtualBenchOnAir(*radio, *m_clock, VirtualBenchConfig::keptInAppData());
+            if (m_virtualBench) {
+                m_virtualOne =
+                    putVirtualBenchOnAir(*radio, *m_clock, VirtualBenchConfig::keptInAppData());
+            }
             if (m_bridged) {
                 m_bridge = BenchBridge::fromEnvironment(*radio, *m_clock);
                 if (m_log) {
@@ -83,6 +86,16 @@ BleCentral& ProductEnvironment::central()
         }
     }
     return *m_central;
+}
+
+std::function<void(double grams)> ProductEnvironment::massHand()
+{
+    if (!m_virtualBench)
+        return {};
+    return [this](double grams) {
+        if (m_virtualOne)
+            m_virtualOne->setPlacedMass(grams);
+    };
 }
 
 } // namespace corvane::cli

@@ -7,7 +7,8 @@
 
 namespace corvane {
 class BenchBridge;
-}
+class VirtualBenchPeripheral;
+} // namespace corvane
 
 namespace corvane::cli {
 
@@ -29,6 +30,8 @@ public:
     BleCentral& central() override;
     Preferences& preferences() override { return *m_preferences; }
     ManualClock* virtualClock() override { return m_virtualClock; }
+    // With --virtual, the virtual bench's: a person cannot put a mass on it.
+    std::function<void(double grams)> massHand() override;
 
 private:
     bool m_virtualBench;
@@ -38,6 +41,7 @@ private:
     ManualClock* m_virtualClock = nullptr;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<BleCentral> m_central;
+    std::shared_ptr<VirtualBenchPeripheral> m_virtualOne;
     // After the central: the bridged benches leave its air first.
     std::unique_ptr<BenchBridge> m_bridge;
 };

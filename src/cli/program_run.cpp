@@ -1,12 +1,13 @@
 #include "program_run.h"
 
-#include "bench_search.h"
+#include "bench_connection.h"
 #include "device/device_client.h"
 #include "domain/json.h"
 #include "domain/procedure_spec.h"
 #include "l10n/cli_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
+#include "l10n/load_cell_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/storage_texts.h"
 #include "platform/clock.h"
@@ -216,51 +217,29 @@ QCoro::Task<ExitCode> ProgramRun::execute()
 
 QCoro::Task<std::optional<RunOutcome>> ProgramRun::connect()
 {
-    const S& s = m_output.s;
-    m_progress.note(cliText(s, CliText::lookingForBenches));
-    const BenchSearchResult search = co_await searchBench(
-        m_central, m_clock, m_plan.bench, scanWindowMs, [this] { return m_interrupted; });
-    if (m_interrupted)
+    const BenchConnection connection{
+        m_central,
+        m_clock,
+        m_device,
+        m_output.s,
+        [this](const QString& text) { m_progress.note(text); },
+        [this](const QString& message) { fail(message); },
+        [this] { return m_interrupted; },
+    };
+    const BenchReach reach = co_await connection.reach(m_plan.bench);
+    m_benchTitle = reach.benchTitle;
+    if (!reach.failure)
+        co_return std::nullopt;
+    switch (*reach.failure) {
+    case BenchReachFailure::interrupted:
         co_return RunOutcome::interrupted;
-    if (!search.chosen) {
-        QStringList seen;
-        for (const BleSighting& bench : search.benches)
-            seen.append(benchTitle(bench));
-        if (search.benches.isEmpty() && search.scanError)
-            fail(*search.scanError);
-        else if (m_plan.bench)
-            fail(cliBenchNotSeen(s, *m_plan.bench,
-                                 seen.isEmpty() ? cliText(s, CliText::scanNone)
-                                                : seen.join(QStringLiteral(", "))));
-        else if (seen.isEmpty())
-            fail(cliText(s, CliText::noBenchFound));
-        else {
-            // Which bench to spin is the operator's call, never a guess.
-            fail(cliSeveralBenches(s, seen.join(QStringLiteral(", "))));
-            m_usageFailure = ExitCode::badUsage;
-        }
+    case BenchReachFailure::severalBenches:
+        m_usageFailure = ExitCode::badUsage;
+        co_return RunOutcome::linkFailed;
+    case BenchReachFailure::linkFailed:
         co_return RunOutcome::linkFailed;
     }
-    m_benchTitle = benchTitle(*search.chosen);
-    m_progress.note(cliConnecting(s, m_benchTitle));
-    try {
-        co_await m_device.connectToDevice(search.chosen->device());
-    } catch (const std::exception& error) {
-        fail(cliConnectFailed(s, QString::fromUtf8(error.what())));
-        co_return RunOutcome::linkFailed;
-    }
-    try {
-        // Queued behind the profile list and the active profile the state asks for on
-        // connecting: when it is answered, both are known.
-        co_await m_device.send(GetCurrentProfileCommand());
-    } catch (const std::exception&) {
-        // The link's failure shows below.
-    }
-    if (!m_device.isConnected()) {
-        fail(cliText(s, CliText::linkLost));
-        co_return RunOutcome::linkFailed;
-    }
-    co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
+    Q_UNREACHABLE();
 }
 
 QCoro::Task<std::optional<RunOutcome>> ProgramRun::prepare()
@@ -336,6 +315,8 @@ QCoro::Task<RunOutcome> ProgramRun::follow()
                                expected ? formatSpan(s, *expected) : QStringLiteral("—")));
     if (!m_plan.testName.isEmpty())
         m_progress.note(cliTestName(s, m_plan.testName));
+    if (!m_state.loadCellTaredSinceConnecting())
+        m_progress.note(loadCellNotTaredWarning(s));
     // The progress line moves with the live samples, at the pace the feed hands them over.
     const QMetaObject::Connection progress =
         QObject::connect(&m_state.liveFeed(), &LiveFeed::samplesArrived, &m_state,

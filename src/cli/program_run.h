@@ -51,7 +51,6 @@ void describeRun(const RunPlan& plan, const ReportOutput& output);
 // progress, idles and disarms the motor, and reports the figures and the stored report.
 class ProgramRun {
 public:
-    static constexpr qint64 scanWindowMs = 4'000;
     // How long the bench's status may take to confirm a disarm (an arm's is the state's).
     static constexpr qint64 confirmMs = 3'000;
 

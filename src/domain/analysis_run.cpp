@@ -243,9 +243,9 @@ void refuseSurplusEntries(const RunSamples& samples)
 
 // The members fromHeader reads, besides the columns; a report's other members are skipped.
 // A new member of the report file is read only once it is listed here.
-constexpr std::array<std::string_view, 10> headerKeys{
-    "mode",      "startTime",   "profile",   "bench",    "name",
-    "completed", "interrupted", "endReason", "endLimit", "params"};
+constexpr std::array<std::string_view, 11> headerKeys{
+    "mode",        "startTime", "profile",  "bench",         "name",  "completed",
+    "interrupted", "endReason", "endLimit", "loadCellCheck", "params"};
 
 ParamValues readParams(const Json& object)
 {
@@ -354,6 +354,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
     object["params"] = std::move(params);
+    if (m_loadCellCheck)
+        object["loadCellCheck"] = m_loadCellCheck->toJson();
     if (!withSamples)
         return object;
     object["timestamps"] = realArray(m_samples.timestamps);
@@ -435,6 +437,8 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
         run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
     run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
+    // A check that does not read costs the run nothing: the report shows none.
+    run.m_loadCellCheck = LoadCellCheckResult::fromJson(jsonMember(object, "loadCellCheck"));
     return run;
 }
 

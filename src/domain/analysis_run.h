@@ -3,6 +3,7 @@
 #include "analyze_mode.h"
 #include "corvane_exception.h"
 #include "json.h"
+#include "load_cell_check.h"
 #include "motor_profile.h"
 #include "param_values.h"
 #include "run_end_limit.h"
@@ -65,6 +66,13 @@ public:
     // file written before cuts were kept.
     const std::optional<RunEndLimit>& endLimit() const { return m_endLimit; }
     void setEndLimit(std::optional<RunEndLimit> limit) { m_endLimit = limit; }
+    // The bench's last check of its load cell when the run began; none when the cell was
+    // never checked, and for every file written before checks were kept.
+    const std::optional<LoadCellCheckResult>& loadCellCheck() const { return m_loadCellCheck; }
+    void setLoadCellCheck(std::optional<LoadCellCheckResult> check)
+    {
+        m_loadCellCheck = std::move(check);
+    }
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -80,8 +88,9 @@ public:
     QString deviceLabel() const;
     static inline const QString noProfile = QStringLiteral("No profile");
 
-    // Without samples it is the journal's header: the first eight members only, and the end
-    // reason and limit after "interrupted" when the run has them.
+    // Without samples it is the journal's header: the first eight members only, the end
+    // reason and limit after "interrupted" when the run has them, and the load cell's check
+    // after the parameters when there was one.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
@@ -116,6 +125,7 @@ private:
     bool m_interrupted = false;
     std::optional<RunEndReason> m_endReason;
     std::optional<RunEndLimit> m_endLimit;
+    std::optional<LoadCellCheckResult> m_loadCellCheck;
     RunSamples m_samples;
 };
 

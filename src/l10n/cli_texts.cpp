@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 85> entries{{
+    static constexpr std::array<S::Entry, 87> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -180,8 +180,15 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Nothing was recorded, so no report was kept.", "command line run"),
         QT_TRANSLATE_NOOP3("S", "Nothing was measured: no reading of the bench came through.",
                            "command line run"),
+        // check-load-cell
+        QT_TRANSLATE_NOOP3("S",
+                           "Check the bench's load cell against a known mass: tare, put the "
+                           "mass on when asked, read it settled for 3 s, and keep the error for "
+                           "the bench. Nothing is corrected: the bench owns its calibration.",
+                           "command line help"),
+        QT_TRANSLATE_NOOP3("S", "the known mass in grams (required)", "command line option"),
     }};
-    static_assert(entries.size() == size_t(CliText::nothingMeasured) + 1);
+    static_assert(entries.size() == size_t(CliText::optionMass) + 1);
     return s.text(entries.at(size_t(text)));
 }
 

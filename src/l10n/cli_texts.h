@@ -100,6 +100,9 @@ enum class CliText {
     motorStillArmed,
     nothingRecorded,
     nothingMeasured,
+    // check-load-cell
+    checkLoadCellAbout,
+    optionMass,
 };
 
 QString cliText(const S& s, CliText text);

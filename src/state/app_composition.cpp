@@ -5,6 +5,7 @@
 #include "bench_scan.h"
 #include "device/device_client.h"
 #include "export_settings.h"
+#include "load_cell_check.h"
 #include "locale_provider.h"
 #include "platform/file_writer.h"
 #include "report_folder_watcher.h"
@@ -69,10 +70,13 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
     m_appState->setVirtualBench(m_virtualBench.get());
     m_seriesSelection = std::make_unique<SeriesSelection>();
     m_unitSettings = std::make_unique<UnitSettings>(preferences);
+    m_loadCellCheck = std::make_unique<LoadCellCheck>(*m_appState, *m_device, preferences, clock,
+                                                      *m_virtualBench);
 }
 
 AppComposition::~AppComposition()
 {
+    m_loadCellCheck.reset();
     m_scan.reset();
     m_reportFolderWatcher.reset();
     m_appState->dispose();

@@ -15,6 +15,7 @@ class Clock;
 class DeviceClient;
 class FileWriter;
 class ExportSettings;
+class LoadCellCheck;
 class LocaleProvider;
 class Preferences;
 class ReportFolderWatcher;
@@ -60,6 +61,8 @@ public:
     SeriesSelection& seriesSelection() const { return *m_seriesSelection; }
     // The units the window shows thrust and temperatures in.
     UnitSettings& unitSettings() const { return *m_unitSettings; }
+    // The guided check of the connected bench's load cell against a known mass.
+    LoadCellCheck& loadCellCheck() const { return *m_loadCellCheck; }
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<VirtualBenchChoice> m_virtualBench;
     std::unique_ptr<SeriesSelection> m_seriesSelection;
     std::unique_ptr<UnitSettings> m_unitSettings;
+    std::unique_ptr<LoadCellCheck> m_loadCellCheck;
 };
 
 } // namespace corvane

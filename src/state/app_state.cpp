@@ -59,7 +59,7 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                              emit runSaved(save);
                      },
                  }),
-      m_liveFeed(clock)
+      m_liveFeed(clock), m_loadCellMemory(preferences)
 {
     m_procedureReady = m_settings.procedureReady();
     m_announced = concerns();
@@ -178,8 +178,8 @@ StateConcerns AppState::concerns() const
     };
     now.armed = m_armed;
     now.throttlePercent = m_throttlePercent;
-    now.benchStatus =
-        BenchStatusConcern{m_device.benchStatus(), m_device.statusSeen(), benchFaulted()};
+    now.benchStatus = BenchStatusConcern{m_device.benchStatus(), m_device.statusSeen(),
+                                         benchFaulted(), m_loadCellTared};
     now.limit = LimitConcern{m_limitWarning, m_limitCut, m_packMonitor.isLow()};
     now.passthrough = escPassthrough();
     now.profiles = m_profiles.profiles();
@@ -338,6 +338,7 @@ void AppState::onDeviceChanged()
     if (!connected)
         m_escPassthroughActive = false;
     if (!m_wasConnected && connected) {
+        m_loadCellTared = false;
         own(m_profiles.loadProfiles(), QStringLiteral("Reading the profile list"));
         own(quietly(m_device.send(GetCurrentProfileCommand())),
             QStringLiteral("Asking for the active profile"));
@@ -630,7 +631,12 @@ SetThrottleCommand AppState::takeThrottle(double percent)
 
 QCoro::Task<void> AppState::tareThrust()
 {
+    const QPointer<AppState> self(this);
     co_await m_device.sendOrThrow(TareThrustCommand());
+    if (!self || !m_device.isConnected())
+        co_return;
+    m_loadCellTared = true;
+    notify();
 }
 
 QCoro::Task<void> AppState::resetEsc()
@@ -803,12 +809,19 @@ void AppState::putPropellerBack()
 
 void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
 {
+    const bool connected = m_device.isConnected();
     const RunSetup setup{
-        m_device.isConnected() ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
+        connected ? std::optional<QString>(m_device.deviceName()) : std::nullopt,
         mode == AnalyzeMode::manual ? m_manualTestName : m_testName,
         activeProfile(),
         m_lowVoltage.cut().packFloor(activeProfile()),
+        connected ? m_loadCellMemory.lastCheckOf(m_device.deviceName()) : std::nullopt,
     };
+    if (connected && mode != AnalyzeMode::manual && !m_loadCellTared) {
+        addLogLine(LogLevel::warning,
+                   QStringLiteral("The load cell was not tared since connecting: the thrust of "
+                                  "this run is measured from the zero the bench last took."));
+    }
     m_recorder.start(mode, params, setup);
 }
 

@@ -22,6 +22,7 @@
 #include "domain/telemetry_history.h"
 #include "firmware_update.h"
 #include "live_feed.h"
+#include "load_cell_memory.h"
 #include "low_voltage_setting.h"
 #include "operator_questions.h"
 #include "pack_voltage_monitor.h"
@@ -156,6 +157,9 @@ public:
     // The bench's two status words as last reported, and whether any has come yet.
     const BenchStatus& benchStatus() const;
     bool statusSeen() const;
+    // A tare went through since the link opened: until then thrust carries whatever zero the
+    // bench last took.
+    bool loadCellTaredSinceConnecting() const { return m_loadCellTared; }
 
     // Fails with the bench's refusal or the link's error. A forced arm is asked about
     // first and, when the operator declines, not sent.
@@ -424,6 +428,8 @@ private:
     OperatorQuestions* m_questions = nullptr;
     VirtualBenchChoice* m_virtualBench = nullptr;
     bool m_propellerTakenOff = false;
+    LoadCellMemory m_loadCellMemory;
+    bool m_loadCellTared = false;
     bool m_askingAboutSilence = false;
     Timer m_silenceAsk;
     std::vector<QCoro::Task<void>> m_owned;

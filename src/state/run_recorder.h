@@ -38,6 +38,8 @@ struct RunSetup {
     std::optional<MotorProfile> profile;
     // The pack voltage a program must stay above (LowVoltageCut); none: not checked.
     std::optional<double> packFloor;
+    // The bench's last load-cell check, which the report carries.
+    std::optional<LoadCellCheckResult> loadCellCheck;
 };
 
 // What the recorder needs from the application around it.

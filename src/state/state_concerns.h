@@ -37,6 +37,7 @@ struct BenchStatusConcern {
     BenchStatus status;
     bool seen = false;
     bool faulted = false;
+    bool loadCellTared = false;
 
     bool operator==(const BenchStatusConcern&) const = default;
 };

@@ -31,6 +31,17 @@ void VirtualBenchChoice::setPropellerMounted(bool mounted)
         m_propellerHand(mounted);
 }
 
+void VirtualBenchChoice::setMassHand(MassHand hand)
+{
+    m_massHand = std::move(hand);
+}
+
+void VirtualBenchChoice::placeMass(double grams)
+{
+    if (canPlaceMass())
+        m_massHand(grams);
+}
+
 void VirtualBenchChoice::use()
 {
     if (!available())

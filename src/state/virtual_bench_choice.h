@@ -17,6 +17,8 @@ public:
     using PutOnAir = std::function<void()>;
     // Takes the virtual bench's propeller off (false) or puts it back (true).
     using PropellerHand = std::function<void(bool mounted)>;
+    // Puts a known mass on the virtual bench's load cell (0 takes it off).
+    using MassHand = std::function<void(double grams)>;
 
     explicit VirtualBenchChoice(QObject* parent = nullptr);
 
@@ -38,12 +40,20 @@ public:
     bool canMoveThePropeller() const { return m_inUse && bool(m_propellerHand); }
     void setPropellerMounted(bool mounted);
 
+    // How the composition reaches the load cell of the bench it put on the air, as it reaches
+    // the propeller: a real bench's check mass is the operator's to put on.
+    void setMassHand(MassHand hand);
+    // While in use with a hand: a load-cell check's "put the mass on" puts it on.
+    bool canPlaceMass() const { return m_inUse && bool(m_massHand); }
+    void placeMass(double grams);
+
 signals:
     void changed();
 
 private:
     PutOnAir m_putOnAir;
     PropellerHand m_propellerHand;
+    MassHand m_massHand;
     bool m_inUse = false;
 };
 

@@ -45,6 +45,16 @@ public:
     // How the reports of `run` reach the disk: switch its fault to fail them.
     FaultyFileWriter& writer() { return m_writer; }
 
+    // The command puts the check mass on the bench itself, as it does with --virtual; without
+    // this the test puts it on, as the operator of a real bench does.
+    void lendMassHand() { m_lendsMassHand = true; }
+    std::function<void(double grams)> massHand() override
+    {
+        if (!m_lendsMassHand)
+            return {};
+        return [this](double grams) { m_bench->setPlacedMass(grams); };
+    }
+
     VirtualBenchPeripheral& bench() { return *m_bench; }
     SimRadio& radio() { return m_radio; }
     QString folder() const { return m_folder.path(); }
@@ -99,6 +109,7 @@ private:
     MemoryPreferences m_preferences;
     QTemporaryDir m_folder;
     FaultyFileWriter m_writer;
+    bool m_lendsMassHand = false;
 };
 
 } // namespace corvane::testing

@@ -1,4 +1,5 @@
 #include "domain/analysis_run.h"
+#include "domain/iso_time.h"
 
 #include <cmath>
 #include <limits>
@@ -79,6 +80,7 @@ private slots:
     void endReasonReading_data();
     void endReasonReading();
     void endLimitRoundTripsAndOlderFilesReadAsBefore();
+    void loadCellCheckRoundTripsAndOlderFilesReadAsBefore();
     void numbersOfAnySize();
     void profiles();
     void csv();
@@ -381,6 +383,34 @@ void TestAnalysisRun::endLimitRoundTripsAndOlderFilesReadAsBefore()
     const std::string odd = std::string(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03",)") +
                             R"("endLimit":{"limit":"power"},"timestamps":[0.0]})";
     QCOMPARE(readRun(odd.c_str()).endLimit(), std::nullopt);
+}
+
+void TestAnalysisRun::loadCellCheckRoundTripsAndOlderFilesReadAsBefore()
+{
+    AnalysisRun run = sampleRun();
+    const std::string without = run.toJsonText();
+    QVERIFY(without.find("loadCellCheck") == std::string::npos);
+
+    // Checked three days before the run, reading 0.4 % low.
+    const LoadCellCheckResult check{startMicros - 3LL * 24 * 3600 * 1'000'000, 500.0, 498.0};
+    run.setLoadCellCheck(check);
+    const std::string text = run.toJsonText();
+    const std::string member = R"("loadCellCheck":{"checkedAt":")" +
+                               toStdString(formatLocalIsoMicros(check.checkedAtMicros)) +
+                               R"(","massGrams":500.0,"readGrams":498.0})";
+    QVERIFY2(text.find(member) != std::string::npos, text.c_str());
+    const AnalysisRun back = readRun(text.c_str());
+    QCOMPARE(back.loadCellCheck(), check);
+    QCOMPARE(back, run);
+    // The journal's header carries it, so a recovered run keeps the check it was made under.
+    QCOMPARE(AnalysisRun::fromJson(run.toJson(false))->loadCellCheck(), check);
+
+    // A check that does not read leaves the rest of the run as it was.
+    const std::string odd = std::string(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03",)") +
+                            R"("loadCellCheck":{"massGrams":"heavy"},"timestamps":[0.0]})";
+    const AnalysisRun oddRun = readRun(odd.c_str());
+    QCOMPARE(oddRun.loadCellCheck(), std::nullopt);
+    QCOMPARE(oddRun.samples().count(), size_t(1));
 }
 
 void TestAnalysisRun::endReasonReading()

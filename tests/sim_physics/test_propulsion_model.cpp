@@ -104,6 +104,8 @@ private slots:
     void readingsComeInSensorSteps();
     void tareZeroesTheLoadCell();
     void loadCellDriftIsSlowButPresent();
+    void aPlacedMassReadsThroughTheScaleError_data();
+    void aPlacedMassReadsThroughTheScaleError();
     void sameSeedGivesSameReadings();
     void otherSeedChangesNoiseButNotTruth();
     void throttleOutsideItsRange_data();
@@ -421,6 +423,37 @@ void TestPropulsionModel::tareZeroesTheLoadCell()
         qPrintable(QStringLiteral("%1 after taring at %2").arg(unloaded.mean).arg(thrustAtTare)));
 }
 
+void TestPropulsionModel::aPlacedMassReadsThroughTheScaleError_data()
+{
+    QTest::addColumn<double>("scaleErrorPercent");
+    QTest::addColumn<double>("massGrams");
+    QTest::addColumn<double>("expectedGrams");
+
+    QTest::newRow("true scale") << 0.0 << 500.0 << 500.0;
+    QTest::newRow("reads 3 % high") << 3.0 << 500.0 << 515.0;
+    QTest::newRow("reads 1.5 % low") << -1.5 << 200.0 << 197.0;
+}
+
+// The mass goes on after the tare, as an operator checking the cell puts it on: the tare
+// takes the empty cell's zero, and the mass then reads stretched by the cell's scale error.
+void TestPropulsionModel::aPlacedMassReadsThroughTheScaleError()
+{
+    QFETCH(double, scaleErrorPercent);
+    QFETCH(double, massGrams);
+    QFETCH(double, expectedGrams);
+    PropulsionSetup setup;
+    setup.loadCell.scaleErrorPercent = scaleErrorPercent;
+    PropulsionModel model(setup);
+    run(model, 60.0, 0.0);
+    model.tare();
+
+    model.setPlacedMass(massGrams);
+    const ReadingStats loaded = thrustStats(model, 400);
+    QVERIFY2(std::abs(loaded.mean - expectedGrams) < 0.5, qPrintable(QString::number(loaded.mean)));
+    model.setPlacedMass(0.0);
+    QVERIFY(std::abs(thrustStats(model, 400).mean) < 0.5);
+}
+
 void TestPropulsionModel::loadCellDriftIsSlowButPresent()
 {
     PropulsionSetup setup;
@@ -582,6 +615,8 @@ void TestPropulsionModel::rejectsUnusableSetups_data()
         << SetupChange([](PropulsionSetup& s) { s.esc.thermal.stillAirConductanceWPerK = 0; });
     QTest::newRow("negative noise")
         << SetupChange([](PropulsionSetup& s) { s.loadCell.noiseStdGrams = -1; });
+    QTest::newRow("scale error of the whole reading")
+        << SetupChange([](PropulsionSetup& s) { s.loadCell.scaleErrorPercent = -100; });
     QTest::newRow("zero resolution")
         << SetupChange([](PropulsionSetup& s) { s.resolution.voltage = 0; });
     QTest::newRow("ambient not a number") << SetupChange([](PropulsionSetup& s) {

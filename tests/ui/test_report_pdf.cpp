@@ -105,6 +105,8 @@ private slots:
     void interruptedRunCarriesTheWarning();
     void cutRunSaysWhyItStopped_data();
     void cutRunSaysWhyItStopped();
+    void loadCellCheckOfTheRun_data();
+    void loadCellCheckOfTheRun();
     void runWithoutProfileIsTitledSo();
     void kvFindingsLeadWithTheHeadline();
     void settingsPrintAsStored();
@@ -333,6 +335,34 @@ void TestReportPdf::cutRunSaysWhyItStopped()
     QVERIFY2(flatText(text).contains(says), qPrintable(flatText(text).left(600)));
     POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
     QVERIFY(!plain.contains(QStringLiteral("Stopped")));
+}
+
+void TestReportPdf::loadCellCheckOfTheRun_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<double>("read");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("en") << false << 498.0 << "Load cell checked 3 days ago: −0.4 %";
+    QTest::newRow("ru") << true << 498.0 << "Тензодатчик проверен 3 дня назад: −0.4 %";
+    QTest::newRow("past the limit")
+        << false << 515.0
+        << "Load cell checked 3 days ago: +3.0 % The load cell read more than 2 % off the known "
+           "mass";
+}
+
+void TestReportPdf::loadCellCheckOfTheRun()
+{
+    QFETCH(bool, russian);
+    QFETCH(double, read);
+    QFETCH(QString, says);
+    AnalysisRun run = sweepRun();
+    run.setLoadCellCheck(
+        LoadCellCheckResult{startMicros() - 3LL * 24 * 3600 * 1'000'000 - 1, 500.0, read});
+    POPPLER(text, QStringLiteral("pdftotext"), build(run, russian ? S::russian() : S::english()),
+            QStringLiteral("-"));
+    QVERIFY2(flatText(text).contains(says), qPrintable(flatText(text).left(800)));
+    POPPLER(plain, QStringLiteral("pdftotext"), build(sweepRun()), QStringLiteral("-"));
+    QVERIFY(!plain.contains(QStringLiteral("Load cell")));
 }
 
 void TestReportPdf::runWithoutProfileIsTitledSo()

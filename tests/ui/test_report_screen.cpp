@@ -209,6 +209,7 @@ struct ReportRig {
                           app.composition().virtualBench(),
                           app.composition().seriesSelection(),
                           app.composition().unitSettings(),
+                          app.composition().loadCellCheck(),
                           dialogs,
                           share};
     ReportExport exporter{dialogs, share};
@@ -310,6 +311,8 @@ private slots:
     void recordedParametersFlagHeatAndGaps();
     void interruptedRunCarriesTheNote();
     void aCutRunSaysWhyItStopped();
+    void theLoadCellCheckStandsAsOfTheRun_data();
+    void theLoadCellCheckStandsAsOfTheRun();
     void deleteAsksFirstAndDropsTheLastOfItsKind();
     void firstReportCannotBeCompared();
     void compareSheetHandsOverTheOlderRunFirst_data();
@@ -511,6 +514,53 @@ void TestReportScreen::aCutRunSaysWhyItStopped()
 
     ReportScreen* whole = rig.open(startAt(10));
     QVERIFY(whole->endNote()->isHidden());
+}
+
+void TestReportScreen::theLoadCellCheckStandsAsOfTheRun_data()
+{
+    QTest::addColumn<int>("daysBefore");
+    QTest::addColumn<double>("read");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("warns");
+
+    QTest::newRow("three days, close")
+        << 3 << 498.0 << QStringLiteral("Load cell checked 3 days ago: −0.4 %") << false;
+    QTest::newRow("same day") << 0 << 500.5 << QStringLiteral("Load cell checked today: +0.1 %")
+                              << false;
+    QTest::newRow("off by more than 2 %")
+        << 1 << 489.0
+        << QStringLiteral("Load cell checked 1 day ago: −2.2 %\nThe load cell read more than 2 % "
+                          "off the known mass: its thrust cannot be trusted. Have the bench "
+                          "recalibrated, then check it again.")
+        << true;
+    QTest::newRow("older than 30 days")
+        << 31 << 500.0
+        << QStringLiteral("Load cell checked 31 days ago: +0.0 %\nThe load cell's last check is "
+                          "more than 30 days old: check it again with a known mass.")
+        << true;
+}
+
+// As of the run's start, not of the day the report is read: the report says what the run was
+// measured under.
+void TestReportScreen::theLoadCellCheckStandsAsOfTheRun()
+{
+    QFETCH(int, daysBefore);
+    QFETCH(double, read);
+    QFETCH(QString, note);
+    QFETCH(bool, warns);
+    AnalysisRun checked = sweep(0);
+    checked.setLoadCellCheck(LoadCellCheckResult{
+        startAt(0) - daysBefore * 24LL * 3600 * 1'000'000 - 60'000'000, 500.0, read});
+    ReportRig rig({checked, sweep(10)});
+    rig.app.clock.setWallTime(rig.app.clock.now().addDays(100));
+
+    ReportScreen* page = rig.open(startAt(0));
+    QVERIFY(!page->loadCellNote()->isHidden());
+    QCOMPARE(page->loadCellNote()->text(), note);
+    QCOMPARE(page->loadCellNote()->tone(), warns ? NoteTone::warning : NoteTone::info);
+
+    // A run recorded before checks were kept says nothing of one.
+    QVERIFY(rig.open(startAt(10))->loadCellNote()->isHidden());
 }
 
 void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()

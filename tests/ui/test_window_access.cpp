@@ -389,6 +389,11 @@ void TestWindowAccess::tabWalksEveryScreenInReadingOrder()
     rig.app.state().setMode(AnalyzeMode::kv);
     rig.app.run(500);
     if (stage > 1) {
+        // Tared first, as before any run: an untared start posts its warning notice, whose
+        // place over the page is not what this walk is about.
+        corvane::testing::TaskProbe<void> taring(rig.app.state().tareThrust());
+        rig.app.run(300);
+        QVERIFY(taring.succeeded());
         // The run task bar comes up over every tab.
         QVERIFY(rig.app.arm());
         rig.app.state().startCurrentProcedure();

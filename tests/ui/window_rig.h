@@ -38,7 +38,8 @@ struct WindowRig {
                           pages,
                           app.composition().virtualBench(),
                           app.composition().seriesSelection(),
-                          app.composition().unitSettings()};
+                          app.composition().unitSettings(),
+                          app.composition().loadCellCheck()};
 };
 
 } // namespace corvane::testing

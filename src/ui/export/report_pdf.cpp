@@ -10,6 +10,7 @@
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
+#include "l10n/load_cell_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/run_texts.h"
@@ -160,6 +161,14 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         {reportText(s, ReportText::throttlePoints), QString::number(run.samples().count())},
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
     }));
+    const LoadCellStanding loadCell = loadCellStandingOf(run.loadCellCheck(), run.startMicros());
+    if (loadCell.check) {
+        report.space(10);
+        if (loadCell.warns())
+            report.add(std::make_unique<WarningBlock>(loadCellReportText(s, loadCell)));
+        else
+            report.paragraph(loadCellReportText(s, loadCell));
+    }
     report.space(18);
     report.section(ReportText::findings);
     const std::vector<RunFigure> figures = analysis.allFigures();

@@ -19,6 +19,7 @@
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/settings/settings_screen.h"
+#include "untared_start_notice.h"
 #include "window_context.h"
 #include "window_language.h"
 
@@ -107,6 +108,7 @@ AppShell::AppShell(WindowContext& context, QWidget* parent)
         connect(shortcut, &QShortcut::activated, this, [this, tab] { tryGo(tab); });
     }
     new StorageNotices(context, m_messenger->controller(), this);
+    new UntaredStartNotice(context, m_messenger->controller(), this);
     connect(&m_context.navigator, &TabNavigator::changed, this, &AppShell::showCurrentScreen);
     connect(&m_context.language, &WindowLanguage::changed, this,
             [this] { m_messenger->setCatalogue(m_context.language.s()); });

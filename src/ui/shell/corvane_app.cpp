@@ -59,6 +59,7 @@ CorvaneApp::CorvaneApp(AppComposition& app, Preferences& preferences, Clock& clo
                                         app.virtualBench(),
                                         app.seriesSelection(),
                                         app.unitSettings(),
+                                        app.loadCellCheck(),
                                         dialogs,
                                         share},
       m_messenger(new NoticeMessenger(clock, m_language.s(), new QWidget, this)),

@@ -9,6 +9,7 @@ class AppState;
 class BenchScan;
 class Clock;
 class ExportSettings;
+class LoadCellCheck;
 class LocaleProvider;
 class PageStack;
 class Preferences;
@@ -36,6 +37,8 @@ struct WindowContext {
     SeriesSelection& seriesSelection;
     // The units thrust and temperatures are shown in; one for the whole application.
     UnitSettings& units;
+    // The guided check of the connected bench's load cell.
+    LoadCellCheck& loadCellCheck;
     // Where the operator names a file to write or read, and where a written file is handed
     // on: the desktop's own unless the window was given others.
     FileDialogs& fileDialogs = FileDialogs::system();

@@ -11,6 +11,7 @@
 #include "state/app_on_virtual_bench.h"
 #include "state/bench_scan.h"
 #include "state/export_settings.h"
+#include "state/load_cell_check.h"
 #include "state/locale_provider.h"
 #include "state/unit_settings.h"
 #include "state/virtual_bench_choice.h"
@@ -33,6 +34,7 @@
 #include "ui/screens/connection/firmware_update_card.h"
 #include "ui/screens/connection/scan_card.h"
 #include "ui/screens/diagnostics/diagnostics_screen.h"
+#include "ui/screens/diagnostics/load_cell_check_card.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/profiles/insight_card.h"
 #include "ui/screens/profiles/number_field.h"
@@ -630,6 +632,26 @@ QList<Scene> scenes()
                      app.connect();
                      DiagnosticsScreen::open(window.context());
                  }});
+    VirtualBenchConfig readingHigh;
+    readingHigh.physics.loadCell.scaleErrorPercent = 2.6;
+    list.append({QStringLiteral("diagnostics-load-cell-check"),
+                 QStringLiteral("Diagnostics: the load cell checked, reading 2.6 % high"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.composition().virtualBench().setMassHand(
+                         [&app](double grams) { app.bench().setPlacedMass(grams); });
+                     app.connect();
+                     DiagnosticsScreen* page = DiagnosticsScreen::open(window.context());
+                     LoadCellCheck& check = app.composition().loadCellCheck();
+                     TaskProbe<void> starting(check.start(500));
+                     app.run(LoadCellCheck::settleMs + LoadCellCheck::readMs + 500);
+                     // The card sits below the bench's subsystems: scrolled to, as the
+                     // operator who ran the check sees it, once the page is laid out.
+                     for (int pass = 0; pass < 3; ++pass)
+                         QCoreApplication::processEvents();
+                     if (auto* scroll = page->findChild<QScrollArea*>())
+                         scroll->ensureWidgetVisible(page->loadCellCard(), 0, 400);
+                 },
+                 readingHigh});
     VirtualBenchConfig loadCellFailed;
     loadCellFailed.faults.startupSensorErrors = AnalizerStatus::Hx711Error;
     list.append({QStringLiteral("diagnostics-startup-failure"),

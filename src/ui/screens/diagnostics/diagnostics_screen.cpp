@@ -4,7 +4,11 @@
 #include "bench_verdict.h"
 #include "diagnostic_flag.h"
 #include "l10n/diagnostics_texts.h"
+#include "l10n/run_control_texts.h"
+#include "load_cell_check_card.h"
+#include "protocol/analizer_status.h"
 #include "state/app_state.h"
+#include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
@@ -17,6 +21,7 @@
 #include "ui/theme/widget_colours.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -68,8 +73,12 @@ void addFlag(QVBoxLayout* body, FlagState state, const QString& label)
 DiagnosticsScreen::DiagnosticsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_header(new PageHeader(this)),
       m_verdictCard(new SectionCard), m_verdict(new BenchVerdict), m_manager(new SectionCard),
-      m_analyzer(new SectionCard), m_warnings(new SectionCard), m_words(new SectionCard)
+      m_analyzer(new SectionCard), m_warnings(new SectionCard), m_words(new SectionCard),
+      m_loadCell(new LoadCellCheckCard(context)),
+      m_tareCommand(
+          new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
+    connect(m_tareCommand, &ControlCommand::finished, this, &DiagnosticsScreen::refresh);
     m_verdict->setDiagnosticsButtonShown(false);
     m_verdictCard->body()->addWidget(m_verdict);
 
@@ -78,11 +87,14 @@ DiagnosticsScreen::DiagnosticsScreen(WindowContext& context, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(m_header);
     layout->addWidget(
-        new ContentPane({m_verdictCard, m_manager, m_analyzer, m_warnings, m_words}, this), 1);
+        new ContentPane({m_verdictCard, m_manager, m_analyzer, m_loadCell, m_warnings, m_words},
+                        this),
+        1);
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(&m_context.state, &AppState::benchStatusChanged, this, &DiagnosticsScreen::refresh);
     connect(&m_context.state, &AppState::sessionChanged, this, &DiagnosticsScreen::refresh);
+    connect(&m_context.state, &AppState::armedChanged, this, &DiagnosticsScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &DiagnosticsScreen::refresh);
     refresh();
 }
@@ -100,6 +112,7 @@ void DiagnosticsScreen::refresh()
     const AppState& state = m_context.state;
     const BenchHealth health =
         BenchHealth::of(s, state.benchStatus(), state.isConnected(), state.statusSeen());
+    m_tare = nullptr;
 
     m_header->setTitle(diagnosticsTitle(s));
     m_header->setSubtitle(state.isConnected() && !state.benchName().isEmpty()
@@ -198,6 +211,32 @@ void DiagnosticsScreen::fillAnalyzer(const BenchHealth& health)
         addFlag(body, (analizer & operation.bit) != 0 ? FlagState::ok : FlagState::fault,
                 operation.label);
     }
+    if ((analizer & AnalizerStatus::Hx711TareOk) == 0)
+        offerTare(body);
+}
+
+void DiagnosticsScreen::offerTare(QVBoxLayout* body)
+{
+    const S& s = m_context.language.s();
+    const bool armed = m_context.state.armed();
+    m_tare = new QPushButton(armed ? tareItemArmed(s) : tareItem(s));
+    m_tare->setEnabled(!armed && !m_tareCommand->isRunning());
+    m_tare->setCursor(Qt::PointingHandCursor);
+    connect(m_tare, &QPushButton::clicked, this, &DiagnosticsScreen::tare);
+    body->addWidget(m_tare, 0, Qt::AlignLeft);
+    if (!m_tareFailure.isEmpty())
+        addNote(body, IconGlyph::error, NoteTone::danger, m_tareFailure);
+}
+
+void DiagnosticsScreen::tare()
+{
+    AppState& state = m_context.state;
+    m_tareFailure.clear();
+    m_tareCommand->run([&state] { return state.tareThrust(); },
+                       [this](const QString& error) {
+                           m_tareFailure = error;
+                           refresh();
+                       });
 }
 
 void DiagnosticsScreen::fillWarnings(const BenchHealth& health)

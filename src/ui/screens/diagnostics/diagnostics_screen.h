@@ -2,12 +2,15 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QVBoxLayout;
 
 namespace corvane {
 
 class BenchHealth;
 class BenchVerdict;
+class ControlCommand;
+class LoadCellCheckCard;
 class PageHeader;
 class SectionCard;
 struct WindowContext;
@@ -29,12 +32,18 @@ public:
     SectionCard* analyzerCard() const { return m_analyzer; }
     SectionCard* warningsCard() const { return m_warnings; }
     SectionCard* wordsCard() const { return m_words; }
+    LoadCellCheckCard* loadCellCard() const { return m_loadCell; }
+    // Offered while the bench reports its load cell untared; none otherwise.
+    QPushButton* tareButton() const { return m_tare; }
 
 private:
     void refresh();
     void fillManager(const BenchHealth& health);
     void fillAnalyzer(const BenchHealth& health);
     void fillWarnings(const BenchHealth& health);
+    // Under the analyzer's operations while the load cell reads untared.
+    void offerTare(QVBoxLayout* body);
+    void tare();
 
     WindowContext& m_context;
     PageHeader* m_header;
@@ -44,6 +53,10 @@ private:
     SectionCard* m_analyzer;
     SectionCard* m_warnings;
     SectionCard* m_words;
+    LoadCellCheckCard* m_loadCell;
+    ControlCommand* m_tareCommand;
+    QPushButton* m_tare = nullptr;
+    QString m_tareFailure;
 };
 
 } // namespace corvane

@@ -8,6 +8,7 @@
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
+#include "l10n/load_cell_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
@@ -134,7 +135,8 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
       m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_ended(new ActionNote(NoteTone::danger, QString())),
-      m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
+      m_fileGone(new ActionNote(NoteTone::warning, QString())),
+      m_loadCell(new ActionNote(NoteTone::info, QString())), m_chartBox(new QWidget),
       m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
       m_figures(new RunFigures), m_findings(new SectionCard), m_settings(new SectionCard),
       m_table(new ParameterTable), m_recorded(new SectionCard), m_runCard(new SectionCard),
@@ -164,6 +166,11 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
         m_ended->hide();
     m_fileGone->setGlyph(IconGlyph::inbox);
     m_fileGone->hide();
+    const LoadCellStanding loadCell =
+        loadCellStandingOf(m_run->loadCellCheck(), m_run->startMicros());
+    m_loadCell->setTone(loadCell.warns() ? NoteTone::warning : NoteTone::info);
+    if (!loadCell.check)
+        m_loadCell->hide();
 
     auto* charts = new QVBoxLayout(m_chartBox);
     charts->setContentsMargins(0, 0, 0, 0);
@@ -173,6 +180,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     charts->addWidget(m_interrupted);
     charts->addWidget(m_ended);
     charts->addWidget(m_fileGone);
+    charts->addWidget(m_loadCell);
     m_chartsUnits = m_context.units.units();
     for (const ReportChart& chart :
          chartsInUnits(s, m_chartsUnits, reportPageChartsFor(s, *m_run, m_analysis, m_steps))) {
@@ -324,6 +332,8 @@ void ReportScreen::retranslate()
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
     m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
+    m_loadCell->setText(
+        loadCellReportText(s, loadCellStandingOf(m_run->loadCellCheck(), m_run->startMicros())));
 
     // The charts carry their texts built in; their points are only worked out again when the
     // language or the units have changed since.

@@ -65,6 +65,8 @@ public:
     // Why the run stopped, when it keeps a reason; hidden otherwise.
     ActionNote* endNote() const { return m_ended; }
     ActionNote* fileGoneNote() const { return m_fileGone; }
+    // The bench's load-cell check the run was recorded under; hidden when it carries none.
+    ActionNote* loadCellNote() const { return m_loadCell; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
     SectionCard* deviceCard() const { return m_device; }
     SectionCard* findingsCard() const { return m_findings; }
@@ -127,6 +129,7 @@ private:
     ActionNote* m_interrupted;
     ActionNote* m_ended;
     ActionNote* m_fileGone;
+    ActionNote* m_loadCell;
     QWidget* m_chartBox;
     std::vector<XyCard*> m_charts;
     StepsCard* m_stepsCard;

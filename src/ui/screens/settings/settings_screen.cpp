@@ -42,8 +42,7 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        new ContentPane({m_language, m_units, m_files, m_lowVoltage, m_about}, this));
+    layout->addWidget(new ContentPane({m_language, m_units, m_files, m_lowVoltage, m_about}, this));
 
     // Top to bottom, as the cards read: the languages, the units, the name's parts, the
     // prefix, the reset, the low-voltage cut.
