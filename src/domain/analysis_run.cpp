@@ -243,9 +243,9 @@ void refuseSurplusEntries(const RunSamples& samples)
 
 // The members fromHeader reads, besides the columns; a report's other members are skipped.
 // A new member of the report file is read only once it is listed here.
-constexpr std::array<std::string_view, 10> headerKeys{
-    "mode",      "startTime",   "profile",   "bench",    "name",
-    "completed", "interrupted", "endReason", "endLimit", "params"};
+constexpr std::array<std::string_view, 11> headerKeys{
+    "mode",        "startTime", "profile",  "bench",  "name",      "completed",
+    "interrupted", "endReason", "endLimit", "params", "conditions"};
 
 ParamValues readParams(const Json& object)
 {
@@ -298,6 +298,13 @@ AnalysisRun::AnalysisRun(AnalyzeMode mode, qint64 startMicros, std::optional<QSt
     : m_mode(mode), m_startMicros(startMicros), m_bench(std::move(bench)), m_name(name.trimmed()),
       m_params(std::move(params)), m_profile(std::move(profile)), m_samples(std::move(samples))
 {
+}
+
+void AnalysisRun::setConditions(std::optional<TestConditions> conditions)
+{
+    if (conditions && conditions->isEmpty())
+        conditions.reset();
+    m_conditions = std::move(conditions);
 }
 
 QDateTime AnalysisRun::startTime() const
@@ -354,6 +361,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     for (const auto& [key, value] : m_params.entries())
         params[toStdString(key)] = numberJson(value);
     object["params"] = std::move(params);
+    if (m_conditions)
+        object["conditions"] = m_conditions->toJson();
     if (!withSamples)
         return object;
     object["timestamps"] = realArray(m_samples.timestamps);
@@ -435,6 +444,8 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     if (const Json& reason = jsonMember(object, "endReason"); reason.is_string())
         run.m_endReason = runEndReasonByName(toQString(reason.get<std::string>()));
     run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
+    if (const Json& conditions = jsonMember(object, "conditions"); conditions.is_object())
+        run.setConditions(TestConditions::fromJson(conditions));
     return run;
 }
 

@@ -9,6 +9,7 @@
 #include "run_end_reason.h"
 #include "run_samples.h"
 #include "telemetry_data.h"
+#include "test_conditions.h"
 
 #include <optional>
 #include <string_view>
@@ -65,6 +66,11 @@ public:
     // file written before cuts were kept.
     const std::optional<RunEndLimit>& endLimit() const { return m_endLimit; }
     void setEndLimit(std::optional<RunEndLimit> limit) { m_endLimit = limit; }
+    // The air the run was recorded in, as the operator gave it; none when nothing was given,
+    // and for every file written before conditions were kept.
+    const std::optional<TestConditions>& conditions() const { return m_conditions; }
+    // Empty conditions are none.
+    void setConditions(std::optional<TestConditions> conditions);
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -80,8 +86,9 @@ public:
     QString deviceLabel() const;
     static inline const QString noProfile = QStringLiteral("No profile");
 
-    // Without samples it is the journal's header: the first eight members only, and the end
-    // reason and limit after "interrupted" when the run has them.
+    // Without samples it is the journal's header: the first eight members only, the end
+    // reason and limit after "interrupted" and the conditions after "params" when the run
+    // has them.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
@@ -116,6 +123,7 @@ private:
     bool m_interrupted = false;
     std::optional<RunEndReason> m_endReason;
     std::optional<RunEndLimit> m_endLimit;
+    std::optional<TestConditions> m_conditions;
     RunSamples m_samples;
 };
 
