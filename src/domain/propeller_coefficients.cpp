@@ -51,6 +51,7 @@ PropellerCoefficients PropellerCoefficients::of(const SteadySteps& steps,
     }
     const std::optional<double> diameter =
         profile ? std::optional<double>(profile->diameter * metresPerInch) : std::nullopt;
+    result.m_hasDiameter = diameter && *diameter > 0;
 
     double ctSum = 0;
     int ctCount = 0;

@@ -58,6 +58,8 @@ public:
     double density() const { return m_density; }
     // No conditions gave the density, so standard air was assumed.
     bool standardAir() const { return m_standardAir; }
+    // A profile gave the propeller's diameter.
+    bool hasDiameter() const { return m_hasDiameter; }
     bool anyCt() const;
     bool anyFm() const;
     bool anyNormalised() const;
@@ -67,6 +69,7 @@ private:
     std::optional<double> m_meanCt;
     double m_density = standardAirDensity;
     bool m_standardAir = true;
+    bool m_hasDiameter = false;
 };
 
 } // namespace corvane

@@ -2,6 +2,8 @@
 
 #include "air_density.h"
 
+#include <cmath>
+
 namespace corvane {
 
 namespace {
@@ -37,6 +39,51 @@ ConditionRange conditionRange(ConditionField field)
         return {0, 100};
     }
     Q_UNREACHABLE();
+}
+
+Unit conditionUnit(ConditionField field)
+{
+    switch (field) {
+    case ConditionField::airTemp:
+        return Unit::celsius;
+    case ConditionField::pressure:
+        return Unit::hectopascal;
+    case ConditionField::altitude:
+        return Unit::metre;
+    case ConditionField::humidity:
+        return Unit::percent;
+    }
+    Q_UNREACHABLE();
+}
+
+int conditionDecimals(ConditionField field)
+{
+    switch (field) {
+    case ConditionField::airTemp:
+    case ConditionField::pressure:
+        return 1;
+    case ConditionField::altitude:
+    case ConditionField::humidity:
+        return 0;
+    }
+    Q_UNREACHABLE();
+}
+
+ConditionEntry ConditionEntry::read(ConditionField field, const QString& text)
+{
+    QString number = text.trimmed();
+    if (number.isEmpty())
+        return {};
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    // A typed minus sign may be the typographic one.
+    number.replace(QChar(0x2212), QLatin1Char('-'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return {Kind::notANumber, std::nullopt};
+    if (!conditionRange(field).holds(value))
+        return {Kind::outOfRange, std::nullopt};
+    return {Kind::value, value};
 }
 
 std::optional<double> TestConditions::value(ConditionField field) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "json.h"
+#include "unit.h"
 
 #include <array>
 #include <optional>
@@ -25,6 +26,23 @@ struct ConditionRange {
     bool holds(double value) const { return value >= min && value <= max; }
 };
 ConditionRange conditionRange(ConditionField field);
+// °C, hPa, m or %.
+Unit conditionUnit(ConditionField field);
+// Decimals a value is written with: what a room thermometer, barometer or hygrometer
+// resolves.
+int conditionDecimals(ConditionField field);
+
+// What the operator typed in a condition's field.
+struct ConditionEntry {
+    enum class Kind { empty, value, notANumber, outOfRange };
+    Kind kind = Kind::empty;
+    std::optional<double> value; // only for a value in the field's range
+
+    // Blanks around the number are ignored, and a decimal comma reads as a point.
+    static ConditionEntry read(ConditionField field, const QString& text);
+
+    bool operator==(const ConditionEntry&) const = default;
+};
 
 // The air a run was recorded in, as the operator gave it; every value may be left out. The
 // pressure is given either directly or as the site's altitude, never both: the one given

@@ -12,6 +12,7 @@
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "domain/telemetry_data.h"
+#include "domain/test_conditions.h"
 #include "procedure_runner.h"
 #include "report_list.h"
 #include "report_save.h"
@@ -36,6 +37,8 @@ struct RunSetup {
     std::optional<QString> bench;
     QString testName;
     std::optional<MotorProfile> profile;
+    // The air as the operator gave it; nothing given keeps the report as it was.
+    TestConditions conditions;
 };
 
 // What the recorder needs from the application around it.

@@ -119,6 +119,38 @@ private slots:
         QVERIFY(conditions.isEmpty());
     }
 
+    void typedEntries_data()
+    {
+        QTest::addColumn<ConditionField>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ConditionEntry>("entry");
+        using Kind = ConditionEntry::Kind;
+        QTest::newRow("blank") << ConditionField::airTemp << "  " << ConditionEntry{};
+        QTest::newRow("point") << ConditionField::airTemp << " 21.5 "
+                               << ConditionEntry{Kind::value, 21.5};
+        QTest::newRow("decimal comma")
+            << ConditionField::pressure << "1004,5" << ConditionEntry{Kind::value, 1004.5};
+        QTest::newRow("typographic minus")
+            << ConditionField::airTemp << "−5" << ConditionEntry{Kind::value, -5.0};
+        QTest::newRow("range end")
+            << ConditionField::humidity << "100" << ConditionEntry{Kind::value, 100.0};
+        QTest::newRow("past the range") << ConditionField::humidity << "100.5"
+                                        << ConditionEntry{Kind::outOfRange, std::nullopt};
+        QTest::newRow("kPa for hPa") << ConditionField::pressure << "101.3"
+                                     << ConditionEntry{Kind::outOfRange, std::nullopt};
+        QTest::newRow("words") << ConditionField::altitude << "high"
+                               << ConditionEntry{Kind::notANumber, std::nullopt};
+        QTest::newRow("infinity") << ConditionField::altitude << "inf"
+                                  << ConditionEntry{Kind::notANumber, std::nullopt};
+    }
+    void typedEntries()
+    {
+        QFETCH(ConditionField, field);
+        QFETCH(QString, text);
+        QFETCH(ConditionEntry, entry);
+        QCOMPARE(ConditionEntry::read(field, text), entry);
+    }
+
     void storedConditionsReadBack()
     {
         const TestConditions given{21.5, none(), 350.0, 48.0};

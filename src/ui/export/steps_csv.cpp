@@ -2,8 +2,10 @@
 
 #include "domain/format_fixed.h"
 #include "domain/iso_time.h"
+#include "domain/propeller_coefficients.h"
 #include "l10n/chart_texts.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
@@ -60,10 +62,11 @@ QString settingsText(const AnalysisRun& run)
 
 // "# Label: value" for each fact, a line break inside a value made a blank so that each
 // fact keeps to its own line.
-QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVersion)
+QStringList headerLines(const S& s, const AnalysisRun& run,
+                        const PropellerCoefficients& coefficients, const QString& appVersion)
 {
     const std::optional<MotorProfile>& profile = run.profile();
-    const std::vector<std::pair<QString, QString>> facts{
+    std::vector<std::pair<QString, QString>> facts{
         {stepText(s, StepText::program), procedureTitle(s, run.mode())},
         {stepText(s, StepText::settings), settingsText(run)},
         {reportScreenText(s, ReportScreenText::started), formatLocalIsoMicros(run.startMicros())},
@@ -81,6 +84,14 @@ QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVe
         {stepText(s, StepText::endReason),
          run.endReason() ? runEndReasonText(s, *run.endReason()) : noValue},
     };
+    const std::vector<std::pair<QString, QString>> conditions = conditionRows(s, run);
+    if (conditions.empty())
+        facts.emplace_back(conditionText(s, ConditionText::title), noValue);
+    facts.insert(facts.end(), conditions.begin(), conditions.end());
+    const std::vector<QString> notes = coefficientNotes(s, coefficients);
+    if (!notes.empty())
+        facts.emplace_back(conditionText(s, ConditionText::coefficients),
+                           QStringList(notes.begin(), notes.end()).join(QLatin1Char(' ')));
     QStringList lines{QStringLiteral("# ") + stepText(s, StepText::csvTitle)};
     for (const auto& [label, value] : facts) {
         QString flat = value;
@@ -101,12 +112,13 @@ QString columnsLine(const S& s)
         columns << stepMeanColumn(s, series) << stepStdColumn(s, series)
                 << stepCountColumn(s, series);
     }
-    columns << chartText(s, ChartText::efficiencyAxis);
+    columns << chartText(s, ChartText::efficiencyAxis) << normalisedThrustColumn(s)
+            << conditionText(s, ConditionText::ct) << conditionText(s, ConditionText::fm);
     // No column name holds a comma or a quote in any language, so none needs quoting.
     return columns.join(QLatin1Char(','));
 }
 
-QString stepLine(const SteadyStep& step)
+QString stepLine(const SteadyStep& step, const StepCoefficients& coefficients)
 {
     QStringList fields{formatFixed(step.throttle, 2), formatFixed(step.start, 3),
                        formatFixed(step.end, 3), QString::number(step.settledCount)};
@@ -115,7 +127,9 @@ QString stepLine(const SteadyStep& step)
         fields << optionalFixed(stats.mean, csvDecimals(reading))
                << optionalFixed(stats.std, csvDecimals(reading)) << QString::number(stats.n);
     }
-    fields << optionalFixed(step.efficiency, 4);
+    fields << optionalFixed(step.efficiency, 4)
+           << optionalFixed(coefficients.normalisedThrust, csvDecimals(StepReading::thrust))
+           << optionalFixed(coefficients.ct, 5) << optionalFixed(coefficients.fm, 4);
     return fields.join(QLatin1Char(','));
 }
 
@@ -124,10 +138,12 @@ QString stepLine(const SteadyStep& step)
 QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
                  const QString& appVersion)
 {
-    QStringList lines = headerLines(s, run, appVersion);
+    const PropellerCoefficients coefficients =
+        PropellerCoefficients::of(steps, run.profile(), run.conditions());
+    QStringList lines = headerLines(s, run, coefficients, appVersion);
     lines << columnsLine(s);
-    for (const SteadyStep& step : steps.steps())
-        lines << stepLine(step);
+    for (size_t i = 0; i < steps.steps().size(); ++i)
+        lines << stepLine(steps.steps()[i], coefficients.step(i));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/propeller_coefficients.h"
 #include "domain/steady_steps.h"
 #include "l10n/s.h"
 
@@ -10,14 +11,17 @@
 namespace corvane {
 
 // The report's table of settled steps: the throttle, then each reading that any step holds
-// as "mean ± std", the efficiency when any step has one, and the settled samples (n). A
-// reading held by fewer samples than its step's n says so in its cell.
+// as "mean ± std", the normalised thrust, the efficiency, Ct and FM when any step has them,
+// and the settled samples (n). A reading held by fewer samples than its step's n says so in
+// its cell. The notes say what the coefficients were computed with.
 struct StepsTable {
     QStringList header; // "Thrust\ng": the label over its unit
     std::vector<QStringList> rows;
     std::vector<double> shares; // relative column widths
+    std::vector<QString> notes;
 
-    static StepsTable of(const S& s, const SteadySteps& steps);
+    static StepsTable of(const S& s, const SteadySteps& steps,
+                         const PropellerCoefficients& coefficients);
 };
 
 } // namespace corvane

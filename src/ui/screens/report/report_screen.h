@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/propeller_coefficients.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
 #include "state/report_list.h"
@@ -66,6 +67,8 @@ public:
     ActionNote* fileGoneNote() const { return m_fileGone; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
     SectionCard* deviceCard() const { return m_device; }
+    // Hidden for a run without test conditions.
+    SectionCard* conditionsCard() const { return m_conditions; }
     SectionCard* findingsCard() const { return m_findings; }
     SectionCard* settingsCard() const { return m_settings; }
     SectionCard* recordedCard() const { return m_recorded; }
@@ -93,6 +96,7 @@ protected:
 private:
     void retranslate();
     void fillDevice();
+    void fillConditions();
     void fillSettings();
     void fillRun();
     void fillFiles();
@@ -115,6 +119,7 @@ private:
     std::shared_ptr<ReportExport> m_ownedExport;
     RunAnalysis m_analysis;
     SteadySteps m_steps;
+    PropellerCoefficients m_coefficients;
     const S* m_chartsCatalogue = nullptr;
     bool m_busy = false;
     bool m_fileIsGone = false;
@@ -130,6 +135,7 @@ private:
     StepsCard* m_stepsCard;
     StepFitPanel* m_fitPanel;
     SectionCard* m_device;
+    SectionCard* m_conditions;
     RunFigures* m_figures;
     SectionCard* m_findings;
     SectionCard* m_settings;
