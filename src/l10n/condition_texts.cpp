@@ -32,7 +32,7 @@ QString conditionText(const S& s, ConditionText text)
                            "conditions"),
         QT_TRANSLATE_NOOP3("S", "Normalised thrust", "conditions: steps column"),
         QT_TRANSLATE_NOOP3("S", "Ct", "conditions: steps column, the static thrust coefficient"),
-        QT_TRANSLATE_NOOP3("S", "FM, system",
+        QT_TRANSLATE_NOOP3("S", "FM (system)",
                            "conditions: steps column, the whole drive's figure of merit"),
         QT_TRANSLATE_NOOP3("S",
                            "FM is the whole system's (motor, ESC and propeller together), on "
@@ -148,9 +148,8 @@ std::vector<QString> coefficientNotes(const S& s, const PropellerCoefficients& c
 
 QString normalisedThrustColumn(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "%1 (%2)", "steps CSV column: a label and its unit"))
-        .arg(conditionText(s, ConditionText::normalisedThrust),
-             seriesUnit(s, MetricSeries::thrust));
+    return s.text(QT_TRANSLATE_NOOP3("S", "Normalised thrust (%1)", "steps CSV column: its unit"))
+        .arg(seriesUnit(s, MetricSeries::thrust));
 }
 
 QString ctText(const std::optional<double>& ct)

@@ -184,10 +184,17 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
         report.space(16);
         report.section(stepText(s, StepText::settledSteps));
-        const StepsTable table = StepsTable::of(
-            s, steps, PropellerCoefficients::of(steps, run.profile(), run.conditions()));
-        report.grid(table);
-        for (const QString& note : table.notes)
+        const PropellerCoefficients coefficients =
+            PropellerCoefficients::of(steps, run.profile(), run.conditions());
+        report.grid(StepsTable::of(s, steps, coefficients, StepsTable::Columns::readings));
+        const StepsTable derived =
+            StepsTable::of(s, steps, coefficients, StepsTable::Columns::coefficients);
+        // Beside the throttle, at least one coefficient.
+        if (derived.header.size() > 1) {
+            report.space(10);
+            report.grid(derived);
+        }
+        for (const QString& note : derived.notes)
             report.add(std::make_unique<TextBlock>(note, plainStyle));
         if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
             report.space(8);

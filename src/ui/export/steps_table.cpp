@@ -54,6 +54,25 @@ bool shown(Derived column, const SteadySteps& steps, const PropellerCoefficients
     Q_UNREACHABLE();
 }
 
+bool isCoefficient(const Column& column)
+{
+    const auto* derived = std::get_if<Derived>(&column);
+    return derived && *derived != Derived::efficiency;
+}
+
+bool wanted(const Column& column, StepsTable::Columns columns)
+{
+    switch (columns) {
+    case StepsTable::Columns::all:
+        return true;
+    case StepsTable::Columns::readings:
+        return !isCoefficient(column);
+    case StepsTable::Columns::coefficients:
+        return isCoefficient(column);
+    }
+    Q_UNREACHABLE();
+}
+
 QString derivedHeader(const S& s, Derived column)
 {
     switch (column) {
@@ -88,11 +107,13 @@ QString derivedCell(Derived column, const SteadyStep& step, const StepCoefficien
 } // namespace
 
 StepsTable StepsTable::of(const S& s, const SteadySteps& steps,
-                          const PropellerCoefficients& coefficients)
+                          const PropellerCoefficients& coefficients, Columns which)
 {
     const std::vector<StepReading> present = steps.presentReadings();
     std::vector<Column> columns;
     for (const Column& column : tableOrder) {
+        if (!wanted(column, which))
+            continue;
         if (const auto* reading = std::get_if<StepReading>(&column)) {
             if (std::find(present.begin(), present.end(), *reading) != present.end())
                 columns.push_back(column);
@@ -115,8 +136,11 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps,
             table.shares.push_back(derivedShare);
         }
     }
-    table.header << stepCountHeader();
-    table.shares.push_back(countShare);
+    const bool counted = which != Columns::coefficients;
+    if (counted) {
+        table.header << stepCountHeader();
+        table.shares.push_back(countShare);
+    }
 
     for (size_t i = 0; i < steps.steps().size(); ++i) {
         const SteadyStep& step = steps.steps()[i];
@@ -128,10 +152,12 @@ StepsTable StepsTable::of(const S& s, const SteadySteps& steps,
             else
                 row << derivedCell(std::get<Derived>(column), step, coefficients.step(i));
         }
-        row << QString::number(step.settledCount);
+        if (counted)
+            row << QString::number(step.settledCount);
         table.rows.push_back(std::move(row));
     }
-    table.notes = coefficientNotes(s, coefficients);
+    if (which != Columns::readings)
+        table.notes = coefficientNotes(s, coefficients);
     return table;
 }
 

@@ -13,15 +13,20 @@ namespace corvane {
 // The report's table of settled steps: the throttle, then each reading that any step holds
 // as "mean ± std", the normalised thrust, the efficiency, Ct and FM when any step has them,
 // and the settled samples (n). A reading held by fewer samples than its step's n says so in
-// its cell. The notes say what the coefficients were computed with.
+// its cell. The notes say what the coefficients were computed with; the readings alone
+// have none.
 struct StepsTable {
     QStringList header; // "Thrust\ng": the label over its unit
     std::vector<QStringList> rows;
     std::vector<double> shares; // relative column widths
     std::vector<QString> notes;
 
+    // A page too narrow for every column takes the readings (with the efficiency and n) and
+    // the coefficients (the normalised thrust, Ct and FM) as two tables, each by throttle.
+    enum class Columns { all, readings, coefficients };
+
     static StepsTable of(const S& s, const SteadySteps& steps,
-                         const PropellerCoefficients& coefficients);
+                         const PropellerCoefficients& coefficients, Columns which = Columns::all);
 };
 
 } // namespace corvane
