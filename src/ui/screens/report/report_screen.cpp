@@ -136,7 +136,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())), m_chartBox(new QWidget),
       m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
-      m_conditions(new SectionCard), m_figures(new RunFigures), m_findings(new SectionCard),
+      m_conditions(new SectionCard(this)), m_figures(new RunFigures), m_findings(new SectionCard),
       m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
       m_runCard(new SectionCard), m_files(new SectionCard), m_dock(new ReportDock),
       m_watcher(new QFileSystemWatcher(this))
@@ -198,9 +198,12 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    QList<QWidget*> cards{m_device,   m_conditions, m_findings, m_settings,
-                          m_recorded, m_runCard,    m_files};
-    m_conditions->setVisible(m_run->conditions().has_value());
+    QList<QWidget*> cards{m_device, m_findings, m_settings, m_recorded, m_runCard, m_files};
+    // The page's columns show every card they hold: a run without conditions gets none.
+    if (m_run->conditions())
+        cards.insert(1, m_conditions);
+    else
+        m_conditions->hide();
     if (holdsThrustCurve(m_run->mode())) {
         m_flightController = new FlightControllerCard(m_context, m_steps, m_run->deviceLabel(),
                                                       m_context.state.reportFileBase(*m_run));
@@ -209,7 +212,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
                 [this](const FlightControllerSettings& settings) {
                     m_export->setFlightController(settings);
                 });
-        cards.insert(cards.begin() + 3, m_flightController);
+        cards.insert(cards.indexOf(m_findings) + 1, m_flightController);
     }
     layout->addWidget(new TwoPane({m_chartBox}, cards, m_dock, this), 1);
 
