@@ -79,7 +79,7 @@ ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
-        new DockedPane({m_testName, m_conditions, m_procedureCard, pair}, m_dock, this));
+        new DockedPane({m_testName, m_procedureCard, pair, m_conditions}, m_dock, this));
 
     AppState& state = m_context.state;
     connect(m_picker, &ProcedurePicker::chosen, &state, &AppState::setMode);
@@ -149,7 +149,7 @@ void ProgramScreen::refresh()
     // A program's own fields are made when it is chosen and join the tab order at its end;
     // they read in their card.
     setReadingOrder(
-        {m_testName, m_conditions, m_picker, m_params, m_defaults, m_readingsCard, m_dock});
+        {m_testName, m_picker, m_params, m_defaults, m_readingsCard, m_conditions, m_dock});
 }
 
 void ProgramScreen::refreshReadings()
