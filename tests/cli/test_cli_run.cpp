@@ -126,8 +126,9 @@ void TestCliRun::conditionsGoWithThisRunAlone()
                             QStringLiteral("--pressure=995.5")};
     const auto dry = cli.run(QStringList{QStringLiteral("run"), QStringLiteral("sweep")} << given);
     QCOMPARE(dry.code, 0);
-    QVERIFY2(dry.out.contains(QStringLiteral("\nAir temperature: 18.0 °C\nAir pressure: 995.5 hPa\n")),
-             qPrintable(dry.out));
+    QVERIFY2(
+        dry.out.contains(QStringLiteral("\nAir temperature: 18.0 °C\nAir pressure: 995.5 hPa\n")),
+        qPrintable(dry.out));
 
     const auto result = cli.run(shortSweep() << given);
     QVERIFY2(result.code == 0, qPrintable(result.err));

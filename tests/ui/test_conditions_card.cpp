@@ -90,9 +90,9 @@ void TestConditionsCard::typedValuesAreKeptAndRemembered()
              std::optional(QStringLiteral(R"({"airTempC":21.5,"humidityPercent":48.0})")));
 
     // The other screen shows the same room; the next session's is the state's to recall.
-    const ShownCard other = show(rig, screen == ConditionsScreen::manual
-                                          ? ConditionsScreen::program
-                                          : ConditionsScreen::manual);
+    const ShownCard other =
+        show(rig, screen == ConditionsScreen::manual ? ConditionsScreen::program
+                                                     : ConditionsScreen::manual);
     QCOMPARE(other.card->field(ConditionField::airTemp).text(), QStringLiteral("21.5"));
     QCOMPARE(other.card->field(ConditionField::pressure).text(), QString());
 
@@ -112,10 +112,12 @@ void TestConditionsCard::aTextThatIsNoValueSaysWhyAndKeepsNone_data()
     QTest::newRow("words") << ConditionField::humidity << "damp"
                            << "Type a number, or leave the field empty."
                            << "Введите число или оставьте поле пустым.";
-    QTest::newRow("past 100 %") << ConditionField::humidity << "130" << "Takes 0 to 100 %."
+    QTest::newRow("past 100 %") << ConditionField::humidity << "130"
+                                << "Takes 0 to 100 %."
                                 << "Допустимо от 0 до 100 %.";
     QTest::newRow("kPa for hPa") << ConditionField::pressure << "101.3"
-                                 << "Takes 300 to 1100 hPa." << "Допустимо от 300 до 1100 гПа.";
+                                 << "Takes 300 to 1100 hPa."
+                                 << "Допустимо от 300 до 1100 гПа.";
 }
 
 void TestConditionsCard::aTextThatIsNoValueSaysWhyAndKeepsNone()
