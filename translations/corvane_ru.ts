@@ -5515,11 +5515,6 @@
         <comment>command line help</comment>
         <translation>Сравнить от двух до шести прогонов по каждому показателю.</translation>
     </message>
-    <message>
-        <source>At most six runs can be compared at once, and &quot;%1&quot; would be the seventh. Leave some out, or compare them six at a time.</source>
-        <comment>command line error</comment>
-        <translation>Сравнить можно не больше шести прогонов за раз, а «%1» был бы седьмым. Уберите лишние или сравнивайте по шесть.</translation>
-    </message>
     <message numerus="yes">
         <source>%n runs of one test</source>
         <comment>runs compared</comment>
@@ -5771,6 +5766,171 @@
     <message>
         <source>The load cell was not tared since connecting: thrust is measured from the zero the bench last took. Tare it before the next run.</source>
         <translation>После подключения тензодатчик не обнуляли: тяга отсчитывается от нуля, взятого стендом в прошлый раз. Обнулите его перед следующим прогоном.</translation>
+    </message>
+    <message>
+        <source>the air temperature in %1, kept with the report</source>
+        <comment>command line option</comment>
+        <translation>температура воздуха в %1, сохраняется с отчётом</translation>
+    </message>
+    <message>
+        <source>the air pressure in %1</source>
+        <comment>command line option</comment>
+        <translation>атмосферное давление в %1</translation>
+    </message>
+    <message>
+        <source>the site&apos;s altitude in %1, for the standard atmosphere&apos;s pressure there (instead of --pressure)</source>
+        <comment>command line option</comment>
+        <translation>высота площадки над уровнем моря в %1: давление берётся по стандартной атмосфере (вместо --pressure)</translation>
+    </message>
+    <message>
+        <source>the relative humidity in %1</source>
+        <comment>command line option</comment>
+        <translation>относительная влажность в %1</translation>
+    </message>
+    <message>
+        <source>Give --pressure or --altitude, not both: the pressure follows from the altitude.</source>
+        <comment>command line error</comment>
+        <translation>Укажите --pressure или --altitude, но не оба сразу: давление следует из высоты.</translation>
+    </message>
+    <message>
+        <source>Test conditions</source>
+        <comment>conditions</comment>
+        <translation>Условия испытания</translation>
+    </message>
+    <message>
+        <source>Air density</source>
+        <comment>conditions</comment>
+        <translation>Плотность воздуха</translation>
+    </message>
+    <message>
+        <source>The air the next run is recorded in, kept with its report. Give the pressure or the site&apos;s altitude; leave empty what was not measured.</source>
+        <comment>conditions</comment>
+        <translation>Воздух, в котором будет записан следующий прогон; сохраняется с отчётом. Укажите давление или высоту площадки; то, что не измерялось, оставьте пустым.</translation>
+    </message>
+    <message>
+        <source>Normalised thrust</source>
+        <comment>conditions: steps column</comment>
+        <translation>Приведённая тяга</translation>
+    </message>
+    <message>
+        <source>Ct</source>
+        <comment>conditions: steps column, the static thrust coefficient</comment>
+        <translation>Ct</translation>
+    </message>
+    <message>
+        <source>FM (system)</source>
+        <comment>conditions: steps column, the whole drive&apos;s figure of merit</comment>
+        <translation>FM (системы)</translation>
+    </message>
+    <message>
+        <source>FM is the whole system&apos;s (motor, ESC and propeller together), on the electrical power: the bench measures no torque.</source>
+        <comment>conditions</comment>
+        <translation>FM относится ко всей системе (мотор, ESC и пропеллер вместе) и считается по электрической мощности: стенд не измеряет крутящий момент.</translation>
+    </message>
+    <message>
+        <source>Normalised thrust is the thrust × 1.225 / ρ: what the step would give in sea-level standard air.</source>
+        <comment>conditions</comment>
+        <translation>Приведённая тяга — это тяга × 1.225 / ρ: столько ступень дала бы в стандартном воздухе на уровне моря.</translation>
+    </message>
+    <message>
+        <source>Ct and FM need the profile&apos;s propeller diameter.</source>
+        <comment>conditions</comment>
+        <translation>Для Ct и FM нужен диаметр пропеллера из профиля.</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <comment>conditions: the steps CSV&apos;s header</comment>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Air temperature</source>
+        <comment>conditions</comment>
+        <translation>Температура воздуха</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <comment>conditions</comment>
+        <translation>Атмосферное давление</translation>
+    </message>
+    <message>
+        <source>Site altitude</source>
+        <comment>conditions</comment>
+        <translation>Высота площадки</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <comment>conditions</comment>
+        <translation>Относительная влажность</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <comment>conditions: a field&apos;s range</comment>
+        <translation>от %1 до %2 %3</translation>
+    </message>
+    <message>
+        <source>%1, from the site altitude of %2</source>
+        <comment>conditions: the pressure row</comment>
+        <translation>%1, по высоте площадки %2</translation>
+    </message>
+    <message>
+        <source>— (needs the temperature and the pressure)</source>
+        <comment>conditions: the density row</comment>
+        <translation>— (нужны температура и давление)</translation>
+    </message>
+    <message>
+        <source>Ct and FM in standard air, %1: the run gives no air temperature and pressure.</source>
+        <comment>conditions</comment>
+        <translation>Ct и FM для стандартного воздуха, %1: у прогона не указаны температура и давление воздуха.</translation>
+    </message>
+    <message>
+        <source>Ct and FM at the run&apos;s air density, %1.</source>
+        <comment>conditions</comment>
+        <translation>Ct и FM при плотности воздуха прогона, %1.</translation>
+    </message>
+    <message>
+        <source>Mean Ct over the steps above %1 %: %2.</source>
+        <comment>conditions</comment>
+        <translation>Средний Ct по ступеням выше %1 %: %2.</translation>
+    </message>
+    <message>
+        <source>Normalised thrust (%1)</source>
+        <comment>steps CSV column: its unit</comment>
+        <translation>Приведённая тяга (%1)</translation>
+    </message>
+    <message>
+        <source>hPa</source>
+        <comment>unit: hectopascals</comment>
+        <translation>гПа</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>unit: metres</comment>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>kg/m³</source>
+        <comment>unit: kilograms per cubic metre</comment>
+        <translation>кг/м³</translation>
+    </message>
+    <message>
+        <source>Type a number, or leave the field empty.</source>
+        <comment>conditions: a field&apos;s error</comment>
+        <translation>Введите число или оставьте поле пустым.</translation>
+    </message>
+    <message>
+        <source>Takes %1.</source>
+        <comment>conditions: a field&apos;s error</comment>
+        <translation>Допустимо %1.</translation>
+    </message>
+    <message>
+        <source>At most six runs can be compared at once, and &quot;%1&quot; would be the seventh. Leave some out, or compare them six at a time.</source>
+        <comment>command line error</comment>
+        <translation>Сравнить можно не больше шести прогонов за раз, а «%1» был бы седьмым. Уберите лишние или сравнивайте по шесть.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2.</source>
+        <comment>command line error: an option and its range</comment>
+        <translation>%1 принимает значения %2.</translation>
     </message>
 </context>
 </TS>

@@ -173,9 +173,10 @@ QCoro::Task<ExitCode> CliApp::run()
         usageError(*error);
         co_return ExitCode::badUsage;
     }
-    RunPlan plan{options.mode,  std::get<ParamValues>(checked),
-                 options.bench, options.profile,
-                 testName,      options.pdf};
+    RunPlan plan{options.mode,      std::get<ParamValues>(checked),
+                 options.bench,     options.profile,
+                 testName,          options.pdf,
+                 options.conditions};
     if (!options.arm) {
         describeRun(plan, m_reportOutput);
         co_return ExitCode::done;

@@ -63,6 +63,8 @@ bool alwaysTakesValue(const QString& option)
         QStringLiteral("--motors"),    QStringLiteral("--capacity"), QStringLiteral("--spin-min"),
         QStringLiteral("--spin-max"),  QStringLiteral("--pwm-min"),  QStringLiteral("--pwm-max"),
         QStringLiteral("--ardupilot"), QStringLiteral("--px4"),      QStringLiteral("--mass"),
+        QStringLiteral("--air-temp"),  QStringLiteral("--pressure"), QStringLiteral("--altitude"),
+        QStringLiteral("--humidity"),
     };
     return options.contains(option);
 }
@@ -176,7 +178,8 @@ private:
             return option == QLatin1String("--seconds");
         if (commandIs(CliCommand::run))
             return option == QLatin1String("--bench") || option == QLatin1String("--profile") ||
-                   option == QLatin1String("--set") || option == QLatin1String("--name");
+                   option == QLatin1String("--set") || option == QLatin1String("--name") ||
+                   conditionOfOption(option).has_value();
         if (commandIs(CliCommand::exportReport))
             return option == QLatin1String("--pdf") || option == QLatin1String("--csv");
         if (commandIs(CliCommand::steps))
@@ -234,9 +237,29 @@ private:
             m_line.pdfPath = value;
         } else if (option == QLatin1String("--csv")) {
             m_line.csvPath = value;
+        } else if (const std::optional<ConditionField> field = conditionOfOption(option)) {
+            return takeCondition(*field, value);
         } else if (commandIs(CliCommand::tune)) {
             return takeTuneValue(option, value);
         }
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> takeCondition(ConditionField field, const QString& value)
+    {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (!ok || !std::isfinite(number))
+            return problem(UsageProblem::badValue, value);
+        if (!conditionRange(field).holds(number))
+            return problem(UsageProblem::conditionOutOfRange, conditionOption(field));
+        // The pressure follows from the altitude: given both, one would be dropped unseen.
+        const ConditionField other =
+            field == ConditionField::pressure ? ConditionField::altitude : ConditionField::pressure;
+        if ((field == ConditionField::pressure || field == ConditionField::altitude) &&
+            m_line.run.conditions.value(other))
+            m_pressureAndAltitude = true;
+        m_line.run.conditions.set(field, number);
         return std::nullopt;
     }
 
@@ -332,6 +355,8 @@ private:
     {
         if (commandIs(CliCommand::run) && !m_programRead)
             return problem(UsageProblem::missingArgument, QStringLiteral("PROGRAM"));
+        if (m_pressureAndAltitude)
+            return problem(UsageProblem::pressureAndAltitude, QString());
         if (m_line.reports.size() < fewestArguments())
             return problem(
                 UsageProblem::missingArgument,
@@ -359,10 +384,35 @@ private:
     std::optional<qsizetype> m_commandAt;
     qsizetype m_next = 0;
     bool m_programRead = false;
+    bool m_pressureAndAltitude = false;
     CommandLine m_line;
 };
 
 } // namespace
+
+QString conditionOption(ConditionField field)
+{
+    switch (field) {
+    case ConditionField::airTemp:
+        return QStringLiteral("--air-temp");
+    case ConditionField::pressure:
+        return QStringLiteral("--pressure");
+    case ConditionField::altitude:
+        return QStringLiteral("--altitude");
+    case ConditionField::humidity:
+        return QStringLiteral("--humidity");
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<ConditionField> conditionOfOption(const QString& option)
+{
+    for (const ConditionField field : allConditionFields) {
+        if (conditionOption(field) == option)
+            return field;
+    }
+    return std::nullopt;
+}
 
 QString commandName(CliCommand command)
 {

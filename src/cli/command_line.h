@@ -3,6 +3,7 @@
 #include "domain/analyze_mode.h"
 #include "domain/display_units.h"
 #include "domain/flight_controller_settings.h"
+#include "domain/test_conditions.h"
 #include "l10n/language.h"
 
 #include <optional>
@@ -56,7 +57,14 @@ struct RunOptions {
     bool pdf = false;
     // The operator confirms the propeller is off: a KV run measures the free motor.
     bool propellerOff = false;
+    // --air-temp, --pressure or --altitude, --humidity: each checked against its range.
+    TestConditions conditions;
 };
+
+// The option that gives a test condition: "--air-temp", "--pressure", "--altitude",
+// "--humidity".
+QString conditionOption(ConditionField field);
+std::optional<ConditionField> conditionOfOption(const QString& option);
 
 struct TuneOptions {
     FlightControllerSettings settings;
@@ -101,6 +109,9 @@ enum class UsageProblem {
     propellerNotOff,
     emptyRange,
     tooManyRuns,
+    // The word is the option whose value lies outside its range.
+    conditionOutOfRange,
+    pressureAndAltitude,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

@@ -3,7 +3,9 @@
 #include "domain/procedure_spec.h"
 #include "exit_code.h"
 #include "l10n/cli_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/unit_texts.h"
 #include "program_settings_check.h"
 
 #include <algorithm>
@@ -79,6 +81,12 @@ std::vector<Row> commonOptions(const S& s, const QString& defaultReports)
     };
 }
 
+Row conditionRow(const S& s, ConditionField field, const QString& value, CliText text)
+{
+    return {conditionOption(field) + QLatin1Char(' ') + value,
+            cliText(s, text).arg(unitText(s, conditionUnit(field)))};
+}
+
 std::vector<Row> commandOptions(const S& s, CliCommand command)
 {
     switch (command) {
@@ -93,6 +101,11 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--arm"), cliText(s, CliText::optionArm)},
             {QStringLiteral("--pdf"), cliText(s, CliText::optionRunPdf)},
             {QStringLiteral("--no-propeller"), cliText(s, CliText::optionNoPropeller)},
+            conditionRow(s, ConditionField::airTemp, QStringLiteral("C"), CliText::optionAirTemp),
+            conditionRow(s, ConditionField::pressure, QStringLiteral("HPA"),
+                         CliText::optionPressure),
+            conditionRow(s, ConditionField::altitude, QStringLiteral("M"), CliText::optionAltitude),
+            conditionRow(s, ConditionField::humidity, QStringLiteral("%"), CliText::optionHumidity),
         };
     case CliCommand::exportReport:
         return {
@@ -186,6 +199,10 @@ CliText problemText(UsageProblem problem)
         return CliText::emptyRange;
     case UsageProblem::tooManyRuns:
         return CliText::tooManyRuns;
+    case UsageProblem::conditionOutOfRange:
+        return CliText::conditionOutOfRange;
+    case UsageProblem::pressureAndAltitude:
+        return CliText::pressureAndAltitude;
     }
     Q_UNREACHABLE();
 }
@@ -205,7 +222,8 @@ QString synopsis(std::optional<CliCommand> command)
         break;
     case CliCommand::run:
         form = QStringLiteral("run PROGRAM [--bench NAME|ID] [--profile NAME] [--set KEY=VALUE]… "
-                              "[--name TEST] [--arm] [--pdf] [--no-propeller]");
+                              "[--name TEST] [--arm] [--pdf] [--no-propeller] [--air-temp C] "
+                              "[--pressure HPA | --altitude M] [--humidity %]");
         break;
     case CliCommand::reports:
         form = QStringLiteral("reports");
@@ -264,9 +282,12 @@ QString helpText(const S& s, std::optional<CliCommand> command, const QString& d
 
 QString usageErrorText(const S& s, const UsageError& error)
 {
-    return QStringLiteral("corvane: %1 %2")
-        .arg(cliUsageProblem(s, problemText(error.problem), error.word),
-             cliUsage(s, synopsis(error.command)));
+    QString problem = cliUsageProblem(s, problemText(error.problem), error.word);
+    if (const std::optional<ConditionField> field = conditionOfOption(error.word);
+        field && error.problem == UsageProblem::conditionOutOfRange)
+        problem =
+            cliText(s, CliText::conditionOutOfRange).arg(error.word, conditionRangeText(s, *field));
+    return QStringLiteral("corvane: %1 %2").arg(problem, cliUsage(s, synopsis(error.command)));
 }
 
 } // namespace corvane::cli

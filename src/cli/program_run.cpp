@@ -5,6 +5,7 @@
 #include "domain/json.h"
 #include "domain/procedure_spec.h"
 #include "l10n/cli_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
 #include "l10n/load_cell_texts.h"
@@ -123,6 +124,7 @@ void describeRun(const RunPlan& plan, const ReportOutput& output)
         object["bench"] = textOrNull(plan.bench);
         object["profile"] = textOrNull(plan.profile);
         object["testName"] = toStdString(plan.testName);
+        object["conditions"] = plan.conditions.isEmpty() ? Json(nullptr) : plan.conditions.toJson();
         output.out << toQString(object.dump(2)) << '\n';
         output.out.flush();
         return;
@@ -134,6 +136,8 @@ void describeRun(const RunPlan& plan, const ReportOutput& output)
         output.out << formatSpan(s, *seconds) << '\n';
     if (!plan.testName.isEmpty())
         output.out << cliTestName(s, plan.testName) << '\n';
+    for (const auto& [label, value] : conditionRows(s, plan.conditions))
+        output.out << label << QStringLiteral(": ") << value << '\n';
     output.out << cliText(s, CliText::dryRunHint) << '\n';
     output.out.flush();
 }
@@ -275,6 +279,7 @@ QCoro::Task<std::optional<RunOutcome>> ProgramRun::prepare()
     for (const ParamValues::Entry& entry : m_plan.params.entries())
         m_state.setParam(entry.first, entry.second);
     m_state.setTestName(m_plan.testName);
+    m_state.setTestConditions(m_plan.conditions, ConditionsKept::thisSessionOnly);
     co_return m_interrupted ? std::optional(RunOutcome::interrupted) : std::nullopt;
 }
 

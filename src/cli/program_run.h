@@ -4,6 +4,7 @@
 #include "cli_questions.h"
 #include "domain/analyze_mode.h"
 #include "domain/param_values.h"
+#include "domain/test_conditions.h"
 #include "exit_code.h"
 #include "run_progress.h"
 
@@ -33,6 +34,8 @@ struct RunPlan {
     std::optional<QString> profile;
     QString testName;
     bool pdf = false;
+    // Used for this run alone: what the window remembers stays as it was.
+    TestConditions conditions;
 };
 
 // How a run ended, in the order of their precedence when several apply.

@@ -243,9 +243,9 @@ void refuseSurplusEntries(const RunSamples& samples)
 
 // The members fromHeader reads, besides the columns; a report's other members are skipped.
 // A new member of the report file is read only once it is listed here.
-constexpr std::array<std::string_view, 11> headerKeys{
-    "mode",        "startTime", "profile",  "bench",         "name",  "completed",
-    "interrupted", "endReason", "endLimit", "loadCellCheck", "params"};
+constexpr std::array<std::string_view, 12> headerKeys{
+    "mode",        "startTime", "profile",  "bench",         "name",   "completed",
+    "interrupted", "endReason", "endLimit", "loadCellCheck", "params", "conditions"};
 
 ParamValues readParams(const Json& object)
 {
@@ -298,6 +298,13 @@ AnalysisRun::AnalysisRun(AnalyzeMode mode, qint64 startMicros, std::optional<QSt
     : m_mode(mode), m_startMicros(startMicros), m_bench(std::move(bench)), m_name(name.trimmed()),
       m_params(std::move(params)), m_profile(std::move(profile)), m_samples(std::move(samples))
 {
+}
+
+void AnalysisRun::setConditions(std::optional<TestConditions> conditions)
+{
+    if (conditions && conditions->isEmpty())
+        conditions.reset();
+    m_conditions = std::move(conditions);
 }
 
 QDateTime AnalysisRun::startTime() const
@@ -356,6 +363,8 @@ Json AnalysisRun::toJson(bool withSamples) const
     object["params"] = std::move(params);
     if (m_loadCellCheck)
         object["loadCellCheck"] = m_loadCellCheck->toJson();
+    if (m_conditions)
+        object["conditions"] = m_conditions->toJson();
     if (!withSamples)
         return object;
     object["timestamps"] = realArray(m_samples.timestamps);
@@ -439,6 +448,8 @@ std::optional<AnalysisRun> AnalysisRun::fromHeader(const Json& object)
     run.m_endLimit = RunEndLimit::fromJson(jsonMember(object, "endLimit"));
     // A check that does not read costs the run nothing: the report shows none.
     run.m_loadCellCheck = LoadCellCheckResult::fromJson(jsonMember(object, "loadCellCheck"));
+    if (const Json& conditions = jsonMember(object, "conditions"); conditions.is_object())
+        run.setConditions(TestConditions::fromJson(conditions));
     return run;
 }
 

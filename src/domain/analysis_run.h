@@ -10,6 +10,7 @@
 #include "run_end_reason.h"
 #include "run_samples.h"
 #include "telemetry_data.h"
+#include "test_conditions.h"
 
 #include <optional>
 #include <string_view>
@@ -73,6 +74,11 @@ public:
     {
         m_loadCellCheck = std::move(check);
     }
+    // The air the run was recorded in, as the operator gave it; none when nothing was given,
+    // and for every file written before conditions were kept.
+    const std::optional<TestConditions>& conditions() const { return m_conditions; }
+    // Empty conditions are none.
+    void setConditions(std::optional<TestConditions> conditions);
     const RunSamples& samples() const { return m_samples; }
 
     // `seconds` since the start and the throttle command in force when the sample came.
@@ -90,7 +96,7 @@ public:
 
     // Without samples it is the journal's header: the first eight members only, the end
     // reason and limit after "interrupted" when the run has them, and the load cell's check
-    // after the parameters when there was one.
+    // and the conditions after the parameters when there are.
     Json toJson(bool withSamples = true) const;
     // The report file's bytes: compact JSON.
     std::string toJsonText() const;
@@ -126,6 +132,7 @@ private:
     std::optional<RunEndReason> m_endReason;
     std::optional<RunEndLimit> m_endLimit;
     std::optional<LoadCellCheckResult> m_loadCellCheck;
+    std::optional<TestConditions> m_conditions;
     RunSamples m_samples;
 };
 

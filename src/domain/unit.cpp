@@ -43,6 +43,12 @@ QString unitSymbol(Unit unit)
         return QStringLiteral("raw");
     case Unit::cellCount:
         return QStringLiteral("S");
+    case Unit::hectopascal:
+        return QStringLiteral("hPa");
+    case Unit::metre:
+        return QStringLiteral("m");
+    case Unit::kilogramPerCubicMetre:
+        return QStringLiteral("kg/m³");
     }
     Q_UNREACHABLE();
 }

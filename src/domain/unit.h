@@ -27,6 +27,9 @@ enum class Unit {
     millisecond,
     rawThrottle, // the motor command's own steps
     cellCount,   // cells in series: "6S"
+    hectopascal,
+    metre,
+    kilogramPerCubicMetre,
 };
 
 // The stored symbol, in SI and English: "g", "RPM/V", "°C/min"; empty for none. A figure

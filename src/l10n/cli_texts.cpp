@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 87> entries{{
+    static constexpr std::array<S::Entry, 93> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -96,6 +96,14 @@ QString cliText(const S& s, CliText text)
                            "confirm the propeller is off; a kv run measures the free motor "
                            "and needs it",
                            "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the air temperature in %1, kept with the report",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the air pressure in %1", "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the site's altitude in %1, for the standard atmosphere's pressure "
+                           "there (instead of --pressure)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the relative humidity in %1", "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the PDF report to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the CSV table to FILE", "command line option"),
         QT_TRANSLATE_NOOP3("S", "also write the steps as a CSV table to FILE",
@@ -153,6 +161,11 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S",
                            "At most six runs can be compared at once, and \"%1\" would be "
                            "the seventh. Leave some out, or compare them six at a time.",
+                           "command line error"),
+        QT_TRANSLATE_NOOP3("S", "%1 takes %2.", "command line error: an option and its range"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Give --pressure or --altitude, not both: the pressure follows from "
+                           "the altitude.",
                            "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),

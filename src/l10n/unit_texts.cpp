@@ -37,6 +37,12 @@ QString unitText(const S& s, Unit unit)
         return s.text(QT_TRANSLATE_NOOP3("S", "ms", "unit: milliseconds"));
     case Unit::rawThrottle:
         return s.text(QT_TRANSLATE_NOOP3("S", "raw", "unit: raw throttle units"));
+    case Unit::hectopascal:
+        return s.text(QT_TRANSLATE_NOOP3("S", "hPa", "unit: hectopascals"));
+    case Unit::metre:
+        return s.text(QT_TRANSLATE_NOOP3("S", "m", "unit: metres"));
+    case Unit::kilogramPerCubicMetre:
+        return s.text(QT_TRANSLATE_NOOP3("S", "kg/m³", "unit: kilograms per cubic metre"));
     case Unit::percent:
     case Unit::celsius:
     case Unit::cellCount:

@@ -59,7 +59,8 @@ AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& prefer
                              emit runSaved(save);
                      },
                  }),
-      m_liveFeed(clock), m_loadCellMemory(preferences)
+      m_liveFeed(clock), m_conditionsMemory(preferences),
+      m_testConditions(m_conditionsMemory.recalled()), m_loadCellMemory(preferences)
 {
     m_procedureReady = m_settings.procedureReady();
     m_announced = concerns();
@@ -191,7 +192,8 @@ StateConcerns AppState::concerns() const
         m_recorder.taskStatus(), m_recorder.limitStop(),
         m_recorder.endReason(),  m_recorder.recordingFault(),
         m_recorder.taskSave(),   m_testName,
-        m_manualTestName,        m_manualRecording,
+        m_manualTestName,        m_testConditions,
+        m_manualRecording,
     };
     now.silence = SilenceConcern{benchUnresponsive(), shouldAskAboutSilence()};
     return now;
@@ -774,6 +776,16 @@ void AppState::setManualTestName(const QString& name)
     notify();
 }
 
+void AppState::setTestConditions(const TestConditions& conditions, ConditionsKept kept)
+{
+    if (conditions == m_testConditions)
+        return;
+    m_testConditions = conditions;
+    if (kept == ConditionsKept::remembered)
+        m_conditionsMemory.remember(conditions);
+    notify();
+}
+
 void AppState::setManualRecording(bool on)
 {
     if (on == m_manualRecording)
@@ -816,6 +828,7 @@ void AppState::startAnalysis(AnalyzeMode mode, const ParamValues& params)
         activeProfile(),
         m_lowVoltage.cut().packFloor(activeProfile()),
         connected ? m_loadCellMemory.lastCheckOf(m_device.deviceName()) : std::nullopt,
+        m_testConditions,
     };
     if (connected && mode != AnalyzeMode::manual && !m_loadCellTared) {
         addLogLine(LogLevel::warning,

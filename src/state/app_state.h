@@ -20,6 +20,7 @@
 #include "domain/run_end_reason.h"
 #include "domain/telemetry_data.h"
 #include "domain/telemetry_history.h"
+#include "domain/test_conditions.h"
 #include "firmware_update.h"
 #include "live_feed.h"
 #include "load_cell_memory.h"
@@ -36,6 +37,7 @@
 #include "run_recorder.h"
 #include "session_lines.h"
 #include "state_concerns.h"
+#include "test_conditions_memory.h"
 
 #include <functional>
 #include <optional>
@@ -56,6 +58,10 @@ class Preferences;
 class ReportStore;
 class VirtualBenchChoice;
 struct AnalysisDoneMessage;
+
+// Whether test conditions given for the next run are remembered for the sessions to come
+// (the window), or serve this session alone (a scripted run, which must not overwrite them).
+enum class ConditionsKept { remembered, thisSessionOnly };
 
 // The one object the screens read and call. It keeps the operator's view of the bench
 // session (profiles, armed state, the throttle last commanded, limit warnings, refusals, the
@@ -223,6 +229,11 @@ public:
     void setTestName(const QString& name);
     const QString& manualTestName() const { return m_manualTestName; }
     void setManualTestName(const QString& name);
+    // The air the next run is recorded in, programs and manual sessions alike; the values
+    // last given are remembered across sessions.
+    const TestConditions& testConditions() const { return m_testConditions; }
+    void setTestConditions(const TestConditions& conditions,
+                           ConditionsKept kept = ConditionsKept::remembered);
     bool manualRecording() const { return m_manualRecording; }
     void setManualRecording(bool on);
     bool recording() const { return m_recorder.recording(); }
@@ -424,6 +435,8 @@ private:
     bool m_disconnecting = false;
     QString m_testName;
     QString m_manualTestName;
+    TestConditionsMemory m_conditionsMemory;
+    TestConditions m_testConditions;
     bool m_disposed = false;
     OperatorQuestions* m_questions = nullptr;
     VirtualBenchChoice* m_virtualBench = nullptr;

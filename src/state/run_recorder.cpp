@@ -52,6 +52,7 @@ void RunRecorder::start(AnalyzeMode mode, const ParamValues& params, const RunSe
         std::make_shared<AnalysisRun>(mode, AnalysisRun::microsOf(m_startedAt), setup.bench,
                                       setup.testName, params, setup.profile);
     m_currentRun->setLoadCellCheck(setup.loadCellCheck);
+    m_currentRun->setConditions(setup.conditions);
     m_journal = m_reports.beginRun(*m_currentRun);
     m_floodGate.emplace(samplingPeriodOf(setup.profile));
     m_starting = false;

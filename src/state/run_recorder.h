@@ -12,6 +12,7 @@
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
 #include "domain/telemetry_data.h"
+#include "domain/test_conditions.h"
 #include "procedure_runner.h"
 #include "report_list.h"
 #include "report_save.h"
@@ -40,6 +41,8 @@ struct RunSetup {
     std::optional<double> packFloor;
     // The bench's last load-cell check, which the report carries.
     std::optional<LoadCellCheckResult> loadCellCheck;
+    // The air as the operator gave it; nothing given keeps the report as it was.
+    TestConditions conditions;
 };
 
 // What the recorder needs from the application around it.

@@ -8,6 +8,7 @@
 #include "domain/recent_device.h"
 #include "domain/run_end_reason.h"
 #include "domain/run_task.h"
+#include "domain/test_conditions.h"
 #include "protocol/bench_status.h"
 #include "report_save.h"
 
@@ -66,6 +67,7 @@ struct RunConcern {
     std::optional<ReportSave> taskSave;
     QString testName;
     QString manualTestName;
+    TestConditions testConditions;
     bool manualRecording = true;
 
     bool operator==(const RunConcern&) const = default;

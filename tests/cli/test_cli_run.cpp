@@ -69,6 +69,7 @@ class TestCliRun : public QObject {
 
 private slots:
     void sweepRunsToItsEndAndKeepsItsReport();
+    void conditionsGoWithThisRunAlone();
     void aReportThatIsNotSavedExitsOneWithTheCause_data();
     void aReportThatIsNotSavedExitsOneWithTheCause();
     void aReadOnlyFolderIsSaidAtOnceAndAtTheEnd();
@@ -111,6 +112,37 @@ void TestCliRun::sweepRunsToItsEndAndKeepsItsReport()
     // Plain progress lines, as the output is no terminal.
     QVERIFY(result.out.contains(QStringLiteral(" of 5.0 s")));
     QVERIFY(cli.files(QStringLiteral("*.jsonl")).isEmpty());
+}
+
+// A script's conditions are its own: the window's remembered ones neither leak into a run
+// given none nor are overwritten by one given some.
+void TestCliRun::conditionsGoWithThisRunAlone()
+{
+    CliOnVirtualBench cli(benchWith(roomyProfile()));
+    const QString remembered = QStringLiteral(R"({"airTempC":24.0,"humidityPercent":50.0})");
+    cli.preferences().setValue(QStringLiteral("testConditions"), remembered);
+
+    const QStringList given{QStringLiteral("--air-temp"), QStringLiteral("18"),
+                            QStringLiteral("--pressure=995.5")};
+    const auto dry = cli.run(QStringList{QStringLiteral("run"), QStringLiteral("sweep")} << given);
+    QCOMPARE(dry.code, 0);
+    QVERIFY2(
+        dry.out.contains(QStringLiteral("\nAir temperature: 18.0 °C\nAir pressure: 995.5 hPa\n")),
+        qPrintable(dry.out));
+
+    const auto result = cli.run(shortSweep() << given);
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    const std::optional<AnalysisRun> stored = readReportFile(reportPathIn(result.out));
+    QVERIFY(stored);
+    QCOMPARE(stored->conditions(),
+             std::optional(TestConditions{18.0, 995.5, std::nullopt, std::nullopt}));
+    QCOMPARE(cli.preferences().value(QStringLiteral("testConditions")), std::optional(remembered));
+
+    const auto bare = cli.run(shortSweep());
+    QVERIFY2(bare.code == 0, qPrintable(bare.err));
+    const std::optional<AnalysisRun> plain = readReportFile(reportPathIn(bare.out));
+    QVERIFY(plain);
+    QCOMPARE(plain->conditions(), std::nullopt);
 }
 
 void TestCliRun::aReportThatIsNotSavedExitsOneWithTheCause_data()

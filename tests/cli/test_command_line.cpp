@@ -31,6 +31,8 @@ private slots:
     void stepsTakeAReportAndACsv();
     void unitsForTheText();
     void propellerOffConfirmsAKvRun();
+    void conditionsForTheRun();
+    void aConditionOutOfRangeSaysItsRange();
     void tuneTakesTheAircraftAndTheController();
     void badUsage_data();
     void badUsage();
@@ -125,6 +127,32 @@ void TestCommandLine::propellerOffConfirmsAKvRun()
     const auto sweep = parseCommandLine(words("run sweep --arm"));
     QVERIFY(std::holds_alternative<CommandLine>(sweep));
     QVERIFY(!std::get<CommandLine>(sweep).run.propellerOff);
+}
+
+void TestCommandLine::conditionsForTheRun()
+{
+    const auto line =
+        parseCommandLine(words("run sweep --air-temp=-3.5 --altitude 1200 --humidity 40 --arm"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    QCOMPARE(std::get<CommandLine>(line).run.conditions,
+             (TestConditions{-3.5, std::nullopt, 1200.0, 40.0}));
+    const auto pressure = parseCommandLine(words("run sweep --pressure 1002.5"));
+    QVERIFY(std::holds_alternative<CommandLine>(pressure));
+    QCOMPARE(std::get<CommandLine>(pressure).run.conditions,
+             (TestConditions{std::nullopt, 1002.5, std::nullopt, std::nullopt}));
+    // None given: nothing kept with the report.
+    QVERIFY(std::get<CommandLine>(parseCommandLine(words("run sweep"))).run.conditions.isEmpty());
+}
+
+void TestCommandLine::aConditionOutOfRangeSaysItsRange()
+{
+    const auto parsed = parseCommandLine(words("run sweep --humidity 130"));
+    QVERIFY(std::holds_alternative<UsageError>(parsed));
+    const UsageError& error = std::get<UsageError>(parsed);
+    QCOMPARE(usageErrorText(S::english(), error).section(QStringLiteral(" Usage"), 0, 0),
+             QStringLiteral("corvane: --humidity takes 0 to 100 %."));
+    QVERIFY2(usageErrorText(S::russian(), error).contains(QStringLiteral("от 0 до 100 %")),
+             qPrintable(usageErrorText(S::russian(), error)));
 }
 
 void TestCommandLine::tuneTakesTheAircraftAndTheController()
@@ -237,6 +265,20 @@ void TestCommandLine::badUsage_data()
         "corvane tune REPORT");
     row("steps take no weight", "steps a --auw 900", UsageProblem::unknownOption, "--auw",
         "corvane steps REPORT");
+    row("temperature in words", "run sweep --air-temp warm", UsageProblem::badValue, "warm",
+        "corvane run PROGRAM");
+    row("humidity past 100 %", "run sweep --humidity 130", UsageProblem::conditionOutOfRange,
+        "--humidity", "corvane run PROGRAM");
+    row("pressure in kPa", "run sweep --pressure 101.3", UsageProblem::conditionOutOfRange,
+        "--pressure", "corvane run PROGRAM");
+    row("temperature in kelvin", "run sweep --air-temp=293", UsageProblem::conditionOutOfRange,
+        "--air-temp", "corvane run PROGRAM");
+    row("altitude beyond the formula", "run sweep --altitude 12000",
+        UsageProblem::conditionOutOfRange, "--altitude", "corvane run PROGRAM");
+    row("pressure and altitude", "run sweep --pressure 990 --altitude 300",
+        UsageProblem::pressureAndAltitude, "", "corvane run PROGRAM");
+    row("conditions are a run's", "steps a --humidity 40", UsageProblem::unknownOption,
+        "--humidity", "corvane steps REPORT");
 }
 
 void TestCommandLine::badUsage()

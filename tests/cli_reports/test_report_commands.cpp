@@ -6,6 +6,7 @@
 #include "domain/run_analysis.h"
 #include "l10n/chart_texts.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_texts.h"
 #include "l10n/step_texts.h"
@@ -184,6 +185,9 @@ AnalysisRun steppedRun()
     return named;
 }
 
+// A warm, damp room 400 m up.
+const TestConditions humidRoom{25.0, std::nullopt, 400.0, 60.0};
+
 // The stepped run stored beside the fixture's three as "stepped".
 bool storeSteppedRun(const ReportFolder& folder)
 {
@@ -271,6 +275,7 @@ private slots:
     void stepsAndFiguresAsTextInTheChosenUnits();
     void stepsCsvReadsBack();
     void aStepsCsvThatCannotBeWrittenLeavesNothing();
+    void conditionsInShowAndSteps();
 };
 
 void TestReportCommands::listsNewestFirstInColumns()
@@ -795,7 +800,12 @@ void TestReportCommands::stepsOfAStoredRunAsJson()
              ReportExit::done);
     QVERIFY(capture.err().isEmpty());
     const Json result = capture.json();
-    QCOMPARE(keysOf(result), (QStringList{"steps", "irFit", "kvFit", "units"}));
+    QCOMPARE(keysOf(result), (QStringList{"steps", "irFit", "kvFit", "airDensity", "standardAir",
+                                          "meanCt", "units"}));
+    // The run gave no conditions: standard air, and nothing normalised.
+    QCOMPARE(result.at("airDensity").get<double>(), 1.225);
+    QVERIFY(result.at("standardAir") == Json(true));
+    QVERIFY(result.at("meanCt").is_number());
     // JSON keeps the stored units, and says which they are.
     QVERIFY(result.at("units") ==
             (Json{{"thrust", "g"}, {"temperature", "°C"}, {"efficiency", "g/W"}}));
@@ -806,7 +816,11 @@ void TestReportCommands::stepsOfAStoredRunAsJson()
     for (size_t i = 0; i < steps.size(); ++i) {
         const Json& step = steps[i];
         const double throttle = 20.0 * double(i + 1);
-        QCOMPARE(keysOf(step), (QStringList{"throttle", "start", "end", "readings", "efficiency"}));
+        QCOMPARE(keysOf(step), (QStringList{"throttle", "start", "end", "readings", "efficiency",
+                                            "normalisedThrust", "ct", "fm"}));
+        QVERIFY(step.at("normalisedThrust").is_null());
+        QVERIFY(step.at("ct").get<double>() > 0);
+        QVERIFY(step.at("fm").get<double>() > 0);
         QCOMPARE(step.at("throttle").get<double>(), throttle);
         QVERIFY(near(step.at("start"), 3.0 * double(i)));
         QVERIFY(near(step.at("end"), 3.0 * double(i) + 2.9));
@@ -856,6 +870,9 @@ void TestReportCommands::aRunWithoutStepsHasNoneAndNoFits()
         const Json result = capture.json();
         QVERIFY(result.at("steps") == Json::array());
         QVERIFY(result.at("irFit").is_null() && result.at("kvFit").is_null());
+        QCOMPARE(result.at("airDensity").get<double>(), 1.225);
+        QVERIFY(result.at("standardAir") == Json(true));
+        QVERIFY(result.at("meanCt").is_null());
     }
     Capture text(S::english(), false);
     QCOMPARE(stepsReport(folder.path(), QStringLiteral("kv"), QString(), text.output()),
@@ -872,18 +889,23 @@ void TestReportCommands::stepsAsTextInBothLanguages()
         QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), QString(), capture.output()),
                  ReportExit::done);
         const QStringList lines = capture.outLines();
-        // A header, a line per step, then the two fits.
-        QCOMPARE(lines.size(), 6);
+        // A header, a line per step, what Ct and FM were computed with, then the two fits.
+        QCOMPARE(lines.size(), 9);
         QVERIFY2(lines[0].startsWith(seriesAxisTitle(*s, MetricSeries::throttle)),
                  qPrintable(lines[0]));
         QVERIFY(lines[0].contains(seriesAxisTitle(*s, MetricSeries::thrust)));
         // No column for the motor probe, which no step holds.
         QVERIFY(!lines[0].contains(seriesAxisTitle(*s, MetricSeries::motorTemp)));
         QVERIFY2(lines[2].contains(QStringLiteral("400.5 ± 0.5")), qPrintable(lines[2]));
-        QVERIFY2(lines[4].startsWith(stepText(*s, StepText::resistanceFit)), qPrintable(lines[4]));
-        QVERIFY2(lines[4].contains(fitEstimateText(*s, {50, 0, 3}, 1, QStringLiteral("mΩ"))),
-                 qPrintable(lines[4]));
-        QVERIFY2(lines[5].startsWith(stepText(*s, StepText::kvFit)), qPrintable(lines[5]));
+        QVERIFY(lines[0].contains(conditionText(*s, ConditionText::ct)));
+        QVERIFY(lines[0].contains(conditionText(*s, ConditionText::fm)));
+        QVERIFY(!lines[0].contains(conditionText(*s, ConditionText::normalisedThrust)));
+        QVERIFY2(lines[4].contains(airDensityText(*s, 1.225)), qPrintable(lines[4]));
+        QCOMPARE(lines[6], conditionText(*s, ConditionText::fmNote));
+        QVERIFY2(lines[7].startsWith(stepText(*s, StepText::resistanceFit)), qPrintable(lines[7]));
+        QVERIFY2(lines[7].contains(fitEstimateText(*s, {50, 0, 3}, 1, QStringLiteral("mΩ"))),
+                 qPrintable(lines[7]));
+        QVERIFY2(lines[8].startsWith(stepText(*s, StepText::kvFit)), qPrintable(lines[8]));
         if (s->language() != Language::russian)
             continue;
         const QString out = capture.out();
@@ -964,11 +986,17 @@ void TestReportCommands::stepsCsvReadsBack()
         QCOMPARE(csv->facts.value(fact.key()), fact.value());
     QVERIFY(csv->facts.contains(QStringLiteral("App version")));
 
-    QCOMPARE(csv->columns.size(), 4 + 7 * 3 + 1);
+    QCOMPARE(csv->facts.value(QStringLiteral("Test conditions")), QStringLiteral("—"));
+    QVERIFY2(
+        csv->facts.value(QStringLiteral("Coefficients")).startsWith("Ct and FM in standard air"),
+        qPrintable(csv->facts.value(QStringLiteral("Coefficients"))));
+
+    QCOMPARE(csv->columns.size(), 4 + 7 * 3 + 1 + 3);
     QCOMPARE(csv->columns.first(), QStringLiteral("Throttle (%)"));
     QVERIFY(csv->columns.contains(QStringLiteral("Thrust mean (g)")));
     QVERIFY(csv->columns.contains(QStringLiteral("Voltage std (V)")));
-    QCOMPARE(csv->columns.last(), QStringLiteral("Efficiency (g/W)"));
+    QCOMPARE(csv->columns.mid(csv->columns.size() - 4),
+             (QStringList{"Efficiency (g/W)", "Normalised thrust (g)", "Ct", "FM (system)"}));
     QCOMPARE(csv->rows.size(), size_t(3));
     for (size_t i = 0; i < csv->rows.size(); ++i) {
         const double throttle = 20.0 * double(i + 1);
@@ -980,6 +1008,10 @@ void TestReportCommands::stepsCsvReadsBack()
                  formatFixed(std::sqrt(5.0 / 19), 3));
         QCOMPARE(csv->field(i, QStringLiteral("Motor temp mean (°C)")), QString());
         QCOMPARE(csv->field(i, QStringLiteral("Motor temp n")), QStringLiteral("0"));
+        // Nothing normalised without conditions; Ct and FM in standard air.
+        QCOMPARE(csv->field(i, QStringLiteral("Normalised thrust (g)")), QString());
+        QVERIFY(csv->field(i, QStringLiteral("Ct")).toDouble() > 0);
+        QVERIFY(csv->field(i, QStringLiteral("FM (system)")).toDouble() > 0);
     }
 }
 
@@ -993,10 +1025,54 @@ void TestReportCommands::aStepsCsvThatCannotBeWrittenLeavesNothing()
     QCOMPARE(stepsReport(folder.path(), QStringLiteral("stepped"), path, capture.output()),
              ReportExit::fileFailure);
     // The steps are printed all the same.
-    QCOMPARE(capture.outLines().size(), 6);
+    QCOMPARE(capture.outLines().size(), 9);
     QVERIFY2(capture.err().startsWith(QStringLiteral("Could not write ") + path),
              qPrintable(capture.err()));
     QCOMPARE(filesUnder(folder.root()), before);
+}
+
+void TestReportCommands::conditionsInShowAndSteps()
+{
+    ReportFolder folder;
+    AnalysisRun run = steppedRun();
+    run.setConditions(humidRoom);
+    QVERIFY(folder.isReady() && writeReport(folder.file(QStringLiteral("humid")), run));
+    const double density = *humidRoom.density();
+
+    Capture show(S::english(), true);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), show.output()), ReportExit::done);
+    const Json details = show.json();
+    const Json& conditions = details.at("conditions");
+    QCOMPARE(keysOf(conditions), (QStringList{"airTempC", "pressureHpa", "altitudeM",
+                                              "humidityPercent", "airDensity"}));
+    QVERIFY(near(conditions.at("airTempC"), 25));
+    // The standard atmosphere's 966.1 hPa at 400 m.
+    QVERIFY(near(conditions.at("pressureHpa"), 966.1, 0.05));
+    QVERIFY(near(conditions.at("altitudeM"), 400));
+    QVERIFY(near(conditions.at("humidityPercent"), 60));
+    QVERIFY(near(conditions.at("airDensity"), density));
+    // A run without them says so with null.
+    Capture plain(S::english(), true);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("sweep-a"), plain.output()),
+             ReportExit::done);
+    QVERIFY(plain.json().at("conditions").is_null());
+
+    Capture text(S::english(), false);
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), text.output()), ReportExit::done);
+    QVERIFY2(text.out().contains(QStringLiteral("\nTest conditions\n")), qPrintable(text.out()));
+    QVERIFY2(text.out().contains(QStringLiteral("966.1 hPa, from the site altitude of 400 m")),
+             qPrintable(text.out()));
+
+    Capture steps(S::english(), true);
+    QCOMPARE(stepsReport(folder.path(), QStringLiteral("humid"), QString(), steps.output()),
+             ReportExit::done);
+    const Json result = steps.json();
+    QVERIFY(result.at("standardAir") == Json(false));
+    QVERIFY(near(result.at("airDensity"), density));
+    for (const Json& step : result.at("steps")) {
+        const double thrust = step.at("readings").at("thrust").at("mean").get<double>();
+        QVERIFY(near(step.at("normalisedThrust"), thrust * 1.225 / density, 1e-9));
+    }
 }
 
 QTEST_MAIN(TestReportCommands)

@@ -81,6 +81,7 @@ private slots:
     void endReasonReading();
     void endLimitRoundTripsAndOlderFilesReadAsBefore();
     void loadCellCheckRoundTripsAndOlderFilesReadAsBefore();
+    void conditionsRoundTripAndOlderFilesReadAsBefore();
     void numbersOfAnySize();
     void profiles();
     void csv();
@@ -411,6 +412,32 @@ void TestAnalysisRun::loadCellCheckRoundTripsAndOlderFilesReadAsBefore()
     const AnalysisRun oddRun = readRun(odd.c_str());
     QCOMPARE(oddRun.loadCellCheck(), std::nullopt);
     QCOMPARE(oddRun.samples().count(), size_t(1));
+}
+
+void TestAnalysisRun::conditionsRoundTripAndOlderFilesReadAsBefore()
+{
+    AnalysisRun run = sampleRun();
+    const std::string without = run.toJsonText();
+    QVERIFY(without.find("conditions") == std::string::npos);
+    // Conditions with nothing given are none, so the file keeps today's bytes.
+    run.setConditions(TestConditions{});
+    QCOMPARE(run.toJsonText(), without);
+
+    run.setConditions(TestConditions{22.5, 1004.0, std::nullopt, 55.0});
+    const std::string text = run.toJsonText();
+    QVERIFY(text.find(R"("params":{"minThrottle":0.0,"steps":10},"conditions":{"airTempC":22.5,)"
+                      R"("pressureHpa":1004.0,"humidityPercent":55.0},"timestamps":)") !=
+            std::string::npos);
+    // Read back through the file's scanner and through the parsed object alike.
+    QCOMPARE(readRun(text.c_str()), run);
+    QCOMPARE(*AnalysisRun::fromJson(Json::parse(text)), run);
+    // The journal's header carries them, so a recovered run keeps its air.
+    QCOMPARE(AnalysisRun::fromJson(run.toJson(false))->conditions(), run.conditions());
+
+    const AnalysisRun odd = readRun(R"({"mode":"sweep","startTime":"2025-03-07T10:05:03",)"
+                                    R"("conditions":"warm","timestamps":[0.0]})");
+    QCOMPARE(odd.conditions(), std::nullopt);
+    QCOMPARE(odd.samples().count(), size_t(1));
 }
 
 void TestAnalysisRun::endReasonReading()

@@ -103,8 +103,9 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
     QVERIFY(inCode.size() > 100);
     QCOMPARE(committed.keys(), inCode.keys());
 
-    // Identical on purpose: unit symbols, a product name, a percentage, the link's
-    // direction tags and a run's time against its estimate read the same in Russian.
+    // Identical on purpose: a unit symbol, a product name, a percentage, the link's
+    // direction tags, a run's time against its estimate and the thrust coefficient's symbol
+    // read the same in Russian.
     const QStringList sameInBothLanguages{QStringLiteral("KV | program, short"),
                                           QStringLiteral("%1 % | percentage"),
                                           QStringLiteral("Corvane | product name"),
@@ -112,7 +113,9 @@ void TestCatalogue::everyTextHasAFinishedRussianTranslation()
                                           QStringLiteral("RX | log level chip: frames received"),
                                           QStringLiteral("TX | log level chip: frames sent"),
                                           QStringLiteral("%1 / ~%2 | run bar: elapsed time / "
-                                                         "about the expected length")};
+                                                         "about the expected length"),
+                                          QStringLiteral("Ct | conditions: steps column, the "
+                                                         "static thrust coefficient")};
     for (auto entry = committed.cbegin(); entry != committed.cend(); ++entry) {
         const Message& message = entry.value();
         QVERIFY2(message.finished, qPrintable(entry.key()));

@@ -156,30 +156,32 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF# "));
         const QStringList lines =
             QString::fromUtf8(bytes.mid(3)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        // The title and twelve facts, the column names, a row per step.
-        QCOMPARE(lines.size(), 13 + 1 + 4);
+        // The title and twelve facts, that the run gave no conditions and what the
+        // coefficients were computed with, the column names, a row per step.
+        QCOMPARE(lines.size(), 15 + 1 + 4);
         QCOMPARE(lines[0], QStringLiteral("# Corvane: установившиеся ступени"));
         for (const QString& fact :
              {QStringLiteral("# Программа: Развёртка"),
               QStringLiteral("# Настройки: minThrottle=0.0 maxThrottle=100.0 step=5.0 "
                              "dwellTime=3.0"),
               QStringLiteral("# Профиль: 2207 Тест"), QStringLiteral("# Стенд: Bench-1"),
-              QStringLiteral("# Батарея: 6S"), QStringLiteral("# Причина остановки: —")})
+              QStringLiteral("# Батарея: 6S"), QStringLiteral("# Причина остановки: —"),
+              QStringLiteral("# Условия испытания: —")})
             QVERIFY2(lines.contains(fact),
-                     qPrintable(fact + QStringLiteral(" in ") + lines.mid(0, 13).join(u'\n')));
-        for (qsizetype i = 0; i < 13; ++i)
+                     qPrintable(fact + QStringLiteral(" in ") + lines.mid(0, 15).join(u'\n')));
+        for (qsizetype i = 0; i < 15; ++i)
             QVERIFY2(lines[i].startsWith(QStringLiteral("# ")), qPrintable(lines[i]));
 
-        const QStringList columns = lines[13].split(QLatin1Char(','));
-        QCOMPARE(columns.size(), 26);
+        const QStringList columns = lines[15].split(QLatin1Char(','));
+        QCOMPARE(columns.size(), 29);
         QCOMPARE(columns[0], QStringLiteral("Газ (%)"));
         const qsizetype thrust = columns.indexOf(QStringLiteral("Тяга: среднее (г)"));
         const qsizetype spread = columns.indexOf(QStringLiteral("Тяга: СКО (г)"));
         const qsizetype escCount = columns.indexOf(QStringLiteral("Темп. ESC: n"));
-        QVERIFY2(thrust > 0 && spread > 0 && escCount > 0, qPrintable(lines[13]));
+        QVERIFY2(thrust > 0 && spread > 0 && escCount > 0, qPrintable(lines[15]));
         const std::vector<double> throttles{10, 30, 50, 70};
         for (size_t step = 0; step < throttles.size(); ++step) {
-            const QStringList fields = lines[qsizetype(14 + step)].split(QLatin1Char(','));
+            const QStringList fields = lines[qsizetype(16 + step)].split(QLatin1Char(','));
             QCOMPARE(fields.size(), columns.size());
             QCOMPARE(fields[0].toDouble(), throttles[step]);
             QCOMPARE(fields[3], QStringLiteral("20"));
@@ -207,13 +209,15 @@ private slots:
         QCOMPARE(steps.kind, ExportOutcome::Kind::saved);
         const QStringList lines = QString::fromUtf8(contentsOf(steps.path).mid(3))
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        const QStringList columns = lines[13].split(QLatin1Char(','));
+        // Fifteen lines of facts, then the column names.
+        const QStringList columns = lines[15].split(QLatin1Char(','));
         const qsizetype thrust = columns.indexOf(QStringLiteral("Thrust mean (N)"));
-        QVERIFY2(thrust > 0, qPrintable(lines[13]));
+        QVERIFY2(thrust > 0, qPrintable(lines[15]));
         QVERIFY(columns.contains(QStringLiteral("Thrust std (N)")));
         QVERIFY(columns.contains(QStringLiteral("ESC temp mean (°F)")));
-        QCOMPARE(columns.constLast(), QStringLiteral("Efficiency (N/W)"));
-        const QStringList first = lines[14].split(QLatin1Char(','));
+        QVERIFY(columns.contains(QStringLiteral("Efficiency (N/W)")));
+        QVERIFY(columns.contains(QStringLiteral("Normalised thrust (N)")));
+        const QStringList first = lines[16].split(QLatin1Char(','));
         // 120.5 g with the grams' three decimals, in newtons with two more.
         QCOMPARE(first[thrust], QStringLiteral("1.18170"));
 
@@ -247,8 +251,8 @@ private slots:
         for (const S* s : {&S::english(), &S::russian()}) {
             const StoredRun run = steppedRun();
             const QString text = stepsCsv(*s, *run, SteadySteps::of(run->samples()), QString());
-            const QString columns = text.section(QLatin1Char('\n'), 13, 13);
-            QCOMPARE(columns.count(QLatin1Char(',')), 25);
+            const QString columns = text.section(QLatin1Char('\n'), 15, 15);
+            QCOMPARE(columns.count(QLatin1Char(',')), 28);
             QVERIFY2(!columns.contains(QLatin1Char('"')), qPrintable(columns));
         }
     }

@@ -116,6 +116,7 @@ private slots:
     void unwritablePathFails();
     void settledStepsInBothLanguages();
     void theChosenUnitsReachEverySection();
+    void conditionsAndCoefficientsInBothLanguages();
     void manyStepsBreakAcrossPagesUnderTheirHeader();
     void irRunShowsTheFitOverTheSteps();
     void kvRunComparesItsFitWithTheProfile();
@@ -547,6 +548,48 @@ void TestReportPdf::theChosenUnitsReachEverySection()
     QVERIFY2(ru.contains(QStringLiteral("Тяга (кгс)")), qPrintable(ru));
     QVERIFY2(!ru.contains(QStringLiteral(" г ")) && !ru.contains(QStringLiteral("°C")),
              qPrintable(ru));
+}
+
+void TestReportPdf::conditionsAndCoefficientsInBothLanguages()
+{
+    AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    // A hot, damp room 400 m up.
+    run.setConditions(TestConditions{35.0, std::nullopt, 400.0, 60.0});
+    const double density = *run.conditions()->density();
+    POPPLER(english, QStringLiteral("pdftotext"), build(run), QStringLiteral("-"));
+    const QString flat = plainBlanks(flatText(english));
+    QVERIFY2(flat.contains(QStringLiteral("Test conditions Air temperature 35.0 °C Air pressure "
+                                          "966.1 hPa, from the site altitude of 400 m Relative "
+                                          "humidity 60 % Air density ") +
+                           formatFixed(density, 3) + QStringLiteral(" kg/m³")),
+             qPrintable(flat));
+    // The coefficients' own table, under the readings', by throttle: at 50 %, 600.5 g.
+    QVERIFY2(flat.contains(QStringLiteral("Throttle % Normalised thrust g Ct FM (system)")),
+             qPrintable(flat));
+    QVERIFY2(flat.contains(QStringLiteral("50.0 ") + formatFixed(600.5 * 1.225 / density, 1)),
+             qPrintable(flat));
+    QVERIFY(flat.contains(QStringLiteral("Ct and FM at the run's air density, ") +
+                          formatFixed(density, 3)));
+    QVERIFY(flat.contains(QStringLiteral("FM is the whole system's (motor, ESC and propeller "
+                                         "together)")));
+
+    POPPLER(russian, QStringLiteral("pdftotext"), build(run, S::russian()), QStringLiteral("-"));
+    const QString ru = plainBlanks(flatText(russian));
+    QVERIFY2(ru.contains(QStringLiteral("Условия испытания Температура воздуха 35.0 °C")),
+             qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Газ % Приведённая тяга г Ct FM (системы)")),
+             qPrintable(ru));
+
+    // Without a profile there is no diameter: nothing but the normalised thrust, and why.
+    AnalysisRun unprofiled(AnalyzeMode::sweep, run.startMicros(), run.bench(), QString(), {},
+                           std::nullopt, run.samples());
+    unprofiled.setConditions(run.conditions());
+    POPPLER(bare, QStringLiteral("pdftotext"), build(unprofiled), QStringLiteral("-"));
+    const QString plain = plainBlanks(flatText(bare));
+    QVERIFY2(plain.contains(QStringLiteral("Throttle % Normalised thrust g 0.0")),
+             qPrintable(plain));
+    QVERIFY(plain.contains(QStringLiteral("Ct and FM need the profile's propeller diameter.")));
+    QVERIFY(!plain.contains(QStringLiteral("FM (system)")));
 }
 
 void TestReportPdf::manyStepsBreakAcrossPagesUnderTheirHeader()

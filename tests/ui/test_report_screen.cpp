@@ -1,6 +1,7 @@
 #include "domain/flight_controller_files.h"
 #include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
+#include "l10n/condition_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
 #include "l10n/report_texts.h"
@@ -325,6 +326,7 @@ private slots:
     void stepsCsvIsOfferedForARunWithSteps();
     void settledSweepShowsItsStepsAndMarkers();
     void thePageFollowsTheUnitsAsTheyChange();
+    void conditionsShowWithTheCoefficients();
     void kvFitStandsBesideTheFigure_data();
     void kvFitStandsBesideTheFigure();
     void closedPageShowsNoNotice();
@@ -803,6 +805,69 @@ void TestReportScreen::settledSweepShowsItsStepsAndMarkers()
     ReportScreen* ramp = rig.open(startAt(0));
     QVERIFY(!ramp->stepsCard()->isVisibleTo(ramp));
     QVERIFY(ramp->chartCards().front()->chart()->markers().empty());
+}
+
+namespace {
+
+// The steps card's column headed `header`, -1 when it has none.
+int stepsColumn(const StepsCard& card, const QString& header)
+{
+    const QTableWidget* table = card.table();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column)->text().section(u'\n', 0, 0) == header)
+            return column;
+    }
+    return -1;
+}
+
+} // namespace
+
+void TestReportScreen::conditionsShowWithTheCoefficients()
+{
+    AnalysisRun humid = settledSweep(5);
+    const TestConditions room{30.0, 1000.0, std::nullopt, 50.0};
+    humid.setConditions(room);
+    ReportRig rig({humid, settledSweep(10)});
+    const S& s = S::english();
+    const double density = *room.density();
+
+    ReportScreen* page = rig.open(startAt(5));
+    const SectionCard* conditions = page->conditionsCard();
+    QVERIFY(conditions->isVisibleTo(page));
+    QCOMPARE(conditions->title(), QStringLiteral("Test conditions"));
+    QCOMPARE(factOf(conditions, QStringLiteral("Air temperature")), QStringLiteral("30.0 °C"));
+    QCOMPARE(factOf(conditions, QStringLiteral("Air pressure")), QStringLiteral("1000.0 hPa"));
+    QCOMPARE(factOf(conditions, QStringLiteral("Relative humidity")), QStringLiteral("50 %"));
+    QCOMPARE(factOf(conditions, QStringLiteral("Air density")), airDensityText(s, density));
+
+    // Each step's thrust in standard air beside its Ct and FM, the run's density said below.
+    const StepsCard& card = *page->stepsCard();
+    const int normalised = stepsColumn(card, conditionText(s, ConditionText::normalisedThrust));
+    const int ct = stepsColumn(card, conditionText(s, ConditionText::ct));
+    const int fm = stepsColumn(card, conditionText(s, ConditionText::fm));
+    QVERIFY(normalised > 0 && ct > normalised && fm > ct);
+    QCOMPARE(card.table()->item(0, normalised)->text(), formatFixed(240 * 1.225 / density, 1));
+    const PropellerCoefficients coefficients =
+        PropellerCoefficients::of(page->steps(), humid.profile(), room);
+    QCOMPARE(card.table()->item(3, ct)->text(), ctText(coefficients.step(3).ct));
+    QVERIFY2(card.notes()->text().contains(QStringLiteral("Ct and FM at the run's air density, ") +
+                                           airDensityText(s, density)),
+             qPrintable(card.notes()->text()));
+    QVERIFY(card.notes()->text().contains(conditionText(s, ConditionText::fmNote)));
+
+    rig.language.set(S::russian());
+    QCOMPARE(conditions->title(), QStringLiteral("Условия испытания"));
+    QCOMPARE(factOf(conditions, QStringLiteral("Температура воздуха")), QStringLiteral("30.0 °C"));
+
+    // Without conditions: no card, nothing normalised, and standard air said to be assumed.
+    rig.language.set(S::english());
+    ReportScreen* plain = rig.open(startAt(10));
+    QVERIFY(!plain->conditionsCard()->isVisibleTo(plain));
+    const StepsCard& plainSteps = *plain->stepsCard();
+    QCOMPARE(stepsColumn(plainSteps, conditionText(s, ConditionText::normalisedThrust)), -1);
+    QVERIFY(stepsColumn(plainSteps, conditionText(s, ConditionText::ct)) > 0);
+    QVERIFY2(plainSteps.notes()->text().startsWith(QStringLiteral("Ct and FM in standard air")),
+             qPrintable(plainSteps.notes()->text()));
 }
 
 void TestReportScreen::kvFitStandsBesideTheFigure_data()

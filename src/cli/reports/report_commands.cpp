@@ -106,7 +106,8 @@ int stepsReport(const QString& reportsFolder, const QString& report, const QStri
         const QtClock clock;
         const StoredReport stored = ReportLookup(reportsFolder, clock, output.s).find(report);
         const SteadySteps steps = SteadySteps::of(stored.run.samples());
-        writeSteps(output, steps);
+        writeSteps(output, steps,
+                   PropellerCoefficients::of(steps, stored.run.profile(), stored.run.conditions()));
         if (csvPath.isEmpty())
             return ReportExit::done;
         const QString csv = stepsCsv(output.s, stored.run, steps,

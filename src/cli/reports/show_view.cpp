@@ -3,7 +3,9 @@
 #include "figure_view.h"
 #include "json_output.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/report_texts.h"
+#include "number_text.h"
 #include "profile_view.h"
 #include "run_facts.h"
 #include "setting_view.h"
@@ -41,6 +43,29 @@ Json settingsJson(const S& s, const AnalysisRun& run)
     return array;
 }
 
+// Every value with null for one not given; the pressure is the one the density used, from
+// the altitude when that was given.
+Json conditionsJson(const std::optional<TestConditions>& conditions)
+{
+    if (!conditions)
+        return nullptr;
+    return Json{
+        {"airTempC", jsonNumber(conditions->airTemp)},
+        {"pressureHpa", jsonNumber(conditions->pressureHpa())},
+        {"altitudeM", jsonNumber(conditions->altitude)},
+        {"humidityPercent", jsonNumber(conditions->humidity)},
+        {"airDensity", jsonNumber(conditions->density())},
+    };
+}
+
+std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run)
+{
+    std::vector<QStringList> rows;
+    for (const auto& [label, value] : conditionRows(s, run))
+        rows.push_back({label, value});
+    return rows;
+}
+
 void writeText(const ReportOutput& output, const StoredReport& report, const RunAnalysis& analysis)
 {
     const S& s = output.s;
@@ -51,6 +76,9 @@ void writeText(const ReportOutput& output, const StoredReport& report, const Run
                  reportText(s, ReportText::noFigures));
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
                  reportNoSettings(s, run.mode()));
+    if (run.conditions())
+        writeSection(output.out, conditionText(s, ConditionText::title), conditionTextRows(s, run),
+                     QString());
     writeSection(output.out, cliReportText(s, CliReportText::profile),
                  run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
                  s.reportNoDevice());
@@ -69,6 +97,7 @@ void writeReportDetails(const ReportOutput& output, const StoredReport& report)
     details["figures"] = figuresJson(output.s, analysis.allFigures());
     details["settings"] = settingsJson(output.s, report.run);
     details["profile"] = report.run.profile() ? report.run.profile()->toJson() : Json(nullptr);
+    details["conditions"] = conditionsJson(report.run.conditions());
     writeJson(output.out, details);
 }
 

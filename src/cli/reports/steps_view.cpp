@@ -3,6 +3,7 @@
 #include "domain/format_fixed.h"
 #include "json_output.h"
 #include "l10n/chart_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/step_texts.h"
 #include "number_text.h"
 #include "text_table.h"
@@ -16,7 +17,7 @@ Json readingJson(const ReadingStats& stats)
     return Json{{"mean", jsonNumber(stats.mean)}, {"std", jsonNumber(stats.std)}, {"n", stats.n}};
 }
 
-Json stepJson(const SteadyStep& step)
+Json stepJson(const SteadyStep& step, const StepCoefficients& coefficients)
 {
     Json readings = Json::object();
     for (const StepReading reading : allStepReadings)
@@ -27,6 +28,9 @@ Json stepJson(const SteadyStep& step)
         {"end", jsonNumber(step.end)},
         {"readings", std::move(readings)},
         {"efficiency", jsonNumber(step.efficiency)},
+        {"normalisedThrust", jsonNumber(coefficients.normalisedThrust)},
+        {"ct", jsonNumber(coefficients.ct)},
+        {"fm", jsonNumber(coefficients.fm)},
     };
 }
 
@@ -43,7 +47,9 @@ Json fitJson(const std::optional<StepFit>& fit)
     };
 }
 
-std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps, const DisplayUnits& units)
+std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps,
+                                  const PropellerCoefficients& coefficients,
+                                  const DisplayUnits& units)
 {
     const std::vector<StepReading> readings = steps.presentReadings();
     QStringList header{seriesAxisTitle(s, MetricSeries::throttle), stepText(s, StepText::stepStart),
@@ -51,13 +57,30 @@ std::vector<QStringList> stepRows(const S& s, const SteadySteps& steps, const Di
     for (const StepReading reading : readings)
         header << seriesAxisTitle(s, units, seriesOf(reading));
     header << efficiencyTitle(s, units);
+    const bool normalised = coefficients.anyNormalised();
+    const bool ct = coefficients.anyCt();
+    const bool fm = coefficients.anyFm();
+    if (normalised)
+        header << normalisedThrustColumn(s, units);
+    if (ct)
+        header << conditionText(s, ConditionText::ct);
+    if (fm)
+        header << conditionText(s, ConditionText::fm);
     std::vector<QStringList> rows{header};
-    for (const SteadyStep& step : steps.steps()) {
+    for (size_t i = 0; i < steps.steps().size(); ++i) {
+        const SteadyStep& step = steps.steps()[i];
+        const StepCoefficients& derived = coefficients.step(i);
         QStringList row{format(MetricSeries::throttle, step.throttle), formatFixed(step.start, 2),
                         formatFixed(step.end, 2), QString::number(step.settledCount)};
         for (const StepReading reading : readings)
             row << stepReadingText(reading, step.reading(reading), step.settledCount, units);
         row << stepEfficiencyText(step.efficiency, units);
+        if (normalised)
+            row << format(MetricSeries::thrust, derived.normalisedThrust, units);
+        if (ct)
+            row << ctText(derived.ct);
+        if (fm)
+            row << fmText(derived.fm);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -74,11 +97,11 @@ QStringList fitRow(const S& s, StepText label, const std::optional<FitEstimate>&
 
 } // namespace
 
-Json stepsJson(const SteadySteps& steps)
+Json stepsJson(const SteadySteps& steps, const PropellerCoefficients& coefficients)
 {
     Json list = Json::array();
-    for (const SteadyStep& step : steps.steps())
-        list.push_back(stepJson(step));
+    for (size_t i = 0; i < steps.steps().size(); ++i)
+        list.push_back(stepJson(steps.steps()[i], coefficients.step(i)));
     // The readings keep their stored units whatever the text shows; the file says which.
     const Json units{{"thrust", toStdString(unitSymbol(Unit::gram))},
                      {"temperature", toStdString(unitSymbol(Unit::celsius))},
@@ -86,20 +109,27 @@ Json stepsJson(const SteadySteps& steps)
     return Json{{"steps", std::move(list)},
                 {"irFit", fitJson(steps.irFit())},
                 {"kvFit", fitJson(steps.kvFit())},
+                {"airDensity", jsonNumber(coefficients.density())},
+                {"standardAir", coefficients.standardAir()},
+                {"meanCt", jsonNumber(coefficients.meanCt())},
                 {"units", units}};
 }
 
-void writeSteps(const ReportOutput& output, const SteadySteps& steps)
+void writeSteps(const ReportOutput& output, const SteadySteps& steps,
+                const PropellerCoefficients& coefficients)
 {
     if (output.json) {
-        writeJson(output.out, stepsJson(steps));
+        writeJson(output.out, stepsJson(steps, coefficients));
         return;
     }
     const S& s = output.s;
-    if (steps.isEmpty())
+    if (steps.isEmpty()) {
         output.out << stepText(s, StepText::noSteps) << '\n';
-    else
-        writeLines(output.out, alignedColumns(stepRows(s, steps, output.units)));
+    } else {
+        writeLines(output.out, alignedColumns(stepRows(s, steps, coefficients, output.units)));
+        for (const QString& note : coefficientNotes(s, coefficients))
+            output.out << note << '\n';
+    }
     output.out << '\n';
     writeLines(output.out,
                alignedColumns({fitRow(s, StepText::resistanceFit, steps.internalResistance(),

@@ -7,6 +7,7 @@
 #include "domain/step_fit_check.h"
 #include "flight_controller_blocks.h"
 #include "l10n/chart_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
@@ -179,7 +180,18 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
     if (const SteadySteps steps = SteadySteps::of(run.samples()); !steps.isEmpty()) {
         report.space(16);
         report.section(stepText(s, StepText::settledSteps));
-        report.grid(StepsTable::of(s, steps, units));
+        const PropellerCoefficients coefficients =
+            PropellerCoefficients::of(steps, run.profile(), run.conditions());
+        report.grid(StepsTable::of(s, steps, coefficients, units, StepsTable::Columns::readings));
+        const StepsTable derived =
+            StepsTable::of(s, steps, coefficients, units, StepsTable::Columns::coefficients);
+        // Beside the throttle, at least one coefficient.
+        if (derived.header.size() > 1) {
+            report.space(10);
+            report.grid(derived);
+        }
+        for (const QString& note : derived.notes)
+            report.add(std::make_unique<TextBlock>(note, plainStyle));
         if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
             report.space(8);
             QString line = stepFitLine(s, run.mode(), *check, steps);
@@ -201,6 +213,14 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
             FlightControllerTune::of(SteadySteps::of(run.samples()).steps(), flightController);
         for (auto& block : flightControllerBlocks(s, tune, sectionStyle, plainStyle))
             report.add(std::move(block));
+    }
+    if (const auto conditions = conditionRows(s, run); !conditions.empty()) {
+        report.space(16);
+        report.section(conditionText(s, ConditionText::title));
+        std::vector<Row> rows;
+        for (const auto& [label, value] : conditions)
+            rows.push_back({label, value, QString()});
+        report.table(rows);
     }
     report.space(16);
     report.section(ReportText::settings);

@@ -2,8 +2,10 @@
 
 #include "domain/format_fixed.h"
 #include "domain/iso_time.h"
+#include "domain/propeller_coefficients.h"
 #include "l10n/chart_texts.h"
 #include "l10n/cli_report_texts.h"
+#include "l10n/condition_texts.h"
 #include "l10n/limit_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
@@ -76,10 +78,11 @@ QString settingsText(const AnalysisRun& run)
 
 // "# Label: value" for each fact, a line break inside a value made a blank so that each
 // fact keeps to its own line.
-QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVersion)
+QStringList headerLines(const S& s, const AnalysisRun& run,
+                        const PropellerCoefficients& coefficients, const QString& appVersion)
 {
     const std::optional<MotorProfile>& profile = run.profile();
-    const std::vector<std::pair<QString, QString>> facts{
+    std::vector<std::pair<QString, QString>> facts{
         {stepText(s, StepText::program), procedureTitle(s, run.mode())},
         {stepText(s, StepText::settings), settingsText(run)},
         {reportScreenText(s, ReportScreenText::started), formatLocalIsoMicros(run.startMicros())},
@@ -97,6 +100,14 @@ QStringList headerLines(const S& s, const AnalysisRun& run, const QString& appVe
         {stepText(s, StepText::endReason),
          run.endReason() ? runEndReasonText(s, *run.endReason()) : noValue},
     };
+    const std::vector<std::pair<QString, QString>> conditions = conditionRows(s, run);
+    if (conditions.empty())
+        facts.emplace_back(conditionText(s, ConditionText::title), noValue);
+    facts.insert(facts.end(), conditions.begin(), conditions.end());
+    const std::vector<QString> notes = coefficientNotes(s, coefficients);
+    if (!notes.empty())
+        facts.emplace_back(conditionText(s, ConditionText::coefficients),
+                           QStringList(notes.begin(), notes.end()).join(QLatin1Char(' ')));
     QStringList lines{QStringLiteral("# ") + stepText(s, StepText::csvTitle)};
     for (const auto& [label, value] : facts) {
         QString flat = value;
@@ -117,12 +128,14 @@ QString columnsLine(const S& s, const DisplayUnits& units)
         columns << stepMeanColumn(s, units, series) << stepStdColumn(s, units, series)
                 << stepCountColumn(s, series);
     }
-    columns << efficiencyTitle(s, units);
+    columns << efficiencyTitle(s, units) << normalisedThrustColumn(s, units)
+            << conditionText(s, ConditionText::ct) << conditionText(s, ConditionText::fm);
     // No column name holds a comma or a quote in any language, so none needs quoting.
     return columns.join(QLatin1Char(','));
 }
 
-QString stepLine(const SteadyStep& step, const DisplayUnits& units)
+QString stepLine(const SteadyStep& step, const StepCoefficients& coefficients,
+                 const DisplayUnits& units)
 {
     QStringList fields{formatFixed(step.throttle, 2), formatFixed(step.start, 3),
                        formatFixed(step.end, 3), QString::number(step.settledCount)};
@@ -133,7 +146,10 @@ QString stepLine(const SteadyStep& step, const DisplayUnits& units)
                << shownSpread(units, stored, stats.std, csvDecimals(reading))
                << QString::number(stats.n);
     }
-    fields << shownField(units, Unit::gramPerWatt, step.efficiency, 4);
+    fields << shownField(units, Unit::gramPerWatt, step.efficiency, 4)
+           << shownField(units, Unit::gram, coefficients.normalisedThrust,
+                         csvDecimals(StepReading::thrust))
+           << optionalFixed(coefficients.ct, 5) << optionalFixed(coefficients.fm, 4);
     return fields.join(QLatin1Char(','));
 }
 
@@ -142,10 +158,12 @@ QString stepLine(const SteadyStep& step, const DisplayUnits& units)
 QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
                  const QString& appVersion, const DisplayUnits& units)
 {
-    QStringList lines = headerLines(s, run, appVersion);
+    const PropellerCoefficients coefficients =
+        PropellerCoefficients::of(steps, run.profile(), run.conditions());
+    QStringList lines = headerLines(s, run, coefficients, appVersion);
     lines << columnsLine(s, units);
-    for (const SteadyStep& step : steps.steps())
-        lines << stepLine(step, units);
+    for (size_t i = 0; i < steps.steps().size(); ++i)
+        lines << stepLine(steps.steps()[i], coefficients.step(i), units);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -12,6 +12,7 @@
 #include "ui/controls/action_dock.h"
 #include "ui/controls/dock_button.h"
 #include "ui/run/bench_options_menu.h"
+#include "ui/run/conditions_card.h"
 #include "ui/run/hold_to_arm.h"
 #include "ui/run/metric_preview_rail.h"
 #include "ui/run/record_toggle.h"
@@ -49,6 +50,7 @@ ListedReport newestSession(const AppState& state)
 ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_testName(new TestNameCard(context, TestNameCard::Names::manualSession)),
+      m_conditions(new ConditionsCard(context)),
       m_rail(new MetricPreviewRail(context, AnalyzeMode::manual, &manualRailTitle,
                                    &manualRailSubtitle)),
       m_chart(new RunChartCard(context)), m_storedRun(new ShownStoredRun(context.state, this)),
@@ -94,7 +96,9 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
     auto* nameHolder = new QWidget;
     auto* holderLayout = new QVBoxLayout(nameHolder);
     holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->setSpacing(12);
     holderLayout->addWidget(m_testName);
+    holderLayout->addWidget(m_conditions);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new RunLayout({nameHolder, m_rail}, m_chart, dock));
@@ -266,6 +270,8 @@ void ManualModeScreen::rebuild()
 
     m_testName->setVisible(!armed);
     m_testName->syncFromState();
+    m_conditions->setVisible(!armed);
+    m_conditions->syncFromState();
     m_record->refresh();
     m_options->setState(m_forceArm, armed);
     m_armLocked->setCaption(armMotorText(s));

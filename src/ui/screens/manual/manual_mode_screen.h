@@ -23,6 +23,7 @@ class MetricPreviewRail;
 class RecordToggle;
 class RunChartCard;
 class ShownStoredRun;
+class ConditionsCard;
 class TestNameCard;
 class ThrottleControl;
 class S;
@@ -57,6 +58,7 @@ public:
     MetricPreviewRail& rail() const { return *m_rail; }
     RunChartCard& chart() const { return *m_chart; }
     TestNameCard& testName() const { return *m_testName; }
+    ConditionsCard& conditions() const { return *m_conditions; }
     // The arm control shown for the stage.
     QWidget* armControl() const;
 
@@ -94,6 +96,7 @@ private:
     bool m_smoothing = true;
     std::optional<Message> m_message;
     TestNameCard* m_testName;
+    ConditionsCard* m_conditions;
     MetricPreviewRail* m_rail;
     RunChartCard* m_chart;
     // The newest stored session, shown while none records.

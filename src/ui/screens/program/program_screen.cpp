@@ -10,6 +10,7 @@
 #include "to_run_dock.h"
 #include "ui/controls/focus_order.h"
 #include "ui/controls/section_card.h"
+#include "ui/run/conditions_card.h"
 #include "ui/run/metric_choice_grid.h"
 #include "ui/run/test_name_card.h"
 #include "ui/shell/docked_pane.h"
@@ -29,6 +30,7 @@ namespace corvane {
 ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_testName(new TestNameCard(context, TestNameCard::Names::program)),
+      m_conditions(new ConditionsCard(context)),
       m_readings(new MetricChoiceGrid(context,
                                       [&context](MetricSeries series) {
                                           context.seriesSelection.toggle(context.state.mode(),
@@ -76,15 +78,18 @@ ProgramScreen::ProgramScreen(WindowContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DockedPane({m_testName, m_procedureCard, pair}, m_dock, this));
+    layout->addWidget(
+        new DockedPane({m_testName, m_procedureCard, pair, m_conditions}, m_dock, this));
 
     AppState& state = m_context.state;
     connect(m_picker, &ProcedurePicker::chosen, &state, &AppState::setMode);
     connect(m_defaults, &QAbstractButton::clicked, m_params, &ParamGrid::resetDefaults);
     connect(m_dock, &ToRunDock::toRun, this, [this] { m_context.navigator.go(AppTab::automatic); });
     connect(&m_context.navigator, &TabNavigator::changed, this, [this](AppTab tab) {
-        if (tab == AppTab::program)
+        if (tab == AppTab::program) {
             m_testName->syncFromState();
+            m_conditions->syncFromState();
+        }
     });
     connect(m_readingsReset, &QToolButton::clicked, this,
             [this] { m_context.seriesSelection.reset(m_context.state.mode()); });
@@ -143,7 +148,8 @@ void ProgramScreen::refresh()
     refreshReadings();
     // A program's own fields are made when it is chosen and join the tab order at its end;
     // they read in their card.
-    setReadingOrder({m_testName, m_picker, m_params, m_defaults, m_readingsCard, m_dock});
+    setReadingOrder(
+        {m_testName, m_picker, m_params, m_defaults, m_readingsCard, m_conditions, m_dock});
 }
 
 void ProgramScreen::refreshReadings()

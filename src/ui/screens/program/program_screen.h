@@ -10,6 +10,7 @@ namespace corvane {
 
 class DockedPane;
 class MetricChoiceGrid;
+class ConditionsCard;
 class TestNameCard;
 class ParamGrid;
 class ProcedurePicker;
@@ -31,6 +32,7 @@ public:
     explicit ProgramScreen(WindowContext& context, QWidget* parent = nullptr);
 
     TestNameCard* testName() const { return m_testName; }
+    ConditionsCard* conditions() const { return m_conditions; }
     MetricChoiceGrid* readings() const { return m_readings; }
     ProcedurePicker* picker() const { return m_picker; }
     SectionCard* procedureCard() const { return m_procedureCard; }
@@ -54,6 +56,7 @@ private:
 
     WindowContext& m_context;
     TestNameCard* m_testName;
+    ConditionsCard* m_conditions;
     MetricChoiceGrid* m_readings;
     ProcedurePicker* m_picker;
     SectionCard* m_procedureCard;

@@ -5,6 +5,7 @@
 #include "domain/procedure_spec.h"
 #include "fact_row.h"
 #include "flight_controller_card.h"
+#include "l10n/condition_texts.h"
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
 #include "l10n/limit_texts.h"
@@ -132,15 +133,17 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
                            QWidget* parent)
     : QWidget(parent), m_context(context), m_run(std::move(run)), m_export(&exporter),
       m_analysis(RunAnalysis::of(*m_run)), m_steps(SteadySteps::of(m_run->samples())),
+      m_coefficients(PropellerCoefficients::of(m_steps, m_run->profile(), m_run->conditions())),
       m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
       m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())),
       m_loadCell(new ActionNote(NoteTone::info, QString())), m_chartBox(new QWidget),
       m_stepsCard(new StepsCard), m_fitPanel(new StepFitPanel), m_device(new SectionCard),
-      m_figures(new RunFigures), m_findings(new SectionCard), m_settings(new SectionCard),
-      m_table(new ParameterTable), m_recorded(new SectionCard), m_runCard(new SectionCard),
-      m_files(new SectionCard), m_dock(new ReportDock), m_watcher(new QFileSystemWatcher(this))
+      m_conditions(new SectionCard(this)), m_figures(new RunFigures), m_findings(new SectionCard),
+      m_settings(new SectionCard), m_table(new ParameterTable), m_recorded(new SectionCard),
+      m_runCard(new SectionCard), m_files(new SectionCard), m_dock(new ReportDock),
+      m_watcher(new QFileSystemWatcher(this))
 {
     const S& s = m_context.language.s();
 
@@ -192,7 +195,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     // In the page before it is shown or hidden: a widget without a parent shown is a window.
     charts->addWidget(m_stepsCard);
     m_stepsCard->setUnits(s, m_chartsUnits);
-    m_stepsCard->setSteps(s, m_steps);
+    m_stepsCard->setSteps(s, m_steps, m_coefficients);
     m_stepsCard->setVisible(!m_steps.isEmpty());
 
     m_figures->setUnits(s, m_chartsUnits);
@@ -211,6 +214,11 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     layout->setSpacing(0);
     layout->addWidget(m_header);
     QList<QWidget*> cards{m_device, m_findings, m_settings, m_recorded, m_runCard, m_files};
+    // The page's columns show every card they hold: a run without conditions gets none.
+    if (m_run->conditions())
+        cards.insert(1, m_conditions);
+    else
+        m_conditions->hide();
     if (holdsThrustCurve(m_run->mode())) {
         m_flightController = new FlightControllerCard(m_context, m_steps, m_run->deviceLabel(),
                                                       m_context.state.reportFileBase(*m_run));
@@ -219,7 +227,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
                 [this](const FlightControllerSettings& settings) {
                     m_export->setFlightController(settings);
                 });
-        cards.insert(cards.begin() + 2, m_flightController);
+        cards.insert(cards.indexOf(m_findings) + 1, m_flightController);
     }
     layout->addWidget(new TwoPane({m_chartBox}, cards, m_dock, this), 1);
 
@@ -352,6 +360,9 @@ void ReportScreen::retranslate()
     m_device->setSubtitle(reportScreenText(s, ReportScreenText::deviceSubtitle));
     fillDevice();
 
+    m_conditions->setTitle(conditionText(s, ConditionText::title));
+    fillConditions();
+
     m_findings->setTitle(reportText(s, ReportText::findings));
     m_findings->setSubtitle(procedureSummary(s, run.mode()));
     m_figures->setUnits(s, units);
@@ -418,6 +429,14 @@ void ReportScreen::fillDevice()
                                 bench.isEmpty() ? QStringLiteral("—") : bench));
 }
 
+void ReportScreen::fillConditions()
+{
+    QVBoxLayout* body = m_conditions->body();
+    clear(body);
+    for (const auto& [label, value] : conditionRows(m_context.language.s(), *m_run))
+        body->addWidget(new FactRow(label, value));
+}
+
 void ReportScreen::fillSettings()
 {
     const S& s = m_context.language.s();
@@ -470,8 +489,8 @@ void ReportScreen::fillFiles()
     }
     // The path fields are made anew with each language and would join the tab order after
     // the dock; they read in their card, and the dock's actions last.
-    QList<QWidget*> blocks{m_header,   m_chartBox, m_device, m_findings, m_settings,
-                           m_recorded, m_runCard,  m_files,  m_dock};
+    QList<QWidget*> blocks{m_header,   m_chartBox, m_device,  m_conditions, m_findings,
+                           m_settings, m_recorded, m_runCard, m_files,      m_dock};
     if (m_flightController)
         blocks.insert(blocks.indexOf(m_settings), m_flightController);
     setReadingOrder(blocks);

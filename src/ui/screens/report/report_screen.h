@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/display_units.h"
+#include "domain/propeller_coefficients.h"
 #include "domain/run_analysis.h"
 #include "domain/steady_steps.h"
 #include "state/report_list.h"
@@ -69,6 +70,8 @@ public:
     ActionNote* loadCellNote() const { return m_loadCell; }
     const std::vector<XyCard*>& chartCards() const { return m_charts; }
     SectionCard* deviceCard() const { return m_device; }
+    // Hidden for a run without test conditions.
+    SectionCard* conditionsCard() const { return m_conditions; }
     SectionCard* findingsCard() const { return m_findings; }
     SectionCard* settingsCard() const { return m_settings; }
     SectionCard* recordedCard() const { return m_recorded; }
@@ -96,6 +99,7 @@ protected:
 private:
     void retranslate();
     void fillDevice();
+    void fillConditions();
     void fillSettings();
     void fillRun();
     void fillFiles();
@@ -118,6 +122,7 @@ private:
     std::shared_ptr<ReportExport> m_ownedExport;
     RunAnalysis m_analysis;
     SteadySteps m_steps;
+    PropellerCoefficients m_coefficients;
     const S* m_chartsCatalogue = nullptr;
     DisplayUnits m_chartsUnits; // the units the charts were built in
     bool m_busy = false;
@@ -135,6 +140,7 @@ private:
     StepsCard* m_stepsCard;
     StepFitPanel* m_fitPanel;
     SectionCard* m_device;
+    SectionCard* m_conditions;
     RunFigures* m_figures;
     SectionCard* m_findings;
     SectionCard* m_settings;

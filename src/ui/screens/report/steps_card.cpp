@@ -4,17 +4,20 @@
 #include "ui/export/steps_table.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
+#include "ui/theme/widget_colours.h"
 
 #include <algorithm>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace corvane {
 
-StepsCard::StepsCard(QWidget* parent) : SectionCard(parent), m_table(new QTableWidget(this))
+StepsCard::StepsCard(QWidget* parent)
+    : SectionCard(parent), m_table(new QTableWidget(this)), m_notes(new QLabel(this))
 {
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -37,11 +40,17 @@ StepsCard::StepsCard(QWidget* parent) : SectionCard(parent), m_table(new QTableW
             .arg(ThemeColors::textBright().name(), ThemeColors::textMuted().name(),
                  ThemeColors::border().name()));
     body()->addWidget(m_table);
+    m_notes->setWordWrap(true);
+    m_notes->setFont(ThemeFonts::text(12));
+    setTextColour(*m_notes, ThemeColors::textMuted());
+    body()->addWidget(m_notes);
 }
 
-void StepsCard::setSteps(const S& s, const SteadySteps& steps)
+void StepsCard::setSteps(const S& s, const SteadySteps& steps,
+                         const PropellerCoefficients& coefficients)
 {
     m_steps = steps;
+    m_coefficients = coefficients;
     fill(s);
 }
 
@@ -60,7 +69,10 @@ void StepsCard::fill(const S& s)
 {
     setTitle(stepText(s, StepText::settledSteps));
     setSubtitle(stepText(s, StepText::settledNote));
-    const StepsTable table = StepsTable::of(s, m_steps, m_units);
+    const StepsTable table = StepsTable::of(s, m_steps, m_coefficients, m_units);
+    QStringList notes(table.notes.begin(), table.notes.end());
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
     m_table->clear();
     m_table->setColumnCount(int(table.header.size()));
     m_table->setRowCount(int(table.rows.size()));
