@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane {
+
+// What the operator is told of the archive: whether it took the last report it was given or
+// why it could not, and how many reports wait in the working folder to be archived.
+struct ArchiveStatus {
+    enum class State {
+        // Not asked yet this session.
+        unknown,
+        ready,
+        unreachable,
+    };
+
+    State state = State::unknown;
+    // Why it is unreachable, for the operator; empty otherwise.
+    QString reason;
+    // Reports beyond the kept ones that stay in the folder until the archive takes them.
+    int waiting = 0;
+
+    bool operator==(const ArchiveStatus&) const = default;
+};
+
+} // namespace corvane
