@@ -179,11 +179,10 @@ void SqlRunArchive::connect()
             options += QStringLiteral(";sslmode=require");
         db.setConnectOptions(options);
     }
+    // SQLite keeps its default journal: switching a file to another needs it to itself, and
+    // fails, without waiting, while a second program opens it.
     if (!db.open())
         fail(ArchiveFailure::Kind::unreachable, db.lastError());
-    // Readers go on reading while a writer commits.
-    if (m_where.kind == ArchiveLocation::Kind::sqlite)
-        run(QStringLiteral("PRAGMA journal_mode=WAL"), ArchiveFailure::Kind::unreachable);
 }
 
 void SqlRunArchive::prepareSchema()
