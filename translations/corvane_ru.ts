@@ -5932,5 +5932,25 @@
         <comment>command line error: an option and its range</comment>
         <translation>%1 принимает значения %2.</translation>
     </message>
+    <message>
+        <source>The archive %1 cannot be reached: %2. Reports stay in the working folder and go to the archive once it answers.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 недоступен: %2. Отчёты остаются в рабочей папке и попадут в архив, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>The archive %1 does not let this computer add reports: %2. Ask its administrator for the right to write, or choose another archive; reports stay in the working folder until then.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 не позволяет этому компьютеру добавлять отчёты: %2. Попросите администратора архива дать право на запись или выберите другой архив; до тех пор отчёты остаются в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The archive %1 was made by a newer version of Corvane (schema %2). Update Corvane on this computer to use it.</source>
+        <comment>%1: where the archive is; %2: a number</comment>
+        <translation>Архив %1 создан более новой версией Corvane (схема %2). Обновите Corvane на этом компьютере, чтобы работать с ним.</translation>
+    </message>
+    <message>
+        <source>This file is not a report Corvane can read, so it was not archived: %1.</source>
+        <comment>%1: why</comment>
+        <translation>Этот файл — не отчёт, который может прочитать Corvane, поэтому он не попал в архив: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "report_store.h"
 
+#include "archive_unavailable_exception.h"
 #include "domain/iso_time.h"
 #include "journal_file.h"
 #include "platform/clock.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <numeric>
 #include <set>
 #include <string>
 #include <system_error>
@@ -38,6 +41,28 @@ static_assert(std::char_traits<char>::length("-999") +
 // How far a report's start may lie after its file's time before the two disagree: some file
 // systems keep coarse times, and clocks are set by a few seconds now and then.
 constexpr qint64 disagreementMicros = qint64(60) * 1000 * 1000;
+
+// The file whole, when it is no larger than a report can be.
+std::optional<QByteArray> readWhole(const std::filesystem::path& path, QString& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (!file || code) {
+        error = code ? fileSystemErrorText(code) : QStringLiteral("cannot open it");
+        return std::nullopt;
+    }
+    if (size > std::uintmax_t(ReportStore::maxReportBytes)) {
+        error = QStringLiteral("it holds %1 bytes, more than a report can").arg(size);
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), std::streamsize(size))) {
+        error = QStringLiteral("it could not be read whole");
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 void warn(const QString& line)
 {
@@ -86,9 +111,9 @@ std::vector<std::filesystem::path> ReportStore::Listing::paths() const
 }
 
 ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock,
-                         const FileWriter& writer)
+                         const FileWriter& writer, ArchiveSink* archive)
     : m_folderSetting(std::move(folder)), m_naming(std::move(naming)), m_clock(clock),
-      m_writer(writer)
+      m_writer(writer), m_archive(archive)
 {
 }
 
@@ -184,6 +209,7 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Summary
         runs.push_back({std::move(*run), base});
     }
     warnOfFutureDates();
+    tellWaiting();
     std::stable_sort(runs.begin(), runs.end(), [](const ListedRun& a, const ListedRun& b) {
         return a.summary.startMicros() < b.summary.startMicros();
     });
@@ -248,6 +274,7 @@ ReportStore::FolderChange ReportStore::syncWithFolder()
                      [](const ListedRun& a, const ListedRun& b) {
                          return a.summary.startMicros() < b.summary.startMicros();
                      });
+    tellWaiting();
     return change;
 }
 
@@ -444,15 +471,15 @@ void ReportStore::warnIfTheClockIsBehind(const Entry& written) const
 
 void ReportStore::prune()
 {
-    if (!m_folder || m_index.size() <= size_t(keepLimit))
+    if (!m_folder)
         return;
-    // The runs written here last, so the one just written is never among the oldest however
-    // the clock stood when it started.
-    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
-        return std::pair(a.writtenHere, a.recordedMicros()) <
-               std::pair(b.writtenHere, b.recordedMicros());
-    });
     const qsizetype surplus = qsizetype(m_index.size()) - keepLimit;
+    if (surplus > 0)
+        sortForPruning();
+    if (m_archive)
+        archiveDue();
+    if (surplus <= 0)
+        return;
     // A folder filled beyond the limit elsewhere loses one report per run recorded here, never
     // hundreds at once.
     const qsizetype count = std::min<qsizetype>(surplus, m_written - m_pruned);
@@ -468,13 +495,144 @@ void ReportStore::prune()
                  .arg(names.join(QStringLiteral(", ")))
                  .arg(count));
     }
-    const auto pruned = m_index.begin() + count;
-    for (auto entry = m_index.begin(); entry != pruned; ++entry) {
-        deleteFiles(*entry, Table::kept);
-        m_prunedFiles.push_back({entry->id, entry->base});
+    m_pruned += deleteOldest(count);
+}
+
+int ReportStore::deleteOldest(qsizetype count)
+{
+    // With an archive only what it committed goes: a crash from here on leaves files the
+    // archive already holds, which the next pruning puts again (they are there) and deletes.
+    std::vector<Entry> kept;
+    int deleted = 0;
+    for (size_t i = 0; i < m_index.size(); ++i) {
+        Entry& entry = m_index[i];
+        if (qsizetype(i) < count && (!m_archive || entry.archived)) {
+            deleteFiles(entry, Table::kept);
+            m_prunedFiles.push_back({entry.id, entry.base});
+            ++deleted;
+        } else {
+            kept.push_back(std::move(entry));
+        }
     }
-    m_pruned += int(count);
-    m_index.erase(m_index.begin(), pruned);
+    m_index = std::move(kept);
+    return deleted;
+}
+
+bool ReportStore::Entry::prunedBefore(const Entry& other) const
+{
+    // The runs written here last, so the one just written is never among the oldest however
+    // the clock stood when it started.
+    return std::pair(writtenHere, recordedMicros()) <
+           std::pair(other.writtenHere, other.recordedMicros());
+}
+
+void ReportStore::sortForPruning()
+{
+    std::stable_sort(m_index.begin(), m_index.end(),
+                     [](const Entry& a, const Entry& b) { return a.prunedBefore(b); });
+}
+
+std::vector<size_t> ReportStore::dueForArchive() const
+{
+    std::vector<size_t> order(m_index.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return m_index[a].prunedBefore(m_index[b]); });
+    const size_t surplus = m_index.size() - std::min(m_index.size(), size_t(keepLimit));
+    std::vector<size_t> due;
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        const Entry& entry = m_index[order[rank]];
+        if (!entry.archived && (entry.writtenHere > 0 || rank < surplus))
+            due.push_back(order[rank]);
+    }
+    return due;
+}
+
+void ReportStore::archiveDue()
+{
+    std::vector<QByteArray> reports;
+    std::vector<size_t> taken;
+    for (size_t i : dueForArchive()) {
+        QString error;
+        std::optional<QByteArray> bytes = readWhole(m_index[i].report, error);
+        if (!bytes) {
+            warn(QStringLiteral("cannot read %1 for the archive — %2; it stays in the folder")
+                     .arg(m_index[i].base, error));
+            continue;
+        }
+        reports.push_back(std::move(*bytes));
+        taken.push_back(i);
+    }
+    if (reports.empty())
+        return;
+    try {
+        m_archive->archive(reports);
+    } catch (const ArchiveUnavailableException& error) {
+        warn(QStringLiteral("cannot archive reports (%1) — %2; they stay in the folder until "
+                            "the archive takes them")
+                 .arg(reports.size())
+                 .arg(error.message()));
+        tellWaiting();
+        return;
+    }
+    for (size_t i : taken)
+        m_index[i].archived = true;
+    tellWaiting();
+}
+
+void ReportStore::tellWaiting() const
+{
+    if (m_archive)
+        m_archive->setWaiting(int(dueForArchive().size()));
+}
+
+void ReportStore::archiveWaiting()
+{
+    if (!m_folder || !m_scanned)
+        return;
+    prune();
+}
+
+void ReportStore::moveToArchive(const QString& baseName)
+{
+    if (!m_archive || !open())
+        throw ArchiveUnavailableException(
+            {ArchiveFailure::Kind::unreachable, {}, QStringLiteral("there is no archive"), 0});
+    scanIfNeeded();
+    const auto entry = std::find_if(m_index.begin(), m_index.end(),
+                                    [&](const Entry& known) { return known.base == baseName; });
+    if (entry == m_index.end())
+        return;
+    QString error;
+    const std::optional<QByteArray> bytes = readWhole(entry->report, error);
+    if (!bytes)
+        throw ArchiveUnavailableException({ArchiveFailure::Kind::notARun, {}, error, 0});
+    m_archive->archive({*bytes});
+    deleteFiles(*entry, Table::kept);
+    m_index.erase(entry);
+    tellWaiting();
+}
+
+std::variant<ReportStore::ListedRun, FileWriteFailure>
+ReportStore::restore(const QByteArray& reportJson, const AnalysisRun& run)
+{
+    if (!open())
+        return m_unavailable.value_or(
+            FileWriteFailure{FileWriteFailure::Step::folder, {}, {}, 0, 0});
+    scanIfNeeded();
+    const QString id = run.id();
+    for (const Entry& entry : m_index)
+        if (entry.id == id)
+            return ListedRun{RunSummary::of(run), entry.base};
+    const QString base = freeBaseName(m_naming().baseName(run));
+    if (std::optional<FileWriteFailure> failure =
+            m_writer.writeWhole(filePath(base, reportExtension), reportJson))
+        return *failure;
+    remember(run, base);
+    // It came from the archive.
+    m_index.back().archived = true;
+    prune();
+    return ListedRun{RunSummary::of(run), base};
 }
 
 void ReportStore::deleteFiles(const Entry& entry, Table table)
@@ -507,6 +665,7 @@ void ReportStore::remove(const QString& baseName)
         return;
     deleteFiles(*entry, Table::deleted);
     m_index.erase(entry);
+    tellWaiting();
 }
 
 void ReportStore::clear()
@@ -517,6 +676,7 @@ void ReportStore::clear()
     for (const Entry& entry : m_index)
         deleteFiles(entry, Table::kept);
     m_index.clear();
+    tellWaiting();
 }
 
 std::vector<ReportStore::RunFile> ReportStore::takePruned()

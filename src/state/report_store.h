@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive_sink.h"
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
 #include "domain/run_summary.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -34,16 +36,19 @@ class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
-    // Beyond this many reports the oldest are deleted, one for each run written here at most:
-    // the runs this process writes count as the newest whatever the clock said, and a folder
-    // filled beyond the limit elsewhere is never emptied at once.
+    // Beyond this many reports the oldest leave the folder, one for each run written here at
+    // most: the runs this process writes count as the newest whatever the clock said, and a
+    // folder filled beyond the limit elsewhere is never emptied at once. With an archive,
+    // every run written and every report beyond the limit goes into it, and a report leaves
+    // the folder only once the archive committed it; what the archive could not take stays
+    // and is tried again.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
     // `folder` is created on first use; the product passes defaultFolder(). Reports go to
-    // disk through `writer`, which must outlive the store.
+    // disk through `writer`, and leave it into `archive`; both must outlive the store.
     ReportStore(QString folder, NamingSource naming, const Clock& clock,
-                const FileWriter& writer = FileWriter::standard());
+                const FileWriter& writer = FileWriter::standard(), ArchiveSink* archive = nullptr);
 
     // "reports" under the user's documents folder; empty when the platform has none.
     static QString defaultFolder();
@@ -126,6 +131,18 @@ public:
     void clear();
     // The reports pruning deleted since the last call, oldest first, for the list to drop.
     std::vector<RunFile> takePruned();
+    // Gives the archive the reports it could not take before, then lets the ones beyond the
+    // kept go.
+    void archiveWaiting();
+    // Commits the report stored as `baseName` to the archive, then deletes it (its table, the
+    // operator's export, stays). Throws ArchiveUnavailableException, and the report stays,
+    // when the archive cannot take it or the file cannot be read.
+    void moveToArchive(const QString& baseName);
+    // Writes an archived report's bytes, unchanged, into the folder under the current naming,
+    // as a run written now, and gives it as listed. When the folder already holds the run,
+    // gives that report and writes nothing.
+    std::variant<ListedRun, FileWriteFailure> restore(const QByteArray& reportJson,
+                                                      const AnalysisRun& run);
     // The name the run is stored under (the first, for a run with copies), or the name the
     // current naming gives it when it is not stored.
     QString baseNameOf(const AnalysisRun& run) const;
@@ -141,10 +158,14 @@ private:
         // 0 for a report found in the folder; 1, 2, … for the runs written since the start,
         // which are newer than any report found, whatever the clock said when they started.
         int writtenHere;
+        // Whether the archive committed it this session.
+        bool archived = false;
 
         // When the run was recorded as far as the folder can tell: its start, or the time
         // its file was written where that is earlier (a clock that was ahead then).
         qint64 recordedMicros() const;
+        // Whether pruning takes it before `other`.
+        bool prunedBefore(const Entry& other) const;
         bool isDatedAfterItsFile() const;
     };
 
@@ -163,6 +184,15 @@ private:
     void warnOfFutureDates() const;
     void warnIfTheClockIsBehind(const Entry& written) const;
     void prune();
+    void sortForPruning();
+    // The reports the archive must take and has not: every run written here, and the
+    // oldest beyond the kept ones. Indexes into m_index.
+    std::vector<size_t> dueForArchive() const;
+    void archiveDue();
+    // Deletes the oldest `count` reports (with an archive, the ones it holds among them);
+    // gives how many went.
+    int deleteOldest(qsizetype count);
+    void tellWaiting() const;
     // A table beside a report is the operator's export: only a deletion asked for takes it.
     enum class Table { kept, deleted };
     void deleteFiles(const Entry& entry, Table table);
@@ -176,6 +206,7 @@ private:
     NamingSource m_naming;
     const Clock& m_clock;
     const FileWriter& m_writer;
+    ArchiveSink* m_archive;
     std::optional<QString> m_folder;
     // Why there is no folder, once that is known.
     std::optional<FileWriteFailure> m_unavailable;
