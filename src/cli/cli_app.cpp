@@ -1,5 +1,7 @@
 #include "cli_app.h"
 
+#include "archive_commands.h"
+#include "archive_option_preferences.h"
 #include "cli/reports/terminal_text.h"
 #include "domain/report_naming.h"
 #include "help_text.h"
@@ -10,6 +12,8 @@
 #include "program_settings_check.h"
 #include "scan_command.h"
 #include "state/app_composition.h"
+#include "state/archive_keeper.h"
+#include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/report_store.h"
 
@@ -47,6 +51,9 @@ CliApp::CliApp(CommandLine line, CliEnvironment& environment, CliOutput output)
     : m_line(std::move(line)), m_environment(environment),
       m_output(output), m_reportOutput{output.s, m_line.common.json, output.out, output.err}
 {
+    if (m_line.common.archive)
+        m_archiveOption = std::make_unique<ArchiveOptionPreferences>(m_environment.preferences(),
+                                                                     *m_line.common.archive);
 }
 
 CliApp::~CliApp() = default;
@@ -113,8 +120,24 @@ QCoro::Task<ExitCode> CliApp::dispatch()
     case CliCommand::steps:
     case CliCommand::tune:
         co_return static_cast<ExitCode>(reportCommand());
+    case CliCommand::archive:
+        co_return static_cast<ExitCode>(archiveCommand());
     }
     Q_UNREACHABLE();
+}
+
+Preferences& CliApp::preferences()
+{
+    return m_archiveOption ? *m_archiveOption : m_environment.preferences();
+}
+
+int CliApp::archiveCommand()
+{
+    ArchiveKeeper archive(preferences(), m_environment.clock());
+    const ExportSettings exportSettings(preferences());
+    ArchiveCommands commands(archive, m_environment.clock(), exportSettings.naming(),
+                             reportsFolder(), m_reportOutput);
+    return commands.execute(m_line.archive);
 }
 
 int CliApp::reportCommand()
@@ -138,6 +161,7 @@ int CliApp::reportCommand()
                           m_reportOutput);
     case CliCommand::scan:
     case CliCommand::run:
+    case CliCommand::archive:
         break;
     }
     Q_UNREACHABLE();
@@ -167,7 +191,7 @@ QCoro::Task<ExitCode> CliApp::run()
         co_return ExitCode::done;
     }
 
-    AppComposition app(m_environment.clock(), m_environment.central(), m_environment.preferences(),
+    AppComposition app(m_environment.clock(), m_environment.central(), preferences(),
                        reportsFolder(), ReportsReading::atOnce, m_environment.reportWriter());
     std::unique_ptr<LogFollower> log;
     if (m_line.common.log)

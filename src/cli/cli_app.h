@@ -5,6 +5,8 @@
 #include "command_line.h"
 #include "exit_code.h"
 
+#include <memory>
+
 #include <QString>
 #include <QTextStream>
 #include <qcoro/qcorotask.h>
@@ -53,6 +55,9 @@ private:
     QCoro::Task<ExitCode> dispatch();
     ExitCode unexpectedError(const QString& detail);
     int reportCommand();
+    int archiveCommand();
+    // The environment's preferences, with the archive --archive names in place of the stored.
+    Preferences& preferences();
     QCoro::Task<ExitCode> run();
     void usageError(const QString& message);
 
@@ -60,6 +65,7 @@ private:
     CliEnvironment& m_environment;
     CliOutput m_output;
     ReportOutput m_reportOutput;
+    std::unique_ptr<Preferences> m_archiveOption;
     ProgramRun* m_programRun = nullptr;
     bool m_interrupted = false;
 };

@@ -3,7 +3,10 @@
 #include "domain/analyze_mode.h"
 #include "domain/flight_controller_settings.h"
 #include "l10n/language.h"
+#include "state/archive_location.h"
+#include "state/archived_run.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -14,10 +17,20 @@
 
 namespace corvane::cli {
 
-enum class CliCommand { scan, run, reports, show, exportReport, compare, steps, tune };
+enum class CliCommand { scan, run, reports, show, exportReport, compare, steps, tune, archive };
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
+
+// What `archive` does, by the word after it.
+enum class ArchiveAction { list, show, import, restore, exportRun };
+
+inline constexpr std::array<ArchiveAction, 5> allArchiveActions{
+    ArchiveAction::list, ArchiveAction::show, ArchiveAction::import, ArchiveAction::restore,
+    ArchiveAction::exportRun};
+
+// The action's name as it is typed.
+QString archiveActionName(ArchiveAction action);
 
 // The options every command takes.
 struct CommonOptions {
@@ -27,6 +40,8 @@ struct CommonOptions {
     bool virtualTime = false;
     std::optional<QString> reportsFolder;
     std::optional<Language> language;
+    // --archive: none is the archive the settings name.
+    std::optional<ArchiveLocation> archive;
     bool json = false;
     bool log = false;
 };
@@ -42,6 +57,16 @@ struct RunOptions {
     bool pdf = false;
     // The operator confirms the propeller is off: a KV run measures the free motor.
     bool propellerOff = false;
+};
+
+struct ArchiveOptions {
+    ArchiveAction action = ArchiveAction::list;
+    // What `list` looks for; its offset and limit are the command's own.
+    ArchiveQuery filter;
+    // The run of show, restore and export.
+    qint64 id = 0;
+    // DIR of import, --dir of export.
+    QString folder;
 };
 
 struct TuneOptions {
@@ -64,6 +89,7 @@ struct CommandLine {
     QString pdfPath;
     QString csvPath;
     TuneOptions tune;
+    ArchiveOptions archive;
 };
 
 enum class UsageProblem {
@@ -79,6 +105,8 @@ enum class UsageProblem {
     badSetting,
     propellerNotOff,
     emptyRange,
+    unknownArchiveAction,
+    badArchive,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

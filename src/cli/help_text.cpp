@@ -19,12 +19,13 @@ namespace {
 
 using Row = std::pair<QString, QString>;
 
-const QString commonForm =
-    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--json] [--log]");
+const QString commonForm = QStringLiteral("[--virtual | --virtual-time] [--reports DIR] "
+                                          "[--archive LOCATION] [--lang en|ru] [--json] [--log]");
 
-constexpr std::array<CliCommand, 8> allCommands{
-    CliCommand::scan,         CliCommand::run,     CliCommand::reports, CliCommand::show,
-    CliCommand::exportReport, CliCommand::compare, CliCommand::steps,   CliCommand::tune};
+constexpr std::array<CliCommand, 9> allCommands{
+    CliCommand::scan,  CliCommand::run,          CliCommand::reports,
+    CliCommand::show,  CliCommand::exportReport, CliCommand::compare,
+    CliCommand::steps, CliCommand::tune,         CliCommand::archive};
 
 CliText aboutOf(CliCommand command)
 {
@@ -45,8 +46,36 @@ CliText aboutOf(CliCommand command)
         return CliText::stepsAbout;
     case CliCommand::tune:
         return CliText::tuneAbout;
+    case CliCommand::archive:
+        return CliText::archiveAbout;
     }
     Q_UNREACHABLE();
+}
+
+// The form of an archive action after "archive", and what it does.
+Row archiveActionRow(const S& s, ArchiveAction action)
+{
+    switch (action) {
+    case ArchiveAction::list:
+        return {QStringLiteral("list"), cliText(s, CliText::archiveListAbout)};
+    case ArchiveAction::show:
+        return {QStringLiteral("show ID"), cliText(s, CliText::archiveShowAbout)};
+    case ArchiveAction::import:
+        return {QStringLiteral("import DIR"), cliText(s, CliText::archiveImportAbout)};
+    case ArchiveAction::restore:
+        return {QStringLiteral("restore ID"), cliText(s, CliText::archiveRestoreAbout)};
+    case ArchiveAction::exportRun:
+        return {QStringLiteral("export ID --dir DIR"), cliText(s, CliText::archiveExportAbout)};
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<Row> archiveActions(const S& s)
+{
+    std::vector<Row> rows;
+    for (const ArchiveAction action : allArchiveActions)
+        rows.push_back(archiveActionRow(s, action));
+    return rows;
 }
 
 // Rows of "  name  text", the texts aligned.
@@ -67,6 +96,8 @@ std::vector<Row> commonOptions(const S& s, const QString& defaultReports)
         {QStringLiteral("--virtual"), cliText(s, CliText::optionVirtual)},
         {QStringLiteral("--virtual-time"), cliText(s, CliText::optionVirtualTime)},
         {QStringLiteral("--reports DIR"), cliText(s, CliText::optionReports).arg(defaultReports)},
+        {QStringLiteral("--archive sqlite:PATH|postgresql://USER@HOST:PORT/DB"),
+         cliText(s, CliText::optionArchive)},
         {QStringLiteral("--lang en|ru"), cliText(s, CliText::optionLang)},
         {QStringLiteral("--json"), cliText(s, CliText::optionJson)},
         {QStringLiteral("--log"), cliText(s, CliText::optionLog)},
@@ -107,6 +138,14 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
             {QStringLiteral("--pwm-max N"), cliText(s, CliText::optionPwmMax)},
             {QStringLiteral("--ardupilot FILE"), cliText(s, CliText::optionArdupilot)},
             {QStringLiteral("--px4 FILE"), cliText(s, CliText::optionPx4)},
+        };
+    case CliCommand::archive:
+        return {
+            {QStringLiteral("--search TEXT"), cliText(s, CliText::optionSearch)},
+            {QStringLiteral("--program P"), cliText(s, CliText::optionArchiveProgram)},
+            {QStringLiteral("--device D"), cliText(s, CliText::optionDevice)},
+            {QStringLiteral("--since DATE"), cliText(s, CliText::optionSince)},
+            {QStringLiteral("--dir DIR"), cliText(s, CliText::optionDir)},
         };
     case CliCommand::reports:
     case CliCommand::show:
@@ -174,6 +213,10 @@ CliText problemText(UsageProblem problem)
         return CliText::propellerNotOff;
     case UsageProblem::emptyRange:
         return CliText::emptyRange;
+    case UsageProblem::unknownArchiveAction:
+        return CliText::unknownArchiveAction;
+    case UsageProblem::badArchive:
+        return CliText::badArchive;
     }
     Q_UNREACHABLE();
 }
@@ -184,7 +227,7 @@ QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
         return QStringLiteral(
-            "corvane scan|run|reports|show|export|compare|steps|tune [OPTIONS] | --help");
+            "corvane scan|run|reports|show|export|compare|steps|tune|archive [OPTIONS] | --help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -214,6 +257,11 @@ QString synopsis(std::optional<CliCommand> command)
                               "[--spin-min F] [--spin-max F] [--pwm-min N] [--pwm-max N] "
                               "[--ardupilot FILE] [--px4 FILE]");
         break;
+    case CliCommand::archive:
+        form = QStringLiteral("archive list [--search TEXT] [--program P] [--device D] "
+                              "[--since DATE] | show ID | import DIR | restore ID | "
+                              "export ID --dir DIR");
+        break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);
 }
@@ -232,6 +280,10 @@ QString helpText(const S& s, std::optional<CliCommand> command, const QString& d
         if (*command == CliCommand::run) {
             lines.append(cliText(s, CliText::runDetails));
             addTable(lines, cliText(s, CliText::programsHeading), programs(s));
+        }
+        if (*command == CliCommand::archive) {
+            lines.append(cliText(s, CliText::archiveDetails));
+            addTable(lines, cliText(s, CliText::archiveActionsHeading), archiveActions(s));
         }
         const std::vector<Row> options = commandOptions(s, *command);
         if (!options.empty())
