@@ -30,15 +30,17 @@ bool filtersNothing(const ArchiveQuery& filter)
 
 QString failureText(const S& s, const ArchiveFailure& failure)
 {
+    // The database words its errors over several lines; the command line's error is one.
+    const QString reason = failure.databaseError.simplified();
     switch (failure.kind) {
     case ArchiveFailure::Kind::unreachable:
-        return archiveUnreachableText(s, failure.location, failure.databaseError);
+        return archiveUnreachableText(s, failure.location, reason);
     case ArchiveFailure::Kind::refused:
-        return archiveRefusedText(s, failure.location, failure.databaseError);
+        return archiveRefusedText(s, failure.location, reason);
     case ArchiveFailure::Kind::newerSchema:
         return archiveNewerSchemaText(s, failure.location, failure.schemaVersion);
     case ArchiveFailure::Kind::notARun:
-        return archiveRefusedReportText(s, failure.location, failure.databaseError);
+        return archiveRefusedReportText(s, failure.location, reason);
     }
     Q_UNREACHABLE();
 }

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace corvane;
@@ -452,27 +453,40 @@ void TestCliArchive::restoreIntoAFullFolderArchivesTheOldest()
 void TestCliArchive::unreachableArchiveSaysWhy_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::newRow("list") << "archive list";
-    QTest::newRow("show") << "archive show 1";
-    QTest::newRow("import") << "archive import .";
+    QTest::addColumn<bool>("server");
+    for (const bool server : {false, true}) {
+        const char* backend = server ? "server" : "file";
+        QTest::addRow("list, %s", backend) << "archive list" << server;
+        QTest::addRow("show, %s", backend) << "archive show 1" << server;
+        QTest::addRow("import, %s", backend) << "archive import ." << server;
+    }
 }
 
 void TestCliArchive::unreachableArchiveSaysWhy()
 {
     QFETCH(QString, line);
+    QFETCH(bool, server);
     ArchiveRig rig;
     QVERIFY(rig.isReady());
-    // A file where the archive's folder would be: SQLite cannot create the archive there.
+    // A file where the archive's folder would be: SQLite cannot create the archive there. A
+    // port nothing listens on: the server refuses the connection, in words over several lines.
     const QString blocked = rig.reports().outside(QStringLiteral("blocked"));
     QVERIFY(writeBytes(blocked, "not a folder"));
-    const ArchiveLocation where =
-        ArchiveLocation::parse(QStringLiteral("sqlite:") + blocked + QStringLiteral("/a.sqlite"));
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = probe.serverPort();
+    probe.close();
+    const ArchiveLocation where = ArchiveLocation::parse(
+        server ? QStringLiteral("postgresql://lab@127.0.0.1:%1/runs").arg(closedPort)
+               : QStringLiteral("sqlite:") + blocked + QStringLiteral("/a.sqlite"));
 
     Capture capture;
     QCOMPARE(rig.run(line, capture, where), ReportExit::fileFailure);
     QCOMPARE(capture.out(), QString());
     const QString error = capture.err();
     QVERIFY2(error.endsWith(u'\n') && error.count(u'\n') == 1, qPrintable(error));
+    // The database's words over several lines read as one sentence, not as escaped breaks.
+    QVERIFY2(!error.contains(QStringLiteral("\\x0a")), qPrintable(error));
     // It names the archive and gives a reason after the one the text brings itself.
     const QString withoutReason = archiveUnreachableText(S::english(), where.text(), QString());
     QVERIFY2(error.startsWith(withoutReason.left(withoutReason.indexOf(QStringLiteral(": ")) + 2)),
