@@ -476,11 +476,8 @@ void ReportStore::prune()
     const qsizetype surplus = qsizetype(m_index.size()) - keepLimit;
     if (surplus > 0)
         sortForPruning();
-    if (m_archive) {
+    if (m_archive)
         archiveDue();
-        deleteArchived(surplus);
-        return;
-    }
     if (surplus <= 0)
         return;
     // A folder filled beyond the limit elsewhere loses one report per run recorded here, never
@@ -498,13 +495,27 @@ void ReportStore::prune()
                  .arg(names.join(QStringLiteral(", ")))
                  .arg(count));
     }
-    const auto pruned = m_index.begin() + count;
-    for (auto entry = m_index.begin(); entry != pruned; ++entry) {
-        deleteFiles(*entry, Table::kept);
-        m_prunedFiles.push_back({entry->id, entry->base});
+    m_pruned += deleteOldest(count);
+}
+
+int ReportStore::deleteOldest(qsizetype count)
+{
+    // With an archive only what it committed goes: a crash from here on leaves files the
+    // archive already holds, which the next pruning puts again (they are there) and deletes.
+    std::vector<Entry> kept;
+    int deleted = 0;
+    for (size_t i = 0; i < m_index.size(); ++i) {
+        Entry& entry = m_index[i];
+        if (qsizetype(i) < count && (!m_archive || entry.archived)) {
+            deleteFiles(entry, Table::kept);
+            m_prunedFiles.push_back({entry.id, entry.base});
+            ++deleted;
+        } else {
+            kept.push_back(std::move(entry));
+        }
     }
-    m_pruned += int(count);
-    m_index.erase(m_index.begin(), pruned);
+    m_index = std::move(kept);
+    return deleted;
 }
 
 void ReportStore::sortForPruning()
@@ -555,33 +566,20 @@ void ReportStore::archiveDue()
     try {
         m_archive->archive(reports);
     } catch (const ArchiveUnavailableException& error) {
-        warn(QStringLiteral("cannot archive %1 reports — %2; they stay in the folder until the "
-                            "archive takes them")
-                 .arg(reports.size())
-                 .arg(error.message()));
+        warn(
+            QStringLiteral("cannot archive %1 — %2; %3 in the folder until the archive "
+                           "takes %4")
+                .arg(reports.size() == 1 ? QStringLiteral("a report")
+                                         : QStringLiteral("%1 reports").arg(reports.size()),
+                     error.message(),
+                     reports.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"),
+                     reports.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         tellWaiting();
         return;
     }
     for (size_t i : taken)
         m_index[i].archived = true;
     tellWaiting();
-}
-
-void ReportStore::deleteArchived(qsizetype surplus)
-{
-    // Only what the archive committed goes: a crash from here on leaves files the archive
-    // already holds, which the next pruning puts again (they are there) and deletes.
-    std::vector<Entry> kept;
-    for (size_t i = 0; i < m_index.size(); ++i) {
-        Entry& entry = m_index[i];
-        if (qsizetype(i) < surplus && entry.archived) {
-            deleteFiles(entry, Table::kept);
-            m_prunedFiles.push_back({entry.id, entry.base});
-        } else {
-            kept.push_back(std::move(entry));
-        }
-    }
-    m_index = std::move(kept);
 }
 
 void ReportStore::tellWaiting() const

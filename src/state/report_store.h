@@ -36,12 +36,12 @@ class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
-    // Beyond this many reports the oldest leave the folder: the runs this process writes
-    // count as the newest whatever the clock said. With an archive, every run written goes
-    // into it as well, and a report leaves only once the archive committed it, however many
-    // are beyond the limit; what the archive cannot take stays and is tried again. Without
-    // one they are deleted, one for each run written here at most, so a folder filled
-    // beyond the limit elsewhere is never emptied at once.
+    // Beyond this many reports the oldest leave the folder, one for each run written here at
+    // most: the runs this process writes count as the newest whatever the clock said, and a
+    // folder filled beyond the limit elsewhere is never emptied at once. With an archive,
+    // every run written and every report beyond the limit goes into it, and a report leaves
+    // the folder only once the archive committed it; what the archive could not take stays
+    // and is tried again.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
@@ -187,8 +187,9 @@ private:
     // oldest beyond the kept ones. Indexes into m_index.
     std::vector<size_t> dueForArchive() const;
     void archiveDue();
-    // Deletes the archived ones among the oldest `surplus`.
-    void deleteArchived(qsizetype surplus);
+    // Deletes the oldest `count` reports (with an archive, the ones it holds among them);
+    // gives how many went.
+    int deleteOldest(qsizetype count);
     void tellWaiting() const;
     // A table beside a report is the operator's export: only a deletion asked for takes it.
     enum class Table { kept, deleted };
