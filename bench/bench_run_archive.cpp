@@ -2,8 +2,9 @@
 // private PostgreSQL cluster (argument 0 and 1): a search of the test names, devices and
 // benches (goal: under 50 ms), the first page the archive view's list reads when it opens —
 // the count of matching runs and the newest 100 (goal: under 100 ms) — and `corvane archive
-// import` of a folder of 1,000 reports into an empty archive (goal: under 10 s). Filling the
-// archive is not measured: it is done once per backend, before the first of its benchmarks.
+// import` of a folder of 1,000 other reports into it (goal: under 10 s; once, as a second
+// import would find them all there). Filling the archive is not measured: it is done once per
+// backend, before the first of its benchmarks.
 
 #include "bench_runs.h"
 #include "cli/archive_import.h"
@@ -197,31 +198,28 @@ const QTemporaryDir& importFolder()
 
 void BM_ArchiveImport(benchmark::State& state)
 {
-    Backend backend(state.range(0) == 1);
     const QString folder = importFolder().path();
-    cli::ArchiveImport imported;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::optional<ArchiveLocation> where = backend.freshArchive();
-        if (!where) {
-            state.SkipWithError(qPrintable(backend.error()));
-            return;
-        }
-        std::unique_ptr<RunArchive> archive = RunArchive::open(*where);
-        state.ResumeTiming();
-        imported = cli::importReportFolder(*archive, folder, S::english());
+    FilledArchive& archive = filled(state.range(0) == 1);
+    if (!archive.archive) {
+        state.SkipWithError(qPrintable(archive.error));
+        return;
     }
+    state.counters["archived"] = archive.archive->count({});
+    cli::ArchiveImport imported;
+    for (auto _ : state)
+        imported = cli::importReportFolder(*archive.archive, folder, S::english());
     if (imported.added != importedRuns)
         state.SkipWithError("not every report was imported");
-    state.counters["reports"] = double(imported.added);
+    state.counters["added"] = double(imported.added);
 }
+// Registered last: the archives hold 11,000 runs after it.
 BENCHMARK(BM_ArchiveImport)
     ->ArgName("postgresql")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
-    ->Iterations(2);
+    ->Iterations(1);
 
 } // namespace
 
