@@ -5443,21 +5443,6 @@
         <translation>Архив %1 недоступен: %2. Проверьте, что его файл на месте или сервер отвечает, либо укажите другой архив через --archive.</translation>
     </message>
     <message>
-        <source>The archive %1 refuses the change: %2. Check that its file may be written, or that the server&apos;s role may insert.</source>
-        <comment>command line: %2 is the database&apos;s own words</comment>
-        <translation>Архив %1 не принимает изменение: %2. Проверьте, что файл доступен для записи или что у роли на сервере есть право на вставку.</translation>
-    </message>
-    <message>
-        <source>The archive %1 was made by a newer version of corvane (schema %2); update corvane to use it.</source>
-        <comment>command line</comment>
-        <translation>Архив %1 создан более новой версией corvane (схема %2); обновите corvane, чтобы работать с ним.</translation>
-    </message>
-    <message>
-        <source>The archive %1 refused a report it cannot read: %2.</source>
-        <comment>command line: %2 is the database&apos;s own words</comment>
-        <translation>Архив %1 отклонил отчёт, который не может прочитать: %2.</translation>
-    </message>
-    <message>
         <source>The archive %2 holds no run %1; &quot;corvane archive list&quot; shows the IDs of its runs.</source>
         <comment>command line</comment>
         <translation>В архиве %2 нет прогона %1; номера прогонов показывает «corvane archive list».</translation>
@@ -5569,6 +5554,26 @@
         <source>&quot;%1&quot; is no archive: give sqlite:PATH or postgresql://USER@HOST:PORT/DB, without a password (the server&apos;s password file supplies it).</source>
         <comment>command line error</comment>
         <translation>«%1» — не архив: укажите sqlite:PATH или postgresql://USER@HOST:PORT/DB без пароля (его даёт файл паролей сервера).</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be reached: %2. Reports stay in the working folder and go to the archive once it answers.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 недоступен: %2. Отчёты остаются в рабочей папке и попадут в архив, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>The archive %1 does not let this computer add reports: %2. Ask its administrator for the right to write, or choose another archive; reports stay in the working folder until then.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 не позволяет этому компьютеру добавлять отчёты: %2. Попросите администратора архива дать право на запись или выберите другой архив; до тех пор отчёты остаются в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The archive %1 was made by a newer version of Corvane (schema %2). Update Corvane on this computer to use it.</source>
+        <comment>%1: where the archive is; %2: a number</comment>
+        <translation>Архив %1 создан более новой версией Corvane (схема %2). Обновите Corvane на этом компьютере, чтобы работать с ним.</translation>
+    </message>
+    <message>
+        <source>This file is not a report Corvane can read, so it was not archived: %1.</source>
+        <comment>%1: why</comment>
+        <translation>Этот файл — не отчёт, который может прочитать Corvane, поэтому он не попал в архив: %1.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "cli/reports/report_lookup.h"
 #include "cli/reports/show_view.h"
 #include "cli/reports/terminal_text.h"
+#include "l10n/archive_failure_texts.h"
 #include "l10n/cli_archive_texts.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/storage_texts.h"
@@ -28,21 +29,14 @@ bool filtersNothing(const ArchiveQuery& filter)
            filter.bench.isEmpty() && !filter.since && !filter.until;
 }
 
-QString failureText(const S& s, const ArchiveFailure& failure)
+QString failureText(const S& s, ArchiveFailure failure)
 {
     // The database words its errors over several lines; the command line's error is one.
-    const QString reason = failure.databaseError.simplified();
-    switch (failure.kind) {
-    case ArchiveFailure::Kind::unreachable:
-        return archiveUnreachableText(s, failure.location, reason);
-    case ArchiveFailure::Kind::refused:
-        return archiveRefusedText(s, failure.location, reason);
-    case ArchiveFailure::Kind::newerSchema:
-        return archiveNewerSchemaText(s, failure.location, failure.schemaVersion);
-    case ArchiveFailure::Kind::notARun:
-        return archiveRefusedReportText(s, failure.location, reason);
-    }
-    Q_UNREACHABLE();
+    failure.databaseError = failure.databaseError.simplified();
+    // A command that finds no archive has nothing waiting for it: what helps is another one.
+    if (failure.kind == ArchiveFailure::Kind::unreachable)
+        return archiveUnreachableText(s, failure.location, failure.databaseError);
+    return archiveFailureText(s, failure);
 }
 
 void writeWritten(const ReportOutput& output, const QStringList& written)

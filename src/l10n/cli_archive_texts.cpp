@@ -36,35 +36,6 @@ QString archiveUnreachableText(const S& s, const QString& archive, const QString
         .arg(archive, reason);
 }
 
-QString archiveRefusedText(const S& s, const QString& archive, const QString& reason)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "The archive %1 refuses the change: %2. Check that its file "
-                                 "may be written, or that the server's role may insert.",
-                                 "command line: %2 is the database's own words"))
-        .arg(archive, reason);
-}
-
-QString archiveNewerSchemaText(const S& s, const QString& archive, int schemaVersion)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "The archive %1 was made by a newer version of corvane (schema "
-                                 "%2); update corvane to use it.",
-                                 "command line"))
-        .arg(archive)
-        .arg(schemaVersion);
-}
-
-QString archiveRefusedReportText(const S& s, const QString& archive, const QString& reason)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S", "The archive %1 refused a report it cannot read: %2.",
-                                 "command line: %2 is the database's own words"))
-        .arg(archive, reason);
-}
-
 QString archivedRunMissingText(const S& s, qint64 id, const QString& archive)
 {
     return s

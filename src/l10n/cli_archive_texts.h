@@ -16,12 +16,9 @@ QString archiveLabel(const S& s);
 // Nothing to list: the archive holds no run at all, or none that matches the filters.
 QString archiveEmptyText(const S& s, const QString& archive);
 QString archiveNoMatchText(const S& s, const QString& archive);
-// Why the archive did not do what a command asked, and what to do about it; `reason` is the
-// database's own words.
+// A command found no archive to ask: where it looked, the database's own words, and what to
+// do (archiveFailureText words the archive's other failures).
 QString archiveUnreachableText(const S& s, const QString& archive, const QString& reason);
-QString archiveRefusedText(const S& s, const QString& archive, const QString& reason);
-QString archiveNewerSchemaText(const S& s, const QString& archive, int schemaVersion);
-QString archiveRefusedReportText(const S& s, const QString& archive, const QString& reason);
 QString archivedRunMissingText(const S& s, qint64 id, const QString& archive);
 // The stored report of an archived run does not read as a run.
 QString archivedRunUnreadableText(const S& s, qint64 id, const QString& archive);

@@ -181,7 +181,7 @@ void SqlRunArchive::connect()
     }
     if (!db.open())
         fail(ArchiveFailure::Kind::unreachable, db.lastError());
-    // Readers go on reading while a writer commits, and a file cut off mid-write stays whole.
+    // Readers go on reading while a writer commits.
     if (m_where.kind == ArchiveLocation::Kind::sqlite)
         run(QStringLiteral("PRAGMA journal_mode=WAL"), ArchiveFailure::Kind::unreachable);
 }

@@ -428,6 +428,11 @@ private slots:
 
         QCOMPARE(reopened->count({}), 1);
         QCOMPARE(reopened->put(report), ArchivePut::alreadyThere);
+        if (backend() == Backend::postgresql) {
+            // Through the address an operator types, over TCP.
+            const QString address = m_cluster->tcpLocationOf(where->database).text();
+            QCOMPARE(RunArchive::open(ArchiveLocation::parse(address))->count({}), 1);
+        }
     }
 
     void aNewerSchemaIsRefused()
