@@ -5148,11 +5148,6 @@
         <translation>Рассчитать параметры кривой тяги для полётного контроллера по установившимся ступеням одного прогона (развёртка, карта или КПД) и режим одного мотора на висении.</translation>
     </message>
     <message>
-        <source>machine-readable output: scan, reports, show, compare, steps, tune and the end of run</source>
-        <comment>command line option</comment>
-        <translation>машиночитаемый вывод: scan, reports, show, compare, steps, tune и итог прогона</translation>
-    </message>
-    <message>
         <source>the aircraft&apos;s all-up weight in grams, for the hover figures</source>
         <comment>command line option</comment>
         <translation>полная взлётная масса аппарата в граммах, для показателей висения</translation>
@@ -5951,6 +5946,144 @@
         <source>This file is not a report Corvane can read, so it was not archived: %1.</source>
         <comment>%1: why</comment>
         <translation>Этот файл — не отчёт, который может прочитать Corvane, поэтому он не попал в архив: %1.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <comment>command line: the number of an archived run</comment>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>command line: the archive a run is kept in</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>The archive %1 holds no run yet.</source>
+        <comment>command line</comment>
+        <translation>В архиве %1 пока нет ни одного прогона.</translation>
+    </message>
+    <message>
+        <source>No run of the archive %1 matches the filters.</source>
+        <comment>command line</comment>
+        <translation>Ни один прогон архива %1 не подходит под фильтры.</translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be reached: %2. Check that its file or server is there and answers, or name another with --archive.</source>
+        <comment>command line: %2 is the database&apos;s own words</comment>
+        <translation>Архив %1 недоступен: %2. Проверьте, что его файл на месте или сервер отвечает, либо укажите другой архив через --archive.</translation>
+    </message>
+    <message>
+        <source>The archive %2 holds no run %1; &quot;corvane archive list&quot; shows the IDs of its runs.</source>
+        <comment>command line</comment>
+        <translation>В архиве %2 нет прогона %1; номера прогонов показывает «corvane archive list».</translation>
+    </message>
+    <message>
+        <source>Run %1 of the archive %2 does not read as a run.</source>
+        <comment>command line</comment>
+        <translation>Прогон %1 из архива %2 не читается как прогон.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs added to the archive, %1 already there.</source>
+        <translation>
+            <numerusform>В архив добавлен %n прогон; уже были в архиве: %1.</numerusform>
+            <numerusform>В архив добавлено %n прогона; уже были в архиве: %1.</numerusform>
+            <numerusform>В архив добавлено %n прогонов; уже были в архиве: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no report file (*.json) to put into the archive.</source>
+        <comment>command line</comment>
+        <translation>В %1 нет файлов отчётов (*.json), которые можно положить в архив.</translation>
+    </message>
+    <message>
+        <source>Restored run %1 to %2</source>
+        <comment>command line: %2 is a file path</comment>
+        <translation>Прогон %1 восстановлен в %2</translation>
+    </message>
+    <message>
+        <source>Archive commands:</source>
+        <comment>command line help</comment>
+        <translation>Команды архива:</translation>
+    </message>
+    <message>
+        <source>Search the archive of runs that left the reports folder, show or export one of them, put reports into it or bring one back.</source>
+        <comment>command line help</comment>
+        <translation>Поиск в архиве прогонов, ушедших из папки отчётов: показать или экспортировать прогон, положить в архив отчёты или вернуть прогон обратно.</translation>
+    </message>
+    <message>
+        <source>The archive keeps every run that left the reports folder, on this computer or on a lab&apos;s PostgreSQL server shared by several benches. A run is the same run when its start, bench and device are: putting it in again keeps one copy. ID is the number &quot;corvane archive list&quot; shows in its first column.</source>
+        <comment>command line help</comment>
+        <translation>Архив хранит все прогоны, ушедшие из папки отчётов, — на этом компьютере или на сервере PostgreSQL лаборатории, общем для нескольких стендов. Прогон считается тем же, если совпадают его начало, стенд и устройство: повторное добавление оставляет одну копию. ID — номер прогона, который «corvane archive list» выводит в первом столбце («№»).</translation>
+    </message>
+    <message>
+        <source>the archived runs, newest first, that match every filter given</source>
+        <comment>command line help: archive list</comment>
+        <translation>прогоны архива, подходящие под все заданные фильтры, сначала новые</translation>
+    </message>
+    <message>
+        <source>the figures and settings of one archived run</source>
+        <comment>command line help: archive show</comment>
+        <translation>показатели и настройки одного прогона из архива</translation>
+    </message>
+    <message>
+        <source>put every report of a folder into the archive; a run already there is counted and kept once</source>
+        <comment>command line help: archive import</comment>
+        <translation>положить в архив все отчёты папки; прогон, который уже есть в архиве, учитывается и хранится в одном экземпляре</translation>
+    </message>
+    <message>
+        <source>write an archived run&apos;s report back into the reports folder</source>
+        <comment>command line help: archive restore</comment>
+        <translation>вернуть отчёт прогона из архива в папку отчётов</translation>
+    </message>
+    <message>
+        <source>write an archived run&apos;s report, PDF report and CSV table into a folder</source>
+        <comment>command line help: archive export</comment>
+        <translation>записать в папку отчёт прогона из архива, его PDF-отчёт и таблицу CSV</translation>
+    </message>
+    <message>
+        <source>machine-readable output: scan, reports, show, compare, steps, tune, archive and the end of run</source>
+        <comment>command line option</comment>
+        <translation>машиночитаемый вывод: scan, reports, show, compare, steps, tune, archive и итог run</translation>
+    </message>
+    <message>
+        <source>the run archive: a SQLite file, or a database on a PostgreSQL server whose password comes from the server&apos;s password or service file (default: the archive the settings name, else the file in this computer&apos;s data folder)</source>
+        <comment>command line option</comment>
+        <translation>архив прогонов: файл SQLite или база на сервере PostgreSQL, пароль к которой берётся из файла паролей или файла служб сервера (по умолчанию — архив из настроек, а без него — файл в папке данных этого компьютера)</translation>
+    </message>
+    <message>
+        <source>runs whose test name, device or bench has words starting with TEXT</source>
+        <comment>command line option</comment>
+        <translation>прогоны, в названии теста, устройства или стенда которых есть слова, начинающиеся с TEXT</translation>
+    </message>
+    <message>
+        <source>runs of one program: sweep, endurance, ir, kv, thermal, …</source>
+        <comment>command line option</comment>
+        <translation>прогоны одной программы: sweep, endurance, ir, kv, thermal, …</translation>
+    </message>
+    <message>
+        <source>runs on one device (motor profile), by its exact name</source>
+        <comment>command line option</comment>
+        <translation>прогоны на одном устройстве (профиле мотора), по точному имени</translation>
+    </message>
+    <message>
+        <source>runs started on DATE (YYYY-MM-DD) or later</source>
+        <comment>command line option</comment>
+        <translation>прогоны, начатые в DATE (ГГГГ-ММ-ДД) или позже</translation>
+    </message>
+    <message>
+        <source>the folder to write into; it is created when needed</source>
+        <comment>command line option</comment>
+        <translation>папка для записи; создаётся при необходимости</translation>
+    </message>
+    <message>
+        <source>Unknown archive command &quot;%1&quot;.</source>
+        <comment>command line error</comment>
+        <translation>Неизвестная команда архива «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no archive: give sqlite:PATH or postgresql://USER@HOST:PORT/DB, without a password (the server&apos;s password file supplies it).</source>
+        <comment>command line error</comment>
+        <translation>«%1» — не архив: укажите sqlite:PATH или postgresql://USER@HOST:PORT/DB без пароля (его даёт файл паролей сервера).</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "cli_app.h"
 
+#include "archive_commands.h"
+#include "archive_option_preferences.h"
 #include "cli/reports/terminal_text.h"
 #include "domain/report_naming.h"
 #include "help_text.h"
@@ -11,6 +13,8 @@
 #include "program_settings_check.h"
 #include "scan_command.h"
 #include "state/app_composition.h"
+#include "state/archive_keeper.h"
+#include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/report_store.h"
 #include "state/unit_settings.h"
@@ -56,6 +60,9 @@ CliApp::CliApp(CommandLine line, CliEnvironment& environment, CliOutput output)
       m_output(output), m_reportOutput{output.s, m_line.common.json, output.out, output.err,
                                        unitsFor(m_line.common, environment.preferences())}
 {
+    if (m_line.common.archive)
+        m_archiveOption = std::make_unique<ArchiveOptionPreferences>(m_environment.preferences(),
+                                                                     *m_line.common.archive);
 }
 
 CliApp::~CliApp() = default;
@@ -126,8 +133,24 @@ QCoro::Task<ExitCode> CliApp::dispatch()
     case CliCommand::steps:
     case CliCommand::tune:
         co_return static_cast<ExitCode>(reportCommand());
+    case CliCommand::archive:
+        co_return static_cast<ExitCode>(archiveCommand());
     }
     Q_UNREACHABLE();
+}
+
+Preferences& CliApp::preferences()
+{
+    return m_archiveOption ? *m_archiveOption : m_environment.preferences();
+}
+
+int CliApp::archiveCommand()
+{
+    ArchiveKeeper archive(preferences(), m_environment.clock());
+    const ExportSettings exportSettings(preferences());
+    ArchiveCommands commands(archive, m_environment.clock(), exportSettings.naming(),
+                             reportsFolder(), m_reportOutput);
+    return commands.execute(m_line.archive);
 }
 
 int CliApp::reportCommand()
@@ -152,6 +175,7 @@ int CliApp::reportCommand()
     case CliCommand::scan:
     case CliCommand::run:
     case CliCommand::checkLoadCell:
+    case CliCommand::archive:
         break;
     }
     Q_UNREACHABLE();
@@ -182,7 +206,7 @@ QCoro::Task<ExitCode> CliApp::run()
         co_return ExitCode::done;
     }
 
-    AppComposition app(m_environment.clock(), m_environment.central(), m_environment.preferences(),
+    AppComposition app(m_environment.clock(), m_environment.central(), preferences(),
                        reportsFolder(), ReportsReading::atOnce, m_environment.reportWriter());
     std::unique_ptr<LogFollower> log;
     if (m_line.common.log)

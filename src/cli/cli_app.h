@@ -5,6 +5,8 @@
 #include "command_line.h"
 #include "exit_code.h"
 
+#include <memory>
+
 #include <QString>
 #include <QTextStream>
 #include <qcoro/qcorotask.h>
@@ -56,6 +58,9 @@ private:
     QCoro::Task<ExitCode> dispatch();
     ExitCode unexpectedError(const QString& detail);
     int reportCommand();
+    int archiveCommand();
+    // The environment's preferences, with the archive --archive names in place of the stored.
+    Preferences& preferences();
     QCoro::Task<ExitCode> run();
     QCoro::Task<ExitCode> checkLoadCell();
     void usageError(const QString& message);
@@ -64,6 +69,7 @@ private:
     CliEnvironment& m_environment;
     CliOutput m_output;
     ReportOutput m_reportOutput;
+    std::unique_ptr<Preferences> m_archiveOption;
     ProgramRun* m_programRun = nullptr;
     LoadCellCheckCommand* m_loadCellCheck = nullptr;
     bool m_interrupted = false;

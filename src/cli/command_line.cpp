@@ -1,10 +1,13 @@
 #include "command_line.h"
 
+#include "domain/invalid_argument_exception.h"
 #include "state/load_cell_check.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <QRegularExpression>
 
 namespace corvane::cli {
 
@@ -21,7 +24,7 @@ struct CommandEntry {
     CliCommand command;
 };
 
-constexpr std::array<CommandEntry, 9> commands{{
+constexpr std::array<CommandEntry, 10> commands{{
     {"scan", CliCommand::scan},
     {"run", CliCommand::run},
     {"reports", CliCommand::reports},
@@ -31,7 +34,62 @@ constexpr std::array<CommandEntry, 9> commands{{
     {"steps", CliCommand::steps},
     {"tune", CliCommand::tune},
     {"check-load-cell", CliCommand::checkLoadCell},
+    {"archive", CliCommand::archive},
 }};
+
+struct ArchiveActionEntry {
+    const char* name;
+    ArchiveAction action;
+};
+
+constexpr std::array<ArchiveActionEntry, 5> archiveActions{{
+    {"list", ArchiveAction::list},
+    {"show", ArchiveAction::show},
+    {"import", ArchiveAction::import},
+    {"restore", ArchiveAction::restore},
+    {"export", ArchiveAction::exportRun},
+}};
+
+std::optional<ArchiveAction> archiveActionByName(const QString& name)
+{
+    for (const ArchiveActionEntry& entry : archiveActions) {
+        if (name == QLatin1String(entry.name))
+            return entry.action;
+    }
+    return std::nullopt;
+}
+
+// The options of `archive` and the action each belongs to.
+struct ArchiveOptionEntry {
+    const char* option;
+    ArchiveAction action;
+};
+
+constexpr std::array<ArchiveOptionEntry, 5> archiveOptions{{
+    {"--search", ArchiveAction::list},
+    {"--program", ArchiveAction::list},
+    {"--device", ArchiveAction::list},
+    {"--since", ArchiveAction::list},
+    {"--dir", ArchiveAction::exportRun},
+}};
+
+std::optional<ArchiveAction> archiveOptionAction(const QString& option)
+{
+    for (const ArchiveOptionEntry& entry : archiveOptions) {
+        if (option == QLatin1String(entry.option))
+            return entry.action;
+    }
+    return std::nullopt;
+}
+
+// What a usage error may repeat of a mistyped archive location: a password typed into it
+// stays off the terminal and out of the logs that keep it.
+QString withoutPassword(const QString& location)
+{
+    static const QRegularExpression password(QStringLiteral("^([a-z]+://[^:@/]*):[^@/]*@"));
+    QString shown = location;
+    return shown.replace(password, QStringLiteral("\\1:…@"));
+}
 
 std::optional<CliCommand> commandByName(const QString& name)
 {
@@ -64,9 +122,9 @@ bool alwaysTakesValue(const QString& option)
         QStringLiteral("--spin-max"),  QStringLiteral("--pwm-min"),  QStringLiteral("--pwm-max"),
         QStringLiteral("--ardupilot"), QStringLiteral("--px4"),      QStringLiteral("--mass"),
         QStringLiteral("--air-temp"),  QStringLiteral("--pressure"), QStringLiteral("--altitude"),
-        QStringLiteral("--humidity"),
+        QStringLiteral("--humidity"),  QStringLiteral("--archive"),
     };
-    return options.contains(option);
+    return options.contains(option) || archiveOptionAction(option).has_value();
 }
 
 // The position of the command word, if any.
@@ -172,8 +230,10 @@ private:
     bool takesValue(const QString& option) const
     {
         if (option == QLatin1String("--reports") || option == QLatin1String("--lang") ||
-            option == QLatin1String("--units"))
+            option == QLatin1String("--units") || option == QLatin1String("--archive"))
             return true;
+        if (commandIs(CliCommand::archive))
+            return archiveOptionAction(option).has_value();
         if (commandIs(CliCommand::scan))
             return option == QLatin1String("--seconds");
         if (commandIs(CliCommand::run))
@@ -209,6 +269,14 @@ private:
             if (!units)
                 return problem(UsageProblem::badValue, value);
             m_line.common.units = *units;
+        } else if (option == QLatin1String("--archive")) {
+            try {
+                m_line.common.archive = ArchiveLocation::parse(value);
+            } catch (const InvalidArgumentException&) {
+                return problem(UsageProblem::badArchive, withoutPassword(value));
+            }
+        } else if (commandIs(CliCommand::archive)) {
+            return takeArchiveValue(option, value);
         } else if (option == QLatin1String("--seconds")) {
             bool ok = false;
             const int seconds = value.toInt(&ok);
@@ -260,6 +328,77 @@ private:
             m_line.run.conditions.value(other))
             m_pressureAndAltitude = true;
         m_line.run.conditions.set(field, number);
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> takeArchiveValue(const QString& option, const QString& value)
+    {
+        m_archiveOptionsGiven.append(option);
+        ArchiveQuery& filter = m_line.archive.filter;
+        if (option == QLatin1String("--since")) {
+            const QDate since = QDate::fromString(value, Qt::ISODate);
+            if (!since.isValid())
+                return problem(UsageProblem::badValue, value);
+            filter.since = since;
+        } else if (option == QLatin1String("--program")) {
+            if (!analyzeModeByName(value))
+                return problem(UsageProblem::unknownProgram, value);
+            filter.program = value;
+        } else if (value.trimmed().isEmpty()) {
+            return problem(UsageProblem::badValue, option);
+        } else if (option == QLatin1String("--search")) {
+            filter.search = value;
+        } else if (option == QLatin1String("--device")) {
+            filter.device = value;
+        } else {
+            m_line.archive.folder = value;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> readArchivePositional(const QString& argument)
+    {
+        ArchiveOptions& archive = m_line.archive;
+        if (!m_archiveActionRead) {
+            m_archiveActionRead = true;
+            const std::optional<ArchiveAction> action = archiveActionByName(argument);
+            if (!action)
+                return problem(UsageProblem::unknownArchiveAction, argument);
+            archive.action = *action;
+            return std::nullopt;
+        }
+        if (m_archiveArgumentRead || archive.action == ArchiveAction::list)
+            return problem(UsageProblem::extraArgument, argument);
+        m_archiveArgumentRead = true;
+        if (archive.action == ArchiveAction::import) {
+            archive.folder = argument;
+            return std::nullopt;
+        }
+        bool ok = false;
+        archive.id = argument.toLongLong(&ok);
+        if (!ok || archive.id <= 0)
+            return problem(UsageProblem::badValue, argument);
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> checkArchiveComplete() const
+    {
+        const ArchiveOptions& archive = m_line.archive;
+        if (!m_archiveActionRead)
+            return problem(UsageProblem::missingArgument,
+                           QStringLiteral("list|show|import|restore|export"));
+        // The options are read before the action may be known; one meant for another action
+        // would otherwise do nothing without a word.
+        for (const QString& option : m_archiveOptionsGiven) {
+            if (archiveOptionAction(option) != archive.action)
+                return problem(UsageProblem::unknownOption, option);
+        }
+        if (archive.action != ArchiveAction::list && !m_archiveArgumentRead)
+            return problem(UsageProblem::missingArgument, archive.action == ArchiveAction::import
+                                                              ? QStringLiteral("DIR")
+                                                              : QStringLiteral("ID"));
+        if (archive.action == ArchiveAction::exportRun && archive.folder.isEmpty())
+            return problem(UsageProblem::missingArgument, QStringLiteral("--dir DIR"));
         return std::nullopt;
     }
 
@@ -319,6 +458,8 @@ private:
 
     std::optional<UsageError> readPositional(const QString& argument)
     {
+        if (commandIs(CliCommand::archive))
+            return readArchivePositional(argument);
         if (commandIs(CliCommand::run) && !m_programRead) {
             m_programRead = true;
             const std::optional<AnalyzeMode> mode = programByName(argument);
@@ -353,6 +494,8 @@ private:
 
     std::optional<UsageError> checkComplete() const
     {
+        if (commandIs(CliCommand::archive))
+            return checkArchiveComplete();
         if (commandIs(CliCommand::run) && !m_programRead)
             return problem(UsageProblem::missingArgument, QStringLiteral("PROGRAM"));
         if (m_pressureAndAltitude)
@@ -385,6 +528,9 @@ private:
     qsizetype m_next = 0;
     bool m_programRead = false;
     bool m_pressureAndAltitude = false;
+    bool m_archiveActionRead = false;
+    bool m_archiveArgumentRead = false;
+    QStringList m_archiveOptionsGiven;
     CommandLine m_line;
 };
 
@@ -418,6 +564,15 @@ QString commandName(CliCommand command)
 {
     for (const CommandEntry& entry : commands) {
         if (entry.command == command)
+            return QLatin1String(entry.name);
+    }
+    Q_UNREACHABLE();
+}
+
+QString archiveActionName(ArchiveAction action)
+{
+    for (const ArchiveActionEntry& entry : archiveActions) {
+        if (entry.action == action)
             return QLatin1String(entry.name);
     }
     Q_UNREACHABLE();

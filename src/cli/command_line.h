@@ -5,7 +5,10 @@
 #include "domain/flight_controller_settings.h"
 #include "domain/test_conditions.h"
 #include "l10n/language.h"
+#include "state/archive_location.h"
+#include "state/archived_run.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -26,10 +29,21 @@ enum class CliCommand {
     steps,
     tune,
     checkLoadCell,
+    archive,
 };
 
 // The command's name as it is typed.
 QString commandName(CliCommand command);
+
+// What `archive` does, by the word after it.
+enum class ArchiveAction { list, show, import, restore, exportRun };
+
+inline constexpr std::array<ArchiveAction, 5> allArchiveActions{
+    ArchiveAction::list, ArchiveAction::show, ArchiveAction::import, ArchiveAction::restore,
+    ArchiveAction::exportRun};
+
+// The action's name as it is typed.
+QString archiveActionName(ArchiveAction action);
 
 // The options every command takes.
 struct CommonOptions {
@@ -42,6 +56,8 @@ struct CommonOptions {
     // What the text of show, steps and compare and the steps CSV read thrust and temperatures
     // in; none follows the stored choice. JSON keeps grams and degrees Celsius.
     std::optional<DisplayUnits> units;
+    // --archive: none is the archive the settings name.
+    std::optional<ArchiveLocation> archive;
     bool json = false;
     bool log = false;
 };
@@ -65,6 +81,15 @@ struct RunOptions {
 // "--humidity".
 QString conditionOption(ConditionField field);
 std::optional<ConditionField> conditionOfOption(const QString& option);
+struct ArchiveOptions {
+    ArchiveAction action = ArchiveAction::list;
+    // What `list` looks for; its offset and limit are the command's own.
+    ArchiveQuery filter;
+    // The run of show, restore and export.
+    qint64 id = 0;
+    // DIR of import, --dir of export.
+    QString folder;
+};
 
 struct TuneOptions {
     FlightControllerSettings settings;
@@ -93,6 +118,7 @@ struct CommandLine {
     QString csvPath;
     TuneOptions tune;
     LoadCellCheckOptions loadCell;
+    ArchiveOptions archive;
 };
 
 enum class UsageProblem {
@@ -112,6 +138,8 @@ enum class UsageProblem {
     // The word is the option whose value lies outside its range.
     conditionOutOfRange,
     pressureAndAltitude,
+    unknownArchiveAction,
+    badArchive,
 };
 
 // Why a command line does not read: the problem, the word at fault and the command whose

@@ -22,13 +22,13 @@ namespace {
 using Row = std::pair<QString, QString>;
 
 const QString commonForm =
-    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--lang en|ru] [--units T,C] "
-                   "[--json] [--log]");
+    QStringLiteral("[--virtual | --virtual-time] [--reports DIR] [--archive LOCATION] "
+                   "[--lang en|ru] [--units T,C] [--json] [--log]");
 
-constexpr std::array<CliCommand, 9> allCommands{
-    CliCommand::scan,  CliCommand::run,          CliCommand::reports,
-    CliCommand::show,  CliCommand::exportReport, CliCommand::compare,
-    CliCommand::steps, CliCommand::tune,         CliCommand::checkLoadCell};
+constexpr std::array<CliCommand, 10> allCommands{
+    CliCommand::scan,          CliCommand::run,     CliCommand::reports, CliCommand::show,
+    CliCommand::exportReport,  CliCommand::compare, CliCommand::steps,   CliCommand::tune,
+    CliCommand::checkLoadCell, CliCommand::archive};
 
 CliText aboutOf(CliCommand command)
 {
@@ -51,8 +51,36 @@ CliText aboutOf(CliCommand command)
         return CliText::tuneAbout;
     case CliCommand::checkLoadCell:
         return CliText::checkLoadCellAbout;
+    case CliCommand::archive:
+        return CliText::archiveAbout;
     }
     Q_UNREACHABLE();
+}
+
+// The form of an archive action after "archive", and what it does.
+Row archiveActionRow(const S& s, ArchiveAction action)
+{
+    switch (action) {
+    case ArchiveAction::list:
+        return {QStringLiteral("list"), cliText(s, CliText::archiveListAbout)};
+    case ArchiveAction::show:
+        return {QStringLiteral("show ID"), cliText(s, CliText::archiveShowAbout)};
+    case ArchiveAction::import:
+        return {QStringLiteral("import DIR"), cliText(s, CliText::archiveImportAbout)};
+    case ArchiveAction::restore:
+        return {QStringLiteral("restore ID"), cliText(s, CliText::archiveRestoreAbout)};
+    case ArchiveAction::exportRun:
+        return {QStringLiteral("export ID --dir DIR"), cliText(s, CliText::archiveExportAbout)};
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<Row> archiveActions(const S& s)
+{
+    std::vector<Row> rows;
+    for (const ArchiveAction action : allArchiveActions)
+        rows.push_back(archiveActionRow(s, action));
+    return rows;
 }
 
 // Rows of "  name  text", the texts aligned.
@@ -73,6 +101,8 @@ std::vector<Row> commonOptions(const S& s, const QString& defaultReports)
         {QStringLiteral("--virtual"), cliText(s, CliText::optionVirtual)},
         {QStringLiteral("--virtual-time"), cliText(s, CliText::optionVirtualTime)},
         {QStringLiteral("--reports DIR"), cliText(s, CliText::optionReports).arg(defaultReports)},
+        {QStringLiteral("--archive sqlite:PATH|postgresql://USER@HOST:PORT/DB"),
+         cliText(s, CliText::optionArchive)},
         {QStringLiteral("--lang en|ru"), cliText(s, CliText::optionLang)},
         {QStringLiteral("--units T,C"), cliText(s, CliText::optionUnits)},
         {QStringLiteral("--json"), cliText(s, CliText::optionJson)},
@@ -130,6 +160,14 @@ std::vector<Row> commandOptions(const S& s, CliCommand command)
         return {
             {QStringLiteral("--mass GRAMS"), cliText(s, CliText::optionMass)},
             {QStringLiteral("--bench NAME|ID"), cliText(s, CliText::optionBench)},
+        };
+    case CliCommand::archive:
+        return {
+            {QStringLiteral("--search TEXT"), cliText(s, CliText::optionSearch)},
+            {QStringLiteral("--program P"), cliText(s, CliText::optionArchiveProgram)},
+            {QStringLiteral("--device D"), cliText(s, CliText::optionDevice)},
+            {QStringLiteral("--since DATE"), cliText(s, CliText::optionSince)},
+            {QStringLiteral("--dir DIR"), cliText(s, CliText::optionDir)},
         };
     case CliCommand::reports:
     case CliCommand::show:
@@ -203,6 +241,10 @@ CliText problemText(UsageProblem problem)
         return CliText::conditionOutOfRange;
     case UsageProblem::pressureAndAltitude:
         return CliText::pressureAndAltitude;
+    case UsageProblem::unknownArchiveAction:
+        return CliText::unknownArchiveAction;
+    case UsageProblem::badArchive:
+        return CliText::badArchive;
     }
     Q_UNREACHABLE();
 }
@@ -213,8 +255,8 @@ QString synopsis(std::optional<CliCommand> command)
 {
     if (!command)
         return QStringLiteral(
-            "corvane scan|run|reports|show|export|compare|steps|tune|check-load-cell [OPTIONS] | "
-            "--help");
+            "corvane scan|run|reports|show|export|compare|steps|tune|check-load-cell|archive "
+            "[OPTIONS] | --help");
     QString form;
     switch (*command) {
     case CliCommand::scan:
@@ -248,6 +290,11 @@ QString synopsis(std::optional<CliCommand> command)
     case CliCommand::checkLoadCell:
         form = QStringLiteral("check-load-cell --mass GRAMS [--bench NAME|ID]");
         break;
+    case CliCommand::archive:
+        form = QStringLiteral("archive list [--search TEXT] [--program P] [--device D] "
+                              "[--since DATE] | show ID | import DIR | restore ID | "
+                              "export ID --dir DIR");
+        break;
     }
     return QStringLiteral("corvane %1 %2").arg(form, commonForm);
 }
@@ -266,6 +313,10 @@ QString helpText(const S& s, std::optional<CliCommand> command, const QString& d
         if (*command == CliCommand::run) {
             lines.append(cliText(s, CliText::runDetails));
             addTable(lines, cliText(s, CliText::programsHeading), programs(s));
+        }
+        if (*command == CliCommand::archive) {
+            lines.append(cliText(s, CliText::archiveDetails));
+            addTable(lines, cliText(s, CliText::archiveActionsHeading), archiveActions(s));
         }
         const std::vector<Row> options = commandOptions(s, *command);
         if (!options.empty())

@@ -8,7 +8,7 @@ namespace corvane {
 
 QString cliText(const S& s, CliText text)
 {
-    static constexpr std::array<S::Entry, 93> entries{{
+    static constexpr std::array<S::Entry, 109> entries{{
         // --help
         QT_TRANSLATE_NOOP3("S",
                            "Runs the test programs of a Corvane motor test bench from scripts, "
@@ -19,6 +19,7 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "Options of every command:", "command line help"),
         QT_TRANSLATE_NOOP3("S", "Exit codes:", "command line help"),
         QT_TRANSLATE_NOOP3("S", "Programs:", "command line help"),
+        QT_TRANSLATE_NOOP3("S", "Archive commands:", "command line help"),
         QT_TRANSLATE_NOOP3("S", "\"corvane COMMAND --help\" explains a command and its options.",
                            "command line help"),
         QT_TRANSLATE_NOOP3("S",
@@ -44,6 +45,10 @@ QString cliText(const S& s, CliText text)
                            "settled steps of one sweep, mapping or efficiency run, and one "
                            "motor at hover.",
                            "command line help"),
+        QT_TRANSLATE_NOOP3("S",
+                           "Search the archive of runs that left the reports folder, show or "
+                           "export one of them, put reports into it or bring one back.",
+                           "command line help"),
         QT_TRANSLATE_NOOP3(
             "S",
             "Without --arm nothing is connected and nothing spins: the command says what it "
@@ -53,6 +58,27 @@ QString cliText(const S& s, CliText text)
             "a second one ends the process at once. REPORT of the other commands is a file path "
             "or the start of a report's name.",
             "command line help"),
+        QT_TRANSLATE_NOOP3(
+            "S",
+            "The archive keeps every run that left the reports folder, on this computer or on a "
+            "lab's PostgreSQL server shared by several benches. A run is the same run when its "
+            "start, bench and device are: putting it in again keeps one copy. ID is the number "
+            "\"corvane archive list\" shows in its first column.",
+            "command line help"),
+        QT_TRANSLATE_NOOP3("S", "the archived runs, newest first, that match every filter given",
+                           "command line help: archive list"),
+        QT_TRANSLATE_NOOP3("S", "the figures and settings of one archived run",
+                           "command line help: archive show"),
+        QT_TRANSLATE_NOOP3("S",
+                           "put every report of a folder into the archive; a run already there "
+                           "is counted and kept once",
+                           "command line help: archive import"),
+        QT_TRANSLATE_NOOP3("S", "write an archived run's report back into the reports folder",
+                           "command line help: archive restore"),
+        QT_TRANSLATE_NOOP3("S",
+                           "write an archived run's report, PDF report and CSV table into a "
+                           "folder",
+                           "command line help: archive export"),
         QT_TRANSLATE_NOOP3("S", "the virtual bench on a simulated radio, in real time",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S",
@@ -70,8 +96,8 @@ QString cliText(const S& s, CliText text)
                            "(default: the stored choice, else g,C); JSON keeps grams and °C",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S",
-                           "machine-readable output: scan, reports, show, compare, steps, tune and "
-                           "the end of run",
+                           "machine-readable output: scan, reports, show, compare, steps, tune, "
+                           "archive and the end of run",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "the session log on standard error as it happens",
                            "command line option"),
@@ -124,6 +150,23 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S", "write the ArduPilot parameter file (.param) to FILE",
                            "command line option"),
         QT_TRANSLATE_NOOP3("S", "write the PX4 shell commands to FILE", "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "the run archive: a SQLite file, or a database on a PostgreSQL server "
+                           "whose password comes from the server's password or service file "
+                           "(default: the archive the settings name, else the file in this "
+                           "computer's data folder)",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S",
+                           "runs whose test name, device or bench has words starting with TEXT",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "runs of one program: sweep, endurance, ir, kv, thermal, …",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "runs on one device (motor profile), by its exact name",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "runs started on DATE (YYYY-MM-DD) or later",
+                           "command line option"),
+        QT_TRANSLATE_NOOP3("S", "the folder to write into; it is created when needed",
+                           "command line option"),
         QT_TRANSLATE_NOOP3("S", "done; for run, the program ran to its end", "command line exit"),
         QT_TRANSLATE_NOOP3("S",
                            "a file could not be read or written, or an unexpected error "
@@ -166,6 +209,12 @@ QString cliText(const S& s, CliText text)
         QT_TRANSLATE_NOOP3("S",
                            "Give --pressure or --altitude, not both: the pressure follows from "
                            "the altitude.",
+                           "command line error"),
+        QT_TRANSLATE_NOOP3("S", "Unknown archive command \"%1\".", "command line error"),
+        QT_TRANSLATE_NOOP3("S",
+                           "\"%1\" is no archive: give sqlite:PATH or "
+                           "postgresql://USER@HOST:PORT/DB, without a password (the server's "
+                           "password file supplies it).",
                            "command line error"),
         // scan
         QT_TRANSLATE_NOOP3("S", "Benches:", "command line scan"),

@@ -12,6 +12,7 @@ using namespace corvane::cli;
 
 Q_DECLARE_METATYPE(corvane::cli::UsageProblem)
 Q_DECLARE_METATYPE(corvane::AnalyzeMode)
+Q_DECLARE_METATYPE(corvane::cli::ArchiveAction)
 
 namespace {
 
@@ -34,6 +35,9 @@ private slots:
     void conditionsForTheRun();
     void aConditionOutOfRangeSaysItsRange();
     void tuneTakesTheAircraftAndTheController();
+    void archiveActions_data();
+    void archiveActions();
+    void archiveLocationAnywhere();
     void badUsage_data();
     void badUsage();
     void helpNeverFails();
@@ -184,6 +188,88 @@ void TestCommandLine::tuneTakesTheAircraftAndTheController()
     QVERIFY(std::get<CommandLine>(bare).tune.ardupilotPath.isEmpty());
 }
 
+void TestCommandLine::archiveActions_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<ArchiveAction>("action");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QDate>("since");
+
+    const auto row = [](const char* name, const char* line, ArchiveAction action, qint64 id,
+                        const char* folder, const char* search, const char* program,
+                        const char* device, QDate since) {
+        QTest::newRow(name) << QString::fromUtf8(line) << action << id << QString::fromUtf8(folder)
+                            << QString::fromUtf8(search) << QString::fromUtf8(program)
+                            << QString::fromUtf8(device) << since;
+    };
+    row("list everything", "archive list", ArchiveAction::list, 0, "", "", "", "", QDate());
+    row("list filtered",
+        "archive list --search Prop --program sweep --device 2207 --since 2025-03-07 --json",
+        ArchiveAction::list, 0, "", "Prop", "sweep", "2207", QDate(2025, 3, 7));
+    row("filters before the action", "archive --device=2207 --search Prop list",
+        ArchiveAction::list, 0, "", "Prop", "", "2207", QDate());
+    // A stored manual session is archived too, though no program runs it.
+    row("manual sessions", "archive list --program manual", ArchiveAction::list, 0, "", "",
+        "manual", "", QDate());
+    row("show", "archive show 42", ArchiveAction::show, 42, "", "", "", "", QDate());
+    row("import", "archive import /data/old", ArchiveAction::import, 0, "/data/old", "", "", "",
+        QDate());
+    row("restore", "archive restore 7", ArchiveAction::restore, 7, "", "", "", "", QDate());
+    row("export", "archive export 7 --dir out", ArchiveAction::exportRun, 7, "out", "", "", "",
+        QDate());
+    row("export, folder first", "archive --dir=out export 7", ArchiveAction::exportRun, 7, "out",
+        "", "", "", QDate());
+}
+
+void TestCommandLine::archiveActions()
+{
+    QFETCH(QString, line);
+    QFETCH(ArchiveAction, action);
+    QFETCH(qint64, id);
+    QFETCH(QString, folder);
+    QFETCH(QString, search);
+    QFETCH(QString, program);
+    QFETCH(QString, device);
+    QFETCH(QDate, since);
+
+    const auto parsed = parseCommandLine(line.split(u' ', Qt::SkipEmptyParts));
+    QVERIFY2(std::holds_alternative<CommandLine>(parsed), qPrintable(line));
+    const CommandLine& read = std::get<CommandLine>(parsed);
+    QCOMPARE(read.command, CliCommand::archive);
+    QCOMPARE(read.archive.action, action);
+    QCOMPARE(read.archive.id, id);
+    QCOMPARE(read.archive.folder, folder);
+    QCOMPARE(read.archive.filter.search, search);
+    QCOMPARE(read.archive.filter.program, program);
+    QCOMPARE(read.archive.filter.device, device);
+    QCOMPARE(read.archive.filter.since.value_or(QDate()), since);
+    QCOMPARE(read.common.archive, std::nullopt);
+}
+
+void TestCommandLine::archiveLocationAnywhere()
+{
+    const auto line = parseCommandLine(
+        words("--archive postgresql://lab@10.0.0.5:5433/runs archive list --reports r"));
+    QVERIFY(std::holds_alternative<CommandLine>(line));
+    const std::optional<ArchiveLocation>& archive = std::get<CommandLine>(line).common.archive;
+    QVERIFY(archive);
+    QCOMPARE(archive->kind, ArchiveLocation::Kind::postgresql);
+    QCOMPARE(archive->user, QStringLiteral("lab"));
+    QCOMPARE(archive->host, QStringLiteral("10.0.0.5"));
+    QCOMPARE(archive->port, 5433);
+    QCOMPARE(archive->database, QStringLiteral("runs"));
+
+    // Every command takes it: a run's pruned reports go to the archive it names.
+    const auto run = parseCommandLine(words("run sweep --archive=sqlite:/tmp/a.sqlite"));
+    QVERIFY(std::holds_alternative<CommandLine>(run));
+    QCOMPARE(std::get<CommandLine>(run).common.archive->sqlitePath,
+             QStringLiteral("/tmp/a.sqlite"));
+}
+
 void TestCommandLine::badUsage_data()
 {
     QTest::addColumn<QString>("line");
@@ -279,6 +365,36 @@ void TestCommandLine::badUsage_data()
         UsageProblem::pressureAndAltitude, "", "corvane run PROGRAM");
     row("conditions are a run's", "steps a --humidity 40", UsageProblem::unknownOption,
         "--humidity", "corvane steps REPORT");
+    const char* archiveForm = "corvane archive list [--search TEXT]";
+    row("archive without action", "archive --search x", UsageProblem::missingArgument,
+        "list|show|import|restore|export", archiveForm);
+    row("unknown archive action", "archive lsit", UsageProblem::unknownArchiveAction, "lsit",
+        archiveForm);
+    row("show without ID", "archive show", UsageProblem::missingArgument, "ID", archiveForm);
+    row("ID not a number", "archive show sweep-a", UsageProblem::badValue, "sweep-a", archiveForm);
+    row("ID zero", "archive restore 0", UsageProblem::badValue, "0", archiveForm);
+    row("import without folder", "archive import", UsageProblem::missingArgument, "DIR",
+        archiveForm);
+    row("list takes no ID", "archive list 3", UsageProblem::extraArgument, "3", archiveForm);
+    row("show of two runs", "archive show 3 4", UsageProblem::extraArgument, "4", archiveForm);
+    row("export without folder", "archive export 3", UsageProblem::missingArgument, "--dir DIR",
+        archiveForm);
+    row("a filter is no export's", "archive export 3 --dir out --search x",
+        UsageProblem::unknownOption, "--search", archiveForm);
+    row("a folder is no list's", "archive --dir out list", UsageProblem::unknownOption, "--dir",
+        archiveForm);
+    row("unknown archived program", "archive list --program sweeep", UsageProblem::unknownProgram,
+        "sweeep", archiveForm);
+    row("date not ISO", "archive list --since 07.03.2025", UsageProblem::badValue, "07.03.2025",
+        archiveForm);
+    row("empty search", "archive list --search=", UsageProblem::badValue, "--search", archiveForm);
+    row("archive filters are archive's", "reports --search x", UsageProblem::unknownOption,
+        "--search", "corvane reports");
+    row("archive of no kind", "archive list --archive mysql://lab@host/runs",
+        UsageProblem::badArchive, "mysql://lab@host/runs", archiveForm);
+    // The password typed by mistake stays off the terminal.
+    row("archive with a password", "archive list --archive postgresql://lab:s3cret@host:5432/runs",
+        UsageProblem::badArchive, "postgresql://lab:…@host:5432/runs", archiveForm);
 }
 
 void TestCommandLine::badUsage()
@@ -320,11 +436,12 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
     for (const S* s : {&S::english(), &S::russian()}) {
         const QString overview = helpText(*s, std::nullopt, QStringLiteral("/home/x/reports"));
         for (const char* command :
-             {"scan", "run", "reports", "show", "export", "compare", "steps", "tune"})
+             {"scan", "run", "reports", "show", "export", "compare", "steps", "tune", "archive"})
             QVERIFY2(overview.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))),
                      command);
-        for (const char* option : {"--virtual ", "--virtual-time", "--reports DIR", "--lang",
-                                   "--units", "--json", "--log"})
+        for (const char* option :
+             {"--virtual ", "--virtual-time", "--reports DIR", "--lang", "--units", "--json",
+              "--log", "--archive sqlite:PATH|postgresql://USER@HOST:PORT/DB"})
             QVERIFY2(overview.contains(QLatin1String(option)), option);
         QVERIFY(overview.contains(QStringLiteral("/home/x/reports")));
         QVERIFY(overview.contains(QStringLiteral("130")));
@@ -343,7 +460,13 @@ void TestCommandLine::helpExplainsEveryCommandInBothLanguages()
              {"--auw GRAMS", "--motors N", "--capacity MAH", "--spin-min F", "--spin-max F",
               "--pwm-min N", "--pwm-max N", "--ardupilot FILE", "--px4 FILE"})
             QVERIFY2(tune.contains(QLatin1String(option)), option);
+        const QString archive = helpText(*s, CliCommand::archive, QString());
+        for (const char* form :
+             {"  list ", "  show ID ", "  import DIR ", "  restore ID ", "  export ID --dir DIR ",
+              "--search TEXT", "--program P", "--device D", "--since DATE"})
+            QVERIFY2(archive.contains(QLatin1String(form)), form);
         QCOMPARE(run.contains(cyrillic), s->language() == Language::russian);
+        QCOMPARE(archive.contains(cyrillic), s->language() == Language::russian);
     }
 }
 

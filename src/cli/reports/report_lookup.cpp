@@ -75,7 +75,7 @@ const ReportEntry& ReportLookup::byName(const QString& report)
                                  unknownReportText(m_s, report, candidateList(all)));
 }
 
-StoredReport readReportFile(const QString& path, const S& s)
+QByteArray readReportBytes(const QString& path, const S& s)
 {
     QFile file(path);
     const RegularFile::Opening opening = RegularFile::openForReading(file);
@@ -88,10 +88,15 @@ StoredReport readReportFile(const QString& path, const S& s)
     // A file past the store's limit is not one this program wrote.
     if (file.size() > ReportStore::maxReportBytes)
         throw ReportCommandException(ReportExit::fileFailure, notAReportText(s, path));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw ReportCommandException(ReportExit::fileFailure,
                                      unreadableFileText(s, path, file.errorString()));
+    return bytes;
+}
+
+AnalysisRun runOfReportBytes(const QByteArray& bytes, const QString& path, const S& s)
+{
     std::optional<AnalysisRun> run;
     try {
         run = AnalysisRun::fromJsonText(std::string_view(bytes.constData(), size_t(bytes.size())));
@@ -103,11 +108,17 @@ StoredReport readReportFile(const QString& path, const S& s)
     }
     if (!run)
         throw ReportCommandException(ReportExit::fileFailure, notAReportText(s, path));
+    return std::move(*run);
+}
+
+StoredReport readReportFile(const QString& path, const S& s)
+{
+    AnalysisRun run = runOfReportBytes(readReportBytes(path, s), path, s);
     const QFileInfo info(path);
     QString base = info.fileName();
     if (base.endsWith(reportExtension))
         base.chop(reportExtension.size());
-    return StoredReport{std::move(*run), base, info.absoluteFilePath()};
+    return StoredReport{std::move(run), base, info.absoluteFilePath()};
 }
 
 } // namespace corvane::cli

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 namespace corvane {
@@ -41,5 +42,12 @@ private:
 // Reads one report file. Throws ReportCommandException (fileFailure) when it cannot be read
 // or does not hold a run.
 StoredReport readReportFile(const QString& path, const S& s);
+
+// The bytes of one report file, refused unread when it is no regular file or larger than a
+// report can be. Throws ReportCommandException (fileFailure).
+QByteArray readReportBytes(const QString& path, const S& s);
+// The run a report's bytes hold; `path` names them in the message. Throws
+// ReportCommandException (fileFailure) when they hold none.
+AnalysisRun runOfReportBytes(const QByteArray& bytes, const QString& path, const S& s);
 
 } // namespace corvane::cli

@@ -2,6 +2,7 @@
 
 #include "figure_view.h"
 #include "json_output.h"
+#include "l10n/cli_archive_texts.h"
 #include "l10n/cli_report_texts.h"
 #include "l10n/condition_texts.h"
 #include "l10n/report_texts.h"
@@ -9,6 +10,7 @@
 #include "profile_view.h"
 #include "run_facts.h"
 #include "setting_view.h"
+#include "terminal_text.h"
 #include "text_table.h"
 
 namespace corvane::cli {
@@ -66,11 +68,11 @@ std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run)
     return rows;
 }
 
-void writeText(const ReportOutput& output, const StoredReport& report, const RunAnalysis& analysis)
+void writeText(const ReportOutput& output, const AnalysisRun& run, const RunAnalysis& analysis,
+               const std::vector<QStringList>& facts)
 {
     const S& s = output.s;
-    const AnalysisRun& run = report.run;
-    writeLines(output.out, alignedColumns(runFactRows(s, ReportEntry::of(report, analysis))));
+    writeLines(output.out, alignedColumns(facts));
     writeSection(output.out, reportText(s, ReportText::findings),
                  figureRows(s, analysis.allFigures(), output.units),
                  reportText(s, ReportText::noFigures));
@@ -84,21 +86,49 @@ void writeText(const ReportOutput& output, const StoredReport& report, const Run
                  s.reportNoDevice());
 }
 
+void writeJsonDetails(const ReportOutput& output, const AnalysisRun& run,
+                      const RunAnalysis& analysis, Json details)
+{
+    details["figures"] = figuresJson(output.s, analysis.allFigures());
+    details["settings"] = settingsJson(output.s, run);
+    details["profile"] = run.profile() ? run.profile()->toJson() : Json(nullptr);
+    details["conditions"] = conditionsJson(run.conditions());
+    writeJson(output.out, details);
+}
+
 } // namespace
 
 void writeReportDetails(const ReportOutput& output, const StoredReport& report)
 {
     const RunAnalysis analysis = RunAnalysis::of(report.run);
-    if (!output.json) {
-        writeText(output, report, analysis);
+    const ReportEntry entry = ReportEntry::of(report, analysis);
+    if (output.json)
+        writeJsonDetails(output, report.run, analysis, runFactsJson(output.s, entry));
+    else
+        writeText(output, report.run, analysis, runFactRows(output.s, entry));
+}
+
+void writeArchivedRunDetails(const ReportOutput& output, const ArchivedRunOrigin& origin,
+                             const AnalysisRun& run)
+{
+    const RunAnalysis analysis = RunAnalysis::of(run);
+    // An archived run has no file: its ID and archive take the place of the file's name.
+    const ReportEntry entry{RunSummary::of(run, analysis), QString(), QString()};
+    if (output.json) {
+        Json facts{{"id", origin.id}, {"archive", toStdString(origin.archive)}};
+        const Json stored = runFactsJson(output.s, entry);
+        for (auto fact = stored.begin(); fact != stored.end(); ++fact) {
+            if (fact.key() != "baseName" && fact.key() != "path")
+                facts[fact.key()] = fact.value();
+        }
+        writeJsonDetails(output, run, analysis, std::move(facts));
         return;
     }
-    Json details = runFactsJson(output.s, ReportEntry::of(report, analysis));
-    details["figures"] = figuresJson(output.s, analysis.allFigures());
-    details["settings"] = settingsJson(output.s, report.run);
-    details["profile"] = report.run.profile() ? report.run.profile()->toJson() : Json(nullptr);
-    details["conditions"] = conditionsJson(report.run.conditions());
-    writeJson(output.out, details);
+    std::vector<QStringList> facts = runFactRows(output.s, entry);
+    facts.pop_back();
+    facts.insert(facts.begin(), {archiveIdHeading(output.s), QString::number(origin.id)});
+    facts.push_back({archiveLabel(output.s), terminalText(origin.archive)});
+    writeText(output, run, analysis, facts);
 }
 
 void writeFigures(const ReportOutput& output, const RunAnalysis& analysis)
