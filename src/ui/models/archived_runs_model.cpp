@@ -119,18 +119,10 @@ QVariant ArchivedRunsModel::data(const QModelIndex& index, int role) const
         return titleOf(run) + QStringLiteral(", ") + detailOf(run);
     case IdRole:
         return run.id;
-    case ProgramRole:
-        return run.program;
-    case StartRole:
-        return run.start.toLocalTime();
     case DeviceRole:
         return run.device;
-    case BenchRole:
-        return run.bench;
     case DetailRole:
         return detailOf(run);
-    case CompletedRole:
-        return run.completed;
     default:
         return {};
     }

@@ -27,12 +27,8 @@ public:
 
     enum Role {
         IdRole = Qt::UserRole + 1, // qint64
-        ProgramRole,               // the stored name of the run's kind
-        StartRole,                 // QDateTime, local
         DeviceRole,                // the profile's name; empty when the run had none
-        BenchRole,                 // the bench's name; empty when unknown
         DetailRole,                // "Motor A · Bench 1 · 05.01.2027 09:05 · 1 m 00 s"
-        CompletedRole,             // bool
     };
     // Display: the test name, or the program's name when the run has none.
 
