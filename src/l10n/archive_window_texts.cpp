@@ -221,17 +221,17 @@ QString archiveUnreachableBecause(const S& s, const QString& reason)
 {
     return s
         .text(QT_TRANSLATE_NOOP3("S",
-                                 "Unreachable: %1. Reports stay in the working folder and are "
-                                 "archived once it answers again.",
-                                 "%1 is the reason"))
+                                 "%1. Reports stay in the working folder and are archived "
+                                 "once it answers again.",
+                                 "archive unreachable; %1 is the reason"))
         .arg(reason);
 }
 
 QString archiveWaiting(const S& s, qint64 count)
 {
-    static constexpr S::Entry other =
-        QT_TRANSLATE_N_NOOP3("S", "%n reports wait to be archived", "archive");
-    return s.counted(count, "%n report waits to be archived", other);
+    static constexpr S::Entry other = QT_TRANSLATE_N_NOOP3(
+        "S", "%n reports wait in the working folder to be archived.", "archive");
+    return s.counted(count, "%n report waits in the working folder to be archived.", other);
 }
 
 QString archiveCheckNow(const S& s)

@@ -26,7 +26,7 @@ namespace {
 
 // The choice that filters nothing first, then `values`; the choice made before stays made
 // while it is still offered.
-void offer(QComboBox& box, const QString& every, const QStringList& values,
+void offerChoices(QComboBox& box, const QString& every, const QStringList& values,
            const std::function<QString(const QString&)>& labelOf)
 {
     const QSignalBlocker quiet(box);
@@ -38,26 +38,26 @@ void offer(QComboBox& box, const QString& every, const QStringList& values,
     box.setCurrentIndex(std::max(0, box.findData(chosen)));
 }
 
-QString asItIs(const QString& value)
+QString asStored(const QString& value)
 {
     return value;
 }
 
 // A kind this version does not know is offered under the name it was stored with.
-QString programLabel(const S& s, const QString& program)
+QString archiveProgramLabel(const S& s, const QString& program)
 {
     const std::optional<AnalyzeMode> mode = analyzeModeByName(program);
     return mode ? modeLabel(s, *mode) : program;
 }
 
-std::optional<QDate> dayOf(const QDateEdit& field)
+std::optional<QDate> rangeDayOf(const QDateEdit& field)
 {
     if (field.date() == ArchiveView::anyDay())
         return std::nullopt;
     return field.date();
 }
 
-QDateEdit* dateField(QWidget* parent)
+QDateEdit* rangeDateField(QWidget* parent)
 {
     auto* field = new QDateEdit(parent);
     field->setCalendarPopup(true);
@@ -73,8 +73,8 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
     : QWidget(parent), m_source(std::move(source)), m_clock(clock), m_language(language),
       m_runs(new ArchivedRunsModel(m_source, language.s(), this)), m_card(new SectionCard(this)),
       m_search(new QLineEdit), m_program(new QComboBox), m_device(new QComboBox),
-      m_bench(new QComboBox), m_sinceLabel(new QLabel), m_since(dateField(this)),
-      m_untilLabel(new QLabel), m_until(dateField(this)),
+      m_bench(new QComboBox), m_sinceLabel(new QLabel), m_since(rangeDateField(this)),
+      m_untilLabel(new QLabel), m_until(rangeDateField(this)),
       m_failure(new ActionNote(NoteTone::warning, QString())), m_count(new QLabel),
       m_list(new QListView)
 {
@@ -140,8 +140,8 @@ ArchiveQuery ArchiveView::query() const
     query.program = m_program->currentData().toString();
     query.device = m_device->currentData().toString();
     query.bench = m_bench->currentData().toString();
-    query.since = dayOf(*m_since);
-    query.until = dayOf(*m_until);
+    query.since = rangeDayOf(*m_since);
+    query.until = rangeDayOf(*m_until);
     return query;
 }
 
@@ -178,10 +178,10 @@ void ArchiveView::fillChoices()
         // The list says why once it asks; the filters offer what they had.
         return;
     }
-    offer(*m_program, resultsAllTests(s), programs,
-          [&s](const QString& program) { return programLabel(s, program); });
-    offer(*m_device, resultsAllDevices(s), devices, asItIs);
-    offer(*m_bench, archiveAllBenches(s), benches, asItIs);
+    offerChoices(*m_program, resultsAllTests(s), programs,
+          [&s](const QString& program) { return archiveProgramLabel(s, program); });
+    offerChoices(*m_device, resultsAllDevices(s), devices, asStored);
+    offerChoices(*m_bench, archiveAllBenches(s), benches, asStored);
 }
 
 QString ArchiveView::countText() const
@@ -221,7 +221,7 @@ void ArchiveView::retranslate()
         m_device->setItemText(0, resultsAllDevices(s));
         m_bench->setItemText(0, archiveAllBenches(s));
         for (int i = 1; i < m_program->count(); ++i)
-            m_program->setItemText(i, programLabel(s, m_program->itemData(i).toString()));
+            m_program->setItemText(i, archiveProgramLabel(s, m_program->itemData(i).toString()));
     }
     showCount();
 }

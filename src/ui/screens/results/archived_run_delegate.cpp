@@ -11,9 +11,9 @@ namespace corvane {
 
 namespace {
 
-constexpr int sidePadding = 14;
-constexpr int titleTop = 9;
-constexpr int lineGap = 3;
+constexpr int archivedRowPadding = 14;
+constexpr int archivedTitleTop = 9;
+constexpr int archivedLineGap = 3;
 
 } // namespace
 
@@ -41,11 +41,11 @@ void ArchivedRunDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                      : ThemeColors::surface());
     painter->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), ThemeColors::border());
 
-    const int width = row.width() - 2 * sidePadding;
+    const int width = row.width() - 2 * archivedRowPadding;
     const QFontMetrics titleMetrics(m_titleFont);
     const QFontMetrics detailMetrics(m_detailFont);
-    const QRect title(row.left() + sidePadding, row.top() + titleTop, width, titleMetrics.height());
-    const QRect detail(title.left(), title.bottom() + lineGap, width, detailMetrics.height());
+    const QRect title(row.left() + archivedRowPadding, row.top() + archivedTitleTop, width, titleMetrics.height());
+    const QRect detail(title.left(), title.bottom() + archivedLineGap, width, detailMetrics.height());
 
     painter->setFont(m_titleFont);
     painter->setPen(ThemeColors::textBright());
