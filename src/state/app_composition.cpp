@@ -2,6 +2,7 @@
 
 #include "app_build.h"
 #include "app_state.h"
+#include "archive_keeper.h"
 #include "bench_scan.h"
 #include "device/device_client.h"
 #include "export_settings.h"
@@ -49,12 +50,14 @@ AppComposition::AppComposition(Clock& clock, BleCentral& central, Preferences& p
     AppBuild::load();
     m_exportSettings = std::make_unique<ExportSettings>(preferences);
     ExportSettings& exportSettings = *m_exportSettings;
+    m_archive = std::make_unique<ArchiveKeeper>(preferences, clock);
     m_reportStore = std::make_unique<ReportStore>(
-        reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock, reportWriter);
+        reportsFolder, [&exportSettings] { return exportSettings.naming(); }, clock, reportWriter,
+        m_archive.get());
     m_device = std::make_unique<DeviceClient>(central, clock);
     m_localeProvider = std::make_unique<LocaleProvider>(preferences);
-    m_appState =
-        std::make_unique<AppState>(*m_device, *m_reportStore, preferences, clock, reportsReading);
+    m_appState = std::make_unique<AppState>(*m_device, *m_reportStore, *m_archive, preferences,
+                                            clock, reportsReading);
     m_reportFolderWatcher = std::make_unique<ReportFolderWatcher>(clock, *m_appState);
     m_scan = std::make_unique<BenchScan>(central, clock);
     m_virtualBench = std::make_unique<VirtualBenchChoice>();

@@ -9,6 +9,7 @@
 namespace corvane {
 
 class AppState;
+class ArchiveKeeper;
 class BenchScan;
 class BleCentral;
 class Clock;
@@ -23,13 +24,12 @@ class SeriesSelection;
 class VirtualBenchChoice;
 
 // The long-lived objects of the application, made in start-up order and handed to each
-// other: the build label, the export settings, the report store (naming its files through
-// the export settings), the device client, the language choice, the application state, the
-// watcher of the reports folder and the scan.
-// The product passes the real clock, Bluetooth, settings and documents folder; a test passes
-// a manual clock, the simulated radio, preferences in memory and a folder of its own, and
-// gets the very same graph. `reportWriter` (which must outlive the graph) puts the reports
-// on disk.
+// other: the build label, the export settings, the run archive, the report store (naming its
+// files through the export settings, pruning into the archive), the device client, the language
+// choice, the application state, the watcher of the reports folder and the scan. The product passes
+// the real clock, Bluetooth, settings and documents folder; a test passes a manual clock, the
+// simulated radio, preferences in memory and a folder of its own, and gets the very same graph.
+// `reportWriter` (which must outlive the graph) puts the reports on disk.
 class AppComposition {
 public:
     AppComposition(Clock& clock, BleCentral& central, Preferences& preferences,
@@ -44,6 +44,8 @@ public:
     AppComposition& operator=(const AppComposition&) = delete;
 
     ExportSettings& exportSettings() const { return *m_exportSettings; }
+    // Where the archive is (the preferences say; this computer's by default) and its status.
+    ArchiveKeeper& archive() const { return *m_archive; }
     ReportStore& reportStore() const { return *m_reportStore; }
     DeviceClient& device() const { return *m_device; }
     LocaleProvider& localeProvider() const { return *m_localeProvider; }
@@ -60,6 +62,7 @@ public:
 
 private:
     std::unique_ptr<ExportSettings> m_exportSettings;
+    std::unique_ptr<ArchiveKeeper> m_archive;
     std::unique_ptr<ReportStore> m_reportStore;
     std::unique_ptr<DeviceClient> m_device;
     std::unique_ptr<LocaleProvider> m_localeProvider;

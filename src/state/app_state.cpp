@@ -35,13 +35,14 @@ QCoro::Task<void> quietly(QCoro::Task<std::optional<AckMessage>> command)
 
 } // namespace
 
-AppState::AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
-                   ReportsReading reading, QObject* parent)
+AppState::AppState(DeviceClient& device, ReportStore& store, ArchiveKeeper& archive,
+                   Preferences& preferences, Clock& clock, ReportsReading reading, QObject* parent)
     : QObject(parent), m_device(device), m_clock(clock), m_ota(device, clock),
       m_profiles(device, preferences, [this] { notify(); }),
       m_reports(store, reportEvents(),
                 reading == ReportsReading::atOnce ? WorkQueue::Where::atOnce
                                                   : WorkQueue::Where::onItsThread),
+      m_archived(m_reports, archive),
       m_recorder(m_reports, clock,
                  RunRecorderHooks{
                      [this](double percent) { return setProgramThrottle(percent); },
@@ -837,6 +838,12 @@ void AppState::deleteReport(const AnalysisRun& run)
 {
     if (m_reports.deleteReport(run))
         notify();
+}
+
+void AppState::moveToArchive(const RunSummary& report)
+{
+    m_reports.moveToArchive(report);
+    notify();
 }
 
 void AppState::clearReports()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archived_reports.h"
 #include "arm_outcome.h"
 #include "bench_profiles.h"
 #include "domain/analysis_run.h"
@@ -47,6 +48,7 @@
 
 namespace corvane {
 
+class ArchiveKeeper;
 class Clock;
 class DeviceClient;
 class Preferences;
@@ -70,7 +72,8 @@ public:
     static constexpr int logCapacity = SessionLines::capacity;
 
     // Subscribes to the device, restores the cached profiles and reads the reports folder.
-    AppState(DeviceClient& device, ReportStore& store, Preferences& preferences, Clock& clock,
+    AppState(DeviceClient& device, ReportStore& store, ArchiveKeeper& archive,
+             Preferences& preferences, Clock& clock,
              ReportsReading reading = ReportsReading::atOnce, QObject* parent = nullptr);
     ~AppState() override;
 
@@ -276,6 +279,20 @@ public:
     // and benchmarks of the window's background work.
     void finishFileWork() { m_reports.finishPending(); }
 
+    // --- the archive
+    // Where it is, its status and its runs.
+    ArchiveKeeper& archiveKeeper() const { return m_archived.keeper(); }
+    // Throws ArchiveUnavailableException, and the report stays, when the archive did not
+    // commit it.
+    void moveToArchive(const RunSummary& report);
+    // Writes the archived run into the working folder (once) and lists it. Throws
+    // ArchiveUnavailableException, ArchivedRunMissingException, or ReportRestoreException
+    // when the folder would not take it.
+    ListedReport restoreFromArchive(qint64 id) { return m_archived.restore(id); }
+    // The archived run with its samples, for the report and compare pages; throws as
+    // restoreFromArchive() does.
+    StoredRun archivedRun(qint64 id) { return m_archived.run(id); }
+
     // Stops listening, silences the runner and leaves the journal of a recording run on disk
     // for the next start. Nothing is notified after this.
     void dispose();
@@ -383,6 +400,7 @@ private:
     BenchProfiles m_profiles;
     ProgramSettings m_settings;
     ReportList m_reports;
+    ArchivedReports m_archived;
     RunRecorder m_recorder;
     TelemetryHistory m_history;
     LiveFeed m_liveFeed;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "archive_location.h"
+#include "archive_sink.h"
 #include "archive_status.h"
-#include "archived_run.h"
+#include "archive_unavailable_exception.h"
 #include "platform/clock.h"
 #include "run_archive.h"
 
 #include <functional>
 #include <memory>
 
-#include <QByteArray>
 #include <QObject>
 
 namespace corvane {
@@ -18,17 +18,16 @@ class Preferences;
 
 // The application's one archive: where it is (kept under "archive" in the preferences, this
 // computer's data folder by default), the connection to it, opened when first needed and
-// again after it failed, and its status. A report the archive could not take waits in the
-// working folder; the keeper asks for another try (retryDue) a while later, and the next
-// run saved tries too.
-class ArchiveKeeper : public QObject {
+// again after it failed, and its status. Reports the archive could not take wait in the
+// working folder; while they do, the keeper asks for another try (retryDue) every
+// `retryMs`, and every run saved tries too.
+class ArchiveKeeper : public QObject, public ArchiveSink {
     Q_OBJECT
 
 public:
     using Opener = std::function<std::unique_ptr<RunArchive>(const ArchiveLocation&)>;
 
-    // How long after a failure the archive is tried again.
-    static constexpr int retryMs = 60 * 1000;
+    static constexpr qint64 retryMs = 60 * 1000;
 
     ArchiveKeeper(Preferences& preferences, Clock& clock, Opener opener = RunArchive::open,
                   QObject* parent = nullptr);
@@ -36,21 +35,20 @@ public:
     // A SQLite file in this computer's data folder.
     static ArchiveLocation defaultLocation();
 
-    ArchiveLocation location() const { return m_location; }
+    const ArchiveLocation& location() const { return m_location; }
     // Kept in the preferences; the archive is opened there when next needed.
     void setLocation(const ArchiveLocation& where);
-    ArchiveStatus status() const { return m_status; }
+    const ArchiveStatus& status() const { return m_status; }
 
-    // Opens the archive now (again, when it was unreachable) and updates the status.
+    // Opens the archive now (again, when it failed) and updates the status.
     void check();
-    // The archive, opened when needed. Throws ArchiveUnavailableException, and the status
-    // says so, when it cannot be reached.
-    RunArchive& archive();
-    // Puts reports in, in one transaction; the status follows what happened.
-    std::vector<ArchivePut> put(const std::vector<QByteArray>& reportsJson);
-    // The count of reports the working folder holds for the archive; the retry timer runs
-    // while it is above 0.
-    void setWaiting(int count);
+    // Calls `call` with the archive, opened when needed, and gives what it gave. A failure
+    // of the archive marks it unreachable, drops the connection for the next call to open
+    // again, and is thrown on (ArchiveUnavailableException).
+    template <typename Call> auto use(Call call) -> decltype(call(std::declval<RunArchive&>()));
+
+    void archive(const std::vector<QByteArray>& reportsJson) override;
+    void setWaiting(int count) override;
 
 signals:
     void statusChanged();
@@ -58,11 +56,10 @@ signals:
     void retryDue();
 
 private:
-    // Runs `call` on the archive, reopening it once when it failed before; marks it
-    // unreachable when the call fails.
-    template <typename Call> auto withArchive(Call call);
+    RunArchive& opened();
+    void failed(const ArchiveUnavailableException& error);
+    void setState(ArchiveStatus::State state, std::optional<ArchiveFailure> failure);
     void setStatus(ArchiveStatus status);
-    void scheduleRetry();
 
     Preferences& m_preferences;
     Clock& m_clock;
@@ -72,5 +69,24 @@ private:
     std::unique_ptr<RunArchive> m_archive;
     Timer m_retry;
 };
+
+template <typename Call>
+auto ArchiveKeeper::use(Call call) -> decltype(call(std::declval<RunArchive&>()))
+{
+    try {
+        RunArchive& archive = opened();
+        if constexpr (std::is_void_v<decltype(call(archive))>) {
+            call(archive);
+            setState(ArchiveStatus::State::ready, std::nullopt);
+        } else {
+            auto answer = call(archive);
+            setState(ArchiveStatus::State::ready, std::nullopt);
+            return answer;
+        }
+    } catch (const ArchiveUnavailableException& error) {
+        failed(error);
+        throw;
+    }
+}
 
 } // namespace corvane

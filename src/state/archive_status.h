@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "archive_failure.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -15,8 +17,8 @@ struct ArchiveStatus {
     };
 
     State state = State::unknown;
-    // Why it is unreachable, for the operator; empty otherwise.
-    QString reason;
+    // Why it is unreachable; none otherwise.
+    std::optional<ArchiveFailure> failure;
     // Reports beyond the kept ones that stay in the folder until the archive takes them.
     int waiting = 0;
 

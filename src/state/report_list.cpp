@@ -1,5 +1,6 @@
 #include "report_list.h"
 
+#include "archive_unavailable_exception.h"
 #include "report_store.h"
 #include "state_logging.h"
 
@@ -264,6 +265,45 @@ bool ReportList::clearReports()
     m_events.removed(0, count);
     m_store.clear();
     return true;
+}
+
+void ReportList::archiveWaiting()
+{
+    m_store.archiveWaiting();
+    dropPruned();
+}
+
+void ReportList::moveToArchive(const RunSummary& report)
+{
+    const auto found = find(report);
+    if (found == m_runs.end())
+        return;
+    // The caller's summary may be the listed one itself, which must outlive its own removal.
+    const ListedReport moved = *found;
+    const Entry* entry = entryOf(*moved);
+    if (entry->base.isEmpty())
+        throw ArchiveUnavailableException(
+            {ArchiveFailure::Kind::notARun, {}, QStringLiteral("its report was never written"), 0});
+    m_store.moveToArchive(entry->base);
+    drop(found);
+}
+
+std::variant<ListedReport, FileWriteFailure> ReportList::restore(const QByteArray& reportJson,
+                                                                 const AnalysisRun& run)
+{
+    std::variant<ReportStore::ListedRun, FileWriteFailure> restored =
+        m_store.restore(reportJson, run);
+    if (const auto* failure = std::get_if<FileWriteFailure>(&restored))
+        return *failure;
+    ReportStore::ListedRun& listed = std::get<ReportStore::ListedRun>(restored);
+    const QString base = listed.baseName;
+    const QString id = listed.summary.id();
+    add({std::move(listed)});
+    dropPruned();
+    const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& known) {
+        return known->id() == id && reportFileBase(*known) == base;
+    });
+    return *found;
 }
 
 std::optional<QString> ReportList::reportsFolder() const

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -81,6 +82,14 @@ public:
     QStringList unreadableReports() const { return m_store.unreadableReports(); }
     bool deleteReport(const AnalysisRun& run);
     bool clearReports();
+    // The store's archiving (ReportStore::archiveWaiting, moveToArchive, restore), with the
+    // list following what left the folder and what came into it.
+    void archiveWaiting();
+    // Throws ArchiveUnavailableException, and the report stays listed, when it did not go.
+    void moveToArchive(const RunSummary& report);
+    // The listed report of the archived run, written into the folder when it was not there.
+    std::variant<ListedReport, FileWriteFailure> restore(const QByteArray& reportJson,
+                                                         const AnalysisRun& run);
 
     std::optional<QString> reportsFolder() const;
     // The name of the file the listed run was read from or written to.

@@ -1,5 +1,6 @@
 #include "report_store.h"
 
+#include "archive_unavailable_exception.h"
 #include "domain/iso_time.h"
 #include "journal_file.h"
 #include "platform/clock.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -38,6 +40,28 @@ static_assert(std::char_traits<char>::length("-999") +
 // How far a report's start may lie after its file's time before the two disagree: some file
 // systems keep coarse times, and clocks are set by a few seconds now and then.
 constexpr qint64 disagreementMicros = qint64(60) * 1000 * 1000;
+
+// The file whole, when it is no larger than a report can be.
+std::optional<QByteArray> readWhole(const std::filesystem::path& path, QString& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::error_code code;
+    const auto size = std::filesystem::file_size(path, code);
+    if (!file || code) {
+        error = code ? fileSystemErrorText(code) : QStringLiteral("cannot open it");
+        return std::nullopt;
+    }
+    if (size > std::uintmax_t(ReportStore::maxReportBytes)) {
+        error = QStringLiteral("it holds %1 bytes, more than a report can").arg(size);
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    if (!file.read(bytes.data(), std::streamsize(size))) {
+        error = QStringLiteral("it could not be read whole");
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 void warn(const QString& line)
 {
@@ -86,9 +110,9 @@ std::vector<std::filesystem::path> ReportStore::Listing::paths() const
 }
 
 ReportStore::ReportStore(QString folder, NamingSource naming, const Clock& clock,
-                         const FileWriter& writer)
+                         const FileWriter& writer, ArchiveSink* archive)
     : m_folderSetting(std::move(folder)), m_naming(std::move(naming)), m_clock(clock),
-      m_writer(writer)
+      m_writer(writer), m_archive(archive)
 {
 }
 
@@ -184,6 +208,7 @@ ReportStore::adopt(const Listing& listing, std::vector<ReportFileReader::Summary
         runs.push_back({std::move(*run), base});
     }
     warnOfFutureDates();
+    tellWaiting();
     std::stable_sort(runs.begin(), runs.end(), [](const ListedRun& a, const ListedRun& b) {
         return a.summary.startMicros() < b.summary.startMicros();
     });
@@ -248,6 +273,7 @@ ReportStore::FolderChange ReportStore::syncWithFolder()
                      [](const ListedRun& a, const ListedRun& b) {
                          return a.summary.startMicros() < b.summary.startMicros();
                      });
+    tellWaiting();
     return change;
 }
 
@@ -444,8 +470,10 @@ void ReportStore::warnIfTheClockIsBehind(const Entry& written) const
 
 void ReportStore::prune()
 {
-    if (!m_folder || m_index.size() <= size_t(keepLimit))
+    if (!m_folder || m_index.size() <= size_t(keepLimit)) {
+        tellWaiting();
         return;
+    }
     // The runs written here last, so the one just written is never among the oldest however
     // the clock stood when it started.
     std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
@@ -453,6 +481,10 @@ void ReportStore::prune()
                std::pair(b.writtenHere, b.recordedMicros());
     });
     const qsizetype surplus = qsizetype(m_index.size()) - keepLimit;
+    if (m_archive) {
+        archiveOldest(surplus);
+        return;
+    }
     // A folder filled beyond the limit elsewhere loses one report per run recorded here, never
     // hundreds at once.
     const qsizetype count = std::min<qsizetype>(surplus, m_written - m_pruned);
@@ -475,6 +507,98 @@ void ReportStore::prune()
     }
     m_pruned += int(count);
     m_index.erase(m_index.begin(), pruned);
+}
+
+void ReportStore::archiveOldest(qsizetype count)
+{
+    std::vector<QByteArray> reports;
+    std::vector<size_t> taken;
+    for (size_t i = 0; i < size_t(count); ++i) {
+        QString error;
+        std::optional<QByteArray> bytes = readWhole(m_index[i].report, error);
+        if (!bytes) {
+            warn(QStringLiteral("cannot read %1 for the archive — %2; it stays in the folder")
+                     .arg(m_index[i].base, error));
+            continue;
+        }
+        reports.push_back(std::move(*bytes));
+        taken.push_back(i);
+    }
+    if (reports.empty())
+        return;
+    try {
+        m_archive->archive(reports);
+    } catch (const ArchiveUnavailableException& error) {
+        warn(QStringLiteral("cannot archive %1 reports beyond the %2 kept — %3; they stay in the "
+                            "folder until the archive takes them")
+                 .arg(reports.size())
+                 .arg(keepLimit)
+                 .arg(error.message()));
+        tellWaiting();
+        return;
+    }
+    // Committed: from here a crash leaves files the archive already holds, which the next
+    // pruning finds there and deletes.
+    for (size_t i : taken) {
+        deleteFiles(m_index[i], Table::kept);
+        m_prunedFiles.push_back({m_index[i].id, m_index[i].base});
+    }
+    for (auto i = taken.rbegin(); i != taken.rend(); ++i)
+        m_index.erase(m_index.begin() + qsizetype(*i));
+    tellWaiting();
+}
+
+void ReportStore::tellWaiting() const
+{
+    if (m_archive)
+        m_archive->setWaiting(std::max(0, int(m_index.size()) - keepLimit));
+}
+
+void ReportStore::archiveWaiting()
+{
+    if (!m_folder || !m_scanned)
+        return;
+    prune();
+}
+
+void ReportStore::moveToArchive(const QString& baseName)
+{
+    if (!m_archive || !open())
+        throw ArchiveUnavailableException(
+            {ArchiveFailure::Kind::unreachable, {}, QStringLiteral("there is no archive"), 0});
+    scanIfNeeded();
+    const auto entry = std::find_if(m_index.begin(), m_index.end(),
+                                    [&](const Entry& known) { return known.base == baseName; });
+    if (entry == m_index.end())
+        return;
+    QString error;
+    const std::optional<QByteArray> bytes = readWhole(entry->report, error);
+    if (!bytes)
+        throw ArchiveUnavailableException({ArchiveFailure::Kind::notARun, {}, error, 0});
+    m_archive->archive({*bytes});
+    deleteFiles(*entry, Table::kept);
+    m_index.erase(entry);
+    tellWaiting();
+}
+
+std::variant<ReportStore::ListedRun, FileWriteFailure>
+ReportStore::restore(const QByteArray& reportJson, const AnalysisRun& run)
+{
+    if (!open())
+        return m_unavailable.value_or(
+            FileWriteFailure{FileWriteFailure::Step::folder, {}, {}, 0, 0});
+    scanIfNeeded();
+    const QString id = run.id();
+    for (const Entry& entry : m_index)
+        if (entry.id == id)
+            return ListedRun{RunSummary::of(run), entry.base};
+    const QString base = freeBaseName(m_naming().baseName(run));
+    if (std::optional<FileWriteFailure> failure =
+            m_writer.writeWhole(filePath(base, reportExtension), reportJson))
+        return *failure;
+    remember(run, base);
+    prune();
+    return ListedRun{RunSummary::of(run), base};
 }
 
 void ReportStore::deleteFiles(const Entry& entry, Table table)
@@ -507,6 +631,7 @@ void ReportStore::remove(const QString& baseName)
         return;
     deleteFiles(*entry, Table::deleted);
     m_index.erase(entry);
+    tellWaiting();
 }
 
 void ReportStore::clear()
@@ -517,6 +642,7 @@ void ReportStore::clear()
     for (const Entry& entry : m_index)
         deleteFiles(entry, Table::kept);
     m_index.clear();
+    tellWaiting();
 }
 
 std::vector<ReportStore::RunFile> ReportStore::takePruned()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive_sink.h"
 #include "domain/analysis_run.h"
 #include "domain/report_naming.h"
 #include "domain/run_summary.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QString>
@@ -34,16 +36,18 @@ class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
-    // Beyond this many reports the oldest are deleted, one for each run written here at most:
-    // the runs this process writes count as the newest whatever the clock said, and a folder
-    // filled beyond the limit elsewhere is never emptied at once.
+    // Beyond this many reports the oldest leave the folder: the runs this process writes
+    // count as the newest whatever the clock said. With an archive they go into it, all of
+    // them, and each file is deleted only once the archive committed it; what the archive
+    // cannot take stays. Without one they are deleted, one for each run written here at
+    // most, so a folder filled beyond the limit elsewhere is never emptied at once.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
     // `folder` is created on first use; the product passes defaultFolder(). Reports go to
-    // disk through `writer`, which must outlive the store.
+    // disk through `writer`, and leave it into `archive`; both must outlive the store.
     ReportStore(QString folder, NamingSource naming, const Clock& clock,
-                const FileWriter& writer = FileWriter::standard());
+                const FileWriter& writer = FileWriter::standard(), ArchiveSink* archive = nullptr);
 
     // "reports" under the user's documents folder; empty when the platform has none.
     static QString defaultFolder();
@@ -126,6 +130,17 @@ public:
     void clear();
     // The reports pruning deleted since the last call, oldest first, for the list to drop.
     std::vector<RunFile> takePruned();
+    // Gives the archive the reports beyond the kept ones that it could not take before.
+    void archiveWaiting();
+    // Commits the report stored as `baseName` to the archive, then deletes it (its table, the
+    // operator's export, stays). Throws ArchiveUnavailableException, and the report stays,
+    // when the archive cannot take it or the file cannot be read.
+    void moveToArchive(const QString& baseName);
+    // Writes an archived report's bytes, unchanged, into the folder under the current naming,
+    // as a run written now, and gives it as listed. When the folder already holds the run,
+    // gives that report and writes nothing.
+    std::variant<ListedRun, FileWriteFailure> restore(const QByteArray& reportJson,
+                                                      const AnalysisRun& run);
     // The name the run is stored under (the first, for a run with copies), or the name the
     // current naming gives it when it is not stored.
     QString baseNameOf(const AnalysisRun& run) const;
@@ -163,6 +178,9 @@ private:
     void warnOfFutureDates() const;
     void warnIfTheClockIsBehind(const Entry& written) const;
     void prune();
+    // Archives the oldest `count` reports; the ones archived leave the index.
+    void archiveOldest(qsizetype count);
+    void tellWaiting() const;
     // A table beside a report is the operator's export: only a deletion asked for takes it.
     enum class Table { kept, deleted };
     void deleteFiles(const Entry& entry, Table table);
@@ -176,6 +194,7 @@ private:
     NamingSource m_naming;
     const Clock& m_clock;
     const FileWriter& m_writer;
+    ArchiveSink* m_archive;
     std::optional<QString> m_folder;
     // Why there is no folder, once that is known.
     std::optional<FileWriteFailure> m_unavailable;
