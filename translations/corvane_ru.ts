@@ -5422,5 +5422,219 @@
         <comment>%1 is a report&apos;s file name</comment>
         <translation>Не удалось открыть отчёт %1: его файл перемещён, изменён или удалён в обход приложения. Верните файл в папку отчётов, чтобы открыть его.</translation>
     </message>
+    <message>
+        <source>Working folder</source>
+        <comment>results: the reports kept in the folder, beside the archive</comment>
+        <translation>Рабочая папка</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>results: the choice that shows the archive</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Archived runs</source>
+        <translation>Прогоны в архиве</translation>
+    </message>
+    <message>
+        <source>Search test names, devices and benches</source>
+        <translation>Поиск по названию теста, устройству и стенду</translation>
+    </message>
+    <message>
+        <source>All benches</source>
+        <translation>Все стенды</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>archive: the first day of the date range</comment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <comment>archive: the last day of the date range</comment>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Any day</source>
+        <comment>archive: a date range end that is not set</comment>
+        <translation>Любой день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archived runs</source>
+        <comment>archive</comment>
+        <translation>
+            <numerusform>%n прогон в архиве</numerusform>
+            <numerusform>%n прогона в архиве</numerusform>
+            <numerusform>%n прогонов в архиве</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No archived run matches. Clear the search or widen the filters.</source>
+        <translation>Ни один прогон в архиве не подходит. Очистите поиск или ослабьте фильтры.</translation>
+    </message>
+    <message>
+        <source>the archive %1 cannot be reached (%2)</source>
+        <comment>%1 is where the archive is, %2 the database&apos;s words</comment>
+        <translation>архив %1 недоступен (%2)</translation>
+    </message>
+    <message>
+        <source>the archive %1 refuses the change (%2)</source>
+        <comment>%1 is where the archive is, %2 the database&apos;s words</comment>
+        <translation>архив %1 не принимает изменение (%2)</translation>
+    </message>
+    <message>
+        <source>the archive %1 was made by a newer version of this program (schema %2): update the program on this computer</source>
+        <comment>%1 is where the archive is</comment>
+        <translation>архив %1 создан более новой версией программы (схема %2): обновите программу на этом компьютере</translation>
+    </message>
+    <message>
+        <source>the report is not one this program reads (%1)</source>
+        <comment>%1 says what is wrong with it</comment>
+        <translation>эта программа не может прочитать отчёт (%1)</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: %1. Check its place in Settings.</source>
+        <comment>%1 is the reason</comment>
+        <translation>Архив не читается: %1. Проверьте его расположение в настройках.</translation>
+    </message>
+    <message>
+        <source>This archived run could not be opened: %1</source>
+        <comment>%1 is the reason</comment>
+        <translation>Не удалось открыть прогон из архива: %1</translation>
+    </message>
+    <message>
+        <source>Restore to the working folder</source>
+        <translation>Вернуть в рабочую папку</translation>
+    </message>
+    <message>
+        <source>The run is back in the working folder.</source>
+        <translation>Прогон снова в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The run could not be restored: %1</source>
+        <comment>%1 is the reason</comment>
+        <translation>Не удалось вернуть прогон: %1</translation>
+    </message>
+    <message>
+        <source>Add to the comparison</source>
+        <translation>Добавить к сравнению</translation>
+    </message>
+    <message>
+        <source>Moved to the archive, it leaves the working folder and can still be found, compared and restored. Deleted for good, it is gone.</source>
+        <translation>Перенесённый в архив, отчёт уходит из рабочей папки, но его по-прежнему можно найти, сравнить и вернуть. Удалённый навсегда, он пропадает.</translation>
+    </message>
+    <message>
+        <source>Move to the archive</source>
+        <translation>Перенести в архив</translation>
+    </message>
+    <message>
+        <source>Delete for good</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>The archive did not take the report, so it stays in the working folder: %1</source>
+        <comment>%1 is the reason</comment>
+        <translation>Архив не принял отчёт, поэтому он остаётся в рабочей папке: %1</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>settings: the archive card&apos;s title</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Where every report goes when it leaves the working folder.</source>
+        <translation>Куда уходит каждый отчёт, покидая рабочую папку.</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>На этом компьютере</translation>
+    </message>
+    <message>
+        <source>A file in this computer&apos;s data folder: %1</source>
+        <comment>%1 is the file&apos;s path</comment>
+        <translation>Файл в папке данных этого компьютера: %1</translation>
+    </message>
+    <message>
+        <source>Shared server</source>
+        <translation>Общий сервер</translation>
+    </message>
+    <message>
+        <source>A lab&apos;s PostgreSQL database, which several benches and computers write to.</source>
+        <translation>База PostgreSQL лаборатории, в которую пишут несколько стендов и компьютеров.</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <comment>settings: the archive server&apos;s name</comment>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <comment>settings: the archive server&apos;s port</comment>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <comment>settings: the archive server&apos;s database</comment>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>settings: the archive server&apos;s user</comment>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>The connection must use TLS</source>
+        <translation>Соединяться только через TLS</translation>
+    </message>
+    <message>
+        <source>No password is kept here: the server&apos;s password file (~/.pgpass) or its service file supplies it.</source>
+        <translation>Пароль здесь не хранится: его берут из файла паролей сервера (~/.pgpass) или из файла служб.</translation>
+    </message>
+    <message>
+        <source>Use this server</source>
+        <translation>Использовать этот сервер</translation>
+    </message>
+    <message>
+        <source>Name the host, the database and the user.</source>
+        <translation>Укажите хост, базу данных и пользователя.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>status bar: the archive&apos;s state</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Ещё не проверен</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>the archive&apos;s state</comment>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Unreachable</source>
+        <comment>the archive&apos;s state</comment>
+        <translation>Недоступен</translation>
+    </message>
+    <message>
+        <source>%1. Reports stay in the working folder and are archived once it answers again.</source>
+        <comment>archive unreachable; %1 is the reason</comment>
+        <translation>%1. Отчёты остаются в рабочей папке и уйдут в архив, когда он снова ответит.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reports wait in the working folder to be archived.</source>
+        <comment>archive</comment>
+        <translation>
+            <numerusform>В рабочей папке %n отчёт ждёт переноса в архив.</numerusform>
+            <numerusform>В рабочей папке %n отчёта ждут переноса в архив.</numerusform>
+            <numerusform>В рабочей папке %n отчётов ждут переноса в архив.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <comment>settings: try the archive again</comment>
+        <translation>Проверить сейчас</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,41 @@ QString archiveNothingMatches(const S& s)
                                          "the filters."));
 }
 
+QString archiveFailureUnreachable(const S& s, const QString& location, const QString& detail)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "the archive %1 cannot be reached (%2)",
+                                 "%1 is where the archive is, %2 the database's words"))
+        .arg(location, detail);
+}
+
+QString archiveFailureRefused(const S& s, const QString& location, const QString& detail)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "the archive %1 refuses the change (%2)",
+                                 "%1 is where the archive is, %2 the database's words"))
+        .arg(location, detail);
+}
+
+QString archiveFailureNewerSchema(const S& s, const QString& location, int schemaVersion)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S",
+                                 "the archive %1 was made by a newer version of this program "
+                                 "(schema %2): update the program on this computer",
+                                 "%1 is where the archive is"))
+        .arg(location)
+        .arg(schemaVersion);
+}
+
+QString archiveFailureNotARun(const S& s, const QString& detail)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "the report is not one this program reads (%1)",
+                                 "%1 says what is wrong with it"))
+        .arg(detail);
+}
+
 QString archiveCannotRead(const S& s, const QString& reason)
 {
     return s

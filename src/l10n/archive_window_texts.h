@@ -19,6 +19,13 @@ QString archiveUntil(const S& s);
 QString archiveAnyDate(const S& s);
 QString archiveRunCount(const S& s, qint64 count);
 QString archiveNothingMatches(const S& s);
+// Why the archive did not do what it was asked, for the operator: the sentence's middle,
+// without a capital or a full stop. `location` is the archive's text, `detail` the
+// database's words (or the schema version for a newer schema).
+QString archiveFailureUnreachable(const S& s, const QString& location, const QString& detail);
+QString archiveFailureRefused(const S& s, const QString& location, const QString& detail);
+QString archiveFailureNewerSchema(const S& s, const QString& location, int schemaVersion);
+QString archiveFailureNotARun(const S& s, const QString& detail);
 QString archiveCannotRead(const S& s, const QString& reason);
 QString archiveRunUnreadable(const S& s, const QString& reason);
 

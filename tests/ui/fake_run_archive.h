@@ -3,7 +3,7 @@
 #include "state/archive_unavailable_exception.h"
 #include "state/run_archive.h"
 
-#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +16,20 @@ class FakeRunArchive : public RunArchive {
 public:
     // `count` runs a minute apart, the newest first, ids from 1, on devices "Motor A" and
     // "Motor B" by turns.
+    // A lab server that stopped answering.
+    static ArchiveFailure serverGone()
+    {
+        return {ArchiveFailure::Kind::unreachable,
+                QStringLiteral("postgresql://bench@lab:5432/runs"),
+                QStringLiteral("server closed the connection unexpectedly"), 0};
+    }
+
+    // What a model or view reads this archive through, as it reads the keeper's.
+    std::function<void(const std::function<void(RunArchive&)>&)> access()
+    {
+        return [this](const std::function<void(RunArchive&)>& call) { call(*this); };
+    }
+
     static std::vector<ArchivedRun> runs(int count)
     {
         std::vector<ArchivedRun> made;
@@ -37,7 +51,7 @@ public:
     }
 
     std::vector<ArchivedRun> stored;
-    std::optional<QString> unreachable;
+    std::optional<ArchiveFailure> unreachable;
     mutable std::vector<ArchiveQuery> asked;
     // A find from this offset on answers nothing, as if runs left meanwhile.
     std::optional<int> emptyFrom;
@@ -71,7 +85,7 @@ public:
     QByteArray reportJson(qint64 id) const override
     {
         failWhenUnreachable();
-        throw ArchivedRunMissingException(QStringLiteral("no run %1").arg(id));
+        throw ArchivedRunMissingException(id);
     }
 
     QStringList programs() const override { return distinct(&ArchivedRun::program); }

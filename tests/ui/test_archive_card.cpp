@@ -2,6 +2,7 @@
 #include "l10n/s.h"
 #include "ui/controls/action_note.h"
 #include "ui/screens/settings/archive_card.h"
+#include "ui/screens/settings/archive_failure_text.h"
 #include "ui/screens/settings/archive_state_text.h"
 #include "ui/screens/settings/language_option.h"
 
@@ -16,15 +17,14 @@
 using namespace corvane;
 
 Q_DECLARE_METATYPE(corvane::NoteTone)
+Q_DECLARE_METATYPE(corvane::ArchiveFailure)
 Q_DECLARE_METATYPE(corvane::ArchiveStatus::State)
 
 namespace {
 
 ArchiveLocation onThisComputer()
 {
-    ArchiveLocation where;
-    where.sqlitePath = QStringLiteral("/home/op/.local/share/Corvane/archive.sqlite");
-    return where;
+    return ArchiveLocation::parse(QStringLiteral("sqlite:/home/op/.local/share/archive.sqlite"));
 }
 
 ArchiveLocation labServer()
@@ -71,6 +71,8 @@ class TestArchiveCard : public QObject {
 
 private slots:
     void initTestCase();
+    void failureText_data();
+    void failureText();
     void stateText_data();
     void stateText();
     void thisComputerTakesEffectAtOnce();
@@ -83,6 +85,35 @@ private slots:
 void TestArchiveCard::initTestCase()
 {
     qRegisterMetaType<ArchiveLocation>();
+}
+
+void TestArchiveCard::failureText_data()
+{
+    QTest::addColumn<ArchiveFailure>("failure");
+    QTest::addColumn<QStringList>("named");
+    const QString where = QStringLiteral("postgresql://bench@lab:5432/runs");
+    using Kind = ArchiveFailure::Kind;
+    QTest::newRow("unreachable") << ArchiveFailure{Kind::unreachable, where, "no route", 0}
+                                 << QStringList{where, "no route", "cannot be reached"};
+    QTest::newRow("refused") << ArchiveFailure{Kind::refused, where, "permission denied", 0}
+                             << QStringList{where, "permission denied", "refuses"};
+    QTest::newRow("newer schema") << ArchiveFailure{Kind::newerSchema, where, {}, 7}
+                                  << QStringList{where, "schema 7", "update the program"};
+    QTest::newRow("not a run") << ArchiveFailure{Kind::notARun, {}, "no start time", 0}
+                               << QStringList{"no start time", "not one this program reads"};
+}
+
+void TestArchiveCard::failureText()
+{
+    QFETCH(ArchiveFailure, failure);
+    QFETCH(QStringList, named);
+    const QString english = archiveFailureText(S::english(), failure);
+    for (const QString& part : named)
+        QVERIFY2(english.contains(part), qPrintable(english));
+    // Russian words it, and keeps the place and the database's words as they are.
+    const QString russian = archiveFailureText(S::russian(), failure);
+    QVERIFY(russian != english);
+    QVERIFY(russian.contains(named.front()));
 }
 
 void TestArchiveCard::stateText_data()
@@ -113,8 +144,11 @@ void TestArchiveCard::stateText()
     QFETCH(QString, value);
     QFETCH(bool, saysWhy);
     const QString reason = QStringLiteral("connection refused");
-    const ArchiveStateText text =
-        archiveStateText(S::english(), {state, saysWhy ? reason : QString(), waiting});
+    std::optional<ArchiveFailure> failure;
+    if (saysWhy)
+        failure = ArchiveFailure{ArchiveFailure::Kind::unreachable, QStringLiteral("sqlite:/x"),
+                                 reason, 0};
+    const ArchiveStateText text = archiveStateText(S::english(), {state, failure, waiting});
     QCOMPARE(text.tone, tone);
     QCOMPARE(text.value, value);
     QCOMPARE(text.detail.contains(reason), saysWhy);
@@ -159,7 +193,10 @@ void TestArchiveCard::aServerNeedsItsHostDatabaseAndUser()
 void TestArchiveCard::aServerChosenElsewhereFillsTheForm()
 {
     CardRig rig;
-    rig.present(labServer(), {ArchiveStatus::State::unreachable, QStringLiteral("timeout"), 2});
+    rig.present(labServer(), {ArchiveStatus::State::unreachable,
+                              ArchiveFailure{ArchiveFailure::Kind::unreachable, labServer().text(),
+                                             QStringLiteral("timeout expired"), 0},
+                              2});
     QVERIFY(rig.card.serverOption().isChecked());
     QVERIFY(rig.card.serverFormShown());
     QCOMPARE(rig.card.hostField().text(), QStringLiteral("lab.example"));
@@ -168,7 +205,7 @@ void TestArchiveCard::aServerChosenElsewhereFillsTheForm()
     QCOMPARE(rig.card.userField().text(), QStringLiteral("bench"));
     QVERIFY(rig.card.tlsBox().isChecked());
     QCOMPARE(rig.card.stateNote().tone(), NoteTone::warning);
-    QVERIFY(rig.card.stateNote().text().contains(QStringLiteral("timeout")));
+    QVERIFY(rig.card.stateNote().text().contains(QStringLiteral("timeout expired")));
 }
 
 void TestArchiveCard::aRefreshLeavesTheOperatorsTyping()

@@ -33,7 +33,7 @@ struct ArchiveViewRig {
     FakeRunArchive archive;
     ManualClock clock;
     WindowLanguage language{S::english()};
-    ArchiveView view{[this]() -> const RunArchive& { return archive; }, clock, language};
+    ArchiveView view{archive.access(), clock, language};
 };
 
 void choose(QComboBox& box, const QString& value)
@@ -164,10 +164,12 @@ void TestArchiveView::theChoicesComeFromTheArchiveAndStayMade()
 void TestArchiveView::anUnreachableArchiveSaysWhy()
 {
     ArchiveViewRig rig;
-    rig.archive.unreachable = QStringLiteral("the server at lab:5432 does not answer");
+    rig.archive.unreachable = FakeRunArchive::serverGone();
     rig.view.reload();
     QVERIFY(!rig.view.failureNote().isHidden());
-    QVERIFY(rig.view.failureNote().text().contains(*rig.archive.unreachable));
+    // Where the archive is and the database's own words.
+    QVERIFY(rig.view.failureNote().text().contains(rig.archive.unreachable->location));
+    QVERIFY(rig.view.failureNote().text().contains(rig.archive.unreachable->databaseError));
     QCOMPARE(rig.view.runs().rowCount(), 0);
     // The filters keep what they offered while it is away.
     QCOMPARE(rig.view.deviceFilter().count(), 3);

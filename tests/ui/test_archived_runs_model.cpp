@@ -11,9 +11,9 @@ using corvane::testing::FakeRunArchive;
 
 namespace {
 
-ArchivedRunsModel modelOver(const FakeRunArchive& archive)
+ArchivedRunsModel modelOver(FakeRunArchive& archive)
 {
-    return ArchivedRunsModel([&archive]() -> const RunArchive& { return archive; }, S::english());
+    return ArchivedRunsModel(archive.access(), S::english());
 }
 
 QList<qint64> ids(const ArchivedRunsModel& model)
@@ -119,7 +119,7 @@ void TestArchivedRunsModel::anUnreachableArchiveListsNothingAndSaysWhy()
     model.setQuery({});
     QCOMPARE(model.rowCount(), 100);
 
-    archive.unreachable = QStringLiteral("the server at lab:5432 does not answer");
+    archive.unreachable = FakeRunArchive::serverGone();
     // Scrolling on while the server went away keeps the rows listed and stops asking.
     model.fetchMore();
     QCOMPARE(model.rowCount(), 100);
@@ -136,7 +136,7 @@ void TestArchivedRunsModel::anUnreachableArchiveListsNothingAndSaysWhy()
     model.reload();
     QCOMPARE(model.rowCount(), 100);
     QCOMPARE(model.total(), 150);
-    QVERIFY(model.failure().isEmpty());
+    QVERIFY(!model.failure());
     QVERIFY(totals.size() >= 2);
 }
 

@@ -30,14 +30,14 @@ void ArchivedRunsModel::reload()
     beginResetModel();
     m_rows.clear();
     int total = 0;
-    QString failure;
+    std::optional<ArchiveFailure> failure;
     try {
-        total = m_source().count(m_query);
+        m_source([&](RunArchive& archive) { total = archive.count(m_query); });
         m_rows = readPage(0);
     } catch (const ArchiveUnavailableException& error) {
         m_rows.clear();
         total = 0;
-        failure = error.message();
+        failure = error.failure();
     }
     endResetModel();
     if (total != m_total || failure != m_failure) {
@@ -52,7 +52,9 @@ std::vector<ArchivedRun> ArchivedRunsModel::readPage(int offset)
     ArchiveQuery page = m_query;
     page.offset = offset;
     page.limit = pageSize;
-    return m_source().find(page);
+    std::vector<ArchivedRun> runs;
+    m_source([&](RunArchive& archive) { runs = archive.find(page); });
+    return runs;
 }
 
 void ArchivedRunsModel::setCatalogue(const S& s)
@@ -69,7 +71,7 @@ int ArchivedRunsModel::rowCount(const QModelIndex& parent) const
 
 bool ArchivedRunsModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !m_fetching && m_failure.isEmpty() && int(m_rows.size()) < m_total;
+    return !parent.isValid() && !m_fetching && !m_failure && int(m_rows.size()) < m_total;
 }
 
 void ArchivedRunsModel::fetchMore(const QModelIndex& parent)
@@ -80,7 +82,7 @@ void ArchivedRunsModel::fetchMore(const QModelIndex& parent)
     try {
         page = readPage(int(m_rows.size()));
     } catch (const ArchiveUnavailableException& error) {
-        setFailure(error.message());
+        setFailure(error.failure());
         return;
     }
     // Runs left the archive since it was counted: what is listed is all there is.
@@ -99,11 +101,11 @@ void ArchivedRunsModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-void ArchivedRunsModel::setFailure(const QString& reason)
+void ArchivedRunsModel::setFailure(const std::optional<ArchiveFailure>& failure)
 {
-    if (reason == m_failure)
+    if (failure == m_failure)
         return;
-    m_failure = reason;
+    m_failure = failure;
     emit totalChanged();
 }
 

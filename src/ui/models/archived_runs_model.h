@@ -1,8 +1,10 @@
 #pragma once
 
+#include "state/archive_failure.h"
 #include "state/archived_run.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -20,8 +22,9 @@ class ArchivedRunsModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // The archive to read; throws ArchiveUnavailableException when it cannot be reached.
-    using Source = std::function<const RunArchive&()>;
+    // Runs a call on the archive (the keeper's use()); throws ArchiveUnavailableException
+    // when the archive cannot answer.
+    using Source = std::function<void(const std::function<void(RunArchive&)>& call)>;
 
     static constexpr int pageSize = 100;
 
@@ -41,8 +44,8 @@ public:
     void reload();
     // How many runs match; 0 while the archive cannot be read.
     int total() const { return m_total; }
-    // Why the archive could not answer the last question; empty when it did.
-    const QString& failure() const { return m_failure; }
+    // Why the archive could not answer the last question; none when it did.
+    const std::optional<ArchiveFailure>& failure() const { return m_failure; }
     const ArchivedRun& runAt(int row) const { return m_rows[size_t(row)]; }
     // Texts follow this catalogue from now on.
     void setCatalogue(const S& s);
@@ -60,14 +63,14 @@ private:
     std::vector<ArchivedRun> readPage(int offset);
     QString titleOf(const ArchivedRun& run) const;
     QString detailOf(const ArchivedRun& run) const;
-    void setFailure(const QString& reason);
+    void setFailure(const std::optional<ArchiveFailure>& failure);
 
     Source m_source;
     const S* m_s;
     ArchiveQuery m_query;
     std::vector<ArchivedRun> m_rows;
     int m_total = 0;
-    QString m_failure;
+    std::optional<ArchiveFailure> m_failure;
     bool m_fetching = false;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/controls/action_note.h"
 #include "ui/controls/chip_flow.h"
 #include "ui/controls/section_card.h"
+#include "ui/screens/settings/archive_failure_text.h"
 #include "ui/shell/window_language.h"
 
 #include <QComboBox>
@@ -27,7 +28,7 @@ namespace {
 // The choice that filters nothing first, then `values`; the choice made before stays made
 // while it is still offered.
 void offerChoices(QComboBox& box, const QString& every, const QStringList& values,
-           const std::function<QString(const QString&)>& labelOf)
+                  const std::function<QString(const QString&)>& labelOf)
 {
     const QSignalBlocker quiet(box);
     const QString chosen = box.currentData().toString();
@@ -170,16 +171,17 @@ void ArchiveView::fillChoices()
     const S& s = m_language.s();
     QStringList programs, devices, benches;
     try {
-        const RunArchive& archive = m_source();
-        programs = archive.programs();
-        devices = archive.devices();
-        benches = archive.benches();
+        m_source([&](RunArchive& archive) {
+            programs = archive.programs();
+            devices = archive.devices();
+            benches = archive.benches();
+        });
     } catch (const ArchiveUnavailableException&) {
         // The list says why once it asks; the filters offer what they had.
         return;
     }
     offerChoices(*m_program, resultsAllTests(s), programs,
-          [&s](const QString& program) { return archiveProgramLabel(s, program); });
+                 [&s](const QString& program) { return archiveProgramLabel(s, program); });
     offerChoices(*m_device, resultsAllDevices(s), devices, asStored);
     offerChoices(*m_bench, archiveAllBenches(s), benches, asStored);
 }
@@ -192,10 +194,11 @@ QString ArchiveView::countText() const
 void ArchiveView::showCount()
 {
     const S& s = m_language.s();
-    const QString& failure = m_runs->failure();
-    m_failure->setVisible(!failure.isEmpty());
-    m_failure->setText(archiveCannotRead(s, failure));
-    m_count->setVisible(failure.isEmpty());
+    const std::optional<ArchiveFailure>& failure = m_runs->failure();
+    m_failure->setVisible(failure.has_value());
+    if (failure)
+        m_failure->setText(archiveCannotRead(s, archiveFailureText(s, *failure)));
+    m_count->setVisible(!failure);
     m_count->setText(m_runs->total() == 0 ? archiveNothingMatches(s)
                                           : archiveRunCount(s, m_runs->total()));
 }

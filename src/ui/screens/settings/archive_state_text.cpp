@@ -1,5 +1,6 @@
 #include "archive_state_text.h"
 
+#include "archive_failure_text.h"
 #include "l10n/archive_window_texts.h"
 
 #include <QStringList>
@@ -19,7 +20,8 @@ ArchiveStateText archiveStateText(const S& s, const ArchiveStatus& status)
         break;
     case ArchiveStatus::State::unreachable:
         text = {NoteTone::warning, archiveUnreachable(s), {}};
-        detail.append(archiveUnreachableBecause(s, status.reason));
+        detail.append(archiveUnreachableBecause(
+            s, status.failure ? archiveFailureText(s, *status.failure) : QString()));
         break;
     }
     if (status.waiting > 0) {
