@@ -5636,5 +5636,19 @@
         <comment>settings: try the archive again</comment>
         <translation>Проверить сейчас</translation>
     </message>
+    <message>
+        <source>the archive no longer holds run %1</source>
+        <comment>%1 is the run&apos;s number in the archive</comment>
+        <translation>прогона %1 в архиве больше нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <comment>status bar: reports waiting for the archive</comment>
+        <translation>
+            <numerusform>%n ждёт</numerusform>
+            <numerusform>%n ждут</numerusform>
+            <numerusform>%n ждут</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -90,6 +90,14 @@ QString archiveFailureNotARun(const S& s, const QString& detail)
         .arg(detail);
 }
 
+QString archiveRunGone(const S& s, qint64 id)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "the archive no longer holds run %1",
+                                 "%1 is the run's number in the archive"))
+        .arg(id);
+}
+
 QString archiveCannotRead(const S& s, const QString& reason)
 {
     return s
@@ -267,6 +275,13 @@ QString archiveWaiting(const S& s, qint64 count)
     static constexpr S::Entry other = QT_TRANSLATE_N_NOOP3(
         "S", "%n reports wait in the working folder to be archived.", "archive");
     return s.counted(count, "%n report waits in the working folder to be archived.", other);
+}
+
+QString archiveWaitingTag(const S& s, qint64 count)
+{
+    static constexpr S::Entry other =
+        QT_TRANSLATE_N_NOOP3("S", "%n waiting", "status bar: reports waiting for the archive");
+    return s.counted(count, "%n waiting", other);
 }
 
 QString archiveCheckNow(const S& s)

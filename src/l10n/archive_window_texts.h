@@ -26,6 +26,7 @@ QString archiveFailureUnreachable(const S& s, const QString& location, const QSt
 QString archiveFailureRefused(const S& s, const QString& location, const QString& detail);
 QString archiveFailureNewerSchema(const S& s, const QString& location, int schemaVersion);
 QString archiveFailureNotARun(const S& s, const QString& detail);
+QString archiveRunGone(const S& s, qint64 id);
 QString archiveCannotRead(const S& s, const QString& reason);
 QString archiveRunUnreadable(const S& s, const QString& reason);
 
@@ -64,6 +65,8 @@ QString archiveReady(const S& s);
 QString archiveUnreachable(const S& s);
 QString archiveUnreachableBecause(const S& s, const QString& reason);
 QString archiveWaiting(const S& s, qint64 count);
+// Beside the archive's state in the status bar.
+QString archiveWaitingTag(const S& s, qint64 count);
 QString archiveCheckNow(const S& s);
 
 } // namespace corvane

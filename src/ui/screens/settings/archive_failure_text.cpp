@@ -1,6 +1,8 @@
 #include "archive_failure_text.h"
 
 #include "l10n/archive_window_texts.h"
+#include "l10n/storage_texts.h"
+#include "state/archive_unavailable_exception.h"
 
 namespace corvane {
 
@@ -17,6 +19,17 @@ QString archiveFailureText(const S& s, const ArchiveFailure& failure)
         return archiveFailureNotARun(s, failure.databaseError);
     }
     return failure.describe();
+}
+
+QString archiveErrorText(const S& s, const CorvaneException& error)
+{
+    if (const auto* unavailable = dynamic_cast<const ArchiveUnavailableException*>(&error))
+        return archiveFailureText(s, unavailable->failure());
+    if (const auto* missing = dynamic_cast<const ArchivedRunMissingException*>(&error))
+        return archiveRunGone(s, missing->id());
+    if (const auto* unwritten = dynamic_cast<const ReportRestoreException*>(&error))
+        return fileWriteFailureText(s, unwritten->failure());
+    return error.message();
 }
 
 } // namespace corvane
