@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <set>
 #include <string>
 #include <system_error>
@@ -470,21 +471,15 @@ void ReportStore::warnIfTheClockIsBehind(const Entry& written) const
 
 void ReportStore::prune()
 {
-    if (!m_folder || m_index.size() <= size_t(keepLimit)) {
-        tellWaiting();
+    if (!m_folder)
         return;
-    }
-    // The runs written here last, so the one just written is never among the oldest however
-    // the clock stood when it started.
-    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
-        return std::pair(a.writtenHere, a.recordedMicros()) <
-               std::pair(b.writtenHere, b.recordedMicros());
-    });
     const qsizetype surplus = qsizetype(m_index.size()) - keepLimit;
-    if (m_archive) {
-        archiveOldest(surplus);
+    if (surplus > 0)
+        sortForPruning();
+    if (m_archive)
+        archiveDue();
+    if (surplus <= 0)
         return;
-    }
     // A folder filled beyond the limit elsewhere loses one report per run recorded here, never
     // hundreds at once.
     const qsizetype count = std::min<qsizetype>(surplus, m_written - m_pruned);
@@ -500,20 +495,62 @@ void ReportStore::prune()
                  .arg(names.join(QStringLiteral(", ")))
                  .arg(count));
     }
-    const auto pruned = m_index.begin() + count;
-    for (auto entry = m_index.begin(); entry != pruned; ++entry) {
-        deleteFiles(*entry, Table::kept);
-        m_prunedFiles.push_back({entry->id, entry->base});
-    }
-    m_pruned += int(count);
-    m_index.erase(m_index.begin(), pruned);
+    m_pruned += deleteOldest(count);
 }
 
-void ReportStore::archiveOldest(qsizetype count)
+int ReportStore::deleteOldest(qsizetype count)
+{
+    // With an archive only what it committed goes: a crash from here on leaves files the
+    // archive already holds, which the next pruning puts again (they are there) and deletes.
+    std::vector<Entry> kept;
+    int deleted = 0;
+    for (size_t i = 0; i < m_index.size(); ++i) {
+        Entry& entry = m_index[i];
+        if (qsizetype(i) < count && (!m_archive || entry.archived)) {
+            deleteFiles(entry, Table::kept);
+            m_prunedFiles.push_back({entry.id, entry.base});
+            ++deleted;
+        } else {
+            kept.push_back(std::move(entry));
+        }
+    }
+    m_index = std::move(kept);
+    return deleted;
+}
+
+void ReportStore::sortForPruning()
+{
+    // The runs written here last, so the one just written is never among the oldest however
+    // the clock stood when it started.
+    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
+        return std::pair(a.writtenHere, a.recordedMicros()) <
+               std::pair(b.writtenHere, b.recordedMicros());
+    });
+}
+
+std::vector<size_t> ReportStore::dueForArchive() const
+{
+    std::vector<size_t> order(m_index.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+        return std::pair(m_index[a].writtenHere, m_index[a].recordedMicros()) <
+               std::pair(m_index[b].writtenHere, m_index[b].recordedMicros());
+    });
+    const size_t surplus = m_index.size() - std::min(m_index.size(), size_t(keepLimit));
+    std::vector<size_t> due;
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        const Entry& entry = m_index[order[rank]];
+        if (!entry.archived && (entry.writtenHere > 0 || rank < surplus))
+            due.push_back(order[rank]);
+    }
+    return due;
+}
+
+void ReportStore::archiveDue()
 {
     std::vector<QByteArray> reports;
     std::vector<size_t> taken;
-    for (size_t i = 0; i < size_t(count); ++i) {
+    for (size_t i : dueForArchive()) {
         QString error;
         std::optional<QByteArray> bytes = readWhole(m_index[i].report, error);
         if (!bytes) {
@@ -529,29 +566,26 @@ void ReportStore::archiveOldest(qsizetype count)
     try {
         m_archive->archive(reports);
     } catch (const ArchiveUnavailableException& error) {
-        warn(QStringLiteral("cannot archive %1 reports beyond the %2 kept — %3; they stay in the "
-                            "folder until the archive takes them")
-                 .arg(reports.size())
-                 .arg(keepLimit)
-                 .arg(error.message()));
+        warn(
+            QStringLiteral("cannot archive %1 — %2; %3 in the folder until the archive "
+                           "takes %4")
+                .arg(reports.size() == 1 ? QStringLiteral("a report")
+                                         : QStringLiteral("%1 reports").arg(reports.size()),
+                     error.message(),
+                     reports.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"),
+                     reports.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
         tellWaiting();
         return;
     }
-    // Committed: from here a crash leaves files the archive already holds, which the next
-    // pruning finds there and deletes.
-    for (size_t i : taken) {
-        deleteFiles(m_index[i], Table::kept);
-        m_prunedFiles.push_back({m_index[i].id, m_index[i].base});
-    }
-    for (auto i = taken.rbegin(); i != taken.rend(); ++i)
-        m_index.erase(m_index.begin() + qsizetype(*i));
+    for (size_t i : taken)
+        m_index[i].archived = true;
     tellWaiting();
 }
 
 void ReportStore::tellWaiting() const
 {
     if (m_archive)
-        m_archive->setWaiting(std::max(0, int(m_index.size()) - keepLimit));
+        m_archive->setWaiting(int(dueForArchive().size()));
 }
 
 void ReportStore::archiveWaiting()
@@ -597,6 +631,8 @@ ReportStore::restore(const QByteArray& reportJson, const AnalysisRun& run)
             m_writer.writeWhole(filePath(base, reportExtension), reportJson))
         return *failure;
     remember(run, base);
+    // It came from the archive.
+    m_index.back().archived = true;
     prune();
     return ListedRun{RunSummary::of(run), base};
 }

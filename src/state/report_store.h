@@ -36,11 +36,12 @@ class ReportStore {
 public:
     using NamingSource = std::function<ReportNaming()>;
 
-    // Beyond this many reports the oldest leave the folder: the runs this process writes
-    // count as the newest whatever the clock said. With an archive they go into it, all of
-    // them, and each file is deleted only once the archive committed it; what the archive
-    // cannot take stays. Without one they are deleted, one for each run written here at
-    // most, so a folder filled beyond the limit elsewhere is never emptied at once.
+    // Beyond this many reports the oldest leave the folder, one for each run written here at
+    // most: the runs this process writes count as the newest whatever the clock said, and a
+    // folder filled beyond the limit elsewhere is never emptied at once. With an archive,
+    // every run written and every report beyond the limit goes into it, and a report leaves
+    // the folder only once the archive committed it; what the archive could not take stays
+    // and is tried again.
     static constexpr int keepLimit = 60;
     static constexpr qint64 maxReportBytes = ReportFileReader::maxReportBytes;
 
@@ -130,7 +131,8 @@ public:
     void clear();
     // The reports pruning deleted since the last call, oldest first, for the list to drop.
     std::vector<RunFile> takePruned();
-    // Gives the archive the reports beyond the kept ones that it could not take before.
+    // Gives the archive the reports it could not take before, then lets the ones beyond the
+    // kept go.
     void archiveWaiting();
     // Commits the report stored as `baseName` to the archive, then deletes it (its table, the
     // operator's export, stays). Throws ArchiveUnavailableException, and the report stays,
@@ -156,6 +158,8 @@ private:
         // 0 for a report found in the folder; 1, 2, … for the runs written since the start,
         // which are newer than any report found, whatever the clock said when they started.
         int writtenHere;
+        // Whether the archive committed it this session.
+        bool archived = false;
 
         // When the run was recorded as far as the folder can tell: its start, or the time
         // its file was written where that is earlier (a clock that was ahead then).
@@ -178,8 +182,14 @@ private:
     void warnOfFutureDates() const;
     void warnIfTheClockIsBehind(const Entry& written) const;
     void prune();
-    // Archives the oldest `count` reports; the ones archived leave the index.
-    void archiveOldest(qsizetype count);
+    void sortForPruning();
+    // The reports the archive must take and has not: every run written here, and the
+    // oldest beyond the kept ones. Indexes into m_index.
+    std::vector<size_t> dueForArchive() const;
+    void archiveDue();
+    // Deletes the oldest `count` reports (with an archive, the ones it holds among them);
+    // gives how many went.
+    int deleteOldest(qsizetype count);
     void tellWaiting() const;
     // A table beside a report is the operator's export: only a deletion asked for takes it.
     enum class Table { kept, deleted };

@@ -37,6 +37,12 @@ template <typename T> QVariant nullable(const std::optional<T>& value)
     return value ? QVariant::fromValue(*value) : QVariant(QMetaType::fromType<T>());
 }
 
+// Qt binds a null text as SQL's NULL; an empty one is still text.
+QVariant textOf(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
 template <typename T> std::optional<T> optionalOf(const QVariant& value)
 {
     if (value.isNull())
@@ -222,10 +228,22 @@ template <typename Write> auto SqlRunArchive::inTransaction(Write write)
         auto written = write();
         run(QStringLiteral("COMMIT"), ArchiveFailure::Kind::refused);
         return written;
-    } catch (...) {
+    } catch (const ArchiveUnavailableException& error) {
         rollBack();
+        // A server that went away fails a statement like any refusal: only a question it
+        // cannot answer either tells the two apart.
+        if (error.failure().kind == ArchiveFailure::Kind::refused && !answers()) {
+            ArchiveFailure gone = error.failure();
+            gone.kind = ArchiveFailure::Kind::unreachable;
+            throw ArchiveUnavailableException(gone);
+        }
         throw;
     }
+}
+
+bool SqlRunArchive::answers() const
+{
+    return QSqlQuery(QSqlDatabase::database(m_connection, false)).exec(QStringLiteral("SELECT 1"));
 }
 
 ArchivePut SqlRunArchive::put(const QByteArray& reportJson)
@@ -241,34 +259,42 @@ std::vector<ArchivePut> SqlRunArchive::putAll(const std::vector<QByteArray>& rep
     entries.reserve(reportsJson.size());
     for (const QByteArray& reportJson : reportsJson)
         entries.push_back(ArchiveEntry::of(reportJson));
+    // Prepared once for the batch, and outside the transaction: PostgreSQL lets a prepared
+    // statement go only while the transaction it failed in is no longer there.
+    QSqlQuery statement = insertion();
     return inTransaction([&] {
         std::vector<ArchivePut> puts;
         puts.reserve(entries.size());
         for (const ArchiveEntry& entry : entries)
-            puts.push_back(insert(entry));
+            puts.push_back(insert(statement, entry));
         return puts;
     });
 }
 
-ArchivePut SqlRunArchive::insert(const ArchiveEntry& entry)
+QSqlQuery SqlRunArchive::insertion() const
 {
-    QSqlQuery statement = prepared(
+    return prepared(
         QStringLiteral("INSERT INTO runs (program, start_micros, test_name, device, kv,"
                        " propeller_diameter_inch, propeller_pitch_inch, blades, cells, bench,"
                        " headline_key, headline_value, completed, end_reason, sample_count,"
                        " duration_seconds, report)"
                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                        " ON CONFLICT (start_micros, bench, device) DO NOTHING"),
-        ArchiveFailure::Kind::refused);
+        ArchiveFailure::Kind::unreachable);
+}
+
+ArchivePut SqlRunArchive::insert(QSqlQuery& statement, const ArchiveEntry& entry)
+{
     const ArchivedRun& row = entry.row;
+    int position = 0;
     for (const QVariant& value :
-         {QVariant(row.program), QVariant(entry.startMicros), QVariant(row.testName),
-          QVariant(row.device), nullable(row.kv), nullable(row.propellerDiameterInch),
+         {textOf(row.program), QVariant(entry.startMicros), textOf(row.testName),
+          textOf(row.device), nullable(row.kv), nullable(row.propellerDiameterInch),
           nullable(row.propellerPitchInch), nullable(row.blades), nullable(row.cells),
-          QVariant(row.bench), QVariant(row.headlineKey), nullable(row.headlineValue),
-          QVariant(row.completed ? 1 : 0), QVariant(row.endReason), QVariant(row.sampleCount),
+          textOf(row.bench), textOf(row.headlineKey), nullable(row.headlineValue),
+          QVariant(row.completed ? 1 : 0), textOf(row.endReason), QVariant(row.sampleCount),
           QVariant(row.durationSeconds), QVariant(entry.reportJson)})
-        statement.addBindValue(value);
+        statement.bindValue(position++, value);
     run(statement, ArchiveFailure::Kind::refused);
     return statement.numRowsAffected() > 0 ? ArchivePut::added : ArchivePut::alreadyThere;
 }

@@ -36,7 +36,8 @@ private:
     void connect();
     void prepareSchema();
     int storedSchemaVersion() const;
-    ArchivePut insert(const ArchiveEntry& entry);
+    QSqlQuery insertion() const;
+    ArchivePut insert(QSqlQuery& statement, const ArchiveEntry& entry);
     QStringList distinct(const char* column) const;
     // A statement prepared on this connection.
     QSqlQuery prepared(const QString& statement, ArchiveFailure::Kind kind) const;
@@ -48,6 +49,7 @@ private:
     // Runs `write` in a transaction of its own, rolled back when it throws.
     template <typename Write> auto inTransaction(Write write);
     void rollBack() const;
+    bool answers() const;
     [[noreturn]] void fail(ArchiveFailure::Kind kind, const QSqlError& error) const;
 
     ArchiveLocation m_where;

@@ -10,6 +10,7 @@
 #include "sim/virtual_bench_peripheral.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "support/task_probe.h"
 
 #include <memory>
@@ -21,9 +22,9 @@
 namespace corvane::testing {
 
 // The application as the product builds it, on the simulated radio with one virtual bench
-// on the air, in a manual clock's time, with preferences in memory and a reports folder of
-// its own. `restart()` ends the application and starts it again on the same folder and
-// preferences, as after a crash or a quit.
+// on the air, in a manual clock's time, with preferences in memory, and a reports folder and
+// a run archive of its own. `restart()` ends the application and starts it again on the same
+// folder, archive and preferences, as after a crash or a quit.
 class AppOnVirtualBench {
 public:
     // `reportsFolder` replaces the test's own folder (empty: no storage at all).
@@ -38,6 +39,9 @@ public:
     {
         m_bench = putVirtualBenchOnAir(m_radio, clock, m_config);
         start();
+        ArchiveLocation archive;
+        archive.sqlitePath = m_archiveFolder.filePath(QStringLiteral("archive.sqlite"));
+        m_app->archive().setLocation(archive);
     }
 
     AppComposition& composition() const { return *m_app; }
@@ -125,6 +129,7 @@ private:
     std::shared_ptr<VirtualBenchPeripheral> m_bench;
     MemoryPreferences m_preferences;
     QTemporaryDir m_folder;
+    QTemporaryDir m_archiveFolder;
     std::optional<QString> m_reportsFolder;
     ReportsReading m_reading;
     const FileWriter& m_writer;
