@@ -623,8 +623,13 @@ void TestReportScreen::anArchivedRunOffersRestoreInsteadOfDelete()
     QVERIFY(page->dock()->compareButton()->isEnabled());
 
     page->restoreAction()->trigger();
-    QVERIFY(QFile::exists(path));
     QCOMPARE(state.runs().size(), size_t(2));
+    const auto restored =
+        std::find_if(state.runs().begin(), state.runs().end(),
+                     [](const ListedReport& run) { return run->startMicros() == startAt(0); });
+    QVERIFY(restored != state.runs().end());
+    QVERIFY(QFile::exists(
+        QDir(rig.folder.path()).filePath(state.reportFileBase(**restored) + ".json")));
     QVERIFY(!page->restoreAction()->isEnabled());
     QCOMPARE(rig.notices(), QStringList{archiveRestored(S::english())});
 }

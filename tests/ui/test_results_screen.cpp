@@ -1,4 +1,5 @@
 #include "domain/run_analysis.h"
+#include "l10n/archive_window_texts.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "l10n/s.h"
@@ -13,6 +14,7 @@
 #include "ui/models/reports_model.h"
 #include "ui/screens/report/report_screen.h"
 #include "ui/screens/results/archive_summary_card.h"
+#include "ui/screens/results/archive_view.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/figure_history_card.h"
 #include "ui/screens/results/filter_card.h"
@@ -31,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -187,6 +190,8 @@ private slots:
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
+    void theArchiveIsOneChoiceAway();
+    void theArchiveIsThereWithAnEmptyFolder();
 };
 
 void TestResultsScreen::showsEmptyArchive()
@@ -711,6 +716,57 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TestResultsScreen test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestResultsScreen::theArchiveIsOneChoiceAway()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    AppState& state = rig.app.state();
+    // The named KV run leaves the folder for the archive; the rest stay.
+    for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
+        if (listed->mode() == AnalyzeMode::kv)
+            state.moveToArchive(*listed);
+    }
+    ResultsScreen screen(rig.context);
+    screen.resize(1000, 800);
+    screen.show();
+    QVERIFY(!screen.isArchiveShown());
+    QCOMPARE(screen.listedReports().rowCount(), 3);
+
+    QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
+    QVERIFY(screen.isArchiveShown());
+    QVERIFY(screen.archiveChoice().isChecked());
+    QVERIFY(!screen.folderChoice().isChecked());
+    const ArchivedRunsModel& archived = screen.archiveView().runs();
+    QCOMPARE(archived.rowCount(), 1);
+    QCOMPARE(archived.index(0).data().toString(), QStringLiteral("Spare motor"));
+
+    QListView& list = screen.archiveView().list();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(archived.index(0)).center());
+    auto* page = qobject_cast<ReportScreen*>(rig.pages.top());
+    QVERIFY(page);
+    QCOMPARE(page->archiveId(), std::optional(archived.runAt(0).id));
+    QCOMPARE(page->run()->name(), QStringLiteral("Spare motor"));
+    QCOMPARE(page->run()->samples().count(), runOf(fourRuns()[1]).samples().count());
+
+    QTest::mouseClick(&screen.folderChoice(), Qt::LeftButton);
+    QVERIFY(!screen.isArchiveShown());
+}
+
+void TestResultsScreen::theArchiveIsThereWithAnEmptyFolder()
+{
+    QTemporaryDir folder;
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    screen.show();
+    QVERIFY(screen.isEmptyShown());
+    QVERIFY(screen.archiveChoice().isVisibleTo(&screen));
+    QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
+    QVERIFY(screen.archiveView().isVisibleTo(&screen));
+    QCOMPARE(screen.archiveView().countText(), archiveNothingMatches(S::english()));
 }
 
 #include "test_results_screen.moc"
