@@ -1,6 +1,7 @@
 #include "settings_screen.h"
 
 #include "about_card.h"
+#include "archive_card.h"
 #include "files_card.h"
 #include "l10n/s.h"
 #include "language_card.h"
@@ -8,6 +9,7 @@
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "ui/controls/filter_chip.h"
@@ -15,8 +17,10 @@
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -32,11 +36,12 @@ QLocale localeOf(Language language)
 
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
-      m_files(new FilesCard(context.exportSettings)), m_about(new AboutCard)
+      m_files(new FilesCard(context.exportSettings)), m_archive(new ArchiveCard),
+      m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentPane({m_language, m_files, m_about}, this));
+    layout->addWidget(new ContentPane({m_language, m_files, m_archive, m_about}, this));
 
     // Top to bottom, as the cards read: the languages, the name's parts, the prefix, the reset.
     QWidget* previous = m_language->option(LanguageChoice::matchSystem);
@@ -50,8 +55,25 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
         next(m_files->chip(part));
     next(m_files->prefixField());
     next(m_files->useEveryPart());
+    next(&m_archive->thisComputerOption());
+    next(&m_archive->serverOption());
+    next(&m_archive->hostField());
+    next(&m_archive->portField());
+    next(&m_archive->databaseField());
+    next(&m_archive->userField());
+    next(&m_archive->tlsBox());
+    next(&m_archive->useServerButton());
+    next(&m_archive->checkButton());
 
     connect(m_language, &LanguageCard::chosen, this, &SettingsScreen::choose);
+    ArchiveKeeper& keeper = m_context.state.archiveKeeper();
+    connect(m_archive, &ArchiveCard::locationChosen, this, [&keeper](const ArchiveLocation& where) {
+        keeper.setLocation(where);
+        // The operator learns at once whether the archive answers there.
+        keeper.check();
+    });
+    connect(m_archive, &ArchiveCard::checkAsked, &keeper, &ArchiveKeeper::check);
+    connect(&keeper, &ArchiveKeeper::statusChanged, this, &SettingsScreen::showArchive);
     connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &SettingsScreen::refresh);
     connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
@@ -84,6 +106,14 @@ void SettingsScreen::refresh()
     m_language->present(s, view);
     m_files->present(s, view);
     m_about->present(s, view);
+    showArchive();
+}
+
+void SettingsScreen::showArchive()
+{
+    const ArchiveKeeper& keeper = m_context.state.archiveKeeper();
+    m_archive->present(m_context.language.s(),
+                       {keeper.location(), ArchiveKeeper::defaultLocation(), keeper.status()});
 }
 
 void SettingsScreen::showEvent(QShowEvent* event)

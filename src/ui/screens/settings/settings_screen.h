@@ -7,14 +7,15 @@
 namespace corvane {
 
 class AboutCard;
+class ArchiveCard;
 class FilesCard;
 class LanguageCard;
 struct WindowContext;
 
-// The settings tab: the interface language, the naming of report files and what this build
-// and the connected bench are, one card under the other. Everything but the prefix field is
-// rebuilt from the language choice, the naming, the state and the build whenever one of them
-// moves.
+// The settings tab: the interface language, the naming of report files, where the archive
+// is, and what this build and the connected bench are, one card under the other. Everything but the
+// prefix field is rebuilt from the language choice, the naming, the state and the build whenever
+// one of them moves.
 class SettingsScreen : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
 
     LanguageCard& languageCard() const { return *m_language; }
     FilesCard& filesCard() const { return *m_files; }
+    ArchiveCard& archiveCard() const { return *m_archive; }
     AboutCard& aboutCard() const { return *m_about; }
 
     SettingsFacts facts() const;
@@ -35,10 +37,12 @@ protected:
 
 private:
     void choose(LanguageChoice choice);
+    void showArchive();
 
     WindowContext& m_context;
     LanguageCard* m_language;
     FilesCard* m_files;
+    ArchiveCard* m_archive;
     AboutCard* m_about;
 };
 
