@@ -5516,10 +5516,6 @@
         <translation>Не удалось вернуть прогон: %1</translation>
     </message>
     <message>
-        <source>Add to the comparison</source>
-        <translation>Добавить к сравнению</translation>
-    </message>
-    <message>
         <source>Moved to the archive, it leaves the working folder and can still be found, compared and restored. Deleted for good, it is gone.</source>
         <translation>Перенесённый в архив, отчёт уходит из рабочей папки, но его по-прежнему можно найти, сравнить и вернуть. Удалённый навсегда, он пропадает.</translation>
     </message>

@@ -131,11 +131,6 @@ QString archiveRestoreFailed(const S& s, const QString& reason)
         .arg(reason);
 }
 
-QString archiveAddToCompare(const S& s)
-{
-    return s.text(QT_TRANSLATE_NOOP("S", "Add to the comparison"));
-}
-
 QString archiveDeleteText(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP(

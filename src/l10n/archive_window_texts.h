@@ -34,7 +34,6 @@ QString archiveRunUnreadable(const S& s, const QString& reason);
 QString archiveRestore(const S& s);
 QString archiveRestored(const S& s);
 QString archiveRestoreFailed(const S& s, const QString& reason);
-QString archiveAddToCompare(const S& s);
 
 // Delete, on a report.
 QString archiveDeleteText(const S& s);

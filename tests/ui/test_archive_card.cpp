@@ -95,6 +95,10 @@ void TestArchiveCard::failureText_data()
     using Kind = ArchiveFailure::Kind;
     QTest::newRow("unreachable") << ArchiveFailure{Kind::unreachable, where, "no route", 0}
                                  << QStringList{where, "no route", "cannot be reached"};
+    // The database's words over several lines read as one.
+    QTest::newRow("words over lines")
+        << ArchiveFailure{Kind::unreachable, where, "failed: refused\n\tIs it running?\n", 0}
+        << QStringList{where, "(failed: refused Is it running?)"};
     QTest::newRow("refused") << ArchiveFailure{Kind::refused, where, "permission denied", 0}
                              << QStringList{where, "permission denied", "refuses"};
     QTest::newRow("newer schema") << ArchiveFailure{Kind::newerSchema, where, {}, 7}

@@ -174,6 +174,13 @@ void TestArchiveView::anUnreachableArchiveSaysWhy()
     // The filters keep what they offered while it is away.
     QCOMPARE(rig.view.deviceFilter().count(), 3);
 
+    // Away from the start, they offer "All" alone.
+    ArchiveViewRig away(0);
+    away.archive.unreachable = FakeRunArchive::serverGone();
+    away.view.reload();
+    QCOMPARE(away.view.benchFilter().count(), 1);
+    QCOMPARE(away.view.benchFilter().itemText(0), archiveAllBenches(S::english()));
+
     rig.archive.unreachable.reset();
     rig.view.reload();
     QVERIFY(rig.view.failureNote().isHidden());

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -58,6 +59,17 @@ std::optional<QDate> rangeDayOf(const QDateEdit& field)
     return field.date();
 }
 
+QWidget* labelledField(QLabel* label, QWidget* field)
+{
+    auto* pair = new QWidget;
+    auto* row = new QHBoxLayout(pair);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(label, 0, Qt::AlignVCenter);
+    row->addWidget(field, 0, Qt::AlignVCenter);
+    return pair;
+}
+
 QDateEdit* rangeDateField(QWidget* parent)
 {
     auto* field = new QDateEdit(parent);
@@ -87,9 +99,11 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
 
     auto* filters = new QWidget;
     auto* flow = new ChipFlow(filters, 8);
-    for (QWidget* part : std::initializer_list<QWidget*>{m_program, m_device, m_bench, m_sinceLabel,
-                                                         m_since, m_untilLabel, m_until})
+    for (QWidget* part : std::initializer_list<QWidget*>{m_program, m_device, m_bench})
         flow->addWidget(part);
+    // A date's label wraps with its field, never away from it.
+    for (auto [label, field] : {std::pair{m_sinceLabel, m_since}, std::pair{m_untilLabel, m_until}})
+        flow->addWidget(labelledField(label, field));
 
     m_list->setModel(m_runs);
     m_list->setItemDelegate(new ArchivedRunDelegate(m_list));
@@ -99,6 +113,8 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
     m_list->setMouseTracking(true);
     m_list->setMinimumHeight(4 * ArchivedRunDelegate::rowHeight);
     m_list->setFrameShape(QFrame::NoFrame);
+    // Rows elide their lines to the list's width.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_card->setExpand(true);
     m_card->body()->setSpacing(10);
@@ -177,8 +193,9 @@ void ArchiveView::fillChoices()
             benches = archive.benches();
         });
     } catch (const ArchiveUnavailableException&) {
-        // The list says why once it asks; the filters offer what they had.
-        return;
+        // The list says why once it asks; the filters offer what they had, or "All" alone.
+        if (m_program->count() > 0)
+            return;
     }
     offerChoices(*m_program, resultsAllTests(s), programs,
                  [&s](const QString& program) { return archiveProgramLabel(s, program); });

@@ -44,8 +44,10 @@ void ArchivedRunDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int width = row.width() - 2 * archivedRowPadding;
     const QFontMetrics titleMetrics(m_titleFont);
     const QFontMetrics detailMetrics(m_detailFont);
-    const QRect title(row.left() + archivedRowPadding, row.top() + archivedTitleTop, width, titleMetrics.height());
-    const QRect detail(title.left(), title.bottom() + archivedLineGap, width, detailMetrics.height());
+    const QRect title(row.left() + archivedRowPadding, row.top() + archivedTitleTop, width,
+                      titleMetrics.height());
+    const QRect detail(title.left(), title.bottom() + archivedLineGap, width,
+                       detailMetrics.height());
 
     painter->setFont(m_titleFont);
     painter->setPen(ThemeColors::textBright());

@@ -8,15 +8,17 @@ namespace corvane {
 
 QString archiveFailureText(const S& s, const ArchiveFailure& failure)
 {
+    // The database's words come over several indented lines; a sentence wants them on one.
+    const QString words = failure.databaseError.simplified();
     switch (failure.kind) {
     case ArchiveFailure::Kind::unreachable:
-        return archiveFailureUnreachable(s, failure.location, failure.databaseError);
+        return archiveFailureUnreachable(s, failure.location, words);
     case ArchiveFailure::Kind::refused:
-        return archiveFailureRefused(s, failure.location, failure.databaseError);
+        return archiveFailureRefused(s, failure.location, words);
     case ArchiveFailure::Kind::newerSchema:
         return archiveFailureNewerSchema(s, failure.location, failure.schemaVersion);
     case ArchiveFailure::Kind::notARun:
-        return archiveFailureNotARun(s, failure.databaseError);
+        return archiveFailureNotARun(s, words);
     }
     return failure.describe();
 }
