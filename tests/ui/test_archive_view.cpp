@@ -196,6 +196,15 @@ void TestArchiveView::choosingARowNamesItsRun()
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(third).center());
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.front().front().toLongLong(), qint64(3));
+
+    // From the keyboard: the arrows move, Enter or Space chooses.
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(chosen.size(), 3);
+    QCOMPARE(chosen.at(1).front().toLongLong(), qint64(4));
+    QCOMPARE(chosen.at(2).front().toLongLong(), qint64(4));
 }
 
 void TestArchiveView::followsTheLanguage()

@@ -619,8 +619,13 @@ void TestReportScreen::anArchivedRunOffersRestoreInsteadOfDelete()
     // Not in the folder, so no file of it to name or to miss.
     QVERIFY(page->filesCard()->isHidden());
     QVERIFY(page->fileGoneNote()->isHidden());
-    // Compared against the working folder's runs of its kind.
+    // Compared against the working folder's runs of its kind, and exported like any other.
     QVERIFY(page->dock()->compareButton()->isEnabled());
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("archived.csv");
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(QFile::exists(*rig.dialogs.answer));
 
     page->restoreAction()->trigger();
     QCOMPARE(state.runs().size(), size_t(2));
@@ -631,7 +636,8 @@ void TestReportScreen::anArchivedRunOffersRestoreInsteadOfDelete()
     QVERIFY(QFile::exists(
         QDir(rig.folder.path()).filePath(state.reportFileBase(**restored) + ".json")));
     QVERIFY(!page->restoreAction()->isEnabled());
-    QCOMPARE(rig.notices(), QStringList{archiveRestored(S::english())});
+    QCOMPARE(rig.notices().constLast(), archiveRestored(S::english()));
+    QCOMPARE(rig.lastTone(), NoteTone::success);
 }
 
 void TestReportScreen::firstReportCannotBeCompared()

@@ -743,6 +743,15 @@ void TestResultsScreen::theArchiveIsOneChoiceAway()
     QCOMPARE(archived.rowCount(), 1);
     QCOMPARE(archived.index(0).data().toString(), QStringLiteral("Spare motor"));
 
+    // A report leaving the folder meanwhile shows up in the archive at once.
+    const QDateTime firstSweep = at(2025, 3, 7, 9, 5);
+    for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
+        if (listed->startTime() == firstSweep)
+            state.moveToArchive(*listed);
+    }
+    QCOMPARE(archived.rowCount(), 2);
+    QCOMPARE(archived.index(0).data().toString(), QStringLiteral("Spare motor"));
+
     QListView& list = screen.archiveView().list();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       list.visualRect(archived.index(0)).center());

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -140,14 +141,30 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
     for (QDateEdit* field : {m_since, m_until})
         connect(field, &QDateEdit::dateChanged, this, &ArchiveView::askArchive);
     connect(m_runs, &ArchivedRunsModel::totalChanged, this, &ArchiveView::showCount);
-    const auto choose = [this](const QModelIndex& index) {
-        if (index.isValid())
-            emit runChosen(m_runs->runAt(index.row()).id);
-    };
-    connect(m_list, &QListView::clicked, this, choose);
-    connect(m_list, &QListView::activated, this, choose);
+    // A click, Enter or Space chooses a run. Not through activated(): where the style opens
+    // items on a single click, a click would choose it twice.
+    connect(m_list, &QListView::clicked, this, &ArchiveView::choose);
+    m_list->installEventFilter(this);
     connect(&m_language, &WindowLanguage::changed, this, &ArchiveView::retranslate);
     retranslate();
+}
+
+void ArchiveView::choose(const QModelIndex& index)
+{
+    if (index.isValid())
+        emit runChosen(m_runs->runAt(index.row()).id);
+}
+
+bool ArchiveView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            choose(m_list->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ArchiveQuery ArchiveView::query() const

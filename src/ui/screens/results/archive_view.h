@@ -58,9 +58,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void askArchive();
+    void choose(const QModelIndex& index);
     void fillChoices();
     void showCount();
     void retranslate();

@@ -158,6 +158,9 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_reports, &QAbstractItemModel::rowsRemoved, this, [this] {
         m_histories.clear();
         refresh();
+        // A report that left the folder went to the archive, most likely.
+        if (isArchiveShown())
+            m_archive->reload();
     });
     connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
         m_histories.clear();
