@@ -5473,47 +5473,12 @@
         <translation>Ни один прогон в архиве не подходит. Очистите поиск или ослабьте фильтры.</translation>
     </message>
     <message>
-        <source>the archive %1 cannot be reached (%2)</source>
-        <comment>%1 is where the archive is, %2 the database&apos;s words</comment>
-        <translation>архив %1 недоступен (%2)</translation>
-    </message>
-    <message>
-        <source>the archive %1 refuses the change (%2)</source>
-        <comment>%1 is where the archive is, %2 the database&apos;s words</comment>
-        <translation>архив %1 не принимает изменение (%2)</translation>
-    </message>
-    <message>
-        <source>the archive %1 was made by a newer version of this program (schema %2): update the program on this computer</source>
-        <comment>%1 is where the archive is</comment>
-        <translation>архив %1 создан более новой версией программы (схема %2): обновите программу на этом компьютере</translation>
-    </message>
-    <message>
-        <source>the report is not one this program reads (%1)</source>
-        <comment>%1 says what is wrong with it</comment>
-        <translation>эта программа не может прочитать отчёт (%1)</translation>
-    </message>
-    <message>
-        <source>The archive cannot be read: %1. Check its place in Settings.</source>
-        <comment>%1 is the reason</comment>
-        <translation>Архив не читается: %1. Проверьте его расположение в настройках.</translation>
-    </message>
-    <message>
-        <source>This archived run could not be opened: %1</source>
-        <comment>%1 is the reason</comment>
-        <translation>Не удалось открыть прогон из архива: %1</translation>
-    </message>
-    <message>
         <source>Restore to the working folder</source>
         <translation>Вернуть в рабочую папку</translation>
     </message>
     <message>
         <source>The run is back in the working folder.</source>
         <translation>Прогон снова в рабочей папке.</translation>
-    </message>
-    <message>
-        <source>The run could not be restored: %1</source>
-        <comment>%1 is the reason</comment>
-        <translation>Не удалось вернуть прогон: %1</translation>
     </message>
     <message>
         <source>Moved to the archive, it leaves the working folder and can still be found, compared and restored. Deleted for good, it is gone.</source>
@@ -5526,11 +5491,6 @@
     <message>
         <source>Delete for good</source>
         <translation>Удалить навсегда</translation>
-    </message>
-    <message>
-        <source>The archive did not take the report, so it stays in the working folder: %1</source>
-        <comment>%1 is the reason</comment>
-        <translation>Архив не принял отчёт, поэтому он остаётся в рабочей папке: %1</translation>
     </message>
     <message>
         <source>Archive</source>
@@ -5613,11 +5573,6 @@
         <comment>the archive&apos;s state</comment>
         <translation>Недоступен</translation>
     </message>
-    <message>
-        <source>%1. Reports stay in the working folder and are archived once it answers again.</source>
-        <comment>archive unreachable; %1 is the reason</comment>
-        <translation>%1. Отчёты остаются в рабочей папке и уйдут в архив, когда он снова ответит.</translation>
-    </message>
     <message numerus="yes">
         <source>%n reports wait in the working folder to be archived.</source>
         <comment>archive</comment>
@@ -5632,11 +5587,6 @@
         <comment>settings: try the archive again</comment>
         <translation>Проверить сейчас</translation>
     </message>
-    <message>
-        <source>the archive no longer holds run %1</source>
-        <comment>%1 is the run&apos;s number in the archive</comment>
-        <translation>прогона %1 в архиве больше нет</translation>
-    </message>
     <message numerus="yes">
         <source>%n waiting</source>
         <comment>status bar: reports waiting for the archive</comment>
@@ -5645,6 +5595,51 @@
             <numerusform>%n ждут</numerusform>
             <numerusform>%n ждут</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The archive %1 cannot be reached: %2. Reports stay in the working folder and go to the archive once it answers.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 недоступен: %2. Отчёты остаются в рабочей папке и попадут в архив, как только он ответит.</translation>
+    </message>
+    <message>
+        <source>The archive %1 does not let this computer add reports: %2. Ask its administrator for the right to write, or choose another archive; reports stay in the working folder until then.</source>
+        <comment>%1: where the archive is; %2: the database&apos;s reason</comment>
+        <translation>Архив %1 не позволяет этому компьютеру добавлять отчёты: %2. Попросите администратора архива дать право на запись или выберите другой архив; до тех пор отчёты остаются в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The archive %1 was made by a newer version of Corvane (schema %2). Update Corvane on this computer to use it.</source>
+        <comment>%1: where the archive is; %2: a number</comment>
+        <translation>Архив %1 создан более новой версией Corvane (схема %2). Обновите Corvane на этом компьютере, чтобы работать с ним.</translation>
+    </message>
+    <message>
+        <source>This file is not a report Corvane can read, so it was not archived: %1.</source>
+        <comment>%1: why</comment>
+        <translation>Этот файл — не отчёт, который может прочитать Corvane, поэтому он не попал в архив: %1.</translation>
+    </message>
+    <message>
+        <source>The archive no longer holds run %1.</source>
+        <comment>%1 is the run&apos;s number in the archive</comment>
+        <translation>Прогона %1 в архиве больше нет.</translation>
+    </message>
+    <message>
+        <source>The working folder did not take the report: %1.</source>
+        <comment>%1 is why</comment>
+        <translation>Рабочая папка не приняла отчёт: %1.</translation>
+    </message>
+    <message>
+        <source>This archived run could not be opened. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Не удалось открыть прогон из архива. %1</translation>
+    </message>
+    <message>
+        <source>The run could not be restored. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Не удалось вернуть прогон. %1</translation>
+    </message>
+    <message>
+        <source>The report was not moved. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Отчёт не перенесён. %1</translation>
     </message>
 </context>
 </TS>

@@ -55,64 +55,28 @@ QString archiveNothingMatches(const S& s)
                                          "the filters."));
 }
 
-QString archiveFailureUnreachable(const S& s, const QString& location, const QString& detail)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S", "the archive %1 cannot be reached (%2)",
-                                 "%1 is where the archive is, %2 the database's words"))
-        .arg(location, detail);
-}
-
-QString archiveFailureRefused(const S& s, const QString& location, const QString& detail)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S", "the archive %1 refuses the change (%2)",
-                                 "%1 is where the archive is, %2 the database's words"))
-        .arg(location, detail);
-}
-
-QString archiveFailureNewerSchema(const S& s, const QString& location, int schemaVersion)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "the archive %1 was made by a newer version of this program "
-                                 "(schema %2): update the program on this computer",
-                                 "%1 is where the archive is"))
-        .arg(location)
-        .arg(schemaVersion);
-}
-
-QString archiveFailureNotARun(const S& s, const QString& detail)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S", "the report is not one this program reads (%1)",
-                                 "%1 says what is wrong with it"))
-        .arg(detail);
-}
-
 QString archiveRunGone(const S& s, qint64 id)
 {
     return s
-        .text(QT_TRANSLATE_NOOP3("S", "the archive no longer holds run %1",
+        .text(QT_TRANSLATE_NOOP3("S", "The archive no longer holds run %1.",
                                  "%1 is the run's number in the archive"))
         .arg(id);
 }
 
-QString archiveCannotRead(const S& s, const QString& reason)
+QString archiveFolderRefused(const S& s, const QString& reason)
 {
     return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "The archive cannot be read: %1. Check its place in Settings.",
-                                 "%1 is the reason"))
+        .text(
+            QT_TRANSLATE_NOOP3("S", "The working folder did not take the report: %1.", "%1 is why"))
         .arg(reason);
 }
 
-QString archiveRunUnreadable(const S& s, const QString& reason)
+QString archiveRunUnreadable(const S& s, const QString& why)
 {
     return s
-        .text(QT_TRANSLATE_NOOP3("S", "This archived run could not be opened: %1",
-                                 "%1 is the reason"))
-        .arg(reason);
+        .text(QT_TRANSLATE_NOOP3("S", "This archived run could not be opened. %1",
+                                 "%1 is a sentence saying why"))
+        .arg(why);
 }
 
 QString archiveRestore(const S& s)
@@ -125,10 +89,12 @@ QString archiveRestored(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "The run is back in the working folder."));
 }
 
-QString archiveRestoreFailed(const S& s, const QString& reason)
+QString archiveRestoreFailed(const S& s, const QString& why)
 {
-    return s.text(QT_TRANSLATE_NOOP3("S", "The run could not be restored: %1", "%1 is the reason"))
-        .arg(reason);
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "The run could not be restored. %1",
+                                 "%1 is a sentence saying why"))
+        .arg(why);
 }
 
 QString archiveDeleteText(const S& s)
@@ -148,14 +114,12 @@ QString archiveDeleteForGood(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Delete for good"));
 }
 
-QString archiveMoveFailed(const S& s, const QString& reason)
+QString archiveMoveFailed(const S& s, const QString& why)
 {
     return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "The archive did not take the report, so it stays in the "
-                                 "working folder: %1",
-                                 "%1 is the reason"))
-        .arg(reason);
+        .text(
+            QT_TRANSLATE_NOOP3("S", "The report was not moved. %1", "%1 is a sentence saying why"))
+        .arg(why);
 }
 
 QString archiveCardTitle(const S& s)
@@ -253,16 +217,6 @@ QString archiveReady(const S& s)
 QString archiveUnreachable(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP3("S", "Unreachable", "the archive's state"));
-}
-
-QString archiveUnreachableBecause(const S& s, const QString& reason)
-{
-    return s
-        .text(QT_TRANSLATE_NOOP3("S",
-                                 "%1. Reports stay in the working folder and are archived "
-                                 "once it answers again.",
-                                 "archive unreachable; %1 is the reason"))
-        .arg(reason);
 }
 
 QString archiveWaiting(const S& s, qint64 count)

@@ -19,27 +19,22 @@ QString archiveUntil(const S& s);
 QString archiveAnyDate(const S& s);
 QString archiveRunCount(const S& s, qint64 count);
 QString archiveNothingMatches(const S& s);
-// Why the archive did not do what it was asked, for the operator: the sentence's middle,
-// without a capital or a full stop. `location` is the archive's text, `detail` the
-// database's words (or the schema version for a newer schema).
-QString archiveFailureUnreachable(const S& s, const QString& location, const QString& detail);
-QString archiveFailureRefused(const S& s, const QString& location, const QString& detail);
-QString archiveFailureNewerSchema(const S& s, const QString& location, int schemaVersion);
-QString archiveFailureNotARun(const S& s, const QString& detail);
 QString archiveRunGone(const S& s, qint64 id);
-QString archiveCannotRead(const S& s, const QString& reason);
-QString archiveRunUnreadable(const S& s, const QString& reason);
+// `reason`: why the working folder did not take the file.
+QString archiveFolderRefused(const S& s, const QString& reason);
+// `why`: a sentence saying what went wrong.
+QString archiveRunUnreadable(const S& s, const QString& why);
 
 // The report page of an archived run.
 QString archiveRestore(const S& s);
 QString archiveRestored(const S& s);
-QString archiveRestoreFailed(const S& s, const QString& reason);
+QString archiveRestoreFailed(const S& s, const QString& why);
 
 // Delete, on a report.
 QString archiveDeleteText(const S& s);
 QString archiveMoveAnswer(const S& s);
 QString archiveDeleteForGood(const S& s);
-QString archiveMoveFailed(const S& s, const QString& reason);
+QString archiveMoveFailed(const S& s, const QString& why);
 
 // The settings card.
 QString archiveCardTitle(const S& s);
@@ -62,7 +57,6 @@ QString archiveStatusCaption(const S& s);
 QString archiveNotCheckedYet(const S& s);
 QString archiveReady(const S& s);
 QString archiveUnreachable(const S& s);
-QString archiveUnreachableBecause(const S& s, const QString& reason);
 QString archiveWaiting(const S& s, qint64 count);
 // Beside the archive's state in the status bar.
 QString archiveWaitingTag(const S& s, qint64 count);

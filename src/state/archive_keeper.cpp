@@ -92,9 +92,11 @@ RunArchive& ArchiveKeeper::opened()
 
 void ArchiveKeeper::failed(const ArchiveUnavailableException& error)
 {
-    // A report that is no run says nothing of the archive.
-    if (error.failure().kind == ArchiveFailure::Kind::notARun)
+    // The archive was open and answered: only the report was at fault.
+    if (error.failure().kind == ArchiveFailure::Kind::notARun) {
+        setState(ArchiveStatus::State::ready, std::nullopt);
         return;
+    }
     m_archive.reset();
     setState(ArchiveStatus::State::unreachable, error.failure());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive_failure.h"
+#include "domain/archive_failure.h"
 
 #include <optional>
 

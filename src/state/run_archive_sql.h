@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive_dialect.h"
-#include "archive_failure.h"
+#include "domain/archive_failure.h"
 #include "run_archive.h"
 
 #include <QSqlDatabase>

@@ -10,6 +10,7 @@
 #include "protocol/device_command.h"
 #include "sim/sim_radio.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/report_store.h"
 #include "support/task_probe.h"
 
@@ -40,7 +41,7 @@ public:
         : radio(clock), client(radio, clock),
           store(
               folder.path(), [] { return ReportNaming(); }, clock),
-          state(client, store, preferences, clock)
+          archive(preferences, clock), state(client, store, archive, preferences, clock)
     {
         TaskProbe<void>(client.openSession(
             link, BleDevice{QStringLiteral("AA:01"), QStringLiteral("Bench 7"), -60, {}}));
@@ -89,6 +90,8 @@ public:
     QTemporaryDir folder;
     MemoryPreferences preferences;
     ReportStore store;
+    // The store keeps no archive here: the state only needs one to hand on.
+    ArchiveKeeper archive;
     AppState state;
 
 private:

@@ -1,8 +1,9 @@
 #include "l10n/archive_window_texts.h"
 #include "l10n/s.h"
+#include "state/archive_unavailable_exception.h"
 #include "ui/controls/action_note.h"
 #include "ui/screens/settings/archive_card.h"
-#include "ui/screens/settings/archive_failure_text.h"
+#include "ui/screens/settings/archive_error_text.h"
 #include "ui/screens/settings/archive_state_text.h"
 #include "ui/screens/settings/language_option.h"
 
@@ -17,7 +18,6 @@
 using namespace corvane;
 
 Q_DECLARE_METATYPE(corvane::NoteTone)
-Q_DECLARE_METATYPE(corvane::ArchiveFailure)
 Q_DECLARE_METATYPE(corvane::ArchiveStatus::State)
 
 namespace {
@@ -71,8 +71,8 @@ class TestArchiveCard : public QObject {
 
 private slots:
     void initTestCase();
-    void failureText_data();
-    void failureText();
+    void errorText_data();
+    void errorText();
     void stateText_data();
     void stateText();
     void thisComputerTakesEffectAtOnce();
@@ -87,37 +87,43 @@ void TestArchiveCard::initTestCase()
     qRegisterMetaType<ArchiveLocation>();
 }
 
-void TestArchiveCard::failureText_data()
+void TestArchiveCard::errorText_data()
 {
-    QTest::addColumn<ArchiveFailure>("failure");
-    QTest::addColumn<QStringList>("named");
-    const QString where = QStringLiteral("postgresql://bench@lab:5432/runs");
-    using Kind = ArchiveFailure::Kind;
-    QTest::newRow("unreachable") << ArchiveFailure{Kind::unreachable, where, "no route", 0}
-                                 << QStringList{where, "no route", "cannot be reached"};
-    // The database's words over several lines read as one.
-    QTest::newRow("words over lines")
-        << ArchiveFailure{Kind::unreachable, where, "failed: refused\n\tIs it running?\n", 0}
-        << QStringList{where, "(failed: refused Is it running?)"};
-    QTest::newRow("refused") << ArchiveFailure{Kind::refused, where, "permission denied", 0}
-                             << QStringList{where, "permission denied", "refuses"};
-    QTest::newRow("newer schema") << ArchiveFailure{Kind::newerSchema, where, {}, 7}
-                                  << QStringList{where, "schema 7", "update the program"};
-    QTest::newRow("not a run") << ArchiveFailure{Kind::notARun, {}, "no start time", 0}
-                               << QStringList{"no start time", "not one this program reads"};
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("named");
+    // 0: the archive failed, 1: no such run, 2: the folder would not take the run.
+    QTest::newRow("the archive's own failure") << 0 << "postgresql://bench@lab:5432/runs";
+    QTest::newRow("no such run") << 1 << "run 42";
+    QTest::newRow("the folder refused") << 2 << "The working folder did not take the report";
 }
 
-void TestArchiveCard::failureText()
+void TestArchiveCard::errorText()
 {
-    QFETCH(ArchiveFailure, failure);
-    QFETCH(QStringList, named);
-    const QString english = archiveFailureText(S::english(), failure);
-    for (const QString& part : named)
-        QVERIFY2(english.contains(part), qPrintable(english));
-    // Russian words it, and keeps the place and the database's words as they are.
-    const QString russian = archiveFailureText(S::russian(), failure);
+    QFETCH(int, kind);
+    QFETCH(QString, named);
+    const ArchiveFailure gone{ArchiveFailure::Kind::unreachable,
+                              QStringLiteral("postgresql://bench@lab:5432/runs"),
+                              QStringLiteral("no route to host"), 0};
+    const FileWriteFailure full{FileWriteFailure::Step::write, QStringLiteral("/r/x.json"),
+                                QStringLiteral("No space left on device"), 0, 0};
+    const auto textOf = [&](const S& s) {
+        switch (kind) {
+        case 0:
+            return archiveErrorText(s, ArchiveUnavailableException(gone));
+        case 1:
+            return archiveErrorText(s, ArchivedRunMissingException(42));
+        default:
+            return archiveErrorText(s, ReportRestoreException(full));
+        }
+    };
+    const QString english = textOf(S::english());
+    QVERIFY2(english.contains(named), qPrintable(english));
+    // A sentence of its own, in each language.
+    QVERIFY(english.front().isUpper());
+    QVERIFY(english.endsWith(QLatin1Char('.')));
+    const QString russian = textOf(S::russian());
     QVERIFY(russian != english);
-    QVERIFY(russian.contains(named.front()));
+    QVERIFY(russian.endsWith(QLatin1Char('.')));
 }
 
 void TestArchiveCard::stateText_data()

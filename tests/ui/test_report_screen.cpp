@@ -588,7 +588,7 @@ void TestReportScreen::anArchiveThatCannotTakeItKeepsTheReport()
     QCOMPARE(rig.app.state().runs().size(), size_t(2));
     QCOMPARE(rig.pages.top(), page);
     QCOMPARE(rig.notices().size(), 1);
-    QVERIFY2(rig.notices().front().startsWith("The archive did not take the report"),
+    QVERIFY2(rig.notices().front().startsWith("The report was not moved. The archive"),
              qPrintable(rig.notices().front()));
     QCOMPARE(rig.lastTone(), NoteTone::warning);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/archive_failure.h"
+#include "domain/archive_failure.h"
 #include "state/archived_run.h"
 
 #include <functional>

@@ -32,7 +32,7 @@
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/screens/compare/compare_screen.h"
-#include "ui/screens/settings/archive_failure_text.h"
+#include "ui/screens/settings/archive_error_text.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/question_dialog.h"

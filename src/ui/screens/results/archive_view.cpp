@@ -2,6 +2,7 @@
 
 #include "archived_run_delegate.h"
 #include "domain/analyze_mode.h"
+#include "l10n/archive_failure_texts.h"
 #include "l10n/archive_window_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/results_texts.h"
@@ -10,7 +11,6 @@
 #include "ui/controls/action_note.h"
 #include "ui/controls/chip_flow.h"
 #include "ui/controls/section_card.h"
-#include "ui/screens/settings/archive_failure_text.h"
 #include "ui/shell/window_language.h"
 
 #include <QComboBox>
@@ -231,7 +231,7 @@ void ArchiveView::showCount()
     const std::optional<ArchiveFailure>& failure = m_runs->failure();
     m_failure->setVisible(failure.has_value());
     if (failure)
-        m_failure->setText(archiveCannotRead(s, archiveFailureText(s, *failure)));
+        m_failure->setText(archiveFailureText(s, *failure));
     m_count->setVisible(!failure);
     m_count->setText(m_runs->total() == 0 ? archiveNothingMatches(s)
                                           : archiveRunCount(s, m_runs->total()));

@@ -23,7 +23,7 @@
 #include "ui/models/reports_model.h"
 #include "ui/screens/compare/compare_screen.h"
 #include "ui/screens/report/report_screen.h"
-#include "ui/screens/settings/archive_failure_text.h"
+#include "ui/screens/settings/archive_error_text.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/two_pane.h"

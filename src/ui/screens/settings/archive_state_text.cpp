@@ -1,6 +1,6 @@
 #include "archive_state_text.h"
 
-#include "archive_failure_text.h"
+#include "l10n/archive_failure_texts.h"
 #include "l10n/archive_window_texts.h"
 
 #include <QStringList>
@@ -20,8 +20,8 @@ ArchiveStateText archiveStateText(const S& s, const ArchiveStatus& status)
         break;
     case ArchiveStatus::State::unreachable:
         text = {NoteTone::warning, archiveUnreachable(s), {}};
-        detail.append(archiveUnreachableBecause(
-            s, status.failure ? archiveFailureText(s, *status.failure) : QString()));
+        if (status.failure)
+            detail.append(archiveFailureText(s, *status.failure));
         break;
     }
     if (status.waiting > 0) {
