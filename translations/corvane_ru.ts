@@ -3821,11 +3821,6 @@
         <translation>Оставить</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <comment>answer: deletes one report</comment>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Recovered after an interruption — the bench stopped reporting before this run reached its end, so it is shorter than the settings below ask for.</source>
         <translation>Восстановлен после сбоя — стенд перестал присылать данные раньше, чем прогон дошёл до конца, поэтому он короче, чем требуют настройки ниже.</translation>
     </message>

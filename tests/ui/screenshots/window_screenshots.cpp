@@ -661,7 +661,7 @@ QList<Scene> scenes()
                  true,
                  fillArchive});
     list.append({QStringLiteral("archive-view"),
-                 QStringLiteral("Results: the archive, every run that left the working folder"),
+                 QStringLiteral("Results: the archived runs, newest first"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {
                      archiveAllBut(app, 2);
                      showArchive(window);

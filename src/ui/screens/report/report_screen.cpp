@@ -532,20 +532,21 @@ void ReportScreen::askDelete()
     // The dialog has settled its outcome by the time this runs: its own handler came first.
     connect(m_question, &QDialog::finished, this, [this](int result) {
         if (m_question->outcome().preferred())
-            leaveFolder(true);
+            moveToArchive();
         else if (result == QDialog::Accepted)
-            leaveFolder(false);
+            deleteForGood();
     });
 }
 
-void ReportScreen::leaveFolder(bool toArchive)
+void ReportScreen::deleteForGood()
 {
     // The list lets go of the run; this page still holds it until it is gone.
-    if (!toArchive) {
-        m_context.state.deleteReport(*m_run);
-        m_context.pages.pop();
-        return;
-    }
+    m_context.state.deleteReport(*m_run);
+    m_context.pages.pop();
+}
+
+void ReportScreen::moveToArchive()
+{
     const std::vector<ListedReport>& listed = m_context.state.runs();
     const QString id = m_run->id();
     const auto report = std::find_if(listed.begin(), listed.end(),

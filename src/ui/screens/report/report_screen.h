@@ -107,7 +107,9 @@ private:
     void updateComparable();
     std::vector<ListedReport> otherRuns() const;
     void askDelete();
-    void leaveFolder(bool toArchive);
+    void deleteForGood();
+    // Stays, saying why, when the archive does not take the report.
+    void moveToArchive();
     void showArchived(qint64 archiveId);
     void restore();
     void openCompare();

@@ -40,10 +40,10 @@ struct WindowContext;
 
 // The stored runs: those of the working folder filtered by test and device, grouped by day,
 // with the history of one test's figures and the picking of two runs to compare; and, one
-// choice away, the archive's view of every run that left the folder. The list is a view over the
-// reports model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A
-// chosen run's samples are read from its file (away from the event loop in the window)
-// before its page opens.
+// choice away, the archive's view of every run it holds. The list is a view over the reports
+// model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A chosen
+// run's samples are read from its file (away from the event loop in the window) before its
+// page opens; an archived run's are read from the archive at once.
 class ResultsScreen : public QWidget {
     Q_OBJECT
 
