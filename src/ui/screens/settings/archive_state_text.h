@@ -17,10 +17,10 @@ struct ArchiveStateText {
     QString value;
     QString detail;
 
-    // "Unreachable — connection refused. Reports stay …", or the value alone.
+    // "Unreachable. The archive … cannot be reached: …", or the value alone.
     QString line() const
     {
-        return detail.isEmpty() ? value : value + QStringLiteral(" — ") + detail;
+        return detail.isEmpty() ? value : value + QStringLiteral(". ") + detail;
     }
 };
 
