@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,11 +22,14 @@ namespace {
 
 // The view over an archive in memory, shown at a width a laptop gives it.
 struct ArchiveViewRig {
-    explicit ArchiveViewRig(int runs = 250)
+    // `ask`: the view asks the archive once shown, as its owner has it do.
+    explicit ArchiveViewRig(int runs = 250, bool ask = true)
     {
         archive.stored = FakeRunArchive::runs(runs);
         view.resize(800, 700);
         view.show();
+        if (ask)
+            view.reload();
     }
 
     int asked() const { return int(archive.asked.size()); }
@@ -56,6 +60,7 @@ private slots:
     void filtersMakeTheQuery();
     void theChoicesComeFromTheArchiveAndStayMade();
     void anUnreachableArchiveSaysWhy();
+    void anArchiveKnownToBeAwayIsNotAskedUntilTheOperatorSays();
     void choosingARowNamesItsRun();
     void followsTheLanguage();
 };
@@ -185,6 +190,29 @@ void TestArchiveView::anUnreachableArchiveSaysWhy()
     rig.view.reload();
     QVERIFY(rig.view.failureNote().isHidden());
     QCOMPARE(rig.view.runs().rowCount(), ArchivedRunsModel::pageSize);
+}
+
+void TestArchiveView::anArchiveKnownToBeAwayIsNotAskedUntilTheOperatorSays()
+{
+    ArchiveViewRig rig;
+    const int before = rig.asked();
+    rig.view.showUnreachable(FakeRunArchive::serverGone());
+    QCOMPARE(rig.asked(), before);
+    QCOMPARE(rig.view.runs().rowCount(), 0);
+    QVERIFY(!rig.view.failureNote().isHidden());
+    QVERIFY(rig.view.failureNote().text().contains(FakeRunArchive::serverGone().location));
+    QVERIFY(!rig.view.retryButton().isHidden());
+    // Never asked: the filters still offer "All".
+    ArchiveViewRig fresh(0, false);
+    fresh.view.showUnreachable(FakeRunArchive::serverGone());
+    QCOMPARE(fresh.view.programFilter().count(), 1);
+    QCOMPARE(fresh.view.programFilter().itemText(0), resultsAllTests(S::english()));
+
+    QTest::mouseClick(&rig.view.retryButton(), Qt::LeftButton);
+    QCOMPARE(rig.asked(), before + 1);
+    QCOMPARE(rig.view.runs().rowCount(), ArchivedRunsModel::pageSize);
+    QVERIFY(rig.view.failureNote().isHidden());
+    QVERIFY(rig.view.retryButton().isHidden());
 }
 
 void TestArchiveView::choosingARowNamesItsRun()

@@ -4,6 +4,7 @@
 #include "l10n/results_texts.h"
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/archive_keeper.h"
 #include "state/report_file_reader.h"
 #include "support/run_builder.h"
 #include "support/task_probe.h"
@@ -192,6 +193,7 @@ private slots:
     void speaksRussian();
     void theArchiveIsOneChoiceAway();
     void theArchiveIsThereWithAnEmptyFolder();
+    void anArchiveAwaySaysSoAndComesBack();
 };
 
 void TestResultsScreen::showsEmptyArchive()
@@ -776,6 +778,35 @@ void TestResultsScreen::theArchiveIsThereWithAnEmptyFolder()
     QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
     QVERIFY(screen.archiveView().isVisibleTo(&screen));
     QCOMPARE(screen.archiveView().countText(), archiveNothingMatches(S::english()));
+}
+
+void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    AppState& state = rig.app.state();
+    state.moveToArchive(*state.runs().front());
+    ArchiveKeeper& keeper = state.archiveKeeper();
+    const ArchiveLocation there = keeper.location();
+    // Where no file can be made: its folder is a file.
+    QTemporaryDir elsewhere;
+    QFile blocker(elsewhere.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    keeper.setLocation(ArchiveLocation::parse("sqlite:" + elsewhere.filePath("file/a.sqlite")));
+    keeper.check();
+    ResultsScreen screen(rig.context);
+    screen.show();
+
+    screen.showArchive(true);
+    QVERIFY(screen.archiveView().failureNote().isVisibleTo(&screen));
+    QVERIFY(screen.archiveView().failureNote().text().contains(elsewhere.filePath("file")));
+
+    // Back where it answers: the view asks it again once the keeper has said so.
+    keeper.setLocation(there);
+    keeper.check();
+    QTRY_COMPARE(screen.archiveView().runs().rowCount(), 1);
+    QVERIFY(!screen.archiveView().failureNote().isVisibleTo(&screen));
 }
 
 #include "test_results_screen.moc"

@@ -47,6 +47,16 @@ void ArchivedRunsModel::reload()
     }
 }
 
+void ArchivedRunsModel::showUnreachable(const ArchiveFailure& failure)
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    m_total = 0;
+    m_failure.reset();
+    setFailure(failure);
+}
+
 std::vector<ArchivedRun> ArchivedRunsModel::readPage(int offset)
 {
     ArchiveQuery page = m_query;

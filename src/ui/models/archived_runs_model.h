@@ -42,6 +42,9 @@ public:
     const ArchiveQuery& query() const { return m_query; }
     // Reads the first page of the same query again: the archive took runs meanwhile.
     void reload();
+    // Lists nothing, for the reason given, without asking the archive: it is known to be
+    // away, and asking would only wait for it again.
+    void showUnreachable(const ArchiveFailure& failure);
     // How many runs match; 0 while the archive cannot be read.
     int total() const { return m_total; }
     // Why the archive could not answer the last question; none when it did.

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -89,8 +90,8 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
       m_search(new QLineEdit), m_program(new QComboBox), m_device(new QComboBox),
       m_bench(new QComboBox), m_sinceLabel(new QLabel), m_since(rangeDateField(this)),
       m_untilLabel(new QLabel), m_until(rangeDateField(this)),
-      m_failure(new ActionNote(NoteTone::warning, QString())), m_count(new QLabel),
-      m_list(new QListView)
+      m_failure(new ActionNote(NoteTone::warning, QString())), m_retry(new QPushButton),
+      m_count(new QLabel), m_list(new QListView)
 {
     m_search->setClearButtonEnabled(true);
     m_sinceLabel->setBuddy(m_since);
@@ -121,10 +122,15 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
     m_card->body()->setSpacing(10);
     m_card->body()->addWidget(m_search);
     m_card->body()->addWidget(filters);
-    m_card->body()->addWidget(m_failure);
+    auto* failureRow = new QHBoxLayout;
+    failureRow->addWidget(m_failure, 1);
+    failureRow->addWidget(m_retry, 0, Qt::AlignTop);
+    m_retry->setProperty("flat", true);
+    m_card->body()->addLayout(failureRow);
     m_card->body()->addWidget(m_count);
     m_card->body()->addWidget(m_list, 1);
     m_failure->hide();
+    m_retry->hide();
     m_count->setWordWrap(true);
     m_count->setForegroundRole(QPalette::PlaceholderText);
 
@@ -141,6 +147,7 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
     for (QDateEdit* field : {m_since, m_until})
         connect(field, &QDateEdit::dateChanged, this, &ArchiveView::askArchive);
     connect(m_runs, &ArchivedRunsModel::totalChanged, this, &ArchiveView::showCount);
+    connect(m_retry, &QPushButton::clicked, this, &ArchiveView::reload);
     // A click, Enter or Space chooses a run. Not through activated(): where the style opens
     // items on a single click, a click would choose it twice.
     connect(m_list, &QListView::clicked, this, &ArchiveView::choose);
@@ -179,11 +186,12 @@ ArchiveQuery ArchiveView::query() const
     return query;
 }
 
-void ArchiveView::showEvent(QShowEvent* event)
+void ArchiveView::showUnreachable(const ArchiveFailure& failure)
 {
-    QWidget::showEvent(event);
-    // Runs may have gone in since it was last shown, from this computer or another one.
-    reload();
+    m_searchPause.cancel();
+    offerEveryChoiceOnce();
+    m_runs->showUnreachable(failure);
+    showCount();
 }
 
 void ArchiveView::reload()
@@ -201,7 +209,6 @@ void ArchiveView::askArchive()
 
 void ArchiveView::fillChoices()
 {
-    const S& s = m_language.s();
     QStringList programs, devices, benches;
     try {
         m_source([&](RunArchive& archive) {
@@ -211,9 +218,22 @@ void ArchiveView::fillChoices()
         });
     } catch (const ArchiveUnavailableException&) {
         // The list says why once it asks; the filters offer what they had, or "All" alone.
-        if (m_program->count() > 0)
-            return;
+        offerEveryChoiceOnce();
+        return;
     }
+    offer(programs, devices, benches);
+}
+
+void ArchiveView::offerEveryChoiceOnce()
+{
+    if (m_program->count() == 0)
+        offer({}, {}, {});
+}
+
+void ArchiveView::offer(const QStringList& programs, const QStringList& devices,
+                        const QStringList& benches)
+{
+    const S& s = m_language.s();
     offerChoices(*m_program, resultsAllTests(s), programs,
                  [&s](const QString& program) { return archiveProgramLabel(s, program); });
     offerChoices(*m_device, resultsAllDevices(s), devices, asStored);
@@ -230,6 +250,7 @@ void ArchiveView::showCount()
     const S& s = m_language.s();
     const std::optional<ArchiveFailure>& failure = m_runs->failure();
     m_failure->setVisible(failure.has_value());
+    m_retry->setVisible(failure.has_value());
     if (failure)
         m_failure->setText(archiveFailureText(s, *failure));
     m_count->setVisible(!failure);
@@ -251,6 +272,7 @@ void ArchiveView::retranslate()
     for (QDateEdit* field : {m_since, m_until})
         field->setSpecialValueText(archiveAnyDate(s));
     m_list->setAccessibleName(archiveViewTitle(s));
+    m_retry->setText(archiveCheckNow(s));
     m_runs->setCatalogue(s);
     // The "All" choices and the programs' names are in the catalogue's language.
     if (m_program->count() > 0) {

@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QPushButton;
 
 namespace corvane {
 
@@ -21,7 +22,8 @@ class WindowLanguage;
 // The archive on the results tab: a search over test names, devices and benches, filters
 // by program, device, bench and a range of days, and the matching runs newest first, read a
 // page at a time as the list scrolls. Typing waits for a pause before it asks the archive;
-// a filter asks at once. Either starts the list over from the top.
+// a filter asks at once. Either starts the list over from the top. Its owner says when to
+// ask: the archive may be a server that keeps the window waiting while it is away.
 class ArchiveView : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ public:
     // Asks the archive again for the filters' choices and the first page: it took runs,
     // or it is somewhere else now.
     void reload();
+    // Says why the archive cannot be read, without asking it (which waits for it).
+    void showUnreachable(const ArchiveFailure& failure);
     // The question the search and filters put to the archive.
     ArchiveQuery query() const;
 
@@ -50,20 +54,23 @@ public:
     const ArchivedRunsModel& runs() const { return *m_runs; }
     // "1 234 archived runs", or why nothing matches.
     QString countText() const;
-    // Shown while the archive cannot be read.
+    // Shown while the archive cannot be read, with the button that asks it again.
     const ActionNote& failureNote() const { return *m_failure; }
+    QPushButton& retryButton() const { return *m_retry; }
 
 signals:
     void runChosen(qint64 id);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void askArchive();
     void choose(const QModelIndex& index);
     void fillChoices();
+    // "All" alone in each filter, unless they offer more already.
+    void offerEveryChoiceOnce();
+    void offer(const QStringList& programs, const QStringList& devices, const QStringList& benches);
     void showCount();
     void retranslate();
 
@@ -81,6 +88,7 @@ private:
     QLabel* m_untilLabel;
     QDateEdit* m_until;
     ActionNote* m_failure;
+    QPushButton* m_retry;
     QLabel* m_count;
     QListView* m_list;
     Timer m_searchPause;

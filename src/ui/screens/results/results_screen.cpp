@@ -133,6 +133,8 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_folderChoice, &FilterChip::clicked, this, [this] { showArchive(false); });
     connect(m_archiveChoice, &FilterChip::clicked, this, [this] { showArchive(true); });
     connect(m_archive, &ArchiveView::runChosen, this, &ResultsScreen::openArchived);
+    connect(&context.state.archiveKeeper(), &ArchiveKeeper::statusChanged, this,
+            &ResultsScreen::onArchiveStatus);
 
     connect(m_filter, &FilterCard::modeChosen, this, &ResultsScreen::setModeFilter);
     connect(m_filter, &FilterCard::deviceChosen, this, &ResultsScreen::setDeviceFilter);
@@ -160,7 +162,7 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
         refresh();
         // A report that left the folder went to the archive, most likely.
         if (isArchiveShown())
-            m_archive->reload();
+            askArchive();
     });
     connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
         m_histories.clear();
@@ -231,6 +233,29 @@ void ResultsScreen::showArchive(bool shown)
     if (shown == isArchiveShown())
         return;
     m_sections->setCurrentWidget(shown ? static_cast<QWidget*>(m_archive) : m_sections->widget(0));
+    if (shown)
+        askArchive();
+}
+
+void ResultsScreen::askArchive()
+{
+    const ArchiveStatus& status = m_context.state.archiveKeeper().status();
+    if (status.state == ArchiveStatus::State::unreachable && status.failure)
+        m_archive->showUnreachable(*status.failure);
+    else
+        m_archive->reload();
+}
+
+void ResultsScreen::onArchiveStatus()
+{
+    const bool ready =
+        m_context.state.archiveKeeper().status().state == ArchiveStatus::State::ready;
+    const bool cameBack = ready && !m_archiveWasReady;
+    m_archiveWasReady = ready;
+    // The archive answers again (or somewhere else): the view asks it once the call that
+    // said so has returned.
+    if (cameBack && isArchiveShown())
+        QMetaObject::invokeMethod(this, &ResultsScreen::askArchive, Qt::QueuedConnection);
 }
 
 void ResultsScreen::openArchived(qint64 id)
@@ -266,6 +291,9 @@ void ResultsScreen::showEvent(QShowEvent* event)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_folderWatch->setFolder(m_context.state.reportsFolder());
     m_folderWatch->check();
+    // Runs may have gone in since, from this computer or another one.
+    if (isArchiveShown())
+        askArchive();
 }
 
 void ResultsScreen::showFolderState(bool readable)

@@ -98,6 +98,10 @@ private:
     void showListing();
     void onRowChosen(const QModelIndex& index);
     void openArchived(qint64 id);
+    // Fills the archive's view: from the archive, or with why it is away when it is known to
+    // be, rather than waiting for it again.
+    void askArchive();
+    void onArchiveStatus();
     using Opened = std::function<void(std::vector<StoredRun>)>;
     // Reads the samples of `pending` one run after the other, then hands every run to
     // `done`, in order; a file that no longer reads is said in a notice instead.
@@ -120,6 +124,7 @@ private:
     FilterChip* m_archiveChoice;
     QStackedWidget* m_sections;
     ArchiveView* m_archive;
+    bool m_archiveWasReady = false;
     ActionNote* m_folderNote;
     QStackedWidget* m_pages;
     EmptyState* m_empty;
