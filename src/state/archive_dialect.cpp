@@ -36,6 +36,14 @@ QStringList filterIndexes()
     };
 }
 
+// The reports themselves apart from the index, so that a search walks small rows only.
+QString reportsTable(const QString& big, const QString& bytes)
+{
+    return QStringLiteral("CREATE TABLE run_reports (run_id %1 PRIMARY KEY REFERENCES runs (id),"
+                          " report %2 NOT NULL)")
+        .arg(big, bytes);
+}
+
 QStringList versionTable()
 {
     return {
@@ -65,9 +73,9 @@ ArchiveDialect sqlite()
 {
     QStringList schema = versionTable();
     schema << QStringLiteral("CREATE TABLE runs (id INTEGER PRIMARY KEY, %1"
-                             " report BLOB NOT NULL,"
                              " UNIQUE (start_micros, bench, device))")
                   .arg(runsColumns(QStringLiteral("REAL"), QStringLiteral("INTEGER")))
+           << reportsTable(QStringLiteral("INTEGER"), QStringLiteral("BLOB"))
            << filterIndexes()
            // The archive only ever gains runs, so the text index only follows insertions.
            << QStringLiteral("CREATE VIRTUAL TABLE runs_text USING fts5(test_name, device, bench,"
@@ -91,12 +99,11 @@ ArchiveDialect postgresql()
     QStringList schema = versionTable();
     schema << QStringLiteral(
                   "CREATE TABLE runs (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, %1"
-                  " report BYTEA NOT NULL,"
                   " search_text TSVECTOR GENERATED ALWAYS AS (to_tsvector('simple',"
                   " test_name || ' ' || device || ' ' || bench)) STORED,"
                   " UNIQUE (start_micros, bench, device))")
                   .arg(runsColumns(QStringLiteral("DOUBLE PRECISION"), QStringLiteral("BIGINT")))
-           << filterIndexes()
+           << reportsTable(QStringLiteral("BIGINT"), QStringLiteral("BYTEA")) << filterIndexes()
            << QStringLiteral("CREATE INDEX runs_by_text ON runs USING GIN (search_text)");
     // Two programs opening a new shared archive at once would both create its tables; the
     // lock makes the second one wait and then find them.

@@ -295,15 +295,14 @@ std::variant<ListedReport, FileWriteFailure> ReportList::restore(const QByteArra
         m_store.restore(reportJson, run);
     if (const auto* failure = std::get_if<FileWriteFailure>(&restored))
         return *failure;
-    ReportStore::ListedRun& listed = std::get<ReportStore::ListedRun>(restored);
-    const QString base = listed.baseName;
-    const QString id = listed.summary.id();
-    add({std::move(listed)});
+    const ReportStore::ListedRun listed = std::get<ReportStore::ListedRun>(restored);
+    add({listed});
     dropPruned();
+    // Written here last, it is never among the pruned; a run already listed keeps its entry.
     const auto found = std::find_if(m_runs.begin(), m_runs.end(), [&](const ListedReport& known) {
-        return known->id() == id && reportFileBase(*known) == base;
+        return known->id() == listed.summary.id() && reportFileBase(*known) == listed.baseName;
     });
-    return *found;
+    return found != m_runs.end() ? *found : std::make_shared<const RunSummary>(listed.summary);
 }
 
 std::optional<QString> ReportList::reportsFolder() const

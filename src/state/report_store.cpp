@@ -518,24 +518,26 @@ int ReportStore::deleteOldest(qsizetype count)
     return deleted;
 }
 
-void ReportStore::sortForPruning()
+bool ReportStore::Entry::prunedBefore(const Entry& other) const
 {
     // The runs written here last, so the one just written is never among the oldest however
     // the clock stood when it started.
-    std::stable_sort(m_index.begin(), m_index.end(), [](const Entry& a, const Entry& b) {
-        return std::pair(a.writtenHere, a.recordedMicros()) <
-               std::pair(b.writtenHere, b.recordedMicros());
-    });
+    return std::pair(writtenHere, recordedMicros()) <
+           std::pair(other.writtenHere, other.recordedMicros());
+}
+
+void ReportStore::sortForPruning()
+{
+    std::stable_sort(m_index.begin(), m_index.end(),
+                     [](const Entry& a, const Entry& b) { return a.prunedBefore(b); });
 }
 
 std::vector<size_t> ReportStore::dueForArchive() const
 {
     std::vector<size_t> order(m_index.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
-        return std::pair(m_index[a].writtenHere, m_index[a].recordedMicros()) <
-               std::pair(m_index[b].writtenHere, m_index[b].recordedMicros());
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return m_index[a].prunedBefore(m_index[b]); });
     const size_t surplus = m_index.size() - std::min(m_index.size(), size_t(keepLimit));
     std::vector<size_t> due;
     for (size_t rank = 0; rank < order.size(); ++rank) {
@@ -566,14 +568,10 @@ void ReportStore::archiveDue()
     try {
         m_archive->archive(reports);
     } catch (const ArchiveUnavailableException& error) {
-        warn(
-            QStringLiteral("cannot archive %1 — %2; %3 in the folder until the archive "
-                           "takes %4")
-                .arg(reports.size() == 1 ? QStringLiteral("a report")
-                                         : QStringLiteral("%1 reports").arg(reports.size()),
-                     error.message(),
-                     reports.size() == 1 ? QStringLiteral("it stays") : QStringLiteral("they stay"),
-                     reports.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
+        warn(QStringLiteral("cannot archive reports (%1) — %2; they stay in the folder until "
+                            "the archive takes them")
+                 .arg(reports.size())
+                 .arg(error.message()));
         tellWaiting();
         return;
     }

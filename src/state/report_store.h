@@ -164,6 +164,8 @@ private:
         // When the run was recorded as far as the folder can tell: its start, or the time
         // its file was written where that is earlier (a clock that was ahead then).
         qint64 recordedMicros() const;
+        // Whether pruning takes it before `other`.
+        bool prunedBefore(const Entry& other) const;
         bool isDatedAfterItsFile() const;
     };
 

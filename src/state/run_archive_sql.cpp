@@ -179,11 +179,10 @@ void SqlRunArchive::connect()
             options += QStringLiteral(";sslmode=require");
         db.setConnectOptions(options);
     }
+    // SQLite keeps its default journal: switching a file to another needs it to itself, and
+    // fails, without waiting, while a second program opens it.
     if (!db.open())
         fail(ArchiveFailure::Kind::unreachable, db.lastError());
-    // Readers go on reading while a writer commits, and a file cut off mid-write stays whole.
-    if (m_where.kind == ArchiveLocation::Kind::sqlite)
-        run(QStringLiteral("PRAGMA journal_mode=WAL"), ArchiveFailure::Kind::unreachable);
 }
 
 void SqlRunArchive::prepareSchema()
@@ -261,30 +260,34 @@ std::vector<ArchivePut> SqlRunArchive::putAll(const std::vector<QByteArray>& rep
         entries.push_back(ArchiveEntry::of(reportJson));
     // Prepared once for the batch, and outside the transaction: PostgreSQL lets a prepared
     // statement go only while the transaction it failed in is no longer there.
-    QSqlQuery statement = insertion();
+    Insertion statements = insertion();
     return inTransaction([&] {
         std::vector<ArchivePut> puts;
         puts.reserve(entries.size());
         for (const ArchiveEntry& entry : entries)
-            puts.push_back(insert(statement, entry));
+            puts.push_back(insert(statements, entry));
         return puts;
     });
 }
 
-QSqlQuery SqlRunArchive::insertion() const
+SqlRunArchive::Insertion SqlRunArchive::insertion() const
 {
-    return prepared(
-        QStringLiteral("INSERT INTO runs (program, start_micros, test_name, device, kv,"
-                       " propeller_diameter_inch, propeller_pitch_inch, blades, cells, bench,"
-                       " headline_key, headline_value, completed, end_reason, sample_count,"
-                       " duration_seconds, report)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT (start_micros, bench, device) DO NOTHING"),
-        ArchiveFailure::Kind::unreachable);
+    // A run already there gives no id back, and its report is left as it was.
+    return {prepared(QStringLiteral("INSERT INTO runs (program, start_micros, test_name, device,"
+                                    " kv, propeller_diameter_inch, propeller_pitch_inch, blades,"
+                                    " cells, bench, headline_key, headline_value, completed,"
+                                    " end_reason, sample_count, duration_seconds)"
+                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                    " ON CONFLICT (start_micros, bench, device) DO NOTHING"
+                                    " RETURNING id"),
+                     ArchiveFailure::Kind::unreachable),
+            prepared(QStringLiteral("INSERT INTO run_reports (run_id, report) VALUES (?, ?)"),
+                     ArchiveFailure::Kind::unreachable)};
 }
 
-ArchivePut SqlRunArchive::insert(QSqlQuery& statement, const ArchiveEntry& entry)
+ArchivePut SqlRunArchive::insert(Insertion& statements, const ArchiveEntry& entry)
 {
+    QSqlQuery& statement = statements.run;
     const ArchivedRun& row = entry.row;
     int position = 0;
     for (const QVariant& value :
@@ -293,10 +296,20 @@ ArchivePut SqlRunArchive::insert(QSqlQuery& statement, const ArchiveEntry& entry
           nullable(row.propellerPitchInch), nullable(row.blades), nullable(row.cells),
           textOf(row.bench), textOf(row.headlineKey), nullable(row.headlineValue),
           QVariant(row.completed ? 1 : 0), textOf(row.endReason), QVariant(row.sampleCount),
-          QVariant(row.durationSeconds), QVariant(entry.reportJson)})
+          QVariant(row.durationSeconds)})
         statement.bindValue(position++, value);
     run(statement, ArchiveFailure::Kind::refused);
-    return statement.numRowsAffected() > 0 ? ArchivePut::added : ArchivePut::alreadyThere;
+    const std::optional<QVariant> id =
+        statement.next() ? std::optional(statement.value(0)) : std::nullopt;
+    // SQLite commits nothing while a statement is still open.
+    statement.finish();
+    if (!id)
+        return ArchivePut::alreadyThere;
+    statements.report.bindValue(0, *id);
+    statements.report.bindValue(1, entry.reportJson);
+    run(statements.report, ArchiveFailure::Kind::refused);
+    statements.report.finish();
+    return ArchivePut::added;
 }
 
 std::vector<ArchivedRun> SqlRunArchive::find(const ArchiveQuery& query) const
@@ -331,7 +344,7 @@ int SqlRunArchive::count(const ArchiveQuery& query) const
 
 QByteArray SqlRunArchive::reportJson(qint64 id) const
 {
-    QSqlQuery found = prepared(QStringLiteral("SELECT report FROM runs WHERE id = ?"),
+    QSqlQuery found = prepared(QStringLiteral("SELECT report FROM run_reports WHERE run_id = ?"),
                                ArchiveFailure::Kind::unreachable);
     found.addBindValue(id);
     run(found, ArchiveFailure::Kind::unreachable);

@@ -5,10 +5,10 @@
 #include "run_archive.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 class QSqlError;
-class QSqlQuery;
 
 namespace corvane {
 
@@ -36,8 +36,13 @@ private:
     void connect();
     void prepareSchema();
     int storedSchemaVersion() const;
-    QSqlQuery insertion() const;
-    ArchivePut insert(QSqlQuery& statement, const ArchiveEntry& entry);
+    // The statements that put a run in: its index row, then its report.
+    struct Insertion {
+        QSqlQuery run;
+        QSqlQuery report;
+    };
+    Insertion insertion() const;
+    ArchivePut insert(Insertion& statements, const ArchiveEntry& entry);
     QStringList distinct(const char* column) const;
     // A statement prepared on this connection.
     QSqlQuery prepared(const QString& statement, ArchiveFailure::Kind kind) const;

@@ -4,8 +4,11 @@
 #include "state/archive_location.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <optional>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,7 +18,8 @@
 
 // The backends the archive's tests run against: a SQLite file in a folder of the test's own,
 // and a PostgreSQL cluster of its own, made with initdb in a temporary folder and listening
-// only on a socket there, stopped when the tests end. No system service is used.
+// on a socket there and on a free port of 127.0.0.1, stopped when the tests end. No system
+// service is used.
 namespace corvane::testing {
 
 // A private PostgreSQL cluster, or why there is none (then every PostgreSQL test fails with
@@ -28,6 +32,11 @@ public:
         if (m_bin.isEmpty()) {
             m_error = QStringLiteral("no PostgreSQL server binaries (initdb, pg_ctl) under "
                                      "/usr/lib/postgresql/*/bin: scripts/setup installs them");
+            return;
+        }
+        m_port = freePort();
+        if (m_port == 0) {
+            m_error = QStringLiteral("no free port on 127.0.0.1 for the server");
             return;
         }
         if (!m_folder.isValid() || !handToServerUser(m_folder.path())) {
@@ -61,7 +70,9 @@ public:
             QStringLiteral("pg_ctl"),
             {QStringLiteral("-D"), dataFolder(), QStringLiteral("-w"), QStringLiteral("-l"),
              QDir(m_folder.path()).filePath(QStringLiteral("server.log")), QStringLiteral("-o"),
-             QStringLiteral("-c listen_addresses='' -c unix_socket_directories='%1' -c fsync=off")
+             QStringLiteral("-c listen_addresses='127.0.0.1' -c port=%1 "
+                            "-c unix_socket_directories='%2' -c fsync=off")
+                 .arg(m_port)
                  .arg(m_folder.path()),
              QStringLiteral("start")});
         return m_running;
@@ -82,10 +93,10 @@ public:
     {
         QProcess psql;
         psql.start(QDir(m_bin).filePath(QStringLiteral("psql")),
-                   {QStringLiteral("-h"), m_folder.path(), QStringLiteral("-U"), superuser,
-                    QStringLiteral("-d"), database, QStringLiteral("-v"),
-                    QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-q"), QStringLiteral("-c"),
-                    statement});
+                   {QStringLiteral("-h"), m_folder.path(), QStringLiteral("-p"),
+                    QString::number(m_port), QStringLiteral("-U"), superuser, QStringLiteral("-d"),
+                    database, QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                    QStringLiteral("-q"), QStringLiteral("-c"), statement});
         return finished(psql, QStringLiteral("psql"));
     }
 
@@ -104,14 +115,39 @@ public:
         where.kind = ArchiveLocation::Kind::postgresql;
         // A folder for a host is where libpq looks for the server's socket.
         where.host = m_folder.path();
+        where.port = m_port;
         where.database = database;
         where.user = user;
+        return where;
+    }
+
+    // The same database over TCP, for what takes the archive's address as text.
+    ArchiveLocation tcpLocationOf(const QString& database, const QString& user = superuser) const
+    {
+        ArchiveLocation where = locationOf(database, user);
+        where.host = QStringLiteral("127.0.0.1");
         return where;
     }
 
     static inline const QString superuser = QStringLiteral("postgres");
 
 private:
+    // A port no one listens on now; 0 when none could be had.
+    static int freePort()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        const bool bound =
+            probe >= 0 && ::bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        if (probe >= 0)
+            ::close(probe);
+        return bound ? ntohs(address.sin_port) : 0;
+    }
+
     // The newest installed server's binaries.
     static QString serverBinaries()
     {
@@ -178,6 +214,7 @@ private:
     QString m_bin;
     QString m_error;
     bool m_running = false;
+    int m_port = 0;
     int m_databases = 0;
 };
 

@@ -171,15 +171,15 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral(
-                                 "^ReportStore: cannot archive a report — cannot reach the "
+                                 "^ReportStore: cannot archive reports \\(1\\) — cannot reach the "
                                  "archive sqlite:.*blocked/runs.sqlite — cannot create .*blocked; "
-                                 "it stays in the folder until the archive takes it$")));
+                                 "they stay in the folder until the archive takes them$")));
         bench.record(numberedRun(0));
         for (int i = 1; i < 62; ++i) {
             QTest::ignoreMessage(
                 QtWarningMsg,
                 QRegularExpression(
-                    QStringLiteral("^ReportStore: cannot archive %1 reports — ").arg(i + 1)));
+                    QStringLiteral("^ReportStore: cannot archive reports \\(%1\\) — ").arg(i + 1)));
             bench.record(numberedRun(i));
         }
 
@@ -192,8 +192,9 @@ private slots:
         QCOMPARE(unreachable.waiting, 62);
         QVERIFY(!statusChanged.isEmpty());
         // Tried again on the timer while the archive is still away: still nothing goes.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^ReportStore: cannot archive 62 reports — ")));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^ReportStore: cannot archive reports \\(62\\) — ")));
         bench.clock.advance(ArchiveKeeper::retryMs);
         QCOMPARE(bench.reports().size(), 62);
 

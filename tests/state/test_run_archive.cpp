@@ -428,6 +428,11 @@ private slots:
 
         QCOMPARE(reopened->count({}), 1);
         QCOMPARE(reopened->put(report), ArchivePut::alreadyThere);
+        if (backend() == Backend::postgresql) {
+            // Through the address an operator types, over TCP.
+            const QString address = m_cluster->tcpLocationOf(where->database).text();
+            QCOMPARE(RunArchive::open(ArchiveLocation::parse(address))->count({}), 1);
+        }
     }
 
     void aNewerSchemaIsRefused()
@@ -558,6 +563,27 @@ private slots:
         QCOMPARE(failure->kind, ArchiveFailure::Kind::unreachable);
         QVERIFY(opening);
         QCOMPARE(opening->kind, ArchiveFailure::Kind::unreachable);
+        QCOMPARE(RunArchive::open(*where)->count({}), 0);
+    }
+
+    void tlsWhenAskedOrNothing()
+    {
+        if (backend() == Backend::sqlite)
+            QSKIP("a file has no connection to secure");
+        std::optional<ArchiveLocation> where = freshLocation();
+        QVERIFY2(where, qPrintable(clusterError()));
+        // The test cluster has no certificate: a connection that must be secured is refused
+        // rather than made in the clear.
+        where->host = QStringLiteral("127.0.0.1");
+        where->requireTls = true;
+
+        const std::optional<ArchiveFailure> failure = failureOf([&] { RunArchive::open(*where); });
+
+        QVERIFY(failure);
+        QCOMPARE(failure->kind, ArchiveFailure::Kind::unreachable);
+        QVERIFY2(failure->databaseError.contains(QStringLiteral("SSL")),
+                 qPrintable(failure->databaseError));
+        where->requireTls = false;
         QCOMPARE(RunArchive::open(*where)->count({}), 0);
     }
 
