@@ -3816,11 +3816,6 @@
         <translation>Оставить</translation>
     </message>
     <message>
-        <source>Delete</source>
-        <comment>answer: deletes one report</comment>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Recovered after an interruption — the bench stopped reporting before this run reached its end, so it is shorter than the settings below ask for.</source>
         <translation>Восстановлен после сбоя — стенд перестал присылать данные раньше, чем прогон дошёл до конца, поэтому он короче, чем требуют настройки ниже.</translation>
     </message>
@@ -6084,6 +6079,205 @@
         <source>&quot;%1&quot; is no archive: give sqlite:PATH or postgresql://USER@HOST:PORT/DB, without a password (the server&apos;s password file supplies it).</source>
         <comment>command line error</comment>
         <translation>«%1» — не архив: укажите sqlite:PATH или postgresql://USER@HOST:PORT/DB без пароля (его даёт файл паролей сервера).</translation>
+    </message>
+    <message>
+        <source>Working folder</source>
+        <comment>results: the reports kept in the folder, beside the archive</comment>
+        <translation>Рабочая папка</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>results: the choice that shows the archive</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Archived runs</source>
+        <translation>Прогоны в архиве</translation>
+    </message>
+    <message>
+        <source>Search test names, devices and benches</source>
+        <translation>Поиск по названию теста, устройству и стенду</translation>
+    </message>
+    <message>
+        <source>All benches</source>
+        <translation>Все стенды</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>archive: the first day of the date range</comment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <comment>archive: the last day of the date range</comment>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>Any day</source>
+        <comment>archive: a date range end that is not set</comment>
+        <translation>Любой день</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n archived runs</source>
+        <comment>archive</comment>
+        <translation>
+            <numerusform>%n прогон в архиве</numerusform>
+            <numerusform>%n прогона в архиве</numerusform>
+            <numerusform>%n прогонов в архиве</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No archived run matches. Clear the search or widen the filters.</source>
+        <translation>Ни один прогон в архиве не подходит. Очистите поиск или ослабьте фильтры.</translation>
+    </message>
+    <message>
+        <source>The archive no longer holds run %1.</source>
+        <comment>%1 is the run&apos;s number in the archive</comment>
+        <translation>Прогона %1 в архиве больше нет.</translation>
+    </message>
+    <message>
+        <source>The working folder did not take the report: %1.</source>
+        <comment>%1 is why</comment>
+        <translation>Рабочая папка не приняла отчёт: %1.</translation>
+    </message>
+    <message>
+        <source>This archived run could not be opened. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Не удалось открыть прогон из архива. %1</translation>
+    </message>
+    <message>
+        <source>Restore to the working folder</source>
+        <translation>Вернуть в рабочую папку</translation>
+    </message>
+    <message>
+        <source>The run is back in the working folder.</source>
+        <translation>Прогон снова в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The run could not be restored. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Не удалось вернуть прогон. %1</translation>
+    </message>
+    <message>
+        <source>Moved to the archive, it leaves the working folder and can still be found, compared and restored. Deleted for good, it is gone.</source>
+        <translation>Перенесённый в архив, отчёт уходит из рабочей папки, но его по-прежнему можно найти, сравнить и вернуть. Удалённый навсегда, он пропадает.</translation>
+    </message>
+    <message>
+        <source>Move to the archive</source>
+        <translation>Перенести в архив</translation>
+    </message>
+    <message>
+        <source>Delete for good</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>The report was not moved. %1</source>
+        <comment>%1 is a sentence saying why</comment>
+        <translation>Отчёт не перенесён. %1</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>settings: the archive card&apos;s title</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Where every report goes when it leaves the working folder.</source>
+        <translation>Куда уходит каждый отчёт, покидая рабочую папку.</translation>
+    </message>
+    <message>
+        <source>On this computer</source>
+        <translation>На этом компьютере</translation>
+    </message>
+    <message>
+        <source>A file in this computer&apos;s data folder: %1</source>
+        <comment>%1 is the file&apos;s path</comment>
+        <translation>Файл в папке данных этого компьютера: %1</translation>
+    </message>
+    <message>
+        <source>Shared server</source>
+        <translation>Общий сервер</translation>
+    </message>
+    <message>
+        <source>A lab&apos;s PostgreSQL database, which several benches and computers write to.</source>
+        <translation>База PostgreSQL лаборатории, в которую пишут несколько стендов и компьютеров.</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <comment>settings: the archive server&apos;s name</comment>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <comment>settings: the archive server&apos;s port</comment>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <comment>settings: the archive server&apos;s database</comment>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <comment>settings: the archive server&apos;s user</comment>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>The connection must use TLS</source>
+        <translation>Соединяться только через TLS</translation>
+    </message>
+    <message>
+        <source>No password is kept here: the server&apos;s password file (~/.pgpass) or its service file supplies it.</source>
+        <translation>Пароль здесь не хранится: его берут из файла паролей сервера (~/.pgpass) или из файла служб.</translation>
+    </message>
+    <message>
+        <source>Use this server</source>
+        <translation>Использовать этот сервер</translation>
+    </message>
+    <message>
+        <source>Name the host, the database and the user.</source>
+        <translation>Укажите хост, базу данных и пользователя.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <comment>status bar: the archive&apos;s state</comment>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Ещё не проверен</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <comment>the archive&apos;s state</comment>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>Unreachable</source>
+        <comment>the archive&apos;s state</comment>
+        <translation>Недоступен</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reports wait in the working folder to be archived.</source>
+        <comment>archive</comment>
+        <translation>
+            <numerusform>В рабочей папке %n отчёт ждёт переноса в архив.</numerusform>
+            <numerusform>В рабочей папке %n отчёта ждут переноса в архив.</numerusform>
+            <numerusform>В рабочей папке %n отчётов ждут переноса в архив.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <comment>status bar: reports waiting for the archive</comment>
+        <translation>
+            <numerusform>%n ждёт</numerusform>
+            <numerusform>%n ждут</numerusform>
+            <numerusform>%n ждут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <comment>settings: try the archive again</comment>
+        <translation>Проверить сейчас</translation>
     </message>
 </context>
 </TS>

@@ -17,13 +17,12 @@ QString shortest(double value)
 QString reportScreenText(const S& s, ReportScreenText text)
 {
     using T = ReportScreenText;
-    static const std::array<std::pair<T, S::Entry>, 45> entries{{
+    static const std::array<std::pair<T, S::Entry>, 44> entries{{
         {T::back, QT_TRANSLATE_NOOP3("S", "Back", "leaves a page")},
         {T::more, QT_TRANSLATE_NOOP3("S", "More", "menu of further actions")},
         {T::deleteReport, {QT_TRANSLATE_NOOP("S", "Delete report"), nullptr}},
         {T::deleteTitle, {QT_TRANSLATE_NOOP("S", "Delete this report?"), nullptr}},
         {T::keepIt, QT_TRANSLATE_NOOP3("S", "Keep it", "answer: keeps one report")},
-        {T::deleteConfirm, QT_TRANSLATE_NOOP3("S", "Delete", "answer: deletes one report")},
         {T::interrupted,
          {QT_TRANSLATE_NOOP("S", "Recovered after an interruption — the bench stopped reporting "
                                  "before this run reached its end, so it is shorter than the "

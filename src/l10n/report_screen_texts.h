@@ -15,7 +15,6 @@ enum class ReportScreenText {
     deleteReport,
     deleteTitle,
     keepIt,
-    deleteConfirm,
     interrupted,
     fileRemoved,
     deviceTitle,

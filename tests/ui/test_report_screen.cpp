@@ -1,6 +1,7 @@
 #include "domain/flight_controller_files.h"
 #include "domain/format_fixed.h"
 #include "domain/procedure_spec.h"
+#include "l10n/archive_window_texts.h"
 #include "l10n/condition_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/report_screen_texts.h"
@@ -8,6 +9,7 @@
 #include "l10n/step_texts.h"
 #include "l10n/tune_texts.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/archive_keeper.h"
 #include "state/unit_settings.h"
 #include "support/recorded_program.h"
 #include "ui/charts/xy_card.h"
@@ -315,6 +317,9 @@ private slots:
     void theLoadCellCheckStandsAsOfTheRun_data();
     void theLoadCellCheckStandsAsOfTheRun();
     void deleteAsksFirstAndDropsTheLastOfItsKind();
+    void movingToTheArchiveTakesTheReportOutOfTheFolder();
+    void anArchiveThatCannotTakeItKeepsTheReport();
+    void anArchivedRunOffersRestoreInsteadOfDelete();
     void firstReportCannotBeCompared();
     void compareSheetHandsOverTheOlderRunFirst_data();
     void compareSheetHandsOverTheOlderRunFirst();
@@ -579,9 +584,12 @@ void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()
     QVERIFY(question);
     QCOMPARE(question->title(), text(ReportScreenText::deleteTitle));
     QCOMPARE(question->text(), QStringLiteral("The %1 run of 7 Mar 2025, 09:00 goes, with the 11 "
-                                              "samples behind it.")
-                                   .arg(modeLabel(S::english(), AnalyzeMode::sweep)));
+                                              "samples behind it.\n\n%2")
+                                   .arg(modeLabel(S::english(), AnalyzeMode::sweep),
+                                        archiveDeleteText(S::english())));
     QCOMPARE(question->safeButton().text(), QStringLiteral("Keep it"));
+    QCOMPARE(question->preferredButton().text(), QStringLiteral("Move to the archive"));
+    QCOMPARE(question->dangerButton().text(), QStringLiteral("Delete for good"));
     question->safeButton().click();
     QCOMPARE(rig.app.state().runs().size(), size_t(2));
     QCOMPARE(rig.pages.top(), page);
@@ -591,6 +599,100 @@ void TestReportScreen::deleteAsksFirstAndDropsTheLastOfItsKind()
     QCOMPARE(rig.app.state().testedModes(), std::vector<AnalyzeMode>{AnalyzeMode::kv});
     QVERIFY(!QFile::exists(path));
     QVERIFY(rig.pages.top() != page);
+}
+
+void TestReportScreen::movingToTheArchiveTakesTheReportOutOfTheFolder()
+{
+    ReportRig rig({sweep(0), sweep(10)});
+    QTemporaryDir archiveFolder;
+    ArchiveKeeper& keeper = rig.app.state().archiveKeeper();
+    keeper.setLocation(
+        ArchiveLocation::parse("sqlite:" + archiveFolder.filePath("archive.sqlite")));
+    ReportScreen* page = rig.open(startAt(0));
+    const QString path = rig.reportPath(*page->run());
+
+    page->deleteAction()->trigger();
+    page->question()->preferredButton().click();
+
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(rig.app.state().runs().size(), size_t(1));
+    QVERIFY(rig.pages.top() != page);
+    const std::vector<ArchivedRun> archived =
+        keeper.use([](RunArchive& archive) { return archive.find({}); });
+    QCOMPARE(archived.size(), size_t(1));
+    QCOMPARE(archived.front().start.toMSecsSinceEpoch(), startAt(0) / 1000);
+}
+
+void TestReportScreen::anArchiveThatCannotTakeItKeepsTheReport()
+{
+    ReportRig rig({sweep(0), sweep(10)});
+    // Where no file can be made: its folder is a file.
+    QTemporaryDir archiveFolder;
+    QFile blocker(archiveFolder.filePath("not-a-folder"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rig.app.state().archiveKeeper().setLocation(
+        ArchiveLocation::parse("sqlite:" + archiveFolder.filePath("not-a-folder/archive.sqlite")));
+    ReportScreen* page = rig.open(startAt(0));
+    const QString path = rig.reportPath(*page->run());
+
+    page->deleteAction()->trigger();
+    page->question()->preferredButton().click();
+
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(rig.app.state().runs().size(), size_t(2));
+    QCOMPARE(rig.pages.top(), page);
+    QCOMPARE(rig.notices().size(), 1);
+    QVERIFY2(rig.notices().front().startsWith("The report was not moved. The archive"),
+             qPrintable(rig.notices().front()));
+    QCOMPARE(rig.lastTone(), NoteTone::warning);
+}
+
+void TestReportScreen::anArchivedRunOffersRestoreInsteadOfDelete()
+{
+    ReportRig rig({sweep(0), sweep(10)});
+    QTemporaryDir archiveFolder;
+    AppState& state = rig.app.state();
+    state.archiveKeeper().setLocation(
+        ArchiveLocation::parse("sqlite:" + archiveFolder.filePath("archive.sqlite")));
+    const QString path = rig.reportPath(*rig.stored(startAt(0)));
+    for (const ListedReport& listed : state.runs()) {
+        if (listed->startMicros() == startAt(0)) {
+            state.moveToArchive(*listed);
+            break;
+        }
+    }
+    QVERIFY(!QFile::exists(path));
+    const qint64 id =
+        state.archiveKeeper().use([](RunArchive& archive) { return archive.find({}).front().id; });
+
+    rig.messenger.show();
+    ReportScreen* page = ReportScreen::openArchived(rig.context, state.archivedRun(id), id);
+    QCOMPARE(page->archiveId(), std::optional(id));
+    QVERIFY(!page->deleteAction()->isVisible());
+    QVERIFY(page->restoreAction()->isVisible());
+    // Not in the folder, so no file of it to name or to miss.
+    QVERIFY(page->filesCard()->isHidden());
+    QVERIFY(page->fileGoneNote()->isHidden());
+    // Compared against the working folder's runs of its kind, and exported like any other.
+    QVERIFY(page->dock()->compareButton()->isEnabled());
+    QTemporaryDir target;
+    rig.dialogs.answer = QDir(target.path()).filePath("archived.csv");
+    page->dock()->csvAction()->trigger();
+    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(QFile::exists(*rig.dialogs.answer));
+
+    page->restoreAction()->trigger();
+    QCOMPARE(state.runs().size(), size_t(2));
+    const auto restored =
+        std::find_if(state.runs().begin(), state.runs().end(),
+                     [](const ListedReport& run) { return run->startMicros() == startAt(0); });
+    QVERIFY(restored != state.runs().end());
+    QVERIFY(QFile::exists(
+        QDir(rig.folder.path()).filePath(state.reportFileBase(**restored) + ".json")));
+    QVERIFY(!page->restoreAction()->isEnabled());
+    QCOMPARE(rig.notices().constLast(), archiveRestored(S::english()));
+    QCOMPARE(rig.lastTone(), NoteTone::success);
 }
 
 void TestReportScreen::firstReportCannotBeCompared()

@@ -1,8 +1,10 @@
 #include "domain/run_analysis.h"
+#include "l10n/archive_window_texts.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "l10n/s.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/archive_keeper.h"
 #include "state/report_file_reader.h"
 #include "support/run_builder.h"
 #include "support/task_probe.h"
@@ -13,6 +15,7 @@
 #include "ui/models/reports_model.h"
 #include "ui/screens/report/report_screen.h"
 #include "ui/screens/results/archive_summary_card.h"
+#include "ui/screens/results/archive_view.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/figure_history_card.h"
 #include "ui/screens/results/filter_card.h"
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -188,6 +192,9 @@ private slots:
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
+    void theArchiveIsOneChoiceAway();
+    void theArchiveIsThereWithAnEmptyFolder();
+    void anArchiveAwaySaysSoAndComesBack();
 };
 
 void TestResultsScreen::showsEmptyArchive()
@@ -751,6 +758,95 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TestResultsScreen test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestResultsScreen::theArchiveIsOneChoiceAway()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    AppState& state = rig.app.state();
+    // The named KV run leaves the folder for the archive; the rest stay.
+    for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
+        if (listed->mode() == AnalyzeMode::kv)
+            state.moveToArchive(*listed);
+    }
+    ResultsScreen screen(rig.context);
+    screen.resize(1000, 800);
+    screen.show();
+    QVERIFY(!screen.isArchiveShown());
+    QCOMPARE(screen.listedReports().rowCount(), 3);
+
+    QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
+    QVERIFY(screen.isArchiveShown());
+    QVERIFY(screen.archiveChoice().isChecked());
+    QVERIFY(!screen.folderChoice().isChecked());
+    const ArchivedRunsModel& archived = screen.archiveView().runs();
+    QCOMPARE(archived.rowCount(), 1);
+    QCOMPARE(archived.index(0).data().toString(), QStringLiteral("Spare motor"));
+
+    // A report leaving the folder meanwhile shows up in the archive at once.
+    const QDateTime firstSweep = at(2025, 3, 7, 9, 5);
+    for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
+        if (listed->startTime() == firstSweep)
+            state.moveToArchive(*listed);
+    }
+    QCOMPARE(archived.rowCount(), 2);
+    QCOMPARE(archived.index(0).data().toString(), QStringLiteral("Spare motor"));
+
+    QListView& list = screen.archiveView().list();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(archived.index(0)).center());
+    auto* page = qobject_cast<ReportScreen*>(rig.pages.top());
+    QVERIFY(page);
+    QCOMPARE(page->archiveId(), std::optional(archived.runAt(0).id));
+    QCOMPARE(page->run()->name(), QStringLiteral("Spare motor"));
+    QCOMPARE(page->run()->samples().count(), runOf(fourRuns()[1]).samples().count());
+
+    QTest::mouseClick(&screen.folderChoice(), Qt::LeftButton);
+    QVERIFY(!screen.isArchiveShown());
+}
+
+void TestResultsScreen::theArchiveIsThereWithAnEmptyFolder()
+{
+    QTemporaryDir folder;
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    screen.show();
+    QVERIFY(screen.isEmptyShown());
+    QVERIFY(screen.archiveChoice().isVisibleTo(&screen));
+    QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
+    QVERIFY(screen.archiveView().isVisibleTo(&screen));
+    QCOMPARE(screen.archiveView().countText(), archiveNothingMatches(S::english()));
+}
+
+void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
+{
+    QTemporaryDir folder;
+    writeReports(folder.path(), fourRuns());
+    ArchiveRig rig(folder.path());
+    AppState& state = rig.app.state();
+    state.moveToArchive(*state.runs().front());
+    ArchiveKeeper& keeper = state.archiveKeeper();
+    const ArchiveLocation there = keeper.location();
+    // Where no file can be made: its folder is a file.
+    QTemporaryDir elsewhere;
+    QFile blocker(elsewhere.filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    keeper.setLocation(ArchiveLocation::parse("sqlite:" + elsewhere.filePath("file/a.sqlite")));
+    keeper.check();
+    ResultsScreen screen(rig.context);
+    screen.show();
+
+    screen.showArchive(true);
+    QVERIFY(screen.archiveView().failureNote().isVisibleTo(&screen));
+    QVERIFY(screen.archiveView().failureNote().text().contains(elsewhere.filePath("file")));
+
+    // Back where it answers: the view asks it again once the keeper has said so.
+    keeper.setLocation(there);
+    keeper.check();
+    QTRY_COMPARE(screen.archiveView().runs().rowCount(), 1);
+    QVERIFY(!screen.archiveView().failureNote().isVisibleTo(&screen));
 }
 
 #include "test_results_screen.moc"

@@ -4,13 +4,16 @@
 #include "state/app_build.h"
 #include "state/app_on_virtual_bench.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/unit_settings.h"
 #include "support/task_probe.h"
+#include "ui/controls/action_note.h"
 #include "ui/controls/filter_chip.h"
 #include "ui/screens/logs/logs_screen.h"
 #include "ui/screens/settings/about_card.h"
+#include "ui/screens/settings/archive_card.h"
 #include "ui/screens/settings/files_card.h"
 #include "ui/screens/settings/language_card.h"
 #include "ui/screens/settings/language_option.h"
@@ -36,6 +39,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -124,10 +129,17 @@ private slots:
     void lowVoltageCutIsSetHereAndKept();
     void view_data();
     void view();
+    void archiveCardMovesTheArchive();
+
+private:
+    QTemporaryDir m_dataHome;
 };
 
 void TestSettingsScreen::initTestCase()
 {
+    // "On this computer" puts the archive in the data folder: this test's own.
+    QVERIFY(m_dataHome.isValid());
+    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     ThemeStyle::apply(*qApp);
     QCOMPARE(QLocale::system().language(), QLocale::Russian);
 }
@@ -260,6 +272,8 @@ void TestSettingsScreen::tabOrderReadsTheCardsTopToBottom()
     expected.append(w.files().useEveryPart());
     expected.append(w.lowVoltage().toggle());
     expected.append(w.lowVoltage().voltsField());
+    expected.append(&w.screen().archiveCard().thisComputerOption());
+    expected.append(&w.screen().archiveCard().checkButton());
     expected.front()->setFocus();
     for (qsizetype index = 1; index < expected.size(); ++index) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -508,6 +522,38 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     TestSettingsScreen test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestSettingsScreen::archiveCardMovesTheArchive()
+{
+    Window w;
+    ArchiveCard& card = w.screen().archiveCard();
+    ArchiveKeeper& keeper = w.app.state().archiveKeeper();
+    QVERIFY(card.thisComputerOption().isChecked());
+    QVERIFY(!card.serverFormShown());
+
+    // A server where nothing listens: chosen, kept, tried at once, and said to be unreachable.
+    QTest::mouseClick(&card.serverOption(), Qt::LeftButton);
+    QTest::keyClicks(&card.hostField(), QStringLiteral("127.0.0.1"));
+    card.portField().setValue(1);
+    QTest::keyClicks(&card.databaseField(), QStringLiteral("runs"));
+    QTest::keyClicks(&card.userField(), QStringLiteral("bench"));
+    QTest::mouseClick(&card.useServerButton(), Qt::LeftButton);
+    const ArchiveLocation server =
+        ArchiveLocation::parse(QStringLiteral("postgresql://bench@127.0.0.1:1/runs"));
+    QCOMPARE(keeper.location(), server);
+    QCOMPARE(w.app.preferences().value(QStringLiteral("archive")), std::optional(server.text()));
+    QCOMPARE(keeper.status().state, ArchiveStatus::State::unreachable);
+    QCOMPARE(card.stateNote().tone(), NoteTone::warning);
+    QVERIFY2(card.stateNote().text().contains(server.text()), qPrintable(card.stateNote().text()));
+
+    // Back on this computer, where the archive answers.
+    QTest::mouseClick(&card.thisComputerOption(), Qt::LeftButton);
+    QCOMPARE(keeper.location(), ArchiveKeeper::defaultLocation());
+    QVERIFY(keeper.location().sqlitePath.startsWith(m_dataHome.path()));
+    QCOMPARE(keeper.status().state, ArchiveStatus::State::ready);
+    QCOMPARE(card.stateNote().tone(), NoteTone::success);
+    QVERIFY(!card.serverFormShown());
 }
 
 #include "test_settings_screen.moc"

@@ -1,6 +1,8 @@
+#include "l10n/archive_window_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/question_texts.h"
 #include "l10n/status_bar_texts.h"
+#include "state/archive_keeper.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/status_dot.h"
 #include "ui/shell/question_dialog.h"
@@ -12,8 +14,10 @@
 #include "window_rig.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -80,7 +84,97 @@ private slots:
     void disconnectWhileArmedAsksFirst();
     void disconnectingCannotBePressedAgain();
     void disconnectWithNothingAtStakeAsksNothing();
+    void archiveStateShowsWhenItMatters_data();
+    void archiveStateShowsWhenItMatters();
+    void archiveStateSaysWhyAndLeadsToSettings();
 };
+
+namespace {
+
+enum class ArchiveStand { unchecked, ready, unreachable, waiting };
+
+// Puts the application's archive where `stand` wants it: a file in `folder`, or a path under
+// a file, where none can be made.
+void standArchive(AppState& state, ArchiveStand stand, const QTemporaryDir& folder)
+{
+    ArchiveKeeper& keeper = state.archiveKeeper();
+    if (stand == ArchiveStand::unchecked)
+        return;
+    if (stand == ArchiveStand::unreachable) {
+        QFile blocker(folder.filePath("file"));
+        blocker.open(QIODevice::WriteOnly);
+        keeper.setLocation(ArchiveLocation::parse("sqlite:" + folder.filePath("file/a.sqlite")));
+    } else {
+        keeper.setLocation(ArchiveLocation::parse("sqlite:" + folder.filePath("a.sqlite")));
+    }
+    keeper.check();
+    if (stand == ArchiveStand::waiting)
+        keeper.setWaiting(3);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ArchiveStand)
+
+void TestStatusBar::archiveStateShowsWhenItMatters_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<ArchiveStand>("stand");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("narrow, ready") << 800 << ArchiveStand::ready << false;
+    QTest::newRow("narrow, not checked") << 800 << ArchiveStand::unchecked << false;
+    QTest::newRow("narrow, unreachable") << 400 << ArchiveStand::unreachable << true;
+    QTest::newRow("narrow, reports waiting") << 400 << ArchiveStand::waiting << true;
+    QTest::newRow("1099, ready") << 1099 << ArchiveStand::ready << false;
+    QTest::newRow("1100, ready") << 1100 << ArchiveStand::ready << true;
+    QTest::newRow("wide, not checked") << 1280 << ArchiveStand::unchecked << true;
+}
+
+void TestStatusBar::archiveStateShowsWhenItMatters()
+{
+    QFETCH(int, width);
+    QFETCH(ArchiveStand, stand);
+    QFETCH(bool, shown);
+    WindowRig rig;
+    QWidget window;
+    window.resize(2000, 200);
+    StatusBar bar(rig.context, &window);
+    window.show();
+    bar.setGeometry(0, 0, width, StatusBar::barHeight);
+    QTemporaryDir folder;
+    // The bar follows the archive's state as it changes, not only as it starts.
+    standArchive(rig.app.state(), stand, folder);
+
+    QCOMPARE(!bar.archiveItem().isHidden(), shown);
+    if (shown)
+        QVERIFY(bar.archiveItem().geometry().right() < width);
+}
+
+void TestStatusBar::archiveStateSaysWhyAndLeadsToSettings()
+{
+    WindowRig rig;
+    QWidget window;
+    StatusBar bar(rig.context, &window);
+    window.resize(1280, 100);
+    bar.setGeometry(0, 0, 1280, StatusBar::barHeight);
+    window.show();
+    const S& s = S::english();
+    QCOMPARE(bar.archiveItem().value(), archiveNotCheckedYet(s));
+    QCOMPARE(bar.archiveItem().emphasis(), StatusItem::Emphasis::dimmed);
+
+    QTemporaryDir folder;
+    standArchive(rig.app.state(), ArchiveStand::unreachable, folder);
+    QCOMPARE(bar.archiveItem().caption(), archiveStatusCaption(s));
+    QCOMPARE(bar.archiveItem().value(), archiveUnreachable(s));
+    QCOMPARE(bar.archiveItem().emphasis(), StatusItem::Emphasis::strong);
+    QVERIFY2(bar.archiveItem().toolTip().contains(folder.filePath("file/a.sqlite")),
+             qPrintable(bar.archiveItem().toolTip()));
+    rig.app.state().archiveKeeper().setWaiting(2);
+    QCOMPARE(bar.archiveItem().tag(), archiveWaitingTag(s, 2));
+
+    QTest::mouseClick(&bar.archiveItem(), Qt::LeftButton);
+    QCOMPARE(rig.navigator.current(), AppTab::settings);
+}
 
 void TestStatusBar::initTestCase()
 {

@@ -1,9 +1,11 @@
 #include "status_bar.h"
 
+#include "l10n/archive_window_texts.h"
 #include "l10n/program_texts.h"
 #include "l10n/session_texts.h"
 #include "l10n/status_bar_texts.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/virtual_bench_choice.h"
 #include "status_item.h"
 #include "tab_navigator.h"
@@ -12,6 +14,7 @@
 #include "ui/controls/notice_messenger.h"
 #include "ui/controls/progress_ring.h"
 #include "ui/controls/status_dot.h"
+#include "ui/screens/settings/archive_state_text.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/widget_colours.h"
@@ -42,6 +45,7 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
       m_bench(new StatusItem(this)), m_profileDivider(divider(this)),
       m_profile(new StatusItem(this)), m_programDivider(divider(this)),
       m_program(new StatusItem(this)), m_testDivider(divider(this)), m_test(new StatusItem(this)),
+      m_archiveDivider(divider(this)), m_archive(new StatusItem(this)),
       m_disconnect(new QToolButton(this)),
       m_ring(new ProgressRing(ringSide, ThemeColors::accentText(), m_disconnect)),
       m_leaving(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
@@ -69,6 +73,8 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
     row->addWidget(m_program, 1, Qt::AlignVCenter);
     row->addWidget(m_testDivider, 0, Qt::AlignVCenter);
     row->addWidget(m_test, 1, Qt::AlignVCenter);
+    row->addWidget(m_archiveDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_archive, 1, Qt::AlignVCenter);
     row->addSpacing(4);
     row->addWidget(m_disconnect, 0, Qt::AlignVCenter);
 
@@ -79,6 +85,8 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
     connect(m_profile, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::profile); });
     connect(m_program, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
     connect(m_test, &StatusItem::clicked, this, [&navigator] { navigator.go(AppTab::program); });
+    connect(m_archive, &StatusItem::clicked, this,
+            [&navigator] { navigator.go(AppTab::settings); });
     connect(m_disconnect, &QToolButton::clicked, this, &StatusBar::disconnectBench);
     connect(m_leaving, &ControlCommand::finished, this, &StatusBar::refresh);
 
@@ -87,6 +95,10 @@ StatusBar::StatusBar(WindowContext& context, QWidget* parent)
          {&AppState::sessionChanged, &AppState::armedChanged, &AppState::activeProfileChanged,
           &AppState::profilesChanged, &AppState::programSettingsChanged, &AppState::runChanged})
         connect(&state, signal, this, &StatusBar::refresh);
+    connect(&state.archiveKeeper(), &ArchiveKeeper::statusChanged, this, [this] {
+        refresh();
+        applyWidth();
+    });
     connect(&m_context.language, &WindowLanguage::changed, this, &StatusBar::refresh);
     connect(&m_context.virtualBench, &VirtualBenchChoice::changed, this, &StatusBar::refresh);
     m_disconnect->setIcon(IconProvider::icon(IconGlyph::linkOff, ThemeColors::textMuted()));
@@ -113,6 +125,12 @@ void StatusBar::applyWidth()
     m_program->setVisible(withProfile);
     m_testDivider->setVisible(withTest);
     m_test->setVisible(withTest);
+    const ArchiveStatus& archive = m_context.state.archiveKeeper().status();
+    const bool archiveNeedsLook =
+        archive.state == ArchiveStatus::State::unreachable || archive.waiting > 0;
+    const bool withArchive = width() >= archiveWidth || archiveNeedsLook;
+    m_archiveDivider->setVisible(withArchive);
+    m_archive->setVisible(withArchive);
 }
 
 void StatusBar::refresh()
@@ -158,6 +176,19 @@ void StatusBar::refresh()
         m_test->setValue(unnamedTestValue(s), StatusItem::Emphasis::dimmed);
     else
         m_test->setValue(state.testName(), StatusItem::Emphasis::plain);
+
+    const ArchiveStatus& archive = state.archiveKeeper().status();
+    const ArchiveStateText archiveText = archiveStateText(s, archive);
+    m_archive->setCaption(archiveStatusCaption(s));
+    m_archive->setValue(archiveText.value, archive.state == ArchiveStatus::State::unreachable
+                                               ? StatusItem::Emphasis::strong
+                                           : archive.state == ArchiveStatus::State::ready
+                                               ? StatusItem::Emphasis::plain
+                                               : StatusItem::Emphasis::dimmed);
+    m_archive->setTag(archive.waiting > 0 ? archiveWaitingTag(s, archive.waiting) : QString(),
+                      archiveText.detail);
+    // The item says why it is unreachable, not only that it is.
+    m_archive->setToolTip(archiveText.line());
 
     m_disconnect->setVisible(connected);
     // The press is held while the operator is asked; the link is shown closing only once

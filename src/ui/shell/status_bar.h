@@ -14,8 +14,9 @@ struct WindowContext;
 
 // The 38 px strip at the top of the shell: a dot for where the bench stands, the bench, and
 // from 560 px of its own width the active profile and the chosen program, from 860 px the
-// test's name; each item goes to its tab. While a bench is connected a button at the right
-// end leaves it, asking first when the motor is armed or a program runs.
+// test's name, from 1100 px the archive's state (at any width while the archive is
+// unreachable or reports wait for it); each item goes to its tab. While a bench is connected a
+// button at the right end leaves it, asking first when the motor is armed or a program runs.
 class StatusBar : public QWidget {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
     // The bar's own widths at which items join.
     static constexpr int profileWidth = 560;
     static constexpr int testWidth = 860;
+    static constexpr int archiveWidth = 1100;
 
     explicit StatusBar(WindowContext& context, QWidget* parent = nullptr);
     ~StatusBar() override;
@@ -33,6 +35,7 @@ public:
     StatusItem& profileItem() const { return *m_profile; }
     StatusItem& programItem() const { return *m_program; }
     StatusItem& testItem() const { return *m_test; }
+    StatusItem& archiveItem() const { return *m_archive; }
     QToolButton& disconnectButton() const { return *m_disconnect; }
     // The link is shown closing: the operator has agreed to leave (when asked).
     bool isDisconnecting() const { return m_showsClosing; }
@@ -54,6 +57,8 @@ private:
     StatusItem* m_program;
     QWidget* m_testDivider;
     StatusItem* m_test;
+    QWidget* m_archiveDivider;
+    StatusItem* m_archive;
     QToolButton* m_disconnect;
     ProgressRing* m_ring;
     bool m_showsClosing = false;

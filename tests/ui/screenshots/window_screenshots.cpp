@@ -9,6 +9,7 @@
 #include "protocol/analizer_status.h"
 #include "sim/sim_radio.h"
 #include "state/app_on_virtual_bench.h"
+#include "state/archive_keeper.h"
 #include "state/bench_scan.h"
 #include "state/export_settings.h"
 #include "state/load_cell_check.h"
@@ -46,10 +47,12 @@
 #include "ui/screens/program/program_screen.h"
 #include "ui/screens/report/report_screen.h"
 #include "ui/screens/report/steps_card.h"
+#include "ui/screens/results/archive_view.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/report_list_view.h"
 #include "ui/screens/results/results_screen.h"
 #include "ui/screens/settings/about_card.h"
+#include "ui/screens/settings/archive_card.h"
 #include "ui/screens/settings/files_card.h"
 #include "ui/screens/settings/settings_screen.h"
 #include "ui/screens/settings/units_card.h"
@@ -60,10 +63,12 @@
 #include "ui/shell/window_language.h"
 #include "ui/theme/theme_style.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -281,6 +286,33 @@ void fillArchive(const QString& folder)
 ResultsScreen& resultsScreen(CorvaneApp& window)
 {
     return *window.findChild<ResultsScreen*>();
+}
+
+// All but the newest `keep` runs of the working folder go to the archive.
+void archiveAllBut(AppOnVirtualBench& app, size_t keep)
+{
+    AppState& state = app.state();
+    std::vector<ListedReport> listed = state.runs();
+    std::sort(listed.begin(), listed.end(), [](const ListedReport& a, const ListedReport& b) {
+        return a->startMicros() > b->startMicros();
+    });
+    for (size_t i = keep; i < listed.size(); ++i)
+        state.moveToArchive(*listed[i]);
+}
+
+// A lab server where nothing listens, tried at once.
+void useServerThatIsGone(AppOnVirtualBench& app)
+{
+    ArchiveKeeper& keeper = app.state().archiveKeeper();
+    keeper.setLocation(ArchiveLocation::parse(
+        QStringLiteral("postgresql://bench@127.0.0.1:1/runs?sslmode=require")));
+    keeper.check();
+}
+
+void showArchive(CorvaneApp& window)
+{
+    go(window, AppTab::results);
+    resultsScreen(window).showArchive(true);
 }
 
 // The listed row that starts at `clock` ("10:17").
@@ -693,6 +725,38 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    list.append({QStringLiteral("archive-view"),
+                 QStringLiteral("Results: the archived runs, newest first"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     archiveAllBut(app, 2);
+                     showArchive(window);
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("archive-search"),
+                 QStringLiteral("Results: the archive searched for one propeller on one motor"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     archiveAllBut(app, 0);
+                     showArchive(window);
+                     ArchiveView& view = resultsScreen(window).archiveView();
+                     view.deviceFilter().setCurrentIndex(1);
+                     // As if typed and sent at once with Enter.
+                     view.searchField().setText(QStringLiteral("HQ"));
+                     emit view.searchField().returnPressed();
+                 },
+                 {},
+                 true,
+                 fillArchive});
+    list.append({QStringLiteral("archive-unreachable"),
+                 QStringLiteral("Results: the lab's archive server does not answer"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     useServerThatIsGone(app);
+                     showArchive(window);
+                 },
+                 {},
+                 true,
+                 fillArchive});
     list.append({QStringLiteral("compare-sweeps"),
                  QStringLiteral("Compare: a sweep against the same motor's a week before"),
                  [](AppOnVirtualBench&, CorvaneApp& window) {
@@ -941,6 +1005,22 @@ QList<Scene> scenes()
                          app.composition().exportSettings().togglePart(part, false);
                      showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
                          return &screen.filesCard();
+                     });
+                 }});
+    list.append({QStringLiteral("settings-archive"),
+                 QStringLiteral("Settings: the archive on this computer, ready"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     app.state().archiveKeeper().check();
+                     showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
+                         return &screen.archiveCard();
+                     });
+                 }});
+    list.append({QStringLiteral("settings-archive-server"),
+                 QStringLiteral("Settings: the archive on a lab's server that does not answer"),
+                 [](AppOnVirtualBench& app, CorvaneApp& window) {
+                     useServerThatIsGone(app);
+                     showSettingsCard(window, [](SettingsScreen& screen) -> QWidget* {
+                         return &screen.archiveCard();
                      });
                  }});
     list.append({QStringLiteral("settings-about"),

@@ -5,6 +5,7 @@
 #include "domain/procedure_spec.h"
 #include "fact_row.h"
 #include "flight_controller_card.h"
+#include "l10n/archive_window_texts.h"
 #include "l10n/condition_texts.h"
 #include "l10n/export_texts.h"
 #include "l10n/formats.h"
@@ -35,6 +36,7 @@
 #include "ui/export/desktop_share.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/screens/compare/compare_screen.h"
+#include "ui/screens/settings/archive_error_text.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/page_stack.h"
 #include "ui/shell/question_dialog.h"
@@ -135,7 +137,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
       m_analysis(RunAnalysis::of(*m_run)), m_steps(SteadySteps::of(m_run->samples())),
       m_coefficients(PropellerCoefficients::of(m_steps, m_run->profile(), m_run->conditions())),
       m_header(new PageHeader), m_more(new QToolButton), m_deleteAction(nullptr),
-      m_interrupted(new ActionNote(NoteTone::warning, QString())),
+      m_restoreAction(nullptr), m_interrupted(new ActionNote(NoteTone::warning, QString())),
       m_ended(new ActionNote(NoteTone::danger, QString())),
       m_fileGone(new ActionNote(NoteTone::warning, QString())),
       m_loadCell(new ActionNote(NoteTone::info, QString())), m_chartBox(new QWidget),
@@ -151,6 +153,10 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
     m_deleteAction = menu->addAction(
         IconProvider::icon(IconGlyph::delete_, ThemeColors::danger(), ThemeColors::textDimmed()),
         QString());
+    m_restoreAction = menu->addAction(
+        IconProvider::icon(IconGlyph::inbox, ThemeColors::accentText(), ThemeColors::textDimmed()),
+        QString());
+    m_restoreAction->setVisible(false);
     m_more->setMenu(menu);
     m_more->setPopupMode(QToolButton::InstantPopup);
     m_more->setIcon(IconProvider::icon(IconGlyph::moreVert, ThemeColors::textBright(),
@@ -233,6 +239,7 @@ ReportScreen::ReportScreen(WindowContext& context, StoredRun run, ReportExport& 
 
     connect(m_header, &PageHeader::backRequested, this, [this] { m_context.pages.pop(); });
     connect(m_deleteAction, &QAction::triggered, this, &ReportScreen::askDelete);
+    connect(m_restoreAction, &QAction::triggered, this, &ReportScreen::restore);
     m_exporting =
         new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); });
     connect(m_exporting, &ControlCommand::finished, this, [this] { setBusy(false); });
@@ -279,6 +286,37 @@ ReportScreen* ReportScreen::open(WindowContext& context, StoredRun run)
     return page;
 }
 
+ReportScreen* ReportScreen::openArchived(WindowContext& context, StoredRun run, qint64 archiveId)
+{
+    ReportScreen* page = open(context, std::move(run));
+    page->showArchived(archiveId);
+    return page;
+}
+
+void ReportScreen::showArchived(qint64 archiveId)
+{
+    m_archiveId = archiveId;
+    m_deleteAction->setVisible(false);
+    m_restoreAction->setVisible(true);
+    // No file of it in the working folder to name or to watch.
+    m_files->hide();
+    m_watcher->removePaths(m_watcher->files() + m_watcher->directories());
+    m_fileGone->hide();
+}
+
+void ReportScreen::restore()
+{
+    const S& s = m_context.language.s();
+    try {
+        m_context.state.restoreFromArchive(*m_archiveId);
+    } catch (const CorvaneException& error) {
+        showNotice(this, archiveRestoreFailed(s, archiveErrorText(s, error)), NoteTone::danger);
+        return;
+    }
+    m_restoreAction->setEnabled(false);
+    showNotice(this, archiveRestored(s), NoteTone::success);
+}
+
 QuestionDialog* ReportScreen::question() const
 {
     return m_question;
@@ -306,7 +344,7 @@ std::optional<QString> ReportScreen::filePath() const
 void ReportScreen::checkFile()
 {
     const std::optional<QString> path = filePath();
-    if (!path || m_fileIsGone)
+    if (!path || m_fileIsGone || m_archiveId)
         return;
     if (QFileInfo::exists(*path)) {
         // A rewrite in place drops the file from some watchers' lists.
@@ -336,6 +374,7 @@ void ReportScreen::retranslate()
     m_more->setToolTip(reportScreenText(s, ReportScreenText::more));
     m_more->setAccessibleName(m_more->toolTip());
     m_deleteAction->setText(reportScreenText(s, ReportScreenText::deleteReport));
+    m_restoreAction->setText(archiveRestore(s));
 
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
     m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
@@ -524,16 +563,45 @@ void ReportScreen::askDelete()
             return QuestionTexts{
                 reportScreenText(s, ReportScreenText::deleteTitle),
                 {reportDeleteText(s, modeLabel(s, run->mode()), formatStamp(s, run->startTime()),
-                                  qint64(run->samples().count()))},
+                                  qint64(run->samples().count())),
+                 archiveDeleteText(s)},
                 reportScreenText(s, ReportScreenText::keepIt),
-                reportScreenText(s, ReportScreenText::deleteConfirm)};
+                archiveDeleteForGood(s),
+                archiveMoveAnswer(s)};
         },
         *this, NoteTone::danger);
-    connect(m_question, &QDialog::accepted, this, [this] {
-        // The list lets go of the run; this page still holds it until it is gone.
-        m_context.state.deleteReport(*m_run);
-        m_context.pages.pop();
+    // The dialog has settled its outcome by the time this runs: its own handler came first.
+    connect(m_question, &QDialog::finished, this, [this](int result) {
+        if (m_question->outcome().preferred())
+            moveToArchive();
+        else if (result == QDialog::Accepted)
+            deleteForGood();
     });
+}
+
+void ReportScreen::deleteForGood()
+{
+    // The list lets go of the run; this page still holds it until it is gone.
+    m_context.state.deleteReport(*m_run);
+    m_context.pages.pop();
+}
+
+void ReportScreen::moveToArchive()
+{
+    const std::vector<ListedReport>& listed = m_context.state.runs();
+    const QString id = m_run->id();
+    const auto report = std::find_if(listed.begin(), listed.end(),
+                                     [&id](const ListedReport& run) { return run->id() == id; });
+    if (report != listed.end()) {
+        try {
+            m_context.state.moveToArchive(**report);
+        } catch (const CorvaneException& error) {
+            const S& s = m_context.language.s();
+            showNotice(this, archiveMoveFailed(s, archiveErrorText(s, error)), NoteTone::warning);
+            return;
+        }
+    }
+    m_context.pages.pop();
 }
 
 void ReportScreen::openCompare()

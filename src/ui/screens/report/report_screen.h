@@ -39,8 +39,9 @@ struct WindowContext;
 
 // One stored run in full, as a page over the shell: its charts, the device, what it found,
 // what it was asked to do, every recorded column, facts of the run and its file; and the
-// actions to share, export, compare and delete it. The run is shared with the list, so the
-// page keeps showing it even when its file or its entry goes away meanwhile.
+// actions to share, export, compare and delete it (or, for an archived run, restore it). The run is
+// shared with the list, so the page keeps showing it even when its file or its entry goes away
+// meanwhile.
 class ReportScreen : public QWidget {
     Q_OBJECT
 
@@ -52,6 +53,9 @@ public:
     // Pushes a new page onto the window's page stack, exporting through the window's dialogs
     // and share, and hands it back.
     static ReportScreen* open(WindowContext& context, StoredRun run);
+    // The same for a run read from the archive: it is not in the working folder, so the
+    // page offers to restore it there instead of deleting it.
+    static ReportScreen* openArchived(WindowContext& context, StoredRun run, qint64 archiveId);
 
     const StoredRun& run() const { return m_run; }
     const SteadySteps& steps() const { return m_steps; }
@@ -59,6 +63,10 @@ public:
 
     PageHeader* header() const { return m_header; }
     QAction* deleteAction() const { return m_deleteAction; }
+    // Shown only for an archived run.
+    QAction* restoreAction() const { return m_restoreAction; }
+    // The run's id in the archive, when the page shows an archived run.
+    const std::optional<qint64>& archiveId() const { return m_archiveId; }
     // The open delete question and compare sheet, while open.
     QuestionDialog* question() const;
     CompareSheet* compareSheet() const;
@@ -106,6 +114,11 @@ private:
     void updateComparable();
     std::vector<ListedReport> otherRuns() const;
     void askDelete();
+    void deleteForGood();
+    // Stays, saying why, when the archive does not take the report.
+    void moveToArchive();
+    void showArchived(qint64 archiveId);
+    void restore();
     void openCompare();
     void request(std::optional<ReportFormat> format);
     // Starts the export or (without a format) the share of the run.
@@ -131,6 +144,8 @@ private:
     PageHeader* m_header;
     QToolButton* m_more;
     QAction* m_deleteAction;
+    QAction* m_restoreAction;
+    std::optional<qint64> m_archiveId;
     ActionNote* m_interrupted;
     ActionNote* m_ended;
     ActionNote* m_fileGone;

@@ -1,25 +1,30 @@
 #include "results_screen.h"
 
 #include "archive_summary_card.h"
+#include "archive_view.h"
 #include "compare_bar.h"
 #include "filter_card.h"
 #include "folder_watch.h"
+#include "l10n/archive_window_texts.h"
 #include "l10n/formats.h"
 #include "l10n/results_texts.h"
 #include "platform/clock.h"
 #include "report_list_delegate.h"
 #include "report_list_view.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/unit_settings.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
+#include "ui/controls/filter_chip.h"
 #include "ui/controls/focus_order.h"
 #include "ui/controls/notice_messenger.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
 #include "ui/screens/compare/compare_screen.h"
 #include "ui/screens/report/report_screen.h"
+#include "ui/screens/settings/archive_error_text.h"
 #include "ui/shell/open_question.h"
 #include "ui/shell/tab_navigator.h"
 #include "ui/shell/two_pane.h"
@@ -31,6 +36,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -38,6 +44,14 @@
 namespace corvane {
 
 namespace {
+
+// The archive as its view reads it: through the keeper, so that its state follows.
+ArchivedRunsModel::Source archiveOf(AppState& state)
+{
+    return [&state](const std::function<void(RunArchive&)>& call) {
+        state.archiveKeeper().use([&call](RunArchive& archive) { call(archive); });
+    };
+}
 
 QStringList idsOf(const std::vector<ListedReport>& runs)
 {
@@ -54,6 +68,9 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_s(&context.language.s()),
       m_reports(new ReportsModel(context.state, this, context.units.units())),
       m_listed(new ReportFilterModel(*m_reports, this)), m_folderWatch(new FolderWatch(this)),
+      m_folderChoice(new FilterChip(IconGlyph::inbox)),
+      m_archiveChoice(new FilterChip(IconGlyph::search)), m_sections(new QStackedWidget(this)),
+      m_archive(new ArchiveView(archiveOf(context.state), context.clock, context.language)),
       m_folderNote(new ActionNote(NoteTone::warning, QString(), this)),
       m_pages(new QStackedWidget(this)),
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
@@ -90,14 +107,35 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
 
     m_pages->addWidget(m_empty);
     m_pages->addWidget(m_panes);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* folder = new QWidget;
+    auto* folderColumn = new QVBoxLayout(folder);
+    folderColumn->setContentsMargins(0, 0, 0, 0);
+    folderColumn->setSpacing(0);
     auto* noteBox = new QVBoxLayout;
     noteBox->setContentsMargins(16, 12, 16, 0);
     noteBox->addWidget(m_folderNote);
-    column->addLayout(noteBox);
-    column->addWidget(m_pages, 1);
+    folderColumn->addLayout(noteBox);
+    folderColumn->addWidget(m_pages, 1);
+    m_sections->addWidget(folder);
+    m_sections->addWidget(m_archive);
+
+    auto* choices = new QHBoxLayout;
+    choices->setContentsMargins(16, 12, 16, 0);
+    choices->setSpacing(6);
+    choices->addWidget(m_folderChoice);
+    choices->addWidget(m_archiveChoice);
+    choices->addStretch(1);
+    m_folderChoice->setChecked(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(choices);
+    column->addWidget(m_sections, 1);
+    connect(m_folderChoice, &FilterChip::clicked, this, [this] { showArchive(false); });
+    connect(m_archiveChoice, &FilterChip::clicked, this, [this] { showArchive(true); });
+    connect(m_archive, &ArchiveView::runChosen, this, &ResultsScreen::openArchived);
+    connect(&context.state.archiveKeeper(), &ArchiveKeeper::statusChanged, this,
+            &ResultsScreen::onArchiveStatus);
 
     connect(m_filter, &FilterCard::modeChosen, this, &ResultsScreen::setModeFilter);
     connect(m_filter, &FilterCard::deviceChosen, this, &ResultsScreen::setDeviceFilter);
@@ -120,6 +158,9 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_reports, &QAbstractItemModel::rowsRemoved, this, [this] {
         m_histories.clear();
         refresh();
+        // A report that left the folder went to the archive, most likely.
+        if (isArchiveShown())
+            askArchive();
     });
     connect(m_reports, &QAbstractItemModel::modelReset, this, [this] {
         m_histories.clear();
@@ -181,6 +222,59 @@ void ResultsScreen::setComparing(bool comparing)
     refresh();
 }
 
+bool ResultsScreen::isArchiveShown() const
+{
+    return m_sections->currentWidget() == m_archive;
+}
+
+void ResultsScreen::showArchive(bool shown)
+{
+    // A chosen chip stays chosen when clicked again.
+    m_folderChoice->setChecked(!shown);
+    m_archiveChoice->setChecked(shown);
+    if (shown == isArchiveShown())
+        return;
+    m_sections->setCurrentWidget(shown ? static_cast<QWidget*>(m_archive) : m_sections->widget(0));
+    if (shown)
+        askArchive();
+}
+
+void ResultsScreen::askArchive()
+{
+    const ArchiveStatus& status = m_context.state.archiveKeeper().status();
+    if (status.state == ArchiveStatus::State::unreachable && status.failure)
+        m_archive->showUnreachable(*status.failure);
+    else
+        m_archive->reload();
+}
+
+void ResultsScreen::onArchiveStatus()
+{
+    const bool ready =
+        m_context.state.archiveKeeper().status().state == ArchiveStatus::State::ready;
+    const bool cameBack = ready && !m_archiveWasReady;
+    m_archiveWasReady = ready;
+    // The archive answers again (or somewhere else): the view asks it once the call that
+    // said so has returned.
+    if (cameBack && isArchiveShown())
+        QMetaObject::invokeMethod(this, &ResultsScreen::askArchive, Qt::QueuedConnection);
+}
+
+void ResultsScreen::openArchived(qint64 id)
+{
+    if (m_opening)
+        return;
+    StoredRun run;
+    try {
+        run = m_context.state.archivedRun(id);
+    } catch (const CorvaneException& error) {
+        showNotice(this, archiveRunUnreadable(*m_s, archiveErrorText(*m_s, error)),
+                   NoteTone::warning);
+        return;
+    }
+    ReportScreen::openArchived(m_context, std::move(run), id);
+}
+
 bool ResultsScreen::isEmptyShown() const
 {
     return m_pages->currentWidget() == m_empty;
@@ -199,6 +293,9 @@ void ResultsScreen::showEvent(QShowEvent* event)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_folderWatch->setFolder(m_context.state.reportsFolder());
     m_folderWatch->check();
+    // Runs may have gone in since, from this computer or another one.
+    if (isArchiveShown())
+        askArchive();
 }
 
 void ResultsScreen::showFolderState(bool readable)
@@ -225,6 +322,8 @@ void ResultsScreen::onLanguageChanged()
 void ResultsScreen::refresh()
 {
     const S& s = *m_s;
+    m_folderChoice->setText(archiveWorkingFolder(s));
+    m_archiveChoice->setText(archiveViewChoice(s));
     m_empty->setTitle(resultsEmptyTitle(s));
     m_empty->setMessage(resultsEmptyText(s));
     m_empty->button()->setText(resultsPickTest(s));
@@ -274,7 +373,8 @@ void ResultsScreen::refresh()
     showPicks();
     // Chips are made anew with the list and join the tab order at the window's end; they
     // read in their place, the dock last.
-    setReadingOrder({m_folderNote, m_empty, m_filter, m_days, m_summary, m_dock});
+    setReadingOrder({m_folderChoice, m_archiveChoice, m_folderNote, m_empty, m_filter, m_days,
+                     m_summary, m_dock, m_archive});
 }
 
 void ResultsScreen::showHistory(const std::vector<ListedReport>& listed, const QStringList& devices)

@@ -24,10 +24,12 @@ namespace corvane {
 
 class ActionNote;
 class ArchiveSummaryCard;
+class ArchiveView;
 class CompareBar;
 class ControlCommand;
 class EmptyState;
 class FilterCard;
+class FilterChip;
 class FolderWatch;
 class ReportFilterModel;
 class ReportListDelegate;
@@ -36,11 +38,12 @@ class ReportsModel;
 class TwoPane;
 struct WindowContext;
 
-// The archive of stored runs: filtered by test and device, grouped by day, with the history of
-// one test's figures and the picking of two to six runs to compare. The list is a view over the
+// The stored runs: those of the working folder filtered by test and device, grouped by day,
+// with the history of one test's figures and the picking of two to six runs to compare; and,
+// one choice away, the archive's view of every run it holds. The list is a view over the
 // reports model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A
-// chosen run's samples are read from its file (away from the event loop in the window)
-// before its page opens.
+// chosen run's samples are read from its file (away from the event loop in the window) before
+// its page opens; an archived run's are read from the archive at once.
 class ResultsScreen : public QWidget {
     Q_OBJECT
 
@@ -74,6 +77,12 @@ public:
     const ActionNote& folderNote() const { return *m_folderNote; }
     // The question on screen, if any.
     QuestionDialog* question() const { return m_question; }
+    // The archive instead of the working folder.
+    bool isArchiveShown() const;
+    void showArchive(bool shown);
+    ArchiveView& archiveView() const { return *m_archive; }
+    FilterChip& folderChoice() const { return *m_folderChoice; }
+    FilterChip& archiveChoice() const { return *m_archiveChoice; }
 
 signals:
     void reportChosen(StoredRun run);
@@ -89,6 +98,11 @@ private:
     void showPicks();
     void showListing();
     void onRowChosen(const QModelIndex& index);
+    void openArchived(qint64 id);
+    // Fills the archive's view: from the archive, or with why it is away when it is known to
+    // be, rather than waiting for it again.
+    void askArchive();
+    void onArchiveStatus();
     using Opened = std::function<void(std::vector<StoredRun>)>;
     // Reads the samples of `pending` one run after the other, then hands every run to
     // `done`, in order; a file that no longer reads is said in a notice instead.
@@ -107,6 +121,11 @@ private:
     ReportPicks m_picks;
     bool m_comparing = false;
 
+    FilterChip* m_folderChoice;
+    FilterChip* m_archiveChoice;
+    QStackedWidget* m_sections;
+    ArchiveView* m_archive;
+    bool m_archiveWasReady = false;
     ActionNote* m_folderNote;
     QStackedWidget* m_pages;
     EmptyState* m_empty;

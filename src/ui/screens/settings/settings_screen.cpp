@@ -1,6 +1,7 @@
 #include "settings_screen.h"
 
 #include "about_card.h"
+#include "archive_card.h"
 #include "files_card.h"
 #include "l10n/s.h"
 #include "language_card.h"
@@ -9,6 +10,7 @@
 #include "platform/clock.h"
 #include "state/app_build.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "state/export_settings.h"
 #include "state/locale_provider.h"
 #include "state/unit_settings.h"
@@ -22,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -38,14 +41,16 @@ QLocale localeOf(Language language)
 SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     : QWidget(parent), m_context(context), m_language(new LanguageCard),
       m_units(new UnitsCard(context.units)), m_files(new FilesCard(context.exportSettings)),
-      m_lowVoltage(new LowVoltageCard(context.state.lowVoltageSetting())), m_about(new AboutCard)
+      m_lowVoltage(new LowVoltageCard(context.state.lowVoltageSetting())),
+      m_archive(new ArchiveCard), m_about(new AboutCard)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ContentPane({m_language, m_units, m_files, m_lowVoltage, m_about}, this));
+    layout->addWidget(
+        new ContentPane({m_language, m_units, m_files, m_lowVoltage, m_archive, m_about}, this));
 
     // Top to bottom, as the cards read: the languages, the units, the name's parts, the
-    // prefix, the reset, the low-voltage cut.
+    // prefix, the reset, the low-voltage cut, the archive.
     QWidget* previous = m_language->option(LanguageChoice::matchSystem);
     const auto next = [&previous](QWidget* widget) {
         QWidget::setTabOrder(previous, widget);
@@ -63,8 +68,25 @@ SettingsScreen::SettingsScreen(WindowContext& context, QWidget* parent)
     next(m_files->useEveryPart());
     next(m_lowVoltage->toggle());
     next(m_lowVoltage->voltsField());
+    next(&m_archive->thisComputerOption());
+    next(&m_archive->serverOption());
+    next(&m_archive->hostField());
+    next(&m_archive->portField());
+    next(&m_archive->databaseField());
+    next(&m_archive->userField());
+    next(&m_archive->tlsBox());
+    next(&m_archive->useServerButton());
+    next(&m_archive->checkButton());
 
     connect(m_language, &LanguageCard::chosen, this, &SettingsScreen::choose);
+    ArchiveKeeper& keeper = m_context.state.archiveKeeper();
+    connect(m_archive, &ArchiveCard::locationChosen, this, [&keeper](const ArchiveLocation& where) {
+        keeper.setLocation(where);
+        // The operator learns at once whether the archive answers there.
+        keeper.check();
+    });
+    connect(m_archive, &ArchiveCard::checkAsked, &keeper, &ArchiveKeeper::check);
+    connect(&keeper, &ArchiveKeeper::statusChanged, this, &SettingsScreen::showArchive);
     connect(&m_context.locale, &LocaleProvider::changed, this, &SettingsScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &SettingsScreen::refresh);
     connect(&m_context.exportSettings, &ExportSettings::changed, this, &SettingsScreen::refresh);
@@ -103,6 +125,14 @@ void SettingsScreen::refresh()
     m_files->present(s, view);
     m_lowVoltage->present(s, m_context.state.activeProfile());
     m_about->present(s, view);
+    showArchive();
+}
+
+void SettingsScreen::showArchive()
+{
+    const ArchiveKeeper& keeper = m_context.state.archiveKeeper();
+    m_archive->present(m_context.language.s(),
+                       {keeper.location(), ArchiveKeeper::defaultLocation(), keeper.status()});
 }
 
 void SettingsScreen::showEvent(QShowEvent* event)
