@@ -254,10 +254,10 @@ void writeRunSetText(const ReportOutput& output, const std::vector<StoredReport>
                             baselineText(s, output.units, first)};
             for (const FigureDelta& delta : figure.againstBaseline) {
                 const QString compared = comparedText(s, output.units, delta);
-                row << (delta.changeText() ? compared + QStringLiteral(" (") +
-                                                 changeText(s, output.units, delta) +
-                                                 QLatin1Char(')')
-                                           : compared);
+                row << (delta.changeText()
+                            ? compared + QStringLiteral(" (") + changeText(s, output.units, delta) +
+                                  QLatin1Char(')')
+                            : compared);
             }
             rows.push_back(row);
         }

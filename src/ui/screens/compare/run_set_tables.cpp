@@ -6,9 +6,9 @@
 #include "l10n/compare_texts.h"
 #include "l10n/figure_texts.h"
 #include "l10n/program_texts.h"
+#include "l10n/quantity_texts.h"
 #include "l10n/step_texts.h"
 #include "quantity_look.h"
-#include "l10n/quantity_texts.h"
 #include "run_set.h"
 
 #include <algorithm>
