@@ -12,12 +12,13 @@ std::optional<LimitCode> limitCodeOfBenchCut(quint32 analizerWord)
         quint32 bit;
         LimitCode code;
     };
-    static constexpr std::array<BitCode, 5> codes{{
+    static constexpr std::array<BitCode, 6> codes{{
         {AnalizerStatus::WarnEscOverheat, LimitCode::escTemp},
         {AnalizerStatus::WarnMotorOverheat, LimitCode::motorTemp},
         {AnalizerStatus::WarnOverCurrent, LimitCode::current},
         {AnalizerStatus::WarnOverRpm, LimitCode::rpm},
         {AnalizerStatus::WarnOverThrust, LimitCode::thrust},
+        {AnalizerStatus::WarnBatteryLow, LimitCode::voltage},
     }};
     for (const BitCode& entry : codes) {
         if (analizerWord & entry.bit)

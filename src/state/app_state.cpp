@@ -395,9 +395,10 @@ void AppState::setArmed(bool value)
     }
     m_limitCut = m_device.benchStatus().analizer() & AnalizerStatus::LimitWarningBits;
     const std::optional<LimitCode> cutAt = limitCodeOfBenchCut(m_limitCut);
-    m_limitCutLimit = cutAt ? std::optional(RunEndLimit::at(*cutAt, RunLimits::of(activeProfile()),
-                                                            m_lastSample, 0))
-                            : std::nullopt;
+    const RunLimits limits =
+        RunLimits::of(activeProfile()).withPackFloor(m_lowVoltage.cut().packFloor(activeProfile()));
+    m_limitCutLimit =
+        cutAt ? std::optional(RunEndLimit::at(*cutAt, limits, m_lastSample, 0)) : std::nullopt;
     m_throttlePercent = 0;
     m_limitWarning.reset();
     // The bench's warning bits say it put the motor down at a limit of its own.

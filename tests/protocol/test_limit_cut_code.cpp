@@ -28,7 +28,9 @@ void TestLimitCutCode::firstOverLimitBitNamesTheCode_data()
     QTest::newRow("thrust") << WarnOverThrust << code("thrust");
     QTest::newRow("lowest bit first")
         << (WarnOverThrust | WarnOverCurrent | WarnMotorOverheat) << code("motor_temp");
-    QTest::newRow("battery low names none") << WarnBatteryLow << std::optional<QString>();
+    QTest::newRow("battery low") << WarnBatteryLow << code("voltage");
+    QTest::newRow("an over-limit bit before battery low")
+        << (WarnBatteryLow | WarnOverCurrent) << code("current");
     QTest::newRow("other bits") << (WarnFullUsrCfgPrfls | MotorArmed) << std::optional<QString>();
 }
 

@@ -59,6 +59,7 @@ class TestLowVoltageOnBench : public QObject {
 
 private slots:
     void dischargingPackCutsTheProgramAndTheReportSaysSo();
+    void benchCuttingAFailingPackFirstNamesTheVoltage();
     void onlyALastingSagCutsAProgram_data();
     void onlyALastingSagCutsAProgram();
     void directControlWarnsAndCutsNothing();
@@ -127,6 +128,34 @@ void TestLowVoltageOnBench::dischargingPackCutsTheProgramAndTheReportSaysSo()
     }));
     QVERIFY2(cutLines.front().contains(QStringLiteral("Voltage limit 19.80 V")),
              qPrintable(cutLines.front()));
+}
+
+// A pack so small that it collapses within the second the program waits: the bench's own
+// battery-low cut comes first, and the report still says it was the pack.
+void TestLowVoltageOnBench::benchCuttingAFailingPackFirstNamesTheVoltage()
+{
+    VirtualBenchConfig config;
+    config.faults.dischargingPackMah = 40;
+    AppOnVirtualBench app(config);
+    AppState& state = app.state();
+    QVERIFY(app.connect());
+    QVERIFY(app.arm());
+    chooseEndurance(state, 600);
+    state.startCurrentProcedure();
+    app.run(120'000);
+
+    QVERIFY(!state.analyzing());
+    const std::optional<AnalysisRun> stored = readReportFile(app.reportPath(*state.currentRun()));
+    QVERIFY(stored);
+    QCOMPARE(stored->endReason(), std::optional(RunEndReason::benchLimitCut));
+    const std::optional<RunEndLimit> cut = stored->endLimit();
+    QVERIFY(cut);
+    QCOMPARE(cut->code, LimitCode::voltage);
+    QVERIFY(cut->limit && qAbs(*cut->limit - packFloor) < 1e-9);
+    const std::optional<QString> why =
+        runEndText(S::english(), stored->endReason(), stored->endLimit());
+    QVERIFY(why);
+    QVERIFY2(why->contains(QStringLiteral("Voltage")), qPrintable(*why));
 }
 
 void TestLowVoltageOnBench::onlyALastingSagCutsAProgram_data()
