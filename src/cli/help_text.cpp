@@ -75,7 +75,7 @@ Row archiveActionRow(const S& s, ArchiveAction action)
     Q_UNREACHABLE();
 }
 
-std::vector<Row> archiveActions(const S& s)
+std::vector<Row> archiveActionRows(const S& s)
 {
     std::vector<Row> rows;
     for (const ArchiveAction action : allArchiveActions)
@@ -316,7 +316,7 @@ QString helpText(const S& s, std::optional<CliCommand> command, const QString& d
         }
         if (*command == CliCommand::archive) {
             lines.append(cliText(s, CliText::archiveDetails));
-            addTable(lines, cliText(s, CliText::archiveActionsHeading), archiveActions(s));
+            addTable(lines, cliText(s, CliText::archiveActionsHeading), archiveActionRows(s));
         }
         const std::vector<Row> options = commandOptions(s, *command);
         if (!options.empty())

@@ -10,7 +10,7 @@ namespace corvane {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& why)
+[[noreturn]] void refuseAsNotARun(const QString& why)
 {
     throw ArchiveUnavailableException({ArchiveFailure::Kind::notARun, {}, why, 0});
 }
@@ -24,10 +24,10 @@ AnalysisRun ArchiveEntry::runOf(const QByteArray& reportJson)
         run =
             AnalysisRun::fromJsonText(std::string_view(reportJson.constData(), reportJson.size()));
     } catch (const RunFormatException& error) {
-        refuse(error.message());
+        refuseAsNotARun(error.message());
     }
     if (!run)
-        refuse(QStringLiteral("the JSON holds no run"));
+        refuseAsNotARun(QStringLiteral("the JSON holds no run"));
     return std::move(*run);
 }
 

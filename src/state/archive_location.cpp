@@ -13,7 +13,7 @@ const QString sqlitePrefix = QStringLiteral("sqlite:");
 const QString postgresqlScheme = QStringLiteral("postgresql");
 const QString tlsMode = QStringLiteral("require");
 
-[[noreturn]] void refuse(const QString& message)
+[[noreturn]] void refuseLocation(const QString& message)
 {
     throw InvalidArgumentException(QStringLiteral("archive"), message);
 }
@@ -22,10 +22,11 @@ ArchiveLocation postgresqlAt(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != postgresqlScheme || url.host().isEmpty())
-        refuse(QStringLiteral("%1 is not postgresql://USER@HOST:PORT/DB").arg(text));
+        refuseLocation(QStringLiteral("%1 is not postgresql://USER@HOST:PORT/DB").arg(text));
     if (!url.password().isEmpty())
-        refuse(QStringLiteral("a password has no place in the archive's address: the server's "
-                              "password file or service file supplies it"));
+        refuseLocation(
+            QStringLiteral("a password has no place in the archive's address: the server's "
+                           "password file or service file supplies it"));
     ArchiveLocation where;
     where.kind = ArchiveLocation::Kind::postgresql;
     where.host = url.host();
@@ -33,11 +34,13 @@ ArchiveLocation postgresqlAt(const QString& text)
     where.user = url.userName();
     where.database = url.path().mid(1);
     if (where.database.isEmpty() || where.database.contains(QLatin1Char('/')))
-        refuse(QStringLiteral("%1 names no database (postgresql://USER@HOST:PORT/DB)").arg(text));
+        refuseLocation(
+            QStringLiteral("%1 names no database (postgresql://USER@HOST:PORT/DB)").arg(text));
     const QUrlQuery query(url);
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (key != QStringLiteral("sslmode") || value != tlsMode)
-            refuse(QStringLiteral("%1=%2: the only option is sslmode=require").arg(key, value));
+            refuseLocation(
+                QStringLiteral("%1=%2: the only option is sslmode=require").arg(key, value));
         where.requireTls = true;
     }
     return where;
@@ -51,12 +54,12 @@ ArchiveLocation ArchiveLocation::parse(const QString& text)
         ArchiveLocation where;
         where.sqlitePath = text.mid(sqlitePrefix.size());
         if (where.sqlitePath.isEmpty())
-            refuse(QStringLiteral("sqlite: needs the path of the archive's file"));
+            refuseLocation(QStringLiteral("sqlite: needs the path of the archive's file"));
         return where;
     }
     if (text.startsWith(postgresqlScheme + QStringLiteral("://")))
         return postgresqlAt(text);
-    refuse(
+    refuseLocation(
         QStringLiteral("%1 is neither sqlite:PATH nor postgresql://USER@HOST:PORT/DB").arg(text));
 }
 

@@ -11,13 +11,7 @@ namespace corvane {
 
 namespace {
 
-namespace P = ReportPalette;
-
 using Blocks = std::vector<std::unique_ptr<PdfBlock>>;
-
-const TextStyle sectionStyle{13, true, P::ink};
-const TextStyle plainStyle{9.5, false, P::slate};
-constexpr double sectionGap = 6;
 
 // The leading column takes twice a run's share: it holds the longest words.
 std::vector<double> sharesOf(const QStringList& heads)
@@ -35,9 +29,9 @@ Blocks compareBlocks(const ComparePdfContent& content, const S& s)
     for (const ComparePdfContent::Table& table : content.tables) {
         blocks.push_back(std::make_unique<SpaceBlock>(16));
         blocks.push_back(
-            std::make_unique<TextBlock>(table.heading, sectionStyle, sectionGap, true));
+            std::make_unique<TextBlock>(table.heading, pdfSectionStyle, pdfSectionGap, true));
         if (!table.note.isEmpty())
-            blocks.push_back(std::make_unique<TextBlock>(table.note, plainStyle, sectionGap));
+            blocks.push_back(std::make_unique<TextBlock>(table.note, pdfPlainStyle, pdfSectionGap));
         if (table.rows.empty())
             continue;
         if (table.heads.isEmpty()) {

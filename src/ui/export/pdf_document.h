@@ -2,6 +2,8 @@
 
 #include "l10n/s.h"
 #include "pdf_block.h"
+#include "pdf_canvas.h"
+#include "report_palette.h"
 
 #include <memory>
 #include <vector>
@@ -17,6 +19,11 @@ struct PdfHeading {
     QString headLeft;
     QString headRight;
 };
+
+// The section headings and the body text of every document, and the space under a heading.
+inline const TextStyle pdfSectionStyle{13, true, ReportPalette::ink};
+inline const TextStyle pdfPlainStyle{9.5, false, ReportPalette::slate};
+inline constexpr double pdfSectionGap = 6;
 
 // Flows `blocks` onto A4 pages with the running head from the second page and "n / N" in
 // every footer, and writes the document to `path` through the verified writer, whole or not

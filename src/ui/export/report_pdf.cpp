@@ -32,9 +32,6 @@ namespace P = ReportPalette;
 using Blocks = std::vector<std::unique_ptr<PdfBlock>>;
 using Row = std::array<QString, 3>;
 
-const TextStyle sectionStyle{13, true, P::ink};
-const TextStyle plainStyle{9.5, false, P::slate};
-constexpr double sectionGap = 6;
 const QString dash = QStringLiteral("—");
 
 QString programTitle(const S& s, const AnalysisRun& run)
@@ -115,10 +112,10 @@ public:
     void add(std::unique_ptr<PdfBlock> block) { m_blocks.push_back(std::move(block)); }
     void section(const QString& heading)
     {
-        add(std::make_unique<TextBlock>(heading, sectionStyle, sectionGap, true));
+        add(std::make_unique<TextBlock>(heading, pdfSectionStyle, pdfSectionGap, true));
     }
     void section(ReportText heading) { section(reportText(m_s, heading)); }
-    void paragraph(const QString& text) { add(std::make_unique<TextBlock>(text, plainStyle)); }
+    void paragraph(const QString& text) { add(std::make_unique<TextBlock>(text, pdfPlainStyle)); }
     void table(const std::vector<Row>& rows)
     {
         for (auto& row : tableBlocks(rows))
@@ -191,16 +188,16 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
             report.grid(derived);
         }
         for (const QString& note : derived.notes)
-            report.add(std::make_unique<TextBlock>(note, plainStyle));
+            report.add(std::make_unique<TextBlock>(note, pdfPlainStyle));
         if (const std::optional<StepFitCheck> check = StepFitCheck::of(run, analysis, steps)) {
             report.space(8);
             QString line = stepFitLine(s, run.mode(), *check, steps);
             if (check->againstProfilePercent)
                 line += QStringLiteral("; ") +
                         kvAgainstProfileText(s, *check->againstProfilePercent, *check->profileKv);
-            report.add(std::make_unique<TextBlock>(line, plainStyle));
+            report.add(std::make_unique<TextBlock>(line, pdfPlainStyle));
             if (check->disagrees)
-                report.add(std::make_unique<TextBlock>(stepFitDisagreesText(s), plainStyle));
+                report.add(std::make_unique<TextBlock>(stepFitDisagreesText(s), pdfPlainStyle));
             if (check->motorLoaded) {
                 report.space(8);
                 report.add(std::make_unique<WarningBlock>(motorLoadedText(s)));
@@ -211,7 +208,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(16);
         const FlightControllerTune tune =
             FlightControllerTune::of(SteadySteps::of(run.samples()).steps(), flightController);
-        for (auto& block : flightControllerBlocks(s, tune, sectionStyle, plainStyle))
+        for (auto& block : flightControllerBlocks(s, tune, pdfSectionStyle, pdfPlainStyle))
             report.add(std::move(block));
     }
     if (const auto conditions = conditionRows(s, run); !conditions.empty()) {
