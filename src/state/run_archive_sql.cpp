@@ -418,7 +418,9 @@ void SqlRunArchive::fail(ArchiveFailure::Kind kind, const QSqlError& error) cons
     // A lost connection is unreachable whatever was being done.
     if (error.type() == QSqlError::ConnectionError)
         kind = ArchiveFailure::Kind::unreachable;
-    throw ArchiveUnavailableException({kind, m_where.text(), error.text(), 0});
+    // The server's text comes in indented lines: one line reads the same in a notice, a
+    // tooltip, the log and the terminal.
+    throw ArchiveUnavailableException({kind, m_where.text(), error.text().simplified(), 0});
 }
 
 } // namespace corvane
