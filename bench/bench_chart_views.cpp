@@ -67,7 +67,7 @@ void BM_HourRunChart(benchmark::State& bench)
     chart.resize(1280, 400);
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
-        chart.setPlot(plotOf(run), run.samples().timestamps.back(), S::english());
+        chart.setPlot(plotOf(run), run.samples().timestamps.back(), S::english(), DisplayUnits{});
         paintInto(chart, image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -80,7 +80,7 @@ void BM_HourRunChartRepaint(benchmark::State& bench)
     ManualClock clock;
     RunChart chart(clock);
     chart.resize(1280, 400);
-    chart.setPlot(plotOf(run), run.samples().timestamps.back(), S::english());
+    chart.setPlot(plotOf(run), run.samples().timestamps.back(), S::english(), DisplayUnits{});
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
         paintInto(chart, image);
@@ -97,7 +97,8 @@ void BM_HourRunChartOneSeriesShaded(benchmark::State& bench)
     chart.resize(1280, 400);
     QImage image(1280, 400, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
-        chart.setPlot(plotOf(run, thrustAlone), run.samples().timestamps.back(), S::english());
+        chart.setPlot(plotOf(run, thrustAlone), run.samples().timestamps.back(), S::english(),
+                      DisplayUnits{});
         paintInto(chart, image);
         benchmark::DoNotOptimize(image.constBits());
     }
