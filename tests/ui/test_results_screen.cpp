@@ -11,6 +11,7 @@
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/filter_chip.h"
+#include "ui/controls/notice_messenger.h"
 #include "ui/fake_run_archive.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
@@ -41,6 +42,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +200,7 @@ private slots:
     void aSeventhPickDropsTheFirstAcrossSources();
     void picksFromTheFolderAndTheArchiveCompareTogether();
     void archivedPicksLeaveWithTheirArchive();
+    void anArchivedPickThatLeftTheArchiveLeavesThePicks();
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
@@ -716,6 +720,22 @@ struct MixedSourcesRig : ArchiveRig {
     }
 };
 
+// Takes run `id` out of the archive's file behind the program's back, as a lab's cleanup would.
+bool forgetArchived(const ArchiveLocation& where, qint64 id)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cleanup"));
+        db.setDatabaseName(where.sqlitePath);
+        QSqlQuery query(db);
+        done = db.open() &&
+               query.exec(QStringLiteral("DELETE FROM run_reports WHERE run_id = %1").arg(id)) &&
+               query.exec(QStringLiteral("DELETE FROM runs WHERE id = %1").arg(id));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cleanup"));
+    return done;
+}
+
 // Chooses the archive's row `row` with the mouse.
 void clickArchived(ResultsScreen& screen, int row)
 {
@@ -1022,6 +1042,39 @@ void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
     keeper.check();
     QTRY_COMPARE(screen.archiveView().runs().rowCount(), 1);
     QVERIFY(!screen.archiveView().failureNote().isVisibleTo(&screen));
+}
+
+
+void TestResultsScreen::anArchivedPickThatLeftTheArchiveLeavesThePicks()
+{
+    QTemporaryDir folder;
+    MixedSourcesRig rig(folder.path());
+    auto* screen = new ResultsScreen(rig.context);
+    NoticeMessenger messenger(rig.app.clock, S::english(), screen);
+    messenger.resize(1000, 800);
+    messenger.show();
+    QSignalSpy compared(screen, &ResultsScreen::comparisonChosen);
+    screen->setComparing(true);
+    rowAt(*screen, QStringLiteral("08:00")).click();
+    rowAt(*screen, QStringLiteral("09:05")).click();
+    screen->showArchive(true);
+    clickArchived(*screen, 0);
+    const qint64 id = screen->archiveView().runs().runAt(0).id;
+    QVERIFY(forgetArchived(rig.app.state().archiveKeeper().location(), id));
+
+    screen->compareBar().compareButton()->click();
+    QCOMPARE(compared.size(), 0);
+    QVERIFY(!screen->isOpening());
+    const QList<Notice> notices = messenger.controller().notices();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.front().message,
+             archiveRunUnreadable(S::english(), archiveRunGone(S::english(), id)));
+    // The folder's two stay picked, and compare without it.
+    QCOMPARE(screen->picks().runs().size(), size_t(2));
+    QVERIFY(screen->picks().runs().front().folderRun());
+    QVERIFY(screen->picks().runs().back().folderRun());
+    screen->compareBar().compareButton()->click();
+    QCOMPARE(compared.size(), 1);
 }
 
 #include "test_results_screen.moc"
