@@ -725,7 +725,8 @@ bool forgetArchived(const ArchiveLocation& where, qint64 id)
 {
     bool done = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cleanup"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cleanup"));
         db.setDatabaseName(where.sqlitePath);
         QSqlQuery query(db);
         done = db.open() &&
@@ -1043,7 +1044,6 @@ void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
     QTRY_COMPARE(screen.archiveView().runs().rowCount(), 1);
     QVERIFY(!screen.archiveView().failureNote().isVisibleTo(&screen));
 }
-
 
 void TestResultsScreen::anArchivedPickThatLeftTheArchiveLeavesThePicks()
 {
