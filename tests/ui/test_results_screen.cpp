@@ -699,18 +699,24 @@ void TestResultsScreen::aSeventhPickDropsTheFirstAcrossSources()
 
 namespace {
 
-// fourRuns() with a third sweep, the oldest run, moved from the folder to the archive.
-struct MixedSourcesRig : ArchiveRig {
+// A folder holding fourRuns() and a third sweep, the oldest run.
+struct MixedFolder {
+    static QDateTime archivedStart() { return at(2025, 3, 6, 16, 45); }
     static QList<Stored> runs()
     {
         QList<Stored> runs = fourRuns();
         runs.append({AnalyzeMode::sweep, archivedStart(), QStringLiteral("Motor C"), {}, 0.8});
         return runs;
     }
-    static QDateTime archivedStart() { return at(2025, 3, 6, 16, 45); }
 
-    explicit MixedSourcesRig(const QString& folder)
-        : ArchiveRig((writeReports(folder, runs()), folder))
+    MixedFolder() { writeReports(dir.path(), runs()); }
+
+    QTemporaryDir dir;
+};
+
+// The application on that folder, its third sweep moved to the archive.
+struct MixedSourcesRig : MixedFolder, ArchiveRig {
+    MixedSourcesRig() : ArchiveRig(dir.path())
     {
         AppState& state = app.state();
         for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
@@ -749,8 +755,7 @@ void clickArchived(ResultsScreen& screen, int row)
 
 void TestResultsScreen::picksFromTheFolderAndTheArchiveCompareTogether()
 {
-    QTemporaryDir folder;
-    MixedSourcesRig rig(folder.path());
+    MixedSourcesRig rig;
     ResultsScreen screen(rig.context);
     screen.resize(1000, 800);
     screen.show();
@@ -806,8 +811,7 @@ void TestResultsScreen::picksFromTheFolderAndTheArchiveCompareTogether()
 
 void TestResultsScreen::archivedPicksLeaveWithTheirArchive()
 {
-    QTemporaryDir folder;
-    MixedSourcesRig rig(folder.path());
+    MixedSourcesRig rig;
     ResultsScreen screen(rig.context);
     screen.resize(1000, 800);
     screen.show();
@@ -1047,8 +1051,7 @@ void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
 
 void TestResultsScreen::anArchivedPickThatLeftTheArchiveLeavesThePicks()
 {
-    QTemporaryDir folder;
-    MixedSourcesRig rig(folder.path());
+    MixedSourcesRig rig;
     auto* screen = new ResultsScreen(rig.context);
     NoticeMessenger messenger(rig.app.clock, S::english(), screen);
     messenger.resize(1000, 800);

@@ -212,7 +212,7 @@ void ResultsScreen::setModeFilter(std::optional<AnalyzeMode> mode)
     if (mode == m_listed->modeFilter())
         return;
     m_listed->setModeFilter(mode);
-    dropPicksFrom(false);
+    dropFolderPicks();
     refresh();
 }
 
@@ -221,7 +221,7 @@ void ResultsScreen::setDeviceFilter(std::optional<QString> device)
     if (device == m_listed->deviceFilter())
         return;
     m_listed->setDeviceFilter(std::move(device));
-    dropPicksFrom(false);
+    dropFolderPicks();
     refresh();
 }
 
@@ -273,7 +273,7 @@ void ResultsScreen::onArchiveStatus()
     const QString location = m_context.state.archiveKeeper().location().text();
     if (location != m_archivePicked) {
         m_archivePicked = location;
-        dropPicksFrom(true);
+        dropArchivedPicks();
         showPicks();
     }
     // The archive answers again (or somewhere else): the view asks it once the call that
@@ -476,10 +476,14 @@ void ResultsScreen::togglePick(const PickedRun& run)
     showPicks();
 }
 
-void ResultsScreen::dropPicksFrom(bool archive)
+void ResultsScreen::dropFolderPicks()
 {
-    m_picks.keepOnly(
-        [archive](const PickedRun& pick) { return (pick.archivedRun() != nullptr) != archive; });
+    m_picks.keepOnly([](const PickedRun& pick) { return pick.archivedRun() != nullptr; });
+}
+
+void ResultsScreen::dropArchivedPicks()
+{
+    m_picks.keepOnly([](const PickedRun& pick) { return pick.folderRun() != nullptr; });
 }
 
 void ResultsScreen::open(std::vector<PickedRun> pending, std::vector<StoredRun> opened, Opened done)

@@ -99,7 +99,8 @@ private:
     // The listed run of a row of the folder's list, as a pick.
     PickedRun folderPickAt(const QModelIndex& index) const;
     void togglePick(const PickedRun& run);
-    void dropPicksFrom(bool archive);
+    void dropFolderPicks();
+    void dropArchivedPicks();
     void showListing();
     void onRowChosen(const QModelIndex& index);
     void openArchived(qint64 id);
