@@ -201,6 +201,7 @@ private slots:
     void picksFromTheFolderAndTheArchiveCompareTogether();
     void archivedPicksLeaveWithTheirArchive();
     void anArchivedPickThatLeftTheArchiveLeavesThePicks();
+    void copiesOfARunArePickedByTheirFiles();
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
@@ -1078,6 +1079,28 @@ void TestResultsScreen::anArchivedPickThatLeftTheArchiveLeavesThePicks()
     QVERIFY(screen->picks().runs().back().folderRun());
     screen->compareBar().compareButton()->click();
     QCOMPARE(compared.size(), 1);
+}
+
+void TestResultsScreen::copiesOfARunArePickedByTheirFiles()
+{
+    // The same run in two files, as a copy made by hand leaves it: two rows, two picks.
+    QTemporaryDir folder;
+    const Stored sweep{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), QStringLiteral("Motor A")};
+    writeReports(folder.path(), {sweep, sweep});
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    QCOMPARE(screen.listedReports().rowCount(), 2);
+    screen.setComparing(true);
+    const auto rowOf = [&screen](int row) {
+        return Row{screen, screen.listedReports().index(row, 0)};
+    };
+
+    rowOf(0).click();
+    QCOMPARE(rowOf(0).pickText(), QStringLiteral("A"));
+    QCOMPARE(rowOf(1).pickText(), QString());
+    rowOf(1).click();
+    QCOMPARE(rowOf(1).pickText(), QStringLiteral("B"));
+    QCOMPARE(screen.picks().runs().size(), size_t(2));
 }
 
 #include "test_results_screen.moc"
