@@ -6279,5 +6279,10 @@
         <comment>settings: try the archive again</comment>
         <translation>Проверить сейчас</translation>
     </message>
+    <message>
+        <source>%1, archived</source>
+        <comment>results: a picked run&apos;s start, from the archive</comment>
+        <translation>%1, из архива</translation>
+    </message>
 </context>
 </TS>

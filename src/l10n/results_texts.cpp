@@ -120,6 +120,14 @@ QString resultsComparing(const S& s)
     return s.text(QT_TRANSLATE_NOOP("S", "Comparing"));
 }
 
+QString resultsArchivedPick(const S& s, const QString& stamp)
+{
+    return s
+        .text(QT_TRANSLATE_NOOP3("S", "%1, archived",
+                                 "results: a picked run's start, from the archive"))
+        .arg(stamp);
+}
+
 QString resultsReadyToCompare(const S& s)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Ready to compare."));

@@ -28,6 +28,8 @@ QString resultsTraceBest(const S& s, const QString& display, const QString& date
 QString resultsTraceSince(const S& s, const QString& date);
 QString resultsSamples(const S& s, qint64 count);
 QString resultsComparing(const S& s);
+// A pick in the compare bar that was picked from the archive: "07.03.2025 14:30, archived".
+QString resultsArchivedPick(const S& s, const QString& stamp);
 QString resultsReadyToCompare(const S& s);
 QString resultsDifferentTests(const S& s);
 QString resultsCancel(const S& s);

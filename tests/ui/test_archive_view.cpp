@@ -5,6 +5,7 @@
 #include "platform/manual_clock.h"
 #include "ui/controls/action_note.h"
 #include "ui/screens/results/archive_view.h"
+#include "ui/screens/results/archived_run_delegate.h"
 #include "ui/shell/window_language.h"
 
 #include <QComboBox>
@@ -62,6 +63,7 @@ private slots:
     void anUnreachableArchiveSaysWhy();
     void anArchiveKnownToBeAwayIsNotAskedUntilTheOperatorSays();
     void choosingARowNamesItsRun();
+    void whilePickingAChosenRowIsPickedNotOpened();
     void followsTheLanguage();
 };
 
@@ -233,6 +235,43 @@ void TestArchiveView::choosingARowNamesItsRun()
     QCOMPARE(chosen.size(), 3);
     QCOMPARE(chosen.at(1).front().toLongLong(), qint64(4));
     QCOMPARE(chosen.at(2).front().toLongLong(), qint64(4));
+}
+
+void TestArchiveView::whilePickingAChosenRowIsPickedNotOpened()
+{
+    ArchiveViewRig rig;
+    QSignalSpy chosen(&rig.view, &ArchiveView::runChosen);
+    std::vector<qint64> picked;
+    connect(&rig.view, &ArchiveView::runPicked, this,
+            [&picked](const ArchivedRun& run) { picked.push_back(run.id); });
+    QSignalSpy compareAsked(&rig.view, &ArchiveView::compareAsked);
+    QVERIFY(rig.view.compareButton().isVisibleTo(&rig.view));
+    QTest::mouseClick(&rig.view.compareButton(), Qt::LeftButton);
+    QCOMPARE(compareAsked.size(), 1);
+
+    // Run 3 is the second pick; the marks follow the picks as the owner keeps them.
+    rig.view.setPicking(true, [](qint64 id) { return id == 3 ? std::optional(1) : std::nullopt; });
+    QVERIFY(!rig.view.compareButton().isVisibleTo(&rig.view));
+    const ArchivedRunDelegate& delegate = rig.view.delegate();
+    QCOMPARE(delegate.pickTextOf(rig.view.runs().index(2)), QStringLiteral("B"));
+    QCOMPARE(delegate.pickTextOf(rig.view.runs().index(0)), QString());
+
+    QListView& list = rig.view.list();
+    const QModelIndex fifth = rig.view.runs().index(4);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(fifth).center());
+    list.setFocus();
+    list.setCurrentIndex(rig.view.runs().index(1));
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(picked, (std::vector<qint64>{5, 2}));
+    QCOMPARE(chosen.size(), 0);
+
+    // Done picking: a row opens its run again, and the marks are gone.
+    rig.view.setPicking(false, {});
+    QCOMPARE(delegate.pickTextOf(rig.view.runs().index(2)), QString());
+    QVERIFY(rig.view.compareButton().isVisibleTo(&rig.view));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(fifth).center());
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(picked.size(), size_t(2));
 }
 
 void TestArchiveView::followsTheLanguage()

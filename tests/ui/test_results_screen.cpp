@@ -11,11 +11,15 @@
 #include "ui/controls/action_note.h"
 #include "ui/controls/empty_state.h"
 #include "ui/controls/filter_chip.h"
+#include "ui/controls/notice_messenger.h"
+#include "ui/fake_run_archive.h"
 #include "ui/models/report_filter_model.h"
 #include "ui/models/reports_model.h"
+#include "ui/screens/compare/run_set_screen.h"
 #include "ui/screens/report/report_screen.h"
 #include "ui/screens/results/archive_summary_card.h"
 #include "ui/screens/results/archive_view.h"
+#include "ui/screens/results/archived_run_delegate.h"
 #include "ui/screens/results/compare_bar.h"
 #include "ui/screens/results/figure_history_card.h"
 #include "ui/screens/results/filter_card.h"
@@ -38,11 +42,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
 using corvane::testing::AppOnVirtualBench;
+using corvane::testing::FakeRunArchive;
 using corvane::testing::TaskProbe;
 
 namespace {
@@ -189,6 +196,12 @@ private slots:
     void picksTwoToCompare();
     void refusesPicksOfDifferentTests();
     void aSeventhPickDropsTheFirst();
+    void aSeventhPickDropsTheFirstAcrossSources_data();
+    void aSeventhPickDropsTheFirstAcrossSources();
+    void picksFromTheFolderAndTheArchiveCompareTogether();
+    void archivedPicksLeaveWithTheirArchive();
+    void anArchivedPickThatLeftTheArchiveLeavesThePicks();
+    void copiesOfARunArePickedByTheirFiles();
     void deletesAllAfterAsking();
     void warnsWhenFolderCannotBeRead();
     void speaksRussian();
@@ -599,6 +612,17 @@ void TestResultsScreen::refusesPicksOfDifferentTests()
     picks.toggle(kv);
     QCOMPARE(picks.issue(), ReportPicks::Issue::pickMore);
     QCOMPARE(picks.missing(), 1);
+
+    // An archived run is of its test by the kind's stored name.
+    ArchivedRun archivedKv = FakeRunArchive::runs(1).front();
+    archivedKv.program = analyzeModeName(AnalyzeMode::kv);
+    picks.toggle(archivedKv);
+    QCOMPARE(picks.issue(), ReportPicks::Issue::differentTests);
+    picks.toggle(archivedKv);
+    ArchivedRun archivedSweep = archivedKv;
+    archivedSweep.program = analyzeModeName(AnalyzeMode::sweep);
+    picks.toggle(archivedSweep);
+    QCOMPARE(picks.issue(), ReportPicks::Issue::none);
 }
 
 void TestResultsScreen::aSeventhPickDropsTheFirst()
@@ -615,20 +639,197 @@ void TestResultsScreen::aSeventhPickDropsTheFirst()
     }
     QCOMPARE(picks.issue(), ReportPicks::Issue::none);
     QCOMPARE(picks.missing(), 0);
-    QCOMPARE(picks.positionOf(sweeps[5]->id()), std::optional(5));
+    QCOMPARE(picks.positionOf(PickedRun::folderKey(*sweeps[5])), std::optional(5));
 
     picks.toggle(sweeps[6]);
     QCOMPARE(picks.runs().size(), size_t(6));
-    QCOMPARE(picks.positionOf(sweeps[0]->id()), std::nullopt);
-    QCOMPARE(picks.positionOf(sweeps[1]->id()), std::optional(0));
-    QCOMPARE(picks.positionOf(sweeps[6]->id()), std::optional(5));
+    QCOMPARE(picks.positionOf(PickedRun::folderKey(*sweeps[0])), std::nullopt);
+    QCOMPARE(picks.positionOf(PickedRun::folderKey(*sweeps[1])), std::optional(0));
+    QCOMPARE(picks.positionOf(PickedRun::folderKey(*sweeps[6])), std::optional(5));
 
     // The comparison opens with the run that started first first.
-    const std::optional<std::vector<ListedReport>> runs = picks.inStartOrder();
+    const std::optional<std::vector<PickedRun>> runs = picks.inStartOrder();
     QVERIFY(runs);
     QCOMPARE(runs->size(), size_t(6));
-    QCOMPARE(runs->front()->id(), sweeps[6]->id());
-    QCOMPARE(runs->back()->id(), sweeps[1]->id());
+    QCOMPARE(runs->front().key(), PickedRun::folderKey(*sweeps[6]));
+    QCOMPARE(runs->back().key(), PickedRun::folderKey(*sweeps[1]));
+}
+
+void TestResultsScreen::aSeventhPickDropsTheFirstAcrossSources_data()
+{
+    QTest::addColumn<QString>("sources");
+    // Which list each of the seven picks comes from, in the order picked: f the folder, a the
+    // archive.
+    QTest::newRow("an archived first pick") << "afffffa";
+    QTest::newRow("a folder first pick") << "faaaaaf";
+    QTest::newRow("by turns") << "fafafaf";
+}
+
+void TestResultsScreen::aSeventhPickDropsTheFirstAcrossSources()
+{
+    QFETCH(QString, sources);
+
+    // Seven sweeps a day apart, picked newest first; an archived one shares its start with
+    // the folder's of that day, and so is told apart by where it was picked.
+    std::vector<PickedRun> made;
+    std::vector<ArchivedRun> archived = FakeRunArchive::runs(7);
+    for (int i = 0; i < 7; ++i) {
+        const QDateTime start = at(2025, 3, 7 - i, 9, 5);
+        if (sources.at(i) == QLatin1Char('f')) {
+            made.emplace_back(std::make_shared<const RunSummary>(
+                RunSummary::of(runOf({AnalyzeMode::sweep, start, "Motor A"}))));
+        } else {
+            archived[size_t(i)].start = start.toUTC();
+            made.emplace_back(archived[size_t(i)]);
+        }
+    }
+    ReportPicks picks;
+    for (const PickedRun& pick : made)
+        picks.toggle(pick);
+
+    QCOMPARE(picks.runs().size(), size_t(ReportPicks::most));
+    QCOMPARE(picks.positionOf(made[0].key()), std::nullopt);
+    for (int i = 1; i < 7; ++i)
+        QCOMPARE(picks.positionOf(made[size_t(i)].key()), std::optional(i - 1));
+    const std::optional<std::vector<PickedRun>> runs = picks.inStartOrder();
+    QVERIFY(runs);
+    QCOMPARE(runs->front().key(), made[6].key());
+    QCOMPARE(runs->back().key(), made[1].key());
+    QCOMPARE(runs->back().startTime(), at(2025, 3, 6, 9, 5));
+}
+
+namespace {
+
+// A folder holding fourRuns() and a third sweep, the oldest run.
+struct MixedFolder {
+    static QDateTime archivedStart() { return at(2025, 3, 6, 16, 45); }
+    static QList<Stored> runs()
+    {
+        QList<Stored> runs = fourRuns();
+        runs.append({AnalyzeMode::sweep, archivedStart(), QStringLiteral("Motor C"), {}, 0.8});
+        return runs;
+    }
+
+    MixedFolder() { writeReports(dir.path(), runs()); }
+
+    QTemporaryDir dir;
+};
+
+// The application on that folder, its third sweep moved to the archive.
+struct MixedSourcesRig : MixedFolder, ArchiveRig {
+    MixedSourcesRig() : ArchiveRig(dir.path())
+    {
+        AppState& state = app.state();
+        for (const ListedReport& listed : std::vector<ListedReport>(state.runs())) {
+            if (listed->startTime() == archivedStart())
+                state.moveToArchive(*listed);
+        }
+    }
+};
+
+// Takes run `id` out of the archive's file behind the program's back, as a lab's cleanup would.
+bool forgetArchived(const ArchiveLocation& where, qint64 id)
+{
+    bool done = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cleanup"));
+        db.setDatabaseName(where.sqlitePath);
+        QSqlQuery query(db);
+        done = db.open() &&
+               query.exec(QStringLiteral("DELETE FROM run_reports WHERE run_id = %1").arg(id)) &&
+               query.exec(QStringLiteral("DELETE FROM runs WHERE id = %1").arg(id));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cleanup"));
+    return done;
+}
+
+// Chooses the archive's row `row` with the mouse.
+void clickArchived(ResultsScreen& screen, int row)
+{
+    QListView& list = screen.archiveView().list();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualRect(screen.archiveView().runs().index(row)).center());
+}
+
+} // namespace
+
+void TestResultsScreen::picksFromTheFolderAndTheArchiveCompareTogether()
+{
+    MixedSourcesRig rig;
+    ResultsScreen screen(rig.context);
+    screen.resize(1000, 800);
+    screen.show();
+    QCOMPARE(screen.listedReports().rowCount(), 4);
+    QSignalSpy compared(&screen, &ResultsScreen::comparisonChosen);
+
+    screen.filterCard().compareButton()->click();
+    rowAt(screen, QStringLiteral("08:00")).click();
+    rowAt(screen, QStringLiteral("09:05")).click();
+    QTest::mouseClick(&screen.archiveChoice(), Qt::LeftButton);
+    // The bar and the picks go along to the archive.
+    QVERIFY(screen.isComparing());
+    QVERIFY(screen.compareBar().isVisibleTo(&screen));
+    QVERIFY(!screen.archiveView().compareButton().isVisibleTo(&screen));
+    QCOMPARE(screen.archiveView().runs().rowCount(), 1);
+    const ArchivedRunDelegate& marks = screen.archiveView().delegate();
+    QCOMPARE(marks.pickTextOf(screen.archiveView().runs().index(0)), QString());
+    clickArchived(screen, 0);
+    QCOMPARE(marks.pickTextOf(screen.archiveView().runs().index(0)), QStringLiteral("C"));
+    QCOMPARE(screen.picks().runs().size(), size_t(3));
+    const QString archivedStamp = formatStamp(S::english(), MixedSourcesRig::archivedStart());
+    QVERIFY2(
+        screen.compareBar().picksText().endsWith(resultsArchivedPick(S::english(), archivedStamp)),
+        qPrintable(screen.compareBar().picksText()));
+    QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Ready to compare."));
+
+    // Back in the folder the picks are as they were, the archived one among them.
+    QTest::mouseClick(&screen.folderChoice(), Qt::LeftButton);
+    QVERIFY(screen.compareBar().isVisibleTo(&screen));
+    QCOMPARE(rowAt(screen, QStringLiteral("08:00")).pickText(), QStringLiteral("A"));
+    QCOMPARE(rowAt(screen, QStringLiteral("09:05")).pickText(), QStringLiteral("B"));
+    screen.compareBar().compareButton()->click();
+
+    QCOMPARE(compared.size(), 1);
+    const auto runs = compared.front().at(0).value<std::vector<StoredRun>>();
+    QCOMPARE(runs.size(), size_t(3));
+    // The archived run, read from the archive with its samples, started first.
+    QCOMPARE(runs[0]->startTime(), MixedSourcesRig::archivedStart());
+    QCOMPARE(runs[0]->deviceLabel(), QStringLiteral("Motor C"));
+    QCOMPARE(runs[0]->samples().count(), runOf(MixedSourcesRig::runs().back()).samples().count());
+    QCOMPARE(runs[1]->startTime(), at(2025, 3, 7, 9, 5));
+    QCOMPARE(runs[2]->startTime(), at(2025, 3, 8, 8, 0));
+    auto* page = qobject_cast<RunSetScreen*>(rig.pages.top());
+    QVERIFY(page);
+    QCOMPARE(page->runs().size(), size_t(3));
+    QCOMPARE(page->runs().run(0).startTime(), MixedSourcesRig::archivedStart());
+
+    // A filter of the folder lets go of the folder's picks only.
+    screen.setModeFilter(AnalyzeMode::sweep);
+    QCOMPARE(screen.picks().runs().size(), size_t(1));
+    QVERIFY(screen.picks().runs().front().archivedRun());
+}
+
+void TestResultsScreen::archivedPicksLeaveWithTheirArchive()
+{
+    MixedSourcesRig rig;
+    ResultsScreen screen(rig.context);
+    screen.resize(1000, 800);
+    screen.show();
+    screen.setComparing(true);
+    rowAt(screen, QStringLiteral("08:00")).click();
+    screen.showArchive(true);
+    clickArchived(screen, 0);
+    QCOMPARE(screen.picks().runs().size(), size_t(2));
+
+    // Another archive numbers its runs anew: its run 1 is not the one picked.
+    QTemporaryDir elsewhere;
+    ArchiveKeeper& keeper = rig.app.state().archiveKeeper();
+    keeper.setLocation(ArchiveLocation::parse("sqlite:" + elsewhere.filePath("other.sqlite")));
+    keeper.check();
+    QCOMPARE(screen.picks().runs().size(), size_t(1));
+    QVERIFY(screen.picks().runs().front().folderRun());
+    QCOMPARE(screen.compareBar().issueText(), QStringLiteral("Pick 1 more report to compare."));
 }
 
 void TestResultsScreen::deletesAllAfterAsking()
@@ -847,6 +1048,59 @@ void TestResultsScreen::anArchiveAwaySaysSoAndComesBack()
     keeper.check();
     QTRY_COMPARE(screen.archiveView().runs().rowCount(), 1);
     QVERIFY(!screen.archiveView().failureNote().isVisibleTo(&screen));
+}
+
+void TestResultsScreen::anArchivedPickThatLeftTheArchiveLeavesThePicks()
+{
+    MixedSourcesRig rig;
+    auto* screen = new ResultsScreen(rig.context);
+    NoticeMessenger messenger(rig.app.clock, S::english(), screen);
+    messenger.resize(1000, 800);
+    messenger.show();
+    QSignalSpy compared(screen, &ResultsScreen::comparisonChosen);
+    screen->setComparing(true);
+    rowAt(*screen, QStringLiteral("08:00")).click();
+    rowAt(*screen, QStringLiteral("09:05")).click();
+    screen->showArchive(true);
+    clickArchived(*screen, 0);
+    const qint64 id = screen->archiveView().runs().runAt(0).id;
+    QVERIFY(forgetArchived(rig.app.state().archiveKeeper().location(), id));
+
+    screen->compareBar().compareButton()->click();
+    QCOMPARE(compared.size(), 0);
+    QVERIFY(!screen->isOpening());
+    const QList<Notice> notices = messenger.controller().notices();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.front().message,
+             archiveRunUnreadable(S::english(), archiveRunGone(S::english(), id)));
+    // The folder's two stay picked, and compare without it.
+    QCOMPARE(screen->picks().runs().size(), size_t(2));
+    QVERIFY(screen->picks().runs().front().folderRun());
+    QVERIFY(screen->picks().runs().back().folderRun());
+    screen->compareBar().compareButton()->click();
+    QCOMPARE(compared.size(), 1);
+}
+
+void TestResultsScreen::copiesOfARunArePickedByTheirFiles()
+{
+    // The same run in two files, as a copy made by hand leaves it: two rows, two picks.
+    QTemporaryDir folder;
+    const Stored sweep{AnalyzeMode::sweep, at(2025, 3, 7, 9, 5), QStringLiteral("Motor A")};
+    writeReports(folder.path(), {sweep, sweep});
+    ArchiveRig rig(folder.path());
+    ResultsScreen screen(rig.context);
+    QCOMPARE(screen.listedReports().rowCount(), 2);
+    screen.setComparing(true);
+    const auto rowOf = [&screen](int row) {
+        return Row{screen, screen.listedReports().index(row, 0)};
+    };
+
+    rowOf(0).click();
+    QCOMPARE(rowOf(0).pickText(), QStringLiteral("A"));
+    QCOMPARE(rowOf(1).pickText(), QString());
+    rowOf(1).click();
+    QCOMPARE(rowOf(1).pickText(), QStringLiteral("B"));
+    QCOMPARE(screen.picks().runs().size(), size_t(2));
 }
 
 #include "test_results_screen.moc"

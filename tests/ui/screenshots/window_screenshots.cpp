@@ -748,6 +748,31 @@ QList<Scene> scenes()
                  {},
                  true,
                  fillArchive});
+    list.append(
+        {QStringLiteral("archive-picks"),
+         QStringLiteral("Results: the folder's two runs and an archived one picked to compare"),
+         [](AppOnVirtualBench& app, CorvaneApp& window) {
+             archiveAllBut(app, 2);
+             go(window, AppTab::results);
+             ResultsScreen& screen = resultsScreen(window);
+             screen.setComparing(true);
+             const ReportFilterModel& listed = screen.listedReports();
+             for (int row = 0; row < listed.rowCount(); ++row)
+                 emit screen.reportList().reportChosen(listed.index(row, 0));
+             showArchive(window);
+             // An archived run of the first pick's test joins them.
+             ArchiveView& view = screen.archiveView();
+             const QString program = screen.picks().runs().front().program();
+             for (int row = 0; row < view.runs().rowCount(); ++row) {
+                 if (view.runs().runAt(row).program == program) {
+                     emit view.list().clicked(view.runs().index(row));
+                     break;
+                 }
+             }
+         },
+         {},
+         true,
+         fillArchive});
     list.append({QStringLiteral("archive-unreachable"),
                  QStringLiteral("Results: the lab's archive server does not answer"),
                  [](AppOnVirtualBench& app, CorvaneApp& window) {

@@ -12,6 +12,8 @@
 #include "ui/controls/chip_flow.h"
 #include "ui/controls/section_card.h"
 #include "ui/shell/window_language.h"
+#include "ui/theme/icon_provider.h"
+#include "ui/theme/theme_colors.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -91,8 +93,14 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
       m_bench(new QComboBox), m_sinceLabel(new QLabel), m_since(rangeDateField(this)),
       m_untilLabel(new QLabel), m_until(rangeDateField(this)),
       m_failure(new ActionNote(NoteTone::warning, QString())), m_retry(new QPushButton),
-      m_count(new QLabel), m_list(new QListView)
+      m_count(new QLabel), m_list(new QListView), m_delegate(new ArchivedRunDelegate(m_list)),
+      m_compare(new QPushButton(this))
 {
+    m_compare->setIcon(IconProvider::icon(IconGlyph::compareArrows, ThemeColors::accentText(),
+                                          ThemeColors::textDimmed()));
+    m_compare->setProperty("flat", true);
+    m_compare->setCursor(Qt::PointingHandCursor);
+    m_card->setTrailing(m_compare);
     m_search->setClearButtonEnabled(true);
     m_sinceLabel->setBuddy(m_since);
     m_untilLabel->setBuddy(m_until);
@@ -108,7 +116,7 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
         flow->addWidget(labelledField(label, field));
 
     m_list->setModel(m_runs);
-    m_list->setItemDelegate(new ArchivedRunDelegate(m_list));
+    m_list->setItemDelegate(m_delegate);
     // One height for every row: the list never measures the rows it has not shown.
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -148,6 +156,7 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
         connect(field, &QDateEdit::dateChanged, this, &ArchiveView::askArchive);
     connect(m_runs, &ArchivedRunsModel::totalChanged, this, &ArchiveView::showCount);
     connect(m_retry, &QPushButton::clicked, this, &ArchiveView::reload);
+    connect(m_compare, &QPushButton::clicked, this, &ArchiveView::compareAsked);
     // A click, Enter or Space chooses a run. Not through activated(): where the style opens
     // items on a single click, a click would choose it twice.
     connect(m_list, &QListView::clicked, this, &ArchiveView::choose);
@@ -158,8 +167,24 @@ ArchiveView::ArchiveView(ArchivedRunsModel::Source source, Clock& clock, WindowL
 
 void ArchiveView::choose(const QModelIndex& index)
 {
-    if (index.isValid())
+    if (!index.isValid())
+        return;
+    if (m_delegate->isPicking())
+        emit runPicked(m_runs->runAt(index.row()));
+    else
         emit runChosen(m_runs->runAt(index.row()).id);
+}
+
+void ArchiveView::setPicking(bool picking, std::function<std::optional<int>(qint64 id)> pickOf)
+{
+    m_delegate->setPicking(picking, std::move(pickOf));
+    m_compare->setVisible(!picking);
+    showPicks();
+}
+
+void ArchiveView::showPicks()
+{
+    m_list->viewport()->update();
 }
 
 bool ArchiveView::eventFilter(QObject* watched, QEvent* event)
@@ -273,6 +298,7 @@ void ArchiveView::retranslate()
         field->setSpecialValueText(archiveAnyDate(s));
     m_list->setAccessibleName(archiveViewTitle(s));
     m_retry->setText(archiveCheckNow(s));
+    m_compare->setText(resultsCompare(s));
     m_runs->setCatalogue(s);
     // The "All" choices and the programs' names are in the catalogue's language.
     if (m_program->count() > 0) {

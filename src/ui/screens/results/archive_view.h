@@ -3,6 +3,9 @@
 #include "platform/clock.h"
 #include "ui/models/archived_runs_model.h"
 
+#include <functional>
+#include <optional>
+
 #include <QDate>
 #include <QWidget>
 
@@ -16,6 +19,7 @@ class QPushButton;
 namespace corvane {
 
 class ActionNote;
+class ArchivedRunDelegate;
 class SectionCard;
 class WindowLanguage;
 
@@ -23,7 +27,8 @@ class WindowLanguage;
 // by program, device, bench and a range of days, and the matching runs newest first, read a
 // page at a time as the list scrolls. Typing waits for a pause before it asks the archive;
 // a filter asks at once. Either starts the list over from the top. Its owner says when to
-// ask: the archive may be a server that keeps the window waiting while it is away.
+// ask: the archive may be a server that keeps the window waiting while it is away. While runs
+// are picked for a comparison, choosing a run picks it instead of opening it.
 class ArchiveView : public QWidget {
     Q_OBJECT
 
@@ -43,6 +48,10 @@ public:
     void showUnreachable(const ArchiveFailure& failure);
     // The question the search and filters put to the archive.
     ArchiveQuery query() const;
+    // While picking, rows wear their pick mark and choosing one says runPicked().
+    void setPicking(bool picking, std::function<std::optional<int>(qint64 id)> pickOf);
+    // The rows show the picks as they are now.
+    void showPicks();
 
     QLineEdit& searchField() const { return *m_search; }
     QComboBox& programFilter() const { return *m_program; }
@@ -57,9 +66,14 @@ public:
     // Shown while the archive cannot be read, with the button that asks it again.
     const ActionNote& failureNote() const { return *m_failure; }
     QPushButton& retryButton() const { return *m_retry; }
+    // Starts picking runs to compare; hidden while picking.
+    QPushButton& compareButton() const { return *m_compare; }
+    const ArchivedRunDelegate& delegate() const { return *m_delegate; }
 
 signals:
     void runChosen(qint64 id);
+    void runPicked(const ArchivedRun& run);
+    void compareAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +105,8 @@ private:
     QPushButton* m_retry;
     QLabel* m_count;
     QListView* m_list;
+    ArchivedRunDelegate* m_delegate;
+    QPushButton* m_compare;
     Timer m_searchPause;
 };
 

@@ -1,5 +1,6 @@
 #include "archived_run_delegate.h"
 
+#include "pick_mark.h"
 #include "ui/models/archived_runs_model.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int archivedRowPadding = 14;
 constexpr int archivedTitleTop = 9;
 constexpr int archivedLineGap = 3;
+constexpr int archivedPickGap = 12;
 
 } // namespace
 
@@ -21,6 +23,24 @@ ArchivedRunDelegate::ArchivedRunDelegate(QObject* parent)
     : QStyledItemDelegate(parent), m_titleFont(ThemeFonts::text(14, QFont::DemiBold)),
       m_detailFont(ThemeFonts::text(12))
 {
+}
+
+void ArchivedRunDelegate::setPicking(bool picking, PickOf pickOf)
+{
+    m_picking = picking;
+    m_pickOf = std::move(pickOf);
+}
+
+std::optional<int> ArchivedRunDelegate::pickOf(const QModelIndex& index) const
+{
+    if (!m_picking || !m_pickOf)
+        return std::nullopt;
+    return m_pickOf(index.data(ArchivedRunsModel::IdRole).toLongLong());
+}
+
+QString ArchivedRunDelegate::pickTextOf(const QModelIndex& index) const
+{
+    return PickMark::text(pickOf(index));
 }
 
 QSize ArchivedRunDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -36,12 +56,15 @@ void ArchivedRunDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
     const bool current = option.state.testFlag(QStyle::State_HasFocus) ||
                          option.state.testFlag(QStyle::State_Selected);
-    painter->fillRect(row, current   ? ThemeColors::wash(ThemeColors::accent())
-                           : hovered ? ThemeColors::choiceGround(false, true)
-                                     : ThemeColors::surface());
+    const std::optional<int> pick = pickOf(index);
+    painter->fillRect(row, current || pick ? ThemeColors::wash(ThemeColors::accent())
+                           : hovered       ? ThemeColors::choiceGround(false, true)
+                                           : ThemeColors::surface());
     painter->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), ThemeColors::border());
 
-    const int width = row.width() - 2 * archivedRowPadding;
+    // The lines give way to the pick mark at the row's end.
+    const int markRoom = m_picking ? PickMark::diameter + archivedPickGap : 0;
+    const int width = row.width() - 2 * archivedRowPadding - markRoom;
     const QFontMetrics titleMetrics(m_titleFont);
     const QFontMetrics detailMetrics(m_detailFont);
     const QRect title(row.left() + archivedRowPadding, row.top() + archivedTitleTop, width,
@@ -58,6 +81,12 @@ void ArchivedRunDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(detail, Qt::AlignLeft | Qt::AlignVCenter,
                       detailMetrics.elidedText(index.data(ArchivedRunsModel::DetailRole).toString(),
                                                Qt::ElideRight, width));
+    if (m_picking) {
+        const QRectF mark(row.right() - archivedRowPadding - PickMark::diameter,
+                          row.center().y() - PickMark::diameter / 2.0, PickMark::diameter,
+                          PickMark::diameter);
+        PickMark::paint(*painter, mark, pick);
+    }
     painter->restore();
 }
 

@@ -53,8 +53,10 @@ CompareBar::CompareBar(QWidget* parent)
 void CompareBar::setContent(const S& s, const ReportPicks& picks)
 {
     QStringList stamps;
-    for (const ListedReport& run : picks.runs())
-        stamps.append(formatStamp(s, run->startTime()));
+    for (const PickedRun& run : picks.runs()) {
+        const QString stamp = formatStamp(s, run.startTime());
+        stamps.append(run.archivedRun() ? resultsArchivedPick(s, stamp) : stamp);
+    }
     m_picks->setText(stamps.isEmpty() ? resultsComparing(s) : stamps.join(QStringLiteral("  ·  ")));
 
     const ReportPicks::Issue issue = picks.issue();

@@ -4,7 +4,6 @@
 #include "pick_mark.h"
 #include "ui/controls/completed_mark.h"
 #include "ui/models/report_filter_model.h"
-#include "ui/models/reports_model.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_fonts.h"
@@ -112,7 +111,7 @@ QString ReportListDelegate::pickTextOf(const QModelIndex& index) const
 {
     if (!m_picking || !m_pickOf)
         return {};
-    return PickMark::text(m_pickOf(index.data(ReportsModel::IdRole).toString()));
+    return PickMark::text(m_pickOf(index));
 }
 
 int ReportListDelegate::widthFor(const QStyleOptionViewItem& option)
@@ -263,9 +262,7 @@ void ReportListDelegate::paintCard(QPainter& painter, const Layout& layout) cons
 void ReportListDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
                                   const Layout& layout, const QModelIndex& index) const
 {
-    const std::optional<int> pick = m_picking && m_pickOf
-                                        ? m_pickOf(index.data(ReportsModel::IdRole).toString())
-                                        : std::nullopt;
+    const std::optional<int> pick = m_picking && m_pickOf ? m_pickOf(index) : std::nullopt;
     const bool focused = option.state & QStyle::State_HasFocus;
     if (focused || (option.state & QStyle::State_MouseOver) || pick) {
         const QColor tint = pick ? ThemeColors::wash(ThemeColors::accent())

@@ -22,8 +22,8 @@ class ReportListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    // The pick of a run by its id: 0 for "A", 1 for "B", none when not picked.
-    using PickOf = std::function<std::optional<int>(const QString& id)>;
+    // The pick of a row's run: 0 for "A", 1 for "B", none when not picked.
+    using PickOf = std::function<std::optional<int>(const QModelIndex& index)>;
     using Now = std::function<QDateTime()>;
 
     ReportListDelegate(const S& s, Now now, QObject* parent = nullptr);

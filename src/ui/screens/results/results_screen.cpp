@@ -13,6 +13,7 @@
 #include "report_list_view.h"
 #include "state/app_state.h"
 #include "state/archive_keeper.h"
+#include "state/archive_unavailable_exception.h"
 #include "state/unit_settings.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
@@ -71,19 +72,20 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
       m_folderChoice(new FilterChip(IconGlyph::inbox)),
       m_archiveChoice(new FilterChip(IconGlyph::search)), m_sections(new QStackedWidget(this)),
       m_archive(new ArchiveView(archiveOf(context.state), context.clock, context.language)),
+      m_archiveSection(new QWidget), m_archiveDock(new QVBoxLayout),
       m_folderNote(new ActionNote(NoteTone::warning, QString(), this)),
       m_pages(new QStackedWidget(this)),
       m_empty(new EmptyState(IconGlyph::barChart, QString(), QString())), m_filter(new FilterCard),
       m_history(new FigureHistoryCard), m_days(new QWidget), m_dayColumn(new QVBoxLayout(m_days)),
       m_list(new ReportListView), m_summary(new ArchiveSummaryCard), m_compareBar(new CompareBar),
-      m_dock(new QWidget), m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock)),
+      m_dock(new QWidget), m_folderDock(new QVBoxLayout(m_dock)),
+      m_panes(new TwoPane({m_filter, m_days}, {m_summary}, m_dock)),
       m_deleting(new ControlCommand(*this, [this]() -> const S& { return m_context.language.s(); }))
 {
     // The panes show their dock whenever they rearrange; the bar inside it keeps its own
     // visibility, and the empty holder takes no height.
-    auto* dockColumn = new QVBoxLayout(m_dock);
-    dockColumn->setContentsMargins(0, 0, 0, 0);
-    dockColumn->addWidget(m_compareBar);
+    m_folderDock->setContentsMargins(0, 0, 0, 0);
+    m_folderDock->addWidget(m_compareBar);
     m_reports->setCatalogue(*m_s);
     m_delegate = new ReportListDelegate(
         *m_s, [this] { return m_context.clock.now(); }, m_list);
@@ -117,7 +119,13 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     folderColumn->addLayout(noteBox);
     folderColumn->addWidget(m_pages, 1);
     m_sections->addWidget(folder);
-    m_sections->addWidget(m_archive);
+    auto* archiveColumn = new QVBoxLayout(m_archiveSection);
+    archiveColumn->setContentsMargins(0, 0, 0, 0);
+    archiveColumn->setSpacing(0);
+    archiveColumn->addWidget(m_archive, 1);
+    m_archiveDock->setContentsMargins(0, 0, 0, 0);
+    archiveColumn->addLayout(m_archiveDock);
+    m_sections->addWidget(m_archiveSection);
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(16, 12, 16, 0);
@@ -134,6 +142,9 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_folderChoice, &FilterChip::clicked, this, [this] { showArchive(false); });
     connect(m_archiveChoice, &FilterChip::clicked, this, [this] { showArchive(true); });
     connect(m_archive, &ArchiveView::runChosen, this, &ResultsScreen::openArchived);
+    connect(m_archive, &ArchiveView::runPicked, this,
+            [this](const ArchivedRun& run) { togglePick(PickedRun(run)); });
+    connect(m_archive, &ArchiveView::compareAsked, this, [this] { setComparing(true); });
     connect(&context.state.archiveKeeper(), &ArchiveKeeper::statusChanged, this,
             &ResultsScreen::onArchiveStatus);
 
@@ -142,7 +153,7 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
     connect(m_filter, &FilterCard::compareAsked, this, [this] { setComparing(true); });
     connect(m_compareBar, &CompareBar::cancelAsked, this, [this] { setComparing(false); });
     connect(m_compareBar, &CompareBar::compareAsked, this, [this] {
-        if (std::optional<std::vector<ListedReport>> runs = m_picks.inStartOrder())
+        if (std::optional<std::vector<PickedRun>> runs = m_picks.inStartOrder())
             open(std::move(*runs), {},
                  [this](const std::vector<StoredRun>& opened) { emit comparisonChosen(opened); });
     });
@@ -175,6 +186,7 @@ ResultsScreen::ResultsScreen(WindowContext& context, QWidget* parent)
 
     m_folderWatch->setFolder(m_context.state.reportsFolder());
     showFolderState(m_folderWatch->readable());
+    m_archivePicked = m_context.state.archiveKeeper().location().text();
     refresh();
 }
 
@@ -200,7 +212,7 @@ void ResultsScreen::setModeFilter(std::optional<AnalyzeMode> mode)
     if (mode == m_listed->modeFilter())
         return;
     m_listed->setModeFilter(mode);
-    m_picks.clear();
+    dropFolderPicks();
     refresh();
 }
 
@@ -209,7 +221,7 @@ void ResultsScreen::setDeviceFilter(std::optional<QString> device)
     if (device == m_listed->deviceFilter())
         return;
     m_listed->setDeviceFilter(std::move(device));
-    m_picks.clear();
+    dropFolderPicks();
     refresh();
 }
 
@@ -224,7 +236,7 @@ void ResultsScreen::setComparing(bool comparing)
 
 bool ResultsScreen::isArchiveShown() const
 {
-    return m_sections->currentWidget() == m_archive;
+    return m_sections->currentWidget() == m_archiveSection;
 }
 
 void ResultsScreen::showArchive(bool shown)
@@ -234,7 +246,11 @@ void ResultsScreen::showArchive(bool shown)
     m_archiveChoice->setChecked(shown);
     if (shown == isArchiveShown())
         return;
-    m_sections->setCurrentWidget(shown ? static_cast<QWidget*>(m_archive) : m_sections->widget(0));
+    m_sections->setCurrentWidget(shown ? m_archiveSection : m_sections->widget(0));
+    // One bar for the picks of both lists, under the one shown.
+    (shown ? m_archiveDock : m_folderDock)->addWidget(m_compareBar);
+    // Taken into another parent, it would show only once the event loop came round.
+    m_compareBar->setVisible(m_comparing);
     if (shown)
         askArchive();
 }
@@ -254,6 +270,12 @@ void ResultsScreen::onArchiveStatus()
         m_context.state.archiveKeeper().status().state == ArchiveStatus::State::ready;
     const bool cameBack = ready && !m_archiveWasReady;
     m_archiveWasReady = ready;
+    const QString location = m_context.state.archiveKeeper().location().text();
+    if (location != m_archivePicked) {
+        m_archivePicked = location;
+        dropArchivedPicks();
+        showPicks();
+    }
     // The archive answers again (or somewhere else): the view asks it once the call that
     // said so has returned.
     if (cameBack && isArchiveShown())
@@ -264,15 +286,25 @@ void ResultsScreen::openArchived(qint64 id)
 {
     if (m_opening)
         return;
-    StoredRun run;
+    if (StoredRun run = readArchived(id))
+        ReportScreen::openArchived(m_context, std::move(run), id);
+}
+
+StoredRun ResultsScreen::readArchived(qint64 id)
+{
     try {
-        run = m_context.state.archivedRun(id);
+        return m_context.state.archivedRun(id);
     } catch (const CorvaneException& error) {
         showNotice(this, archiveRunUnreadable(*m_s, archiveErrorText(*m_s, error)),
                    NoteTone::warning);
-        return;
+        // A run that left the archive cannot be compared either.
+        if (dynamic_cast<const ArchivedRunMissingException*>(&error)) {
+            const QString gone = PickedRun::archiveKey(id);
+            m_picks.keepOnly([&gone](const PickedRun& pick) { return pick.key() != gone; });
+            showPicks();
+        }
+        return nullptr;
     }
-    ReportScreen::openArchived(m_context, std::move(run), id);
 }
 
 bool ResultsScreen::isEmptyShown() const
@@ -330,8 +362,6 @@ void ResultsScreen::refresh()
 
     const std::vector<ListedReport>& stored = m_context.state.runs();
     if (stored.empty()) {
-        m_comparing = false;
-        m_picks.clear();
         m_pages->setCurrentWidget(m_empty);
     } else {
         m_pages->setCurrentWidget(m_panes);
@@ -341,9 +371,13 @@ void ResultsScreen::refresh()
     listed.reserve(size_t(m_listed->rowCount()));
     for (int row = 0; row < m_listed->rowCount(); ++row)
         listed.push_back(m_reports->runAt(m_listed->mapToSource(m_listed->index(row, 0)).row()));
-    // A pick whose report went leaves the picks.
-    const QStringList listedIds = idsOf(listed);
-    m_picks.keepOnly([&](const QString& id) { return listedIds.contains(id); });
+    // A pick whose report went leaves the picks; the archive's stay.
+    QStringList listedKeys;
+    for (int row = 0; row < m_listed->rowCount(); ++row)
+        listedKeys.append(folderPickAt(m_listed->index(row, 0)).key());
+    m_picks.keepOnly([&](const PickedRun& pick) {
+        return pick.archivedRun() || listedKeys.contains(pick.key());
+    });
 
     const QStringList devices = m_reports->deviceNames();
     const std::vector<AnalyzeMode> modes = m_context.state.testedModes();
@@ -374,7 +408,7 @@ void ResultsScreen::refresh()
     // Chips are made anew with the list and join the tab order at the window's end; they
     // read in their place, the dock last.
     setReadingOrder({m_folderChoice, m_archiveChoice, m_folderNote, m_empty, m_filter, m_days,
-                     m_summary, m_dock, m_archive});
+                     m_summary, m_dock, m_archiveSection});
 }
 
 void ResultsScreen::showHistory(const std::vector<ListedReport>& listed, const QStringList& devices)
@@ -404,8 +438,11 @@ void ResultsScreen::showListing()
 void ResultsScreen::showPicks()
 {
     const bool wasPicking = m_delegate->isPicking();
-    m_delegate->setPicking(m_comparing,
-                           [this](const QString& id) { return m_picks.positionOf(id); });
+    m_delegate->setPicking(m_comparing, [this](const QModelIndex& index) {
+        return m_picks.positionOf(folderPickAt(index).key());
+    });
+    m_archive->setPicking(
+        m_comparing, [this](qint64 id) { return m_picks.positionOf(PickedRun::archiveKey(id)); });
     // The pick mark is wider than the chevron: the rows' lines wrap otherwise.
     if (wasPicking != m_comparing)
         m_list->relayout();
@@ -418,18 +455,38 @@ void ResultsScreen::onRowChosen(const QModelIndex& index)
 {
     if (!index.isValid() || m_opening)
         return;
-    const ListedReport report = m_reports->runAt(m_listed->mapToSource(index).row());
+    const PickedRun report = folderPickAt(index);
     if (!m_comparing) {
         open({report}, {},
              [this](const std::vector<StoredRun>& runs) { emit reportChosen(runs.front()); });
         return;
     }
-    m_picks.toggle(report);
+    togglePick(report);
+}
+
+PickedRun ResultsScreen::folderPickAt(const QModelIndex& index) const
+{
+    const ListedReport report = m_reports->runAt(m_listed->mapToSource(index).row());
+    return PickedRun(report, m_context.state.reportFileBase(*report));
+}
+
+void ResultsScreen::togglePick(const PickedRun& run)
+{
+    m_picks.toggle(run);
     showPicks();
 }
 
-void ResultsScreen::open(std::vector<ListedReport> pending, std::vector<StoredRun> opened,
-                         Opened done)
+void ResultsScreen::dropFolderPicks()
+{
+    m_picks.keepOnly([](const PickedRun& pick) { return pick.archivedRun() != nullptr; });
+}
+
+void ResultsScreen::dropArchivedPicks()
+{
+    m_picks.keepOnly([](const PickedRun& pick) { return pick.folderRun() != nullptr; });
+}
+
+void ResultsScreen::open(std::vector<PickedRun> pending, std::vector<StoredRun> opened, Opened done)
 {
     if (pending.empty()) {
         setOpening(false);
@@ -437,8 +494,19 @@ void ResultsScreen::open(std::vector<ListedReport> pending, std::vector<StoredRu
         return;
     }
     setOpening(true);
-    const ListedReport next = pending.front();
+    const PickedRun pick = pending.front();
     pending.erase(pending.begin());
+    if (const ArchivedRun* archived = pick.archivedRun()) {
+        StoredRun run = readArchived(archived->id);
+        if (!run) {
+            setOpening(false);
+            return;
+        }
+        opened.push_back(std::move(run));
+        open(std::move(pending), std::move(opened), std::move(done));
+        return;
+    }
+    const ListedReport next = *pick.folderRun();
     m_context.state.openRun(
         next, this,
         [this, next, pending = std::move(pending), opened = std::move(opened),

@@ -39,8 +39,8 @@ class TwoPane;
 struct WindowContext;
 
 // The stored runs: those of the working folder filtered by test and device, grouped by day,
-// with the history of one test's figures and the picking of two to six runs to compare; and,
-// one choice away, the archive's view of every run it holds. The list is a view over the
+// with the history of one test's figures; one choice away, the archive's view of every run it
+// holds; and, across both, the picking of two to six runs to compare. The list is a view over the
 // reports model: a run filed or deleted is a row in or out of it, and nothing is rebuilt. A
 // chosen run's samples are read from its file (away from the event loop in the window) before
 // its page opens; an archived run's are read from the archive at once.
@@ -77,7 +77,7 @@ public:
     const ActionNote& folderNote() const { return *m_folderNote; }
     // The question on screen, if any.
     QuestionDialog* question() const { return m_question; }
-    // The archive instead of the working folder.
+    // The archive instead of the working folder; the compare bar goes along.
     bool isArchiveShown() const;
     void showArchive(bool shown);
     ArchiveView& archiveView() const { return *m_archive; }
@@ -96,6 +96,11 @@ private:
     void refresh();
     void showHistory(const std::vector<ListedReport>& listed, const QStringList& devices);
     void showPicks();
+    // The listed run of a row of the folder's list, as a pick.
+    PickedRun folderPickAt(const QModelIndex& index) const;
+    void togglePick(const PickedRun& run);
+    void dropFolderPicks();
+    void dropArchivedPicks();
     void showListing();
     void onRowChosen(const QModelIndex& index);
     void openArchived(qint64 id);
@@ -104,9 +109,13 @@ private:
     void askArchive();
     void onArchiveStatus();
     using Opened = std::function<void(std::vector<StoredRun>)>;
-    // Reads the samples of `pending` one run after the other, then hands every run to
-    // `done`, in order; a file that no longer reads is said in a notice instead.
-    void open(std::vector<ListedReport> pending, std::vector<StoredRun> opened, Opened done);
+    // Reads the samples of `pending` one run after the other, a folder run from its file and
+    // an archived one from the archive, then hands every run to `done`, in order; a run that
+    // no longer reads is said in a notice instead, and one that left the archive leaves the
+    // picks.
+    void open(std::vector<PickedRun> pending, std::vector<StoredRun> opened, Opened done);
+    // The archived run with its samples; none, with the reason said, when it does not read.
+    StoredRun readArchived(qint64 id);
     void setOpening(bool opening);
     void onLanguageChanged();
     void showFolderState(bool readable);
@@ -125,7 +134,11 @@ private:
     FilterChip* m_archiveChoice;
     QStackedWidget* m_sections;
     ArchiveView* m_archive;
+    QWidget* m_archiveSection;
+    QVBoxLayout* m_archiveDock;
     bool m_archiveWasReady = false;
+    // Archive IDs name runs of one archive only: picks from another one leave.
+    QString m_archivePicked;
     ActionNote* m_folderNote;
     QStackedWidget* m_pages;
     EmptyState* m_empty;
@@ -138,6 +151,7 @@ private:
     ArchiveSummaryCard* m_summary;
     CompareBar* m_compareBar;
     QWidget* m_dock;
+    QVBoxLayout* m_folderDock;
     TwoPane* m_panes;
 
     // Histories worked out so far, by test and listed runs: going back to a test seen before
