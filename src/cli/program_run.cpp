@@ -136,7 +136,7 @@ void describeRun(const RunPlan& plan, const ReportOutput& output)
         output.out << formatSpan(s, *seconds) << '\n';
     if (!plan.testName.isEmpty())
         output.out << cliTestName(s, plan.testName) << '\n';
-    for (const auto& [label, value] : conditionRows(s, plan.conditions))
+    for (const auto& [label, value] : conditionRows(s, plan.conditions, output.units))
         output.out << label << QStringLiteral(": ") << value << '\n';
     output.out << cliText(s, CliText::dryRunHint) << '\n';
     output.out.flush();

@@ -60,10 +60,11 @@ Json conditionsJson(const std::optional<TestConditions>& conditions)
     };
 }
 
-std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run)
+std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run,
+                                           const DisplayUnits& units)
 {
     std::vector<QStringList> rows;
-    for (const auto& [label, value] : conditionRows(s, run))
+    for (const auto& [label, value] : conditionRows(s, run, units))
         rows.push_back({label, value});
     return rows;
 }
@@ -79,7 +80,7 @@ void writeText(const ReportOutput& output, const AnalysisRun& run, const RunAnal
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
                  reportNoSettings(s, run.mode()));
     if (run.conditions())
-        writeSection(output.out, conditionText(s, ConditionText::title), conditionTextRows(s, run),
+        writeSection(output.out, conditionText(s, ConditionText::title), conditionTextRows(s, run, output.units),
                      QString());
     writeSection(output.out, cliReportText(s, CliReportText::profile),
                  run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},

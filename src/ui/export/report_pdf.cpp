@@ -214,7 +214,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         for (auto& block : flightControllerBlocks(s, tune, sectionStyle, plainStyle))
             report.add(std::move(block));
     }
-    if (const auto conditions = conditionRows(s, run); !conditions.empty()) {
+    if (const auto conditions = conditionRows(s, run, units); !conditions.empty()) {
         report.space(16);
         report.section(conditionText(s, ConditionText::title));
         std::vector<Row> rows;

@@ -472,7 +472,7 @@ void ReportScreen::fillConditions()
 {
     QVBoxLayout* body = m_conditions->body();
     clear(body);
-    for (const auto& [label, value] : conditionRows(m_context.language.s(), *m_run))
+    for (const auto& [label, value] : conditionRows(m_context.language.s(), *m_run, m_context.units.units()))
         body->addWidget(new FactRow(label, value));
 }
 
