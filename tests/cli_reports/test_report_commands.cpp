@@ -276,6 +276,8 @@ private slots:
     void stepsCsvReadsBack();
     void aStepsCsvThatCannotBeWrittenLeavesNothing();
     void conditionsInShowAndSteps();
+    void showGivesTheAirInTheChosenUnit_data();
+    void showGivesTheAirInTheChosenUnit();
 };
 
 void TestReportCommands::listsNewestFirstInColumns()
@@ -1073,6 +1075,43 @@ void TestReportCommands::conditionsInShowAndSteps()
         const double thrust = step.at("readings").at("thrust").at("mean").get<double>();
         QVERIFY(near(step.at("normalisedThrust"), thrust * 1.225 / density, 1e-9));
     }
+}
+
+void TestReportCommands::showGivesTheAirInTheChosenUnit_data()
+{
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<QString>("temperature");
+    QTest::newRow("Celsius") << DisplayUnits{} << "25.0 °C";
+    QTest::newRow("Fahrenheit") << DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}
+                                << "77.0 °F";
+}
+
+void TestReportCommands::showGivesTheAirInTheChosenUnit()
+{
+    QFETCH(DisplayUnits, units);
+    QFETCH(QString, temperature);
+    ReportFolder folder;
+    AnalysisRun run = steppedRun();
+    run.setConditions(humidRoom);
+    QVERIFY(folder.isReady() && writeReport(folder.file(QStringLiteral("humid")), run));
+
+    Capture text(S::english(), false);
+    ReportOutput output = text.output();
+    output.units = units;
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), output), ReportExit::done);
+    const QStringList lines = text.outLines();
+    const auto air = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.trimmed().startsWith(QStringLiteral("Air temperature"));
+    });
+    QVERIFY2(air != lines.end(), qPrintable(text.out()));
+    QVERIFY2(air->endsWith(QStringLiteral("  ") + temperature), qPrintable(*air));
+
+    // JSON keeps °C whatever the text shows.
+    Capture json(S::english(), true);
+    ReportOutput jsonOutput = json.output();
+    jsonOutput.units = units;
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), jsonOutput), ReportExit::done);
+    QVERIFY(near(json.json().at("conditions").at("airTempC"), 25));
 }
 
 QTEST_MAIN(TestReportCommands)
