@@ -467,7 +467,7 @@ void ProgramRun::announce(RunOutcome outcome)
         fail(refusalText());
         break;
     case RunOutcome::limitCut:
-        fail(runEndText(s, m_state.endReason(), m_state.endLimit())
+        fail(runEndText(s, m_output.units, m_state.endReason(), m_state.endLimit())
                  .value_or(cliText(s, CliText::benchStoppedMotor)));
         break;
     }

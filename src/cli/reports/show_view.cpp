@@ -106,7 +106,7 @@ void writeReportDetails(const ReportOutput& output, const StoredReport& report)
     if (output.json)
         writeJsonDetails(output, report.run, analysis, runFactsJson(output.s, entry));
     else
-        writeText(output, report.run, analysis, runFactRows(output.s, entry));
+        writeText(output, report.run, analysis, runFactRows(output.s, entry, output.units));
 }
 
 void writeArchivedRunDetails(const ReportOutput& output, const ArchivedRunOrigin& origin,
@@ -125,7 +125,7 @@ void writeArchivedRunDetails(const ReportOutput& output, const ArchivedRunOrigin
         writeJsonDetails(output, run, analysis, std::move(facts));
         return;
     }
-    std::vector<QStringList> facts = runFactRows(output.s, entry);
+    std::vector<QStringList> facts = runFactRows(output.s, entry, output.units);
     facts.pop_back();
     facts.insert(facts.begin(), {archiveIdHeading(output.s), QString::number(origin.id)});
     facts.push_back({archiveLabel(output.s), terminalText(origin.archive)});

@@ -150,7 +150,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(12);
         report.add(std::make_unique<WarningBlock>(reportText(s, ReportText::interrupted)));
     }
-    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit())) {
+    if (const std::optional<QString> why = runEndText(s, units, run.endReason(), run.endLimit())) {
         report.space(12);
         report.add(std::make_unique<WarningBlock>(*why));
     }

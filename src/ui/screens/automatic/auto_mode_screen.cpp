@@ -5,6 +5,7 @@
 #include "program_dock_status.h"
 #include "program_summary_card.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "state/live_feed.h"
 #include "state/series_selection.h"
 #include "ui/charts/run_chart_card.h"
@@ -96,6 +97,7 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     connect(&state, &AppState::reportsRemoved, this, &AutoModeScreen::refreshChart);
     connect(&m_context.seriesSelection, &SeriesSelection::changed, this, &AutoModeScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &AutoModeScreen::retranslate);
+    connect(&m_context.units, &UnitSettings::changed, this, &AutoModeScreen::refresh);
     retranslate();
 }
 
@@ -232,7 +234,7 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, state, message(), m_messageTone), state.programStage(),
+    m_dock->set(s, ProgramDockStatus::of(s, m_context.units.units(), state, message(), m_messageTone), state.programStage(),
                 state.armed());
     refreshChart();
 }

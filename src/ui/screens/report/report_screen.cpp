@@ -377,7 +377,7 @@ void ReportScreen::retranslate()
     m_restoreAction->setText(archiveRestore(s));
 
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
-    m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
+    m_ended->setText(runEndText(s, m_context.units.units(), m_run->endReason(), m_run->endLimit()).value_or(QString()));
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
     m_loadCell->setText(
         loadCellReportText(s, loadCellStandingOf(m_run->loadCellCheck(), m_run->startMicros())));
