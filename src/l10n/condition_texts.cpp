@@ -92,8 +92,8 @@ std::vector<std::pair<QString, QString>> conditionRows(const S& s, const Analysi
                             : std::vector<std::pair<QString, QString>>{};
 }
 
-std::vector<std::pair<QString, QString>>
-conditionRows(const S& s, const TestConditions& conditions, const DisplayUnits& units)
+std::vector<std::pair<QString, QString>> conditionRows(const S& s, const TestConditions& conditions,
+                                                       const DisplayUnits& units)
 {
     if (conditions.isEmpty())
         return {};
@@ -103,12 +103,11 @@ conditionRows(const S& s, const TestConditions& conditions, const DisplayUnits& 
     };
     QString pressure = valueOf(ConditionField::pressure);
     if (!conditions.pressure && conditions.altitude)
-        pressure =
-            s.text(QT_TRANSLATE_NOOP3("S", "%1, from the site altitude of %2",
-                                      "conditions: the pressure row"))
-                .arg(conditionValueText(s, ConditionField::pressure, *conditions.pressureHpa(),
-                                        units),
-                     valueOf(ConditionField::altitude));
+        pressure = s.text(QT_TRANSLATE_NOOP3("S", "%1, from the site altitude of %2",
+                                             "conditions: the pressure row"))
+                       .arg(conditionValueText(s, ConditionField::pressure,
+                                               *conditions.pressureHpa(), units),
+                            valueOf(ConditionField::altitude));
     const std::optional<double> density = conditions.density();
     return {
         {conditionLabel(s, ConditionField::airTemp), valueOf(ConditionField::airTemp)},

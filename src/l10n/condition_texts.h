@@ -47,8 +47,8 @@ QString airDensityText(const S& s, double density);
 std::vector<std::pair<QString, QString>> conditionRows(const S& s, const AnalysisRun& run,
                                                        const DisplayUnits& units);
 // The same rows of conditions not yet recorded; empty when nothing is given.
-std::vector<std::pair<QString, QString>>
-conditionRows(const S& s, const TestConditions& conditions, const DisplayUnits& units);
+std::vector<std::pair<QString, QString>> conditionRows(const S& s, const TestConditions& conditions,
+                                                       const DisplayUnits& units);
 
 // What the coefficients were computed with: the run's density, or standard air and why;
 // then the mean Ct when there is one, and that FM is the whole system's.

@@ -162,8 +162,7 @@ QString loadCellFailureText(const S& s, LoadCellCheckFailure failure)
     Q_UNREACHABLE();
 }
 
-QString loadCellResultText(const S& s, const LoadCellCheckResult& check,
-                           const DisplayUnits& units)
+QString loadCellResultText(const S& s, const LoadCellCheckResult& check, const DisplayUnits& units)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Read %1 of %2: %3"))
         .arg(thrustText(s, units, check.readGrams, massDecimals),

@@ -43,8 +43,7 @@ QString loadCellStageText(const S& s, LoadCellCheckStage stage, double massGrams
 QString loadCellFailureText(const S& s, LoadCellCheckFailure failure);
 // "Read 498.0 g of 500.0 g: −0.4 %", "Read 4.884 N of 4.903 N: −0.4 %": the reading and the
 // mass it was checked against, in the chosen thrust unit.
-QString loadCellResultText(const S& s, const LoadCellCheckResult& check,
-                           const DisplayUnits& units);
+QString loadCellResultText(const S& s, const LoadCellCheckResult& check, const DisplayUnits& units);
 
 // A program starts although the load cell was not tared since connecting.
 QString loadCellNotTaredWarning(const S& s);

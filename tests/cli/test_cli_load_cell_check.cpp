@@ -44,7 +44,8 @@ void TestCliLoadCellCheck::checkReportsTheScaleError_data()
     QTest::addColumn<QString>("readLine");
 
     const QString inGrams = QStringLiteral("Read \\d+\\.\\d g of 500\\.0 g: .*");
-    QTest::newRow("within the limit") << -1.0 << false << QStringList() << DisplayUnits{} << inGrams;
+    QTest::newRow("within the limit")
+        << -1.0 << false << QStringList() << DisplayUnits{} << inGrams;
     QTest::newRow("past the limit") << 4.0 << true << QStringList() << DisplayUnits{} << inGrams;
     // The mass is asked for as it was given, in grams; the reading and the mass it is
     // compared with follow the chosen unit.

@@ -159,13 +159,13 @@ private slots:
         QTest::addColumn<ConditionEntry>("entry");
         using Kind = ConditionEntry::Kind;
         const DisplayUnits fahrenheit{.temperature = TemperatureUnit::fahrenheit};
-        QTest::newRow("°F kept as °C") << ConditionField::airTemp << fahrenheit << "50"
-                                       << ConditionEntry{Kind::value, 10.0};
+        QTest::newRow("°F kept as °C")
+            << ConditionField::airTemp << fahrenheit << "50" << ConditionEntry{Kind::value, 10.0};
         QTest::newRow("a warm room in °F is no reading past 60 °C")
             << ConditionField::airTemp << fahrenheit << "95" << ConditionEntry{Kind::value, 35.0};
-        QTest::newRow("the same number in °C is") << ConditionField::airTemp << DisplayUnits{}
-                                                  << "95"
-                                                  << ConditionEntry{Kind::outOfRange, std::nullopt};
+        QTest::newRow("the same number in °C is")
+            << ConditionField::airTemp << DisplayUnits{} << "95"
+            << ConditionEntry{Kind::outOfRange, std::nullopt};
         QTest::newRow("the range's top in °F")
             << ConditionField::airTemp << fahrenheit << "140" << ConditionEntry{Kind::value, 60.0};
         QTest::newRow("past it in °F") << ConditionField::airTemp << fahrenheit << "141"

@@ -187,16 +187,20 @@ void TestLimitTexts::figuresInTheChosenUnits_data()
     const DisplayUnits chosen{ThrustUnit::newton, TemperatureUnit::fahrenheit};
     QTest::newRow("a temperature in °F")
         << chosen << RunEndLimit{LimitCode::escTemp, 30.0, 31.42, 75.0}
-        << "limit 86.0 °F, last reading 88.6 °F" << "предел 86.0 °F, последнее показание 88.6 °F";
+        << "limit 86.0 °F, last reading 88.6 °F"
+        << "предел 86.0 °F, последнее показание 88.6 °F";
     QTest::newRow("a thrust in newtons")
         << chosen << RunEndLimit{LimitCode::thrust, 1500.0, 1523.4, 75.0}
-        << "limit 14.71 N, last reading 14.94 N" << "предел 14.71 Н, последнее показание 14.94 Н";
+        << "limit 14.71 N, last reading 14.94 N"
+        << "предел 14.71 Н, последнее показание 14.94 Н";
     QTest::newRow("a thrust in grams")
         << DisplayUnits{} << RunEndLimit{LimitCode::thrust, 1500.0, 1523.4, 75.0}
-        << "limit 1500 g, last reading 1523 g" << "предел 1500 г, последнее показание 1523 г";
+        << "limit 1500 g, last reading 1523 g"
+        << "предел 1500 г, последнее показание 1523 г";
     QTest::newRow("a current has one unit")
         << chosen << RunEndLimit{LimitCode::current, 8.0, 9.31, 75.0}
-        << "limit 8.00 A, last reading 9.31 A" << "предел 8.00 А, последнее показание 9.31 А";
+        << "limit 8.00 A, last reading 9.31 A"
+        << "предел 8.00 А, последнее показание 9.31 А";
 }
 
 void TestLimitTexts::figuresInTheChosenUnits()

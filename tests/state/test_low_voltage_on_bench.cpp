@@ -112,7 +112,8 @@ void TestLowVoltageOnBench::dischargingPackCutsTheProgramAndTheReportSaysSo()
     QVERIFY(cut->atSeconds < 590);
 
     const S& s = S::english();
-    const std::optional<QString> why = runEndText(s, DisplayUnits{}, stored->endReason(), stored->endLimit());
+    const std::optional<QString> why =
+        runEndText(s, DisplayUnits{}, stored->endReason(), stored->endLimit());
     QVERIFY(why);
     QVERIFY2(why->startsWith(QStringLiteral("Stopped: the pack stayed below the low-voltage cut "
                                             "(limit 19.80 V, last reading ")),

@@ -123,7 +123,8 @@ private slots:
         QTest::addColumn<DisplayUnits>("units");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("russian");
-        QTest::newRow("grams") << DisplayUnits{} << QStringLiteral("Read 498.0 g of 500.0 g: −0.4 %")
+        QTest::newRow("grams") << DisplayUnits{}
+                               << QStringLiteral("Read 498.0 g of 500.0 g: −0.4 %")
                                << QStringLiteral("Показание 498.0 г при массе 500.0 г: −0.4 %");
         QTest::newRow("newtons") << DisplayUnits{.thrust = ThrustUnit::newton}
                                  << QStringLiteral("Read 4.884 N of 4.903 N: −0.4 %")
@@ -208,7 +209,13 @@ private slots:
         rig.context.units.setThrustUnit(ThrustUnit::newton);
         QVERIFY2(card->outcome()->text().contains(QStringLiteral(" N of 3.923 N: +")),
                  qPrintable(card->outcome()->text()));
+        // The mass is still typed in grams, and the field says so.
         QCOMPARE(card->massField()->value(), 400.0);
+        QCOMPARE(card->massField()->accessibleName(), QStringLiteral("Known mass (g)"));
+        rig.language.set(S::russian());
+        QCOMPARE(card->massField()->accessibleName(), QStringLiteral("Известная масса (г)"));
+        QVERIFY2(card->outcome()->text().contains(QStringLiteral(" Н при массе 3.923 Н: +")),
+                 qPrintable(card->outcome()->text()));
     }
 
     void cancelStopsTheCheckAndKeepsNothing()

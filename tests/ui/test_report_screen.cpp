@@ -979,11 +979,13 @@ void TestReportScreen::conditionsFollowTheTemperatureUnit_data()
     QTest::addColumn<DisplayUnits>("units");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("russian");
-    QTest::newRow("Celsius") << DisplayUnits{} << "30.0 °C" << "30.0 °C";
+    QTest::newRow("Celsius") << DisplayUnits{} << "30.0 °C"
+                             << "30.0 °C";
     QTest::newRow("Fahrenheit") << DisplayUnits{.temperature = TemperatureUnit::fahrenheit}
-                                << "86.0 °F" << "86.0 °F";
-    QTest::newRow("newtons leave it")
-        << DisplayUnits{.thrust = ThrustUnit::newton} << "30.0 °C" << "30.0 °C";
+                                << "86.0 °F"
+                                << "86.0 °F";
+    QTest::newRow("newtons leave it") << DisplayUnits{.thrust = ThrustUnit::newton} << "30.0 °C"
+                                      << "30.0 °C";
 }
 
 void TestReportScreen::conditionsFollowTheTemperatureUnit()

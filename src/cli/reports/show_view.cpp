@@ -80,8 +80,8 @@ void writeText(const ReportOutput& output, const AnalysisRun& run, const RunAnal
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
                  reportNoSettings(s, run.mode()));
     if (run.conditions())
-        writeSection(output.out, conditionText(s, ConditionText::title), conditionTextRows(s, run, output.units),
-                     QString());
+        writeSection(output.out, conditionText(s, ConditionText::title),
+                     conditionTextRows(s, run, output.units), QString());
     writeSection(output.out, cliReportText(s, CliReportText::profile),
                  run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
                  s.reportNoDevice());

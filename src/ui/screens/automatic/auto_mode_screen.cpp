@@ -5,9 +5,9 @@
 #include "program_dock_status.h"
 #include "program_summary_card.h"
 #include "state/app_state.h"
-#include "state/unit_settings.h"
 #include "state/live_feed.h"
 #include "state/series_selection.h"
+#include "state/unit_settings.h"
 #include "ui/charts/run_chart_card.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
@@ -234,8 +234,9 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, m_context.units.units(), state, message(), m_messageTone), state.programStage(),
-                state.armed());
+    m_dock->set(s,
+                ProgramDockStatus::of(s, m_context.units.units(), state, message(), m_messageTone),
+                state.programStage(), state.armed());
     refreshChart();
 }
 

@@ -104,7 +104,8 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const DisplayUnits& units,
     case ProgramStage::finished:
         return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
     case ProgramStage::aborted:
-        if (const std::optional<QString> why = runEndText(s, units, state.endReason(), state.endLimit())) {
+        if (const std::optional<QString> why =
+                runEndText(s, units, state.endReason(), state.endLimit())) {
             const bool cut = state.endReason() && isLimitCut(*state.endReason());
             return line(cut ? IconGlyph::shield : IconGlyph::error, NoteTone::danger, *why);
         }
