@@ -1081,15 +1081,23 @@ void TestReportCommands::showGivesTheAirInTheChosenUnit_data()
 {
     QTest::addColumn<DisplayUnits>("units");
     QTest::addColumn<QString>("temperature");
-    QTest::newRow("Celsius") << DisplayUnits{} << "25.0 °C";
+    QTest::addColumn<QString>("thrustLimit");
+    QTest::addColumn<QString>("escLimit");
+    QTest::newRow("Celsius") << DisplayUnits{} << "25.0 °C"
+                             << "1000 g"
+                             << "80 °C";
     QTest::newRow("Fahrenheit") << DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}
-                                << "77.0 °F";
+                                << "77.0 °F"
+                                << "9.81 N"
+                                << "176 °F";
 }
 
 void TestReportCommands::showGivesTheAirInTheChosenUnit()
 {
     QFETCH(DisplayUnits, units);
     QFETCH(QString, temperature);
+    QFETCH(QString, thrustLimit);
+    QFETCH(QString, escLimit);
     ReportFolder folder;
     AnalysisRun run = steppedRun();
     run.setConditions(humidRoom);
@@ -1105,6 +1113,20 @@ void TestReportCommands::showGivesTheAirInTheChosenUnit()
     });
     QVERIFY2(air != lines.end(), qPrintable(text.out()));
     QVERIFY2(air->endsWith(QStringLiteral("  ") + temperature), qPrintable(*air));
+    // The profile's limits, as the run was cut at them.
+    const auto profile = std::find(lines.begin(), lines.end(), QStringLiteral("Profile"));
+    QVERIFY2(profile != lines.end(), qPrintable(text.out()));
+    const QStringList limits(profile, lines.end());
+    const auto limitLine = [&limits](const QString& label) {
+        const auto line = std::find_if(limits.begin(), limits.end(), [&](const QString& each) {
+            return each.trimmed().startsWith(label);
+        });
+        return line == limits.end() ? QString() : *line;
+    };
+    QVERIFY2(limitLine(QStringLiteral("Max thrust")).endsWith(QStringLiteral("  ") + thrustLimit),
+             qPrintable(limits.join(u'\n')));
+    QVERIFY2(limitLine(QStringLiteral("Max ESC temp")).endsWith(QStringLiteral("  ") + escLimit),
+             qPrintable(limits.join(u'\n')));
 
     // JSON keeps °C whatever the text shows.
     Capture json(S::english(), true);

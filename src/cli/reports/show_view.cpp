@@ -83,7 +83,8 @@ void writeText(const ReportOutput& output, const AnalysisRun& run, const RunAnal
         writeSection(output.out, conditionText(s, ConditionText::title),
                      conditionTextRows(s, run, output.units), QString());
     writeSection(output.out, cliReportText(s, CliReportText::profile),
-                 run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
+                 run.profile() ? profileRows(s, *run.profile(), output.units)
+                               : std::vector<QStringList>{},
                  s.reportNoDevice());
 }
 
