@@ -5698,10 +5698,6 @@
         <translation>Ничего не корректируется: калибровка остаётся за стендом. Здесь она только проверяется.</translation>
     </message>
     <message>
-        <source>Known mass</source>
-        <translation>Известная масса</translation>
-    </message>
-    <message>
         <source>Start check</source>
         <translation>Начать проверку</translation>
     </message>
@@ -6283,6 +6279,11 @@
         <source>%1, archived</source>
         <comment>results: a picked run&apos;s start, from the archive</comment>
         <translation>%1, из архива</translation>
+    </message>
+    <message>
+        <source>Known mass (%1)</source>
+        <comment>load-cell check: %1 is grams</comment>
+        <translation>Известная масса (%1)</translation>
     </message>
 </context>
 </TS>

@@ -336,8 +336,9 @@ QString usageErrorText(const S& s, const UsageError& error)
     QString problem = cliUsageProblem(s, problemText(error.problem), error.word);
     if (const std::optional<ConditionField> field = conditionOfOption(error.word);
         field && error.problem == UsageProblem::conditionOutOfRange)
-        problem =
-            cliText(s, CliText::conditionOutOfRange).arg(error.word, conditionRangeText(s, *field));
+        // The options take the stored units whatever the output shows: --air-temp is in °C.
+        problem = cliText(s, CliText::conditionOutOfRange)
+                      .arg(error.word, conditionRangeText(s, *field, DisplayUnits{}));
     return QStringLiteral("corvane: %1 %2").arg(problem, cliUsage(s, synopsis(error.command)));
 }
 

@@ -162,7 +162,7 @@ ExitCode LoadCellCheckCommand::report()
         object["warnings"] = std::move(warningList);
         m_output.out << toQString(object.dump(2)) << '\n';
     } else {
-        m_output.out << loadCellResultText(s, result) << '\n';
+        m_output.out << loadCellResultText(s, result, m_output.units) << '\n';
         for (const QString& warning : warnings)
             m_output.out << warning << '\n';
         m_output.out << loadCellNothingCorrected(s) << '\n';

@@ -136,7 +136,7 @@ void describeRun(const RunPlan& plan, const ReportOutput& output)
         output.out << formatSpan(s, *seconds) << '\n';
     if (!plan.testName.isEmpty())
         output.out << cliTestName(s, plan.testName) << '\n';
-    for (const auto& [label, value] : conditionRows(s, plan.conditions))
+    for (const auto& [label, value] : conditionRows(s, plan.conditions, output.units))
         output.out << label << QStringLiteral(": ") << value << '\n';
     output.out << cliText(s, CliText::dryRunHint) << '\n';
     output.out.flush();
@@ -467,7 +467,7 @@ void ProgramRun::announce(RunOutcome outcome)
         fail(refusalText());
         break;
     case RunOutcome::limitCut:
-        fail(runEndText(s, m_state.endReason(), m_state.endLimit())
+        fail(runEndText(s, m_output.units, m_state.endReason(), m_state.endLimit())
                  .value_or(cliText(s, CliText::benchStoppedMotor)));
         break;
     }

@@ -119,6 +119,21 @@ double DisplayUnits::valueOf(Unit stored, double value) const
     }
 }
 
+double DisplayUnits::storedOf(Unit stored, double shown) const
+{
+    switch (stored) {
+    case Unit::gram:
+    case Unit::gramPerWatt:
+        return shown * gramsPer(thrust);
+    case Unit::celsius:
+        return temperature == TemperatureUnit::fahrenheit ? (shown - 32.0) * 5.0 / 9.0 : shown;
+    case Unit::celsiusPerMinute:
+        return temperature == TemperatureUnit::fahrenheit ? shown * 5.0 / 9.0 : shown;
+    default:
+        return shown;
+    }
+}
+
 double DisplayUnits::differenceOf(Unit stored, double difference) const
 {
     return stored == Unit::celsius ? temperatureDifferenceOf(difference)

@@ -51,6 +51,8 @@ struct DisplayUnits {
 
     // The value, stored in `stored`, as it is shown.
     double valueOf(Unit stored, double value) const;
+    // What the operator typed in the shown unit, back in `stored`: the inverse of valueOf.
+    double storedOf(Unit stored, double shown) const;
     // A difference of two values stored in `stored` (a spread, a change), as it is shown:
     // a temperature's converts without the offset.
     double differenceOf(Unit stored, double difference) const;

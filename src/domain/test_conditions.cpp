@@ -69,7 +69,8 @@ int conditionDecimals(ConditionField field)
     Q_UNREACHABLE();
 }
 
-ConditionEntry ConditionEntry::read(ConditionField field, const QString& text)
+ConditionEntry ConditionEntry::read(ConditionField field, const QString& text,
+                                    const DisplayUnits& units)
 {
     QString number = text.trimmed();
     if (number.isEmpty())
@@ -78,9 +79,10 @@ ConditionEntry ConditionEntry::read(ConditionField field, const QString& text)
     // A typed minus sign may be the typographic one.
     number.replace(QChar(0x2212), QLatin1Char('-'));
     bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    const double typed = number.toDouble(&ok);
+    if (!ok || !std::isfinite(typed))
         return {Kind::notANumber, std::nullopt};
+    const double value = units.storedOf(conditionUnit(field), typed);
     if (!conditionRange(field).holds(value))
         return {Kind::outOfRange, std::nullopt};
     return {Kind::value, value};

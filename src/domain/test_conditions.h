@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display_units.h"
 #include "json.h"
 #include "unit.h"
 
@@ -38,8 +39,11 @@ struct ConditionEntry {
     Kind kind = Kind::empty;
     std::optional<double> value; // only for a value in the field's range
 
-    // Blanks around the number are ignored, and a decimal comma reads as a point.
-    static ConditionEntry read(ConditionField field, const QString& text);
+    // Blanks around the number are ignored, and a decimal comma reads as a point. The number
+    // is in the unit `units` shows the field in; the value is kept, and its range checked, in
+    // the field's own unit.
+    static ConditionEntry read(ConditionField field, const QString& text,
+                               const DisplayUnits& units = {});
 
     bool operator==(const ConditionEntry&) const = default;
 };

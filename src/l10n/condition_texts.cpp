@@ -3,6 +3,7 @@
 #include "chart_texts.h"
 #include "domain/air_density.h"
 #include "domain/format_fixed.h"
+#include "quantity_texts.h"
 #include "unit_texts.h"
 
 #include <array>
@@ -64,18 +65,19 @@ QString conditionLabel(const S& s, ConditionField field)
     Q_UNREACHABLE();
 }
 
-QString conditionValueText(const S& s, ConditionField field, double value)
+QString conditionValueText(const S& s, ConditionField field, double value,
+                           const DisplayUnits& units)
 {
-    return formatFixed(value, conditionDecimals(field)) + QLatin1Char(' ') +
-           unitText(s, conditionUnit(field));
+    return shownValueText(s, units, conditionUnit(field), value, conditionDecimals(field));
 }
 
-QString conditionRangeText(const S& s, ConditionField field)
+QString conditionRangeText(const S& s, ConditionField field, const DisplayUnits& units)
 {
     const ConditionRange range = conditionRange(field);
+    const Unit unit = conditionUnit(field);
     return s.text(QT_TRANSLATE_NOOP3("S", "%1 to %2 %3", "conditions: a field's range"))
-        .arg(formatFixed(range.min, 0), formatFixed(range.max, 0),
-             unitText(s, conditionUnit(field)));
+        .arg(shownNumber(units, unit, range.min, 0), shownNumber(units, unit, range.max, 0),
+             shownUnitText(s, units, unit));
 }
 
 QString airDensityText(const S& s, double density)
@@ -83,27 +85,29 @@ QString airDensityText(const S& s, double density)
     return formatFixed(density, 3) + QLatin1Char(' ') + unitText(s, Unit::kilogramPerCubicMetre);
 }
 
-std::vector<std::pair<QString, QString>> conditionRows(const S& s, const AnalysisRun& run)
+std::vector<std::pair<QString, QString>> conditionRows(const S& s, const AnalysisRun& run,
+                                                       const DisplayUnits& units)
 {
-    return run.conditions() ? conditionRows(s, *run.conditions())
+    return run.conditions() ? conditionRows(s, *run.conditions(), units)
                             : std::vector<std::pair<QString, QString>>{};
 }
 
-std::vector<std::pair<QString, QString>> conditionRows(const S& s, const TestConditions& conditions)
+std::vector<std::pair<QString, QString>> conditionRows(const S& s, const TestConditions& conditions,
+                                                       const DisplayUnits& units)
 {
     if (conditions.isEmpty())
         return {};
     const auto valueOf = [&](ConditionField field) {
         const std::optional<double> value = conditions.value(field);
-        return value ? conditionValueText(s, field, *value) : noValue;
+        return value ? conditionValueText(s, field, *value, units) : noValue;
     };
     QString pressure = valueOf(ConditionField::pressure);
     if (!conditions.pressure && conditions.altitude)
-        pressure =
-            s.text(QT_TRANSLATE_NOOP3("S", "%1, from the site altitude of %2",
-                                      "conditions: the pressure row"))
-                .arg(conditionValueText(s, ConditionField::pressure, *conditions.pressureHpa()),
-                     valueOf(ConditionField::altitude));
+        pressure = s.text(QT_TRANSLATE_NOOP3("S", "%1, from the site altitude of %2",
+                                             "conditions: the pressure row"))
+                       .arg(conditionValueText(s, ConditionField::pressure,
+                                               *conditions.pressureHpa(), units),
+                            valueOf(ConditionField::altitude));
     const std::optional<double> density = conditions.density();
     return {
         {conditionLabel(s, ConditionField::airTemp), valueOf(ConditionField::airTemp)},

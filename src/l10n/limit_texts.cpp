@@ -50,29 +50,31 @@ QString runEndReasonText(const S& s, RunEndReason reason)
     Q_UNREACHABLE();
 }
 
-QString limitValueText(const S& s, LimitCode code, const std::optional<double>& value)
+QString limitValueText(const S& s, const DisplayUnits& units, LimitCode code,
+                       const std::optional<double>& value)
 {
     const MetricSeries series = limitSeries(code);
     if (!value)
         return format(series, value);
-    return format(series, value) + u' ' + seriesUnit(s, series);
+    return format(series, value, units) + u' ' + seriesUnit(s, units, series);
 }
 
 namespace {
 
 // "limit 8.00 A, last reading 9.31 A"
-QString limitFigures(const S& s, const RunEndLimit& limit)
+QString limitFigures(const S& s, const DisplayUnits& units, const RunEndLimit& limit)
 {
     return s
         .text(QT_TRANSLATE_NOOP3("S", "limit %1, last reading %2",
                                  "%1 is a limit with its unit, %2 a reading with its unit"))
-        .arg(limitValueText(s, limit.code, limit.limit),
-             limitValueText(s, limit.code, limit.reading));
+        .arg(limitValueText(s, units, limit.code, limit.limit),
+             limitValueText(s, units, limit.code, limit.reading));
 }
 
 } // namespace
 
-std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>& reason,
+std::optional<QString> runEndText(const S& s, const DisplayUnits& units,
+                                  const std::optional<RunEndReason>& reason,
                                   const std::optional<RunEndLimit>& limit)
 {
     if (!reason)
@@ -80,7 +82,7 @@ std::optional<QString> runEndText(const S& s, const std::optional<RunEndReason>&
     if (!isLimitCut(*reason) || !limit)
         return runEndReasonText(s, *reason);
     const QString label = seriesLabel(s, limitSeries(limit->code));
-    const QString figures = limitFigures(s, *limit);
+    const QString figures = limitFigures(s, units, *limit);
     const QString at = formatSpan(s, limit->atSeconds);
     if (*reason != RunEndReason::benchLimitCut)
         return s
@@ -121,7 +123,7 @@ QString runEndBadge(const S& s, RunEndReason reason)
     Q_UNREACHABLE();
 }
 
-std::optional<QString> limitCutText(const S& s, quint32 analizerWord,
+std::optional<QString> limitCutText(const S& s, const DisplayUnits& units, quint32 analizerWord,
                                     const std::optional<RunEndLimit>& limit)
 {
     QStringList labels;
@@ -140,7 +142,7 @@ std::optional<QString> limitCutText(const S& s, quint32 analizerWord,
                                      "%1 (%2) — the bench put the motor down itself. Arming "
                                      "again clears the warning.",
                                      "%1 lists the bench's warnings, %2 the limit's figures"))
-            .arg(labels.join(QStringLiteral(", ")), limitFigures(s, *limit));
+            .arg(labels.join(QStringLiteral(", ")), limitFigures(s, units, *limit));
     return s
         .text(QT_TRANSLATE_NOOP3(
             "S", "%1 — the bench put the motor down itself. Arming again clears the warning.",

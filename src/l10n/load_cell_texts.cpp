@@ -2,13 +2,21 @@
 
 #include "domain/format_fixed.h"
 #include "domain/format_signed.h"
+#include "quantity_texts.h"
 #include "unit_texts.h"
 
 namespace corvane {
 
+namespace {
+
+// A tenth of a gram: finer than the cell's noise, and the entry's step.
+constexpr int massDecimals = 1;
+
+} // namespace
+
 QString loadCellGramsText(const S& s, double grams)
 {
-    return formatFixed(grams, 1) + QChar(' ') + unitText(s, Unit::gram);
+    return formatFixed(grams, massDecimals) + QChar(' ') + unitText(s, Unit::gram);
 }
 
 QString loadCellErrorText(const S& s, double errorPercent)
@@ -89,7 +97,8 @@ QString loadCellNothingCorrected(const S& s)
 
 QString loadCellMassLabel(const S& s)
 {
-    return s.text(QT_TRANSLATE_NOOP("S", "Known mass"));
+    return s.text(QT_TRANSLATE_NOOP3("S", "Known mass (%1)", "load-cell check: %1 is grams"))
+        .arg(unitText(s, Unit::gram));
 }
 
 QString loadCellStartAction(const S& s)
@@ -153,10 +162,11 @@ QString loadCellFailureText(const S& s, LoadCellCheckFailure failure)
     Q_UNREACHABLE();
 }
 
-QString loadCellResultText(const S& s, const LoadCellCheckResult& check)
+QString loadCellResultText(const S& s, const LoadCellCheckResult& check, const DisplayUnits& units)
 {
     return s.text(QT_TRANSLATE_NOOP("S", "Read %1 of %2: %3"))
-        .arg(loadCellGramsText(s, check.readGrams), loadCellGramsText(s, check.massGrams),
+        .arg(thrustText(s, units, check.readGrams, massDecimals),
+             thrustText(s, units, check.massGrams, massDecimals),
              loadCellErrorText(s, check.errorPercent()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/load_cell_check.h"
 #include "s.h"
 
@@ -7,7 +8,8 @@
 
 namespace corvane {
 
-// "500.0 g": a mass or a load-cell reading, in grams as measured.
+// "500.0 g": the known mass as it is entered, in grams whatever thrust unit is chosen: a
+// calibration mass is marked in grams, and a newton is no mass.
 QString loadCellGramsText(const S& s, double grams);
 // "−0.4 %": the error of a check, its sign always shown.
 QString loadCellErrorText(const S& s, double errorPercent);
@@ -28,6 +30,7 @@ QString loadCellCardSubtitle(const S& s);
 QString loadCellCardSteps(const S& s);
 // That the check corrects nothing: the bench owns its calibration.
 QString loadCellNothingCorrected(const S& s);
+// "Known mass (g)": the field takes grams whatever thrust unit is chosen.
 QString loadCellMassLabel(const S& s);
 QString loadCellStartAction(const S& s);
 QString loadCellCancelAction(const S& s);
@@ -38,8 +41,9 @@ QString loadCellStartBlocked(const S& s, bool connected, bool armed);
 // the load cell." while waiting for it; empty for a check that is not running.
 QString loadCellStageText(const S& s, LoadCellCheckStage stage, double massGrams);
 QString loadCellFailureText(const S& s, LoadCellCheckFailure failure);
-// "Read 498.0 g of 500.0 g: −0.4 %"
-QString loadCellResultText(const S& s, const LoadCellCheckResult& check);
+// "Read 498.0 g of 500.0 g: −0.4 %", "Read 4.884 N of 4.903 N: −0.4 %": the reading and the
+// mass it was checked against, in the chosen thrust unit.
+QString loadCellResultText(const S& s, const LoadCellCheckResult& check, const DisplayUnits& units);
 
 // A program starts although the load cell was not tared since connecting.
 QString loadCellNotTaredWarning(const S& s);

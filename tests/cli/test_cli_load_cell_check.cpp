@@ -39,20 +39,36 @@ void TestCliLoadCellCheck::checkReportsTheScaleError_data()
 {
     QTest::addColumn<double>("scaleError");
     QTest::addColumn<bool>("warns");
+    QTest::addColumn<QStringList>("unitsOption");
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<QString>("readLine");
 
-    QTest::newRow("within the limit") << -1.0 << false;
-    QTest::newRow("past the limit") << 4.0 << true;
+    const QString inGrams = QStringLiteral("Read \\d+\\.\\d g of 500\\.0 g: .*");
+    QTest::newRow("within the limit")
+        << -1.0 << false << QStringList() << DisplayUnits{} << inGrams;
+    QTest::newRow("past the limit") << 4.0 << true << QStringList() << DisplayUnits{} << inGrams;
+    // The mass is asked for as it was given, in grams; the reading and the mass it is
+    // compared with follow the chosen unit.
+    QTest::newRow("in newtons") << -1.0 << false
+                                << QStringList{QStringLiteral("--units"), QStringLiteral("N")}
+                                << DisplayUnits{.thrust = ThrustUnit::newton}
+                                << QStringLiteral("Read 4\\.\\d{3} N of 4\\.903 N: .*");
 }
 
 void TestCliLoadCellCheck::checkReportsTheScaleError()
 {
     QFETCH(double, scaleError);
     QFETCH(bool, warns);
+    QFETCH(QStringList, unitsOption);
+    QFETCH(DisplayUnits, units);
+    QFETCH(QString, readLine);
     CliOnVirtualBench cli(benchReadingOff(scaleError));
     cli.lendMassHand();
 
-    const CliOnVirtualBench::Result result = cli.run(
-        {QStringLiteral("check-load-cell"), QStringLiteral("--mass"), QStringLiteral("500")});
+    const CliOnVirtualBench::Result result =
+        cli.run(QStringList{QStringLiteral("check-load-cell"), QStringLiteral("--mass"),
+                            QStringLiteral("500")} +
+                unitsOption);
 
     QVERIFY2(result.code == 0, qPrintable(result.err));
     QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
@@ -61,8 +77,7 @@ void TestCliLoadCellCheck::checkReportsTheScaleError()
         lines.indexOf(QStringLiteral("Put the 500.0 g mass on the load cell."));
     QVERIFY2(prompt > 0, qPrintable(result.out));
     QVERIFY(lines.indexOf(QStringLiteral("Taring the load cell…")) < prompt);
-    const qsizetype read =
-        lines.indexOf(QRegularExpression(QStringLiteral("Read \\d+\\.\\d g of 500\\.0 g: .*")));
+    const qsizetype read = lines.indexOf(QRegularExpression(readLine));
     QVERIFY2(read > prompt, qPrintable(result.out));
     QCOMPARE(result.out.contains(QStringLiteral("read more than 2 % off the known mass")), warns);
     QCOMPARE(lines.back(), QStringLiteral("Nothing is corrected: the bench owns its calibration. "
@@ -74,7 +89,7 @@ void TestCliLoadCellCheck::checkReportsTheScaleError()
     QVERIFY(kept);
     QVERIFY2(std::abs(kept->errorPercent() - scaleError) < 0.25,
              qPrintable(QString::number(kept->errorPercent())));
-    QCOMPARE(lines.at(read), loadCellResultText(S::english(), *kept));
+    QCOMPARE(lines.at(read), loadCellResultText(S::english(), *kept, units));
 }
 
 void TestCliLoadCellCheck::theOperatorPutsTheMassOnWhenAsked()
@@ -101,7 +116,7 @@ void TestCliLoadCellCheck::theOperatorPutsTheMassOnWhenAsked()
     QVERIFY(kept);
     QVERIFY2(std::abs(kept->errorPercent() - 1.5) < 0.25,
              qPrintable(QString::number(kept->errorPercent())));
-    QVERIFY(result.out.contains(loadCellResultText(S::english(), *kept)));
+    QVERIFY(result.out.contains(loadCellResultText(S::english(), *kept, DisplayUnits{})));
 }
 
 void TestCliLoadCellCheck::noMassEndsTheCheckAsNothingMeasured()

@@ -276,6 +276,8 @@ private slots:
     void stepsCsvReadsBack();
     void aStepsCsvThatCannotBeWrittenLeavesNothing();
     void conditionsInShowAndSteps();
+    void showGivesTheAirInTheChosenUnit_data();
+    void showGivesTheAirInTheChosenUnit();
 };
 
 void TestReportCommands::listsNewestFirstInColumns()
@@ -1073,6 +1075,65 @@ void TestReportCommands::conditionsInShowAndSteps()
         const double thrust = step.at("readings").at("thrust").at("mean").get<double>();
         QVERIFY(near(step.at("normalisedThrust"), thrust * 1.225 / density, 1e-9));
     }
+}
+
+void TestReportCommands::showGivesTheAirInTheChosenUnit_data()
+{
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("thrustLimit");
+    QTest::addColumn<QString>("escLimit");
+    QTest::newRow("Celsius") << DisplayUnits{} << "25.0 °C"
+                             << "1000 g"
+                             << "80 °C";
+    QTest::newRow("Fahrenheit") << DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}
+                                << "77.0 °F"
+                                << "9.81 N"
+                                << "176 °F";
+}
+
+void TestReportCommands::showGivesTheAirInTheChosenUnit()
+{
+    QFETCH(DisplayUnits, units);
+    QFETCH(QString, temperature);
+    QFETCH(QString, thrustLimit);
+    QFETCH(QString, escLimit);
+    ReportFolder folder;
+    AnalysisRun run = steppedRun();
+    run.setConditions(humidRoom);
+    QVERIFY(folder.isReady() && writeReport(folder.file(QStringLiteral("humid")), run));
+
+    Capture text(S::english(), false);
+    ReportOutput output = text.output();
+    output.units = units;
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), output), ReportExit::done);
+    const QStringList lines = text.outLines();
+    const auto air = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.trimmed().startsWith(QStringLiteral("Air temperature"));
+    });
+    QVERIFY2(air != lines.end(), qPrintable(text.out()));
+    QVERIFY2(air->endsWith(QStringLiteral("  ") + temperature), qPrintable(*air));
+    // The profile's limits, as the run was cut at them.
+    const auto profile = std::find(lines.begin(), lines.end(), QStringLiteral("Profile"));
+    QVERIFY2(profile != lines.end(), qPrintable(text.out()));
+    const QStringList limits(profile, lines.end());
+    const auto limitLine = [&limits](const QString& label) {
+        const auto line = std::find_if(limits.begin(), limits.end(), [&](const QString& each) {
+            return each.trimmed().startsWith(label);
+        });
+        return line == limits.end() ? QString() : *line;
+    };
+    QVERIFY2(limitLine(QStringLiteral("Max thrust")).endsWith(QStringLiteral("  ") + thrustLimit),
+             qPrintable(limits.join(u'\n')));
+    QVERIFY2(limitLine(QStringLiteral("Max ESC temp")).endsWith(QStringLiteral("  ") + escLimit),
+             qPrintable(limits.join(u'\n')));
+
+    // JSON keeps °C whatever the text shows.
+    Capture json(S::english(), true);
+    ReportOutput jsonOutput = json.output();
+    jsonOutput.units = units;
+    QCOMPARE(showReport(folder.path(), QStringLiteral("humid"), jsonOutput), ReportExit::done);
+    QVERIFY(near(json.json().at("conditions").at("airTempC"), 25));
 }
 
 QTEST_MAIN(TestReportCommands)

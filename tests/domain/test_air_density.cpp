@@ -151,6 +151,40 @@ private slots:
         QCOMPARE(ConditionEntry::read(field, text), entry);
     }
 
+    void typedInTheChosenUnit_data()
+    {
+        QTest::addColumn<ConditionField>("field");
+        QTest::addColumn<DisplayUnits>("units");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<ConditionEntry>("entry");
+        using Kind = ConditionEntry::Kind;
+        const DisplayUnits fahrenheit{.temperature = TemperatureUnit::fahrenheit};
+        QTest::newRow("°F kept as °C")
+            << ConditionField::airTemp << fahrenheit << "50" << ConditionEntry{Kind::value, 10.0};
+        QTest::newRow("a warm room in °F is no reading past 60 °C")
+            << ConditionField::airTemp << fahrenheit << "95" << ConditionEntry{Kind::value, 35.0};
+        QTest::newRow("the same number in °C is")
+            << ConditionField::airTemp << DisplayUnits{} << "95"
+            << ConditionEntry{Kind::outOfRange, std::nullopt};
+        QTest::newRow("the range's top in °F")
+            << ConditionField::airTemp << fahrenheit << "140" << ConditionEntry{Kind::value, 60.0};
+        QTest::newRow("past it in °F") << ConditionField::airTemp << fahrenheit << "141"
+                                       << ConditionEntry{Kind::outOfRange, std::nullopt};
+        QTest::newRow("the pressure has no °F") << ConditionField::pressure << fahrenheit
+                                                << "1004.5" << ConditionEntry{Kind::value, 1004.5};
+        QTest::newRow("newtons leave the temperature")
+            << ConditionField::airTemp << DisplayUnits{.thrust = ThrustUnit::newton} << "21.5"
+            << ConditionEntry{Kind::value, 21.5};
+    }
+    void typedInTheChosenUnit()
+    {
+        QFETCH(ConditionField, field);
+        QFETCH(DisplayUnits, units);
+        QFETCH(QString, text);
+        QFETCH(ConditionEntry, entry);
+        QCOMPARE(ConditionEntry::read(field, text, units), entry);
+    }
+
     void storedConditionsReadBack()
     {
         const TestConditions given{21.5, none(), 350.0, 48.0};

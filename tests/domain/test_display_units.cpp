@@ -67,6 +67,10 @@ void TestDisplayUnits::storedValues_data()
         << fahrenheit << int(Unit::celsiusPerMinute) << 0.0 << 0.0 << true;
     QTest::newRow("efficiency follows the thrust")
         << kgf << int(Unit::gramPerWatt) << 4.5 << 0.0045 << true;
+    QTest::newRow("a thrust in newtons") << DisplayUnits{.thrust = ThrustUnit::newton}
+                                         << int(Unit::gram) << 1000.0 << 9.80665 << true;
+    QTest::newRow("a room's 70 °F")
+        << fahrenheit << int(Unit::celsius) << 21.0 + 1.0 / 9.0 << 70.0 << true;
     QTest::newRow("thrust in grams under Fahrenheit")
         << fahrenheit << int(Unit::gram) << 812.0 << 812.0 << false;
     QTest::newRow("temperature in Celsius under kilogram-force")
@@ -88,6 +92,8 @@ void TestDisplayUnits::storedValues()
     QFETCH(double, shown);
     QFETCH(bool, converts);
     QVERIFY(std::abs(units.valueOf(Unit(stored), value) - shown) < 1e-12);
+    // What the operator types in the shown unit is kept as the stored value.
+    QVERIFY(std::abs(units.storedOf(Unit(stored), shown) - value) < 1e-12);
     // A difference carries no offset: its zero stays zero.
     QCOMPARE(units.differenceOf(Unit(stored), 0.0), 0.0);
     QCOMPARE(units.converts(Unit(stored)), converts);

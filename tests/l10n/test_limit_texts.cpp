@@ -23,6 +23,8 @@ private slots:
     void cutText();
     void endText_data();
     void endText();
+    void figuresInTheChosenUnits_data();
+    void figuresInTheChosenUnits();
 };
 
 void TestLimitTexts::series_data()
@@ -106,8 +108,8 @@ void TestLimitTexts::cutText()
     QFETCH(quint32, word);
     QFETCH(std::optional<QString>, english);
     QFETCH(std::optional<QString>, russian);
-    QCOMPARE(limitCutText(S::english(), word), english);
-    QCOMPARE(limitCutText(S::russian(), word), russian);
+    QCOMPARE(limitCutText(S::english(), DisplayUnits{}, word), english);
+    QCOMPARE(limitCutText(S::russian(), DisplayUnits{}, word), russian);
 }
 
 Q_DECLARE_METATYPE(std::optional<corvane::RunEndReason>)
@@ -170,8 +172,56 @@ void TestLimitTexts::endText()
     QFETCH(std::optional<RunEndLimit>, limit);
     QFETCH(std::optional<QString>, english);
     QFETCH(std::optional<QString>, russian);
-    QCOMPARE(runEndText(S::english(), reason, limit), english);
-    QCOMPARE(runEndText(S::russian(), reason, limit), russian);
+    QCOMPARE(runEndText(S::english(), DisplayUnits{}, reason, limit), english);
+    QCOMPARE(runEndText(S::russian(), DisplayUnits{}, reason, limit), russian);
+}
+
+// A thrust or a temperature cut gives its figures as the chosen units show them; the
+// others have no other unit.
+void TestLimitTexts::figuresInTheChosenUnits_data()
+{
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<RunEndLimit>("limit");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    const DisplayUnits chosen{ThrustUnit::newton, TemperatureUnit::fahrenheit};
+    QTest::newRow("a temperature in °F")
+        << chosen << RunEndLimit{LimitCode::escTemp, 30.0, 31.42, 75.0}
+        << "limit 86.0 °F, last reading 88.6 °F"
+        << "предел 86.0 °F, последнее показание 88.6 °F";
+    QTest::newRow("a thrust in newtons")
+        << chosen << RunEndLimit{LimitCode::thrust, 1500.0, 1523.4, 75.0}
+        << "limit 14.71 N, last reading 14.94 N"
+        << "предел 14.71 Н, последнее показание 14.94 Н";
+    QTest::newRow("a thrust in grams")
+        << DisplayUnits{} << RunEndLimit{LimitCode::thrust, 1500.0, 1523.4, 75.0}
+        << "limit 1500 g, last reading 1523 g"
+        << "предел 1500 г, последнее показание 1523 г";
+    QTest::newRow("a current has one unit")
+        << chosen << RunEndLimit{LimitCode::current, 8.0, 9.31, 75.0}
+        << "limit 8.00 A, last reading 9.31 A"
+        << "предел 8.00 А, последнее показание 9.31 А";
+}
+
+void TestLimitTexts::figuresInTheChosenUnits()
+{
+    QFETCH(DisplayUnits, units);
+    QFETCH(RunEndLimit, limit);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    const std::optional<QString> ended =
+        runEndText(S::english(), units, RunEndReason::limitCut, limit);
+    QVERIFY2(ended && ended->contains(QStringLiteral("(") + english + QStringLiteral(", at ")),
+             qPrintable(ended.value_or(QString())));
+    const std::optional<QString> endedRu =
+        runEndText(S::russian(), units, RunEndReason::limitCut, limit);
+    QVERIFY2(endedRu && endedRu->contains(QStringLiteral("(") + russian + QStringLiteral(", ")),
+             qPrintable(endedRu.value_or(QString())));
+    // The bench's own cut, while it is shown on the run screens, says the same figures.
+    const std::optional<QString> cut =
+        limitCutText(S::english(), units, AnalizerStatus::WarnOverThrust, limit);
+    QVERIFY2(cut && cut->contains(QStringLiteral("(") + english + QStringLiteral(")")),
+             qPrintable(cut.value_or(QString())));
 }
 
 QTEST_GUILESS_MAIN(TestLimitTexts)

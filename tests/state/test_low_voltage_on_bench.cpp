@@ -113,7 +113,8 @@ void TestLowVoltageOnBench::dischargingPackCutsTheProgramAndTheReportSaysSo()
     QVERIFY(cut->atSeconds < 590);
 
     const S& s = S::english();
-    const std::optional<QString> why = runEndText(s, stored->endReason(), stored->endLimit());
+    const std::optional<QString> why =
+        runEndText(s, DisplayUnits{}, stored->endReason(), stored->endLimit());
     QVERIFY(why);
     QVERIFY2(why->startsWith(QStringLiteral("Stopped: the pack stayed below the low-voltage cut "
                                             "(limit 19.80 V, last reading ")),
@@ -153,7 +154,7 @@ void TestLowVoltageOnBench::benchCuttingAFailingPackFirstNamesTheVoltage()
     QCOMPARE(cut->code, LimitCode::voltage);
     QVERIFY(cut->limit && qAbs(*cut->limit - packFloor) < 1e-9);
     const std::optional<QString> why =
-        runEndText(S::english(), stored->endReason(), stored->endLimit());
+        runEndText(S::english(), DisplayUnits{}, stored->endReason(), stored->endLimit());
     QVERIFY(why);
     QVERIFY2(why->contains(QStringLiteral("Voltage")), qPrintable(*why));
 }

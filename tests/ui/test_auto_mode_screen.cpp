@@ -347,14 +347,17 @@ private slots:
         };
         QVERIFY2(matches(screen.dock()->line()->text(), cut),
                  qPrintable(screen.dock()->line()->text()));
-        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
+        QCOMPARE(ProgramDockStatus::of(s, DisplayUnits{}, state, {}, NoteTone::info).tone,
+                 NoteTone::danger);
         QVERIFY(!(&screen.dock()->line()->dismissButton())->isHidden());
         QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
         QCOMPARE(state.limitCut(), quint32(0));
         QVERIFY2(matches(screen.dock()->line()->text(), stopped),
                  qPrintable(screen.dock()->line()->text()));
-        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).tone, NoteTone::danger);
-        QCOMPARE(ProgramDockStatus::of(s, state, {}, NoteTone::info).glyph, IconGlyph::shield);
+        QCOMPARE(ProgramDockStatus::of(s, DisplayUnits{}, state, {}, NoteTone::info).tone,
+                 NoteTone::danger);
+        QCOMPARE(ProgramDockStatus::of(s, DisplayUnits{}, state, {}, NoteTone::info).glyph,
+                 IconGlyph::shield);
         // The bench has put the motor down: starting again arms first.
         QVERIFY(!state.armed());
         QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});
@@ -396,7 +399,8 @@ private slots:
         QCOMPARE(screen.dock()->line()->text(), refused);
         QTest::mouseClick((&screen.dock()->line()->dismissButton()), Qt::LeftButton);
         QCOMPARE(screen.dock()->line()->text(), stopped);
-        const ProgramDockStatus status = ProgramDockStatus::of(s, state, {}, NoteTone::info);
+        const ProgramDockStatus status =
+            ProgramDockStatus::of(s, DisplayUnits{}, state, {}, NoteTone::info);
         QCOMPARE(status.tone, NoteTone::danger);
         QCOMPARE(status.glyph, IconGlyph::error);
         QCOMPARE(actions(screen), QList<QWidget*>{screen.dock()->startControl()});

@@ -1,5 +1,6 @@
 #include "l10n/s.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "ui/run/conditions_card.h"
 #include "ui/screens/manual/manual_mode_screen.h"
 #include "ui/screens/program/param_field.h"
@@ -67,6 +68,9 @@ private slots:
     void aTextThatIsNoValueSaysWhyAndKeepsNone_data();
     void aTextThatIsNoValueSaysWhyAndKeepsNone();
     void thePressureAndTheAltitudeExcludeEachOther();
+    void theTemperatureIsTypedInTheChosenUnit_data();
+    void theTemperatureIsTypedInTheChosenUnit();
+    void aChangeOfUnitShowsTheKeptValueInTheNewOne();
 };
 
 void TestConditionsCard::typedValuesAreKeptAndRemembered_data()
@@ -156,6 +160,56 @@ void TestConditionsCard::thePressureAndTheAltitudeExcludeEachOther()
     const TestConditions& kept = rig.app.state().testConditions();
     QCOMPARE(kept.pressure, std::optional(990.0));
     QCOMPARE(kept.altitude, std::nullopt);
+}
+
+void TestConditionsCard::theTemperatureIsTypedInTheChosenUnit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<double>>("kept");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a room in °F, kept in °C") << "50" << std::optional(10.0) << QString();
+    QTest::newRow("the top of the range") << "140" << std::optional(60.0) << QString();
+    QTest::newRow("past it") << "141" << std::optional<double>() << "Takes -40 to 140 °F.";
+}
+
+void TestConditionsCard::theTemperatureIsTypedInTheChosenUnit()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::optional<double>, kept);
+    QFETCH(QString, error);
+    WindowRig rig;
+    rig.context.units.setTemperatureUnit(TemperatureUnit::fahrenheit);
+    const ShownCard shown = show(rig, ConditionsScreen::program);
+    ParamField& temperature = shown.card->field(ConditionField::airTemp);
+    QCOMPARE(temperature.unitLabel()->text(), QStringLiteral("°F"));
+
+    typeInto(temperature, typed);
+    QCOMPARE(rig.app.state().testConditions().airTemp, kept);
+    QCOMPARE(temperature.error(), error);
+    QCOMPARE(temperature.text(), typed);
+    // The other fields have no °F.
+    QCOMPARE(shown.card->field(ConditionField::pressure).unitLabel()->text(),
+             QStringLiteral("hPa"));
+}
+
+void TestConditionsCard::aChangeOfUnitShowsTheKeptValueInTheNewOne()
+{
+    WindowRig rig;
+    rig.app.state().setTestConditions(TestConditions{25.0, 1004.0, std::nullopt, std::nullopt});
+    const ShownCard shown = show(rig, ConditionsScreen::manual);
+    ParamField& temperature = shown.card->field(ConditionField::airTemp);
+    QCOMPARE(temperature.text(), QStringLiteral("25"));
+
+    rig.context.units.setTemperatureUnit(TemperatureUnit::fahrenheit);
+    QCOMPARE(temperature.text(), QStringLiteral("77"));
+    QCOMPARE(temperature.unitLabel()->text(), QStringLiteral("°F"));
+    QCOMPARE(temperature.helperLabel()->text(), QStringLiteral("-40 to 140 °F"));
+    QCOMPARE(shown.card->field(ConditionField::pressure).text(), QStringLiteral("1004"));
+    // Shown again, nothing was typed: the state keeps its °C.
+    QCOMPARE(rig.app.state().testConditions().airTemp, std::optional(25.0));
+
+    rig.language.set(S::russian());
+    QCOMPARE(temperature.helperLabel()->text(), QStringLiteral("от -40 до 140 °F"));
 }
 
 QTEST_MAIN(TestConditionsCard)

@@ -2,6 +2,7 @@
 #include "protocol/analizer_status.h"
 #include "state/app_state.h"
 #include "state/load_cell_check.h"
+#include "state/unit_settings.h"
 #include "state/virtual_bench_choice.h"
 #include "ui/controls/action_note.h"
 #include "ui/controls/notice_controller.h"
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(NoteTone, tone);
 
-        LoadCellCardFacts facts{true, armed, stage, failure, 500, 0.4, {}};
+        LoadCellCardFacts facts{true, armed, stage, failure, 500, 0.4, {}, {}};
         facts.standing = loadCellStandingOf(LoadCellCheckResult{0, 500, 498}, 0);
         const LoadCellCardView view = loadCellCardViewOf(S::english(), facts);
         QCOMPARE(view.startEnabled, startEnabled);
@@ -113,6 +114,46 @@ private slots:
         if (!outcome.isEmpty())
             QCOMPARE(view.outcomeTone, tone);
         QCOMPARE(view.lastCheck, QStringLiteral("Load cell checked today: −0.4 %"));
+    }
+
+    // The mass is asked for in grams, as it is entered; what the cell read and the mass it is
+    // held against follow the chosen thrust unit.
+    void resultFollowsTheThrustUnit_data()
+    {
+        QTest::addColumn<DisplayUnits>("units");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("russian");
+        QTest::newRow("grams") << DisplayUnits{}
+                               << QStringLiteral("Read 498.0 g of 500.0 g: −0.4 %")
+                               << QStringLiteral("Показание 498.0 г при массе 500.0 г: −0.4 %");
+        QTest::newRow("newtons") << DisplayUnits{.thrust = ThrustUnit::newton}
+                                 << QStringLiteral("Read 4.884 N of 4.903 N: −0.4 %")
+                                 << QStringLiteral("Показание 4.884 Н при массе 4.903 Н: −0.4 %");
+        QTest::newRow("kilogram-force")
+            << DisplayUnits{.thrust = ThrustUnit::kilogramForce}
+            << QStringLiteral("Read 0.4980 kgf of 0.5000 kgf: −0.4 %")
+            << QStringLiteral("Показание 0.4980 кгс при массе 0.5000 кгс: −0.4 %");
+        QTest::newRow("Fahrenheit leaves the thrust")
+            << DisplayUnits{.temperature = TemperatureUnit::fahrenheit}
+            << QStringLiteral("Read 498.0 g of 500.0 g: −0.4 %")
+            << QStringLiteral("Показание 498.0 г при массе 500.0 г: −0.4 %");
+    }
+
+    void resultFollowsTheThrustUnit()
+    {
+        QFETCH(DisplayUnits, units);
+        QFETCH(QString, english);
+        QFETCH(QString, russian);
+        const LoadCellStanding standing = loadCellStandingOf(LoadCellCheckResult{0, 500, 498}, 0);
+        const auto viewIn = [&](const S& s, LoadCellCheckStage stage) {
+            return loadCellCardViewOf(s, {true, false, stage, {}, 500, 0, standing, units});
+        };
+        QCOMPARE(viewIn(S::english(), LoadCellCheckStage::done).outcome, english);
+        QCOMPARE(viewIn(S::russian(), LoadCellCheckStage::done).outcome, russian);
+        QCOMPARE(viewIn(S::english(), LoadCellCheckStage::waitingForMass).stage,
+                 QStringLiteral("Put the 500.0 g mass on the load cell."));
+        QCOMPARE(viewIn(S::english(), LoadCellCheckStage::done).lastCheck,
+                 QStringLiteral("Load cell checked today: −0.4 %"));
     }
 
     void withoutABenchNothingCanStart()
@@ -163,6 +204,18 @@ private slots:
         QCOMPARE(card->warnings().size(), 1);
         QVERIFY(card->warnings().front().startsWith(
             QStringLiteral("The load cell read more than 2 % off the known mass")));
+
+        // Choosing another unit shows the same check in it at once.
+        rig.context.units.setThrustUnit(ThrustUnit::newton);
+        QVERIFY2(card->outcome()->text().contains(QStringLiteral(" N of 3.923 N: +")),
+                 qPrintable(card->outcome()->text()));
+        // The mass is still typed in grams, and the field says so.
+        QCOMPARE(card->massField()->value(), 400.0);
+        QCOMPARE(card->massField()->accessibleName(), QStringLiteral("Known mass (g)"));
+        rig.language.set(S::russian());
+        QCOMPARE(card->massField()->accessibleName(), QStringLiteral("Известная масса (г)"));
+        QVERIFY2(card->outcome()->text().contains(QStringLiteral(" Н при массе 3.923 Н: +")),
+                 qPrintable(card->outcome()->text()));
     }
 
     void cancelStopsTheCheckAndKeepsNothing()

@@ -2,9 +2,12 @@
 #include "l10n/program_screen_texts.h"
 #include "l10n/s.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "ui/controls/dock_button.h"
 #include "ui/controls/dock_line.h"
 #include "ui/controls/section_card.h"
+#include "ui/run/metric_choice.h"
+#include "ui/run/metric_choice_grid.h"
 #include "ui/screens/program/param_field.h"
 #include "ui/screens/program/param_grid.h"
 #include "ui/screens/program/procedure_option.h"
@@ -241,6 +244,51 @@ private slots:
         QCOMPARE(dwell->helperLabel()->text(), QStringLiteral("range 0.5 – 120"));
         QCOMPARE(dwell->unitLabel()->text(), QStringLiteral("s"));
         QCOMPARE(dwell->label(), QStringLiteral("Dwell time"));
+    }
+
+    void readingsNameTheChosenUnits_data()
+    {
+        QTest::addColumn<DisplayUnits>("units");
+        QTest::addColumn<QString>("thrust");
+        QTest::addColumn<QString>("escTemp");
+        QTest::addColumn<QString>("russianThrust");
+        QTest::newRow("defaults") << DisplayUnits{} << "g"
+                                  << "°C"
+                                  << "г";
+        QTest::newRow("newtons and °F")
+            << DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit} << "N"
+            << "°F"
+            << "Н";
+        QTest::newRow("kilogram-force")
+            << DisplayUnits{.thrust = ThrustUnit::kilogramForce} << "kgf"
+            << "°C"
+            << "кгс";
+    }
+
+    void readingsNameTheChosenUnits()
+    {
+        QFETCH(DisplayUnits, units);
+        QFETCH(QString, thrust);
+        QFETCH(QString, escTemp);
+        QFETCH(QString, russianThrust);
+        WindowRig rig;
+        ProgramScreen screen(rig.context);
+        const auto unitOf = [&screen](MetricSeries series) {
+            for (const MetricChoice* choice : screen.readings()->findChildren<MetricChoice*>()) {
+                if (choice->series() == series)
+                    return choice->unit();
+            }
+            return QString();
+        };
+        QCOMPARE(unitOf(MetricSeries::thrust), QStringLiteral("g"));
+        // Chosen while the screen is open.
+        rig.context.units.setThrustUnit(units.thrust);
+        rig.context.units.setTemperatureUnit(units.temperature);
+        QCOMPARE(unitOf(MetricSeries::thrust), thrust);
+        QCOMPARE(unitOf(MetricSeries::escTemp), escTemp);
+        QCOMPARE(unitOf(MetricSeries::current), QStringLiteral("A"));
+        rig.language.set(S::russian());
+        QCOMPARE(unitOf(MetricSeries::thrust), russianThrust);
     }
 
     void pickerChoosesAndExplains()

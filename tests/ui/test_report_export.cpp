@@ -228,6 +228,39 @@ private slots:
         QCOMPARE(contentsOf(samples.path).mid(3), run->toCsv().toUtf8());
     }
 
+    void stepsCsvGivesTheAirInTheChosenUnit_data()
+    {
+        QTest::addColumn<DisplayUnits>("units");
+        QTest::addColumn<QString>("temperature");
+        QTest::newRow("Celsius") << DisplayUnits{} << "# Air temperature: 25.0 °C";
+        QTest::newRow("Fahrenheit") << DisplayUnits{ThrustUnit::newton, TemperatureUnit::fahrenheit}
+                                    << "# Air temperature: 77.0 °F";
+    }
+
+    void stepsCsvGivesTheAirInTheChosenUnit()
+    {
+        QFETCH(DisplayUnits, units);
+        QFETCH(QString, temperature);
+        QTemporaryDir dir;
+        FakeDialogs dialogs;
+        FakeShare share(dir.filePath(QStringLiteral("share")));
+        dialogs.answer = dir.filePath(QStringLiteral("steps.csv"));
+        ReportExport exporter(dialogs, share);
+        exporter.setUnits(units);
+        AnalysisRun room = *steppedRun();
+        room.setConditions(TestConditions{25.0, 1004.0, std::nullopt, 48.0});
+
+        const ExportOutcome outcome = QCoro::waitFor(
+            exporter.save(nullptr, std::make_shared<const AnalysisRun>(std::move(room)),
+                          QStringLiteral("X"), dir.path(), ReportFormat::stepsCsv, S::english()));
+        QCOMPARE(outcome.kind, ExportOutcome::Kind::saved);
+        const QStringList lines = QString::fromUtf8(contentsOf(outcome.path).mid(3))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.contains(temperature), qPrintable(lines.join(u'\n')));
+        QVERIFY(lines.contains(QStringLiteral("# Air pressure: 1004.0 hPa")));
+        QVERIFY(lines.contains(QStringLiteral("# Relative humidity: 48 %")));
+    }
+
     void stepsCsvKeepsEachFactToItsLine()
     {
         QTemporaryDir dir;

@@ -529,7 +529,8 @@ void TestReportPdf::settledStepsInBothLanguages()
 
 void TestReportPdf::theChosenUnitsReachEverySection()
 {
-    const AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    AnalysisRun run = steppedRun(AnalyzeMode::sweep, 5);
+    run.setConditions(TestConditions{35.0, 1000.0, std::nullopt, 60.0});
     const RunAnalysis analysis = RunAnalysis::of(run);
     const S& s = S::russian();
     const DisplayUnits units{ThrustUnit::kilogramForce, TemperatureUnit::fahrenheit};
@@ -546,6 +547,10 @@ void TestReportPdf::theChosenUnitsReachEverySection()
     // The statistics of the recorded columns and a chart's axis.
     QVERIFY2(ru.contains(QStringLiteral("Тяга, кгс")), qPrintable(ru));
     QVERIFY2(ru.contains(QStringLiteral("Тяга (кгс)")), qPrintable(ru));
+    // The room's air and the steps' thrust in standard air.
+    QVERIFY2(ru.contains(QStringLiteral("Условия испытания Температура воздуха 95.0 °F")),
+             qPrintable(ru));
+    QVERIFY2(ru.contains(QStringLiteral("Приведённая тяга кгс")), qPrintable(ru));
     QVERIFY2(!ru.contains(QStringLiteral(" г ")) && !ru.contains(QStringLiteral("°C")),
              qPrintable(ru));
 }

@@ -332,6 +332,8 @@ private slots:
     void settledSweepShowsItsStepsAndMarkers();
     void thePageFollowsTheUnitsAsTheyChange();
     void conditionsShowWithTheCoefficients();
+    void conditionsFollowTheTemperatureUnit_data();
+    void conditionsFollowTheTemperatureUnit();
     void kvFitStandsBesideTheFigure_data();
     void kvFitStandsBesideTheFigure();
     void closedPageShowsNoNotice();
@@ -970,6 +972,42 @@ void TestReportScreen::conditionsShowWithTheCoefficients()
     QVERIFY(stepsColumn(plainSteps, conditionText(s, ConditionText::ct)) > 0);
     QVERIFY2(plainSteps.notes()->text().startsWith(QStringLiteral("Ct and FM in standard air")),
              qPrintable(plainSteps.notes()->text()));
+}
+
+void TestReportScreen::conditionsFollowTheTemperatureUnit_data()
+{
+    QTest::addColumn<DisplayUnits>("units");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("Celsius") << DisplayUnits{} << "30.0 °C"
+                             << "30.0 °C";
+    QTest::newRow("Fahrenheit") << DisplayUnits{.temperature = TemperatureUnit::fahrenheit}
+                                << "86.0 °F"
+                                << "86.0 °F";
+    QTest::newRow("newtons leave it") << DisplayUnits{.thrust = ThrustUnit::newton} << "30.0 °C"
+                                      << "30.0 °C";
+}
+
+void TestReportScreen::conditionsFollowTheTemperatureUnit()
+{
+    QFETCH(DisplayUnits, units);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    AnalysisRun humid = settledSweep(5);
+    humid.setConditions(TestConditions{30.0, 1000.0, std::nullopt, 50.0});
+    ReportRig rig({humid});
+    ReportScreen* page = rig.open(startAt(5));
+    UnitSettings& chosen = rig.app.composition().unitSettings();
+    const SectionCard* conditions = page->conditionsCard();
+    QCOMPARE(factOf(conditions, QStringLiteral("Air temperature")), QStringLiteral("30.0 °C"));
+
+    // Chosen while the page is open.
+    chosen.setThrustUnit(units.thrust);
+    chosen.setTemperatureUnit(units.temperature);
+    QCOMPARE(factOf(conditions, QStringLiteral("Air temperature")), english);
+    QCOMPARE(factOf(conditions, QStringLiteral("Air pressure")), QStringLiteral("1000.0 hPa"));
+    rig.language.set(S::russian());
+    QCOMPARE(factOf(conditions, QStringLiteral("Температура воздуха")), russian);
 }
 
 void TestReportScreen::kvFitStandsBesideTheFigure_data()

@@ -1,6 +1,7 @@
 #include "profile_view.h"
 
 #include "l10n/cli_report_texts.h"
+#include "l10n/quantity_texts.h"
 #include "l10n/unit_texts.h"
 #include "number_text.h"
 #include "terminal_text.h"
@@ -20,7 +21,8 @@ QString kvText(const S& s, const MotorProfile& profile)
 
 } // namespace
 
-std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile)
+std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile,
+                                     const DisplayUnits& units)
 {
     struct Number {
         ProfileFieldText field;
@@ -44,7 +46,8 @@ std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile)
     std::vector<QStringList> rows{{profileFieldText(s, ProfileFieldText::kv), kvText(s, profile)}};
     for (const Number& number : numbers)
         rows.push_back({profileFieldText(s, number.field),
-                        numberWithUnit(number.value, unitText(s, number.unit))});
+                        numberWithUnit(units.valueOf(number.unit, number.value),
+                                       shownUnitText(s, units, number.unit))});
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/motor_profile.h"
 #include "l10n/s.h"
 
@@ -10,7 +11,8 @@
 namespace corvane::cli {
 
 // Label and value rows of a profile's numbers, in the profile editor's order, with units in
-// the catalogue's language.
-std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile);
+// the catalogue's language: its thrust and temperature limits in `units`.
+std::vector<QStringList> profileRows(const S& s, const MotorProfile& profile,
+                                     const DisplayUnits& units);
 
 } // namespace corvane::cli

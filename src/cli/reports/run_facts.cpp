@@ -68,11 +68,14 @@ Json runFactsJson(const S& s, const ReportEntry& report)
     facts["endReason"] =
         run.endReason() ? Json(toStdString(runEndReasonName(*run.endReason()))) : Json(nullptr);
     facts["endLimit"] = run.endLimit() ? run.endLimit()->toJson() : Json(nullptr);
-    facts["endText"] = jsonOptionalText(runEndText(s, run.endReason(), run.endLimit()));
+    // Beside the limit's stored figures, the text gives them in the stored units too.
+    facts["endText"] =
+        jsonOptionalText(runEndText(s, DisplayUnits{}, run.endReason(), run.endLimit()));
     return facts;
 }
 
-std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report)
+std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report,
+                                     const DisplayUnits& units)
 {
     const RunSummary& run = report.summary;
     std::vector<QStringList> rows{
@@ -85,7 +88,7 @@ std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report)
         {reportText(s, ReportText::duration), formatSpan(s, run.duration())},
         {cliReportText(s, CliReportText::status), runStatusText(s, run.header())},
     };
-    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit()))
+    if (const std::optional<QString> why = runEndText(s, units, run.endReason(), run.endLimit()))
         rows.push_back({runEndLabel(s), *why});
     rows.push_back({cliReportText(s, CliReportText::file), terminalText(report.path)});
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/json.h"
 #include "l10n/s.h"
 #include "report_entry.h"
@@ -23,6 +24,7 @@ Json runSummaryJson(const S& s, const ReportEntry& report);
 Json runFactsJson(const S& s, const ReportEntry& report);
 
 // Label and value rows of the run's facts, for text output.
-std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report);
+std::vector<QStringList> runFactRows(const S& s, const ReportEntry& report,
+                                     const DisplayUnits& units);
 
 } // namespace corvane::cli

@@ -60,10 +60,11 @@ Json conditionsJson(const std::optional<TestConditions>& conditions)
     };
 }
 
-std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run)
+std::vector<QStringList> conditionTextRows(const S& s, const AnalysisRun& run,
+                                           const DisplayUnits& units)
 {
     std::vector<QStringList> rows;
-    for (const auto& [label, value] : conditionRows(s, run))
+    for (const auto& [label, value] : conditionRows(s, run, units))
         rows.push_back({label, value});
     return rows;
 }
@@ -79,10 +80,11 @@ void writeText(const ReportOutput& output, const AnalysisRun& run, const RunAnal
     writeSection(output.out, reportText(s, ReportText::settings), settingRows(s, run),
                  reportNoSettings(s, run.mode()));
     if (run.conditions())
-        writeSection(output.out, conditionText(s, ConditionText::title), conditionTextRows(s, run),
-                     QString());
+        writeSection(output.out, conditionText(s, ConditionText::title),
+                     conditionTextRows(s, run, output.units), QString());
     writeSection(output.out, cliReportText(s, CliReportText::profile),
-                 run.profile() ? profileRows(s, *run.profile()) : std::vector<QStringList>{},
+                 run.profile() ? profileRows(s, *run.profile(), output.units)
+                               : std::vector<QStringList>{},
                  s.reportNoDevice());
 }
 
@@ -105,7 +107,7 @@ void writeReportDetails(const ReportOutput& output, const StoredReport& report)
     if (output.json)
         writeJsonDetails(output, report.run, analysis, runFactsJson(output.s, entry));
     else
-        writeText(output, report.run, analysis, runFactRows(output.s, entry));
+        writeText(output, report.run, analysis, runFactRows(output.s, entry, output.units));
 }
 
 void writeArchivedRunDetails(const ReportOutput& output, const ArchivedRunOrigin& origin,
@@ -124,7 +126,7 @@ void writeArchivedRunDetails(const ReportOutput& output, const ArchivedRunOrigin
         writeJsonDetails(output, run, analysis, std::move(facts));
         return;
     }
-    std::vector<QStringList> facts = runFactRows(output.s, entry);
+    std::vector<QStringList> facts = runFactRows(output.s, entry, output.units);
     facts.pop_back();
     facts.insert(facts.begin(), {archiveIdHeading(output.s), QString::number(origin.id)});
     facts.push_back({archiveLabel(output.s), terminalText(origin.archive)});

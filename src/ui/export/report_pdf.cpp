@@ -147,7 +147,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         report.space(12);
         report.add(std::make_unique<WarningBlock>(reportText(s, ReportText::interrupted)));
     }
-    if (const std::optional<QString> why = runEndText(s, run.endReason(), run.endLimit())) {
+    if (const std::optional<QString> why = runEndText(s, units, run.endReason(), run.endLimit())) {
         report.space(12);
         report.add(std::make_unique<WarningBlock>(*why));
     }
@@ -211,7 +211,7 @@ Blocks reportBlocks(const RunAnalysis& analysis, const std::vector<ReportChart>&
         for (auto& block : flightControllerBlocks(s, tune, pdfSectionStyle, pdfPlainStyle))
             report.add(std::move(block));
     }
-    if (const auto conditions = conditionRows(s, run); !conditions.empty()) {
+    if (const auto conditions = conditionRows(s, run, units); !conditions.empty()) {
         report.space(16);
         report.section(conditionText(s, ConditionText::title));
         std::vector<Row> rows;

@@ -79,7 +79,8 @@ QString settingsText(const AnalysisRun& run)
 // "# Label: value" for each fact, a line break inside a value made a blank so that each
 // fact keeps to its own line.
 QStringList headerLines(const S& s, const AnalysisRun& run,
-                        const PropellerCoefficients& coefficients, const QString& appVersion)
+                        const PropellerCoefficients& coefficients, const QString& appVersion,
+                        const DisplayUnits& units)
 {
     const std::optional<MotorProfile>& profile = run.profile();
     std::vector<std::pair<QString, QString>> facts{
@@ -100,7 +101,7 @@ QStringList headerLines(const S& s, const AnalysisRun& run,
         {stepText(s, StepText::endReason),
          run.endReason() ? runEndReasonText(s, *run.endReason()) : noValue},
     };
-    const std::vector<std::pair<QString, QString>> conditions = conditionRows(s, run);
+    const std::vector<std::pair<QString, QString>> conditions = conditionRows(s, run, units);
     if (conditions.empty())
         facts.emplace_back(conditionText(s, ConditionText::title), noValue);
     facts.insert(facts.end(), conditions.begin(), conditions.end());
@@ -160,7 +161,7 @@ QString stepsCsv(const S& s, const AnalysisRun& run, const SteadySteps& steps,
 {
     const PropellerCoefficients coefficients =
         PropellerCoefficients::of(steps, run.profile(), run.conditions());
-    QStringList lines = headerLines(s, run, coefficients, appVersion);
+    QStringList lines = headerLines(s, run, coefficients, appVersion, units);
     lines << columnsLine(s, units);
     for (size_t i = 0; i < steps.steps().size(); ++i)
         lines << stepLine(steps.steps()[i], coefficients.step(i), units);

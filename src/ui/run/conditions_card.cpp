@@ -1,8 +1,9 @@
 #include "conditions_card.h"
 
 #include "l10n/condition_texts.h"
-#include "l10n/unit_texts.h"
+#include "l10n/quantity_texts.h"
 #include "state/app_state.h"
+#include "state/unit_settings.h"
 #include "ui/screens/program/param_field.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
@@ -20,13 +21,17 @@ namespace {
 
 constexpr int fieldColumns = 2;
 
-// The value as the field shows it when the state gives it: every digit that was typed.
-QString fieldText(const std::optional<double>& value)
+// The value as the field shows it when the state gives it: every digit that was typed, in
+// the unit the field is typed in.
+QString fieldText(ConditionField field, const std::optional<double>& value,
+                  const DisplayUnits& units)
 {
-    return value ? QString::number(*value, 'g', 10) : QString();
+    return value ? QString::number(units.valueOf(conditionUnit(field), *value), 'g', 10)
+                 : QString();
 }
 
-QString entryError(const S& s, ConditionField field, const ConditionEntry& entry)
+QString entryError(const S& s, ConditionField field, const ConditionEntry& entry,
+                   const DisplayUnits& units)
 {
     switch (entry.kind) {
     case ConditionEntry::Kind::empty:
@@ -37,7 +42,7 @@ QString entryError(const S& s, ConditionField field, const ConditionEntry& entry
                                          "conditions: a field's error"));
     case ConditionEntry::Kind::outOfRange:
         return s.text(QT_TRANSLATE_NOOP3("S", "Takes %1.", "conditions: a field's error"))
-            .arg(conditionRangeText(s, field));
+            .arg(conditionRangeText(s, field, units));
     }
     Q_UNREACHABLE();
 }
@@ -68,8 +73,23 @@ ConditionsCard::ConditionsCard(WindowContext& context, QWidget* parent)
     }
     body()->addLayout(grid);
     connect(&context.language, &WindowLanguage::changed, this, &ConditionsCard::retranslate);
+    // A value typed before the unit changed is shown again in the new one.
+    connect(&context.units, &UnitSettings::changed, this, [this] {
+        retranslate();
+        syncFromState();
+    });
     retranslate();
     syncFromState();
+}
+
+const DisplayUnits& ConditionsCard::units() const
+{
+    return m_context.units.units();
+}
+
+ConditionEntry ConditionsCard::entryOf(ConditionField which, const QString& text) const
+{
+    return ConditionEntry::read(which, text, units());
 }
 
 void ConditionsCard::syncFromState()
@@ -79,21 +99,21 @@ void ConditionsCard::syncFromState()
         ParamField& shown = field(which);
         if (shown.edit()->hasFocus())
             continue;
-        const ConditionEntry typed = ConditionEntry::read(which, shown.text());
+        const ConditionEntry typed = entryOf(which, shown.text());
         const std::optional<double> value = conditions.value(which);
         // A rejected text stays for the operator to mend until the state gives a value.
         const bool rejected = typed.kind == ConditionEntry::Kind::notANumber ||
                               typed.kind == ConditionEntry::Kind::outOfRange;
         if ((rejected && !value) || typed.value == value)
             continue;
-        shown.setText(fieldText(value));
+        shown.setText(fieldText(which, value, units()));
         shown.setError(QString());
     }
 }
 
 void ConditionsCard::take(ConditionField which, const QString& text)
 {
-    const ConditionEntry entry = ConditionEntry::read(which, text);
+    const ConditionEntry entry = entryOf(which, text);
     showEntry(which, entry);
     TestConditions conditions = m_context.state.testConditions();
     conditions.set(which, entry.value);
@@ -104,7 +124,7 @@ void ConditionsCard::take(ConditionField which, const QString& text)
 
 void ConditionsCard::showEntry(ConditionField which, const ConditionEntry& entry)
 {
-    field(which).setError(entryError(m_context.language.s(), which, entry));
+    field(which).setError(entryError(m_context.language.s(), which, entry, units()));
 }
 
 void ConditionsCard::retranslate()
@@ -115,9 +135,9 @@ void ConditionsCard::retranslate()
     for (const ConditionField which : allConditionFields) {
         ParamField& shown = field(which);
         shown.setLabel(conditionLabel(s, which));
-        shown.setUnit(unitText(s, conditionUnit(which)));
-        shown.setRangeHint(conditionRangeText(s, which));
-        showEntry(which, ConditionEntry::read(which, shown.text()));
+        shown.setUnit(shownUnitText(s, units(), conditionUnit(which)));
+        shown.setRangeHint(conditionRangeText(s, which, units()));
+        showEntry(which, entryOf(which, shown.text()));
     }
 }
 

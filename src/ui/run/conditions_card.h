@@ -15,7 +15,8 @@ struct WindowContext;
 // The air the next run is recorded in: temperature, pressure or the site's altitude, and
 // humidity, each kept in the state as it is typed and remembered for the next session. A
 // field may be left empty; one whose text is no value in its range says why and keeps no
-// value. Programs and manual sessions share the conditions: it is the same room.
+// value. The temperature is typed and shown in the chosen unit and kept in °C. Programs and
+// manual sessions share the conditions: it is the same room.
 class ConditionsCard : public SectionCard {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ public:
 
 private:
     void retranslate();
+    const DisplayUnits& units() const;
+    // What `text` in the field of `which` says, in the chosen units.
+    ConditionEntry entryOf(ConditionField which, const QString& text) const;
     void take(ConditionField which, const QString& text);
     void showEntry(ConditionField which, const ConditionEntry& entry);
 

@@ -15,6 +15,7 @@ public:
 
     MetricSeries series() const { return m_series; }
     void setTexts(const QString& label, const QString& unit);
+    QString unit() const { return m_unit; }
 
     QSize sizeHint() const override;
 

@@ -3,6 +3,7 @@
 #include "l10n/chart_texts.h"
 #include "l10n/run_texts.h"
 #include "metric_choice.h"
+#include "state/unit_settings.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 
@@ -29,6 +30,7 @@ MetricChoiceGrid::MetricChoiceGrid(WindowContext& context, Toggle toggle, QWidge
     }
     arrange(1);
     connect(&context.language, &WindowLanguage::changed, this, &MetricChoiceGrid::retranslate);
+    connect(&context.units, &UnitSettings::changed, this, &MetricChoiceGrid::retranslate);
     retranslate();
 }
 
@@ -50,7 +52,8 @@ void MetricChoiceGrid::retranslate()
     const S& s = m_context.language.s();
     for (QAbstractButton* choice : m_choices) {
         auto* metric = static_cast<MetricChoice*>(choice);
-        metric->setTexts(seriesLabel(s, metric->series()), seriesUnit(s, metric->series()));
+        metric->setTexts(seriesLabel(s, metric->series()),
+                         seriesUnit(s, m_context.units.units(), metric->series()));
     }
 }
 

@@ -448,14 +448,14 @@ void cutAtALimit(Journey& j)
                     QStringLiteral("the bench did not cut the motor at 8 A"));
     j.driver().wait(500);
     const std::optional<QString> cut =
-        limitCutText(S::english(), state(j).limitCut(), state(j).limitCutLimit());
+        limitCutText(S::english(), DisplayUnits{}, state(j).limitCut(), state(j).limitCutLimit());
     Journey::expect(cut && cut->startsWith(QStringLiteral("Over current (limit 8.00 A, last "
                                                           "reading ")),
                     QStringLiteral("the cut reads \"%1\"").arg(cut.value_or(QString())));
     see(j, *cut, run);
     j.driver().click(QStringLiteral("Dismiss"), run);
     const std::optional<QString> stopped =
-        runEndText(S::english(), state(j).endReason(), state(j).endLimit());
+        runEndText(S::english(), DisplayUnits{}, state(j).endReason(), state(j).endLimit());
     Journey::expect(
         stopped && stopped->startsWith(QStringLiteral(
                        "Stopped: Current went past the limit set for this device and "

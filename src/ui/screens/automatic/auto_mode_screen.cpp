@@ -7,6 +7,7 @@
 #include "state/app_state.h"
 #include "state/live_feed.h"
 #include "state/series_selection.h"
+#include "state/unit_settings.h"
 #include "ui/charts/run_chart_card.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/focus_order.h"
@@ -96,6 +97,7 @@ AutoModeScreen::AutoModeScreen(WindowContext& context, QWidget* parent)
     connect(&state, &AppState::reportsRemoved, this, &AutoModeScreen::refreshChart);
     connect(&m_context.seriesSelection, &SeriesSelection::changed, this, &AutoModeScreen::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &AutoModeScreen::retranslate);
+    connect(&m_context.units, &UnitSettings::changed, this, &AutoModeScreen::refresh);
     retranslate();
 }
 
@@ -232,8 +234,9 @@ void AutoModeScreen::refresh()
     m_summary->setChangeShown(!state.analyzing());
     followMode();
     m_menu->setState(m_forceArm, state.armed());
-    m_dock->set(s, ProgramDockStatus::of(s, state, message(), m_messageTone), state.programStage(),
-                state.armed());
+    m_dock->set(s,
+                ProgramDockStatus::of(s, m_context.units.units(), state, message(), m_messageTone),
+                state.programStage(), state.armed());
     refreshChart();
 }
 

@@ -66,12 +66,13 @@ QString programRunName(const S& s, const AppState& state)
     return name.isEmpty() ? procedureTitle(s, state.mode()) : name;
 }
 
-ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const QString& message,
+ProgramDockStatus ProgramDockStatus::of(const S& s, const DisplayUnits& units,
+                                        const AppState& state, const QString& message,
                                         NoteTone messageTone)
 {
     if (state.limitCut() != 0) {
         if (const std::optional<QString> cut =
-                limitCutText(s, state.limitCut(), state.limitCutLimit())) {
+                limitCutText(s, units, state.limitCut(), state.limitCutLimit())) {
             ProgramDockStatus status = line(IconGlyph::shield, NoteTone::danger, *cut);
             status.dismiss = Dismiss::limitCut;
             return status;
@@ -103,7 +104,8 @@ ProgramDockStatus ProgramDockStatus::of(const S& s, const AppState& state, const
     case ProgramStage::finished:
         return line(IconGlyph::checkCircle, NoteTone::success, runFinished(s));
     case ProgramStage::aborted:
-        if (const std::optional<QString> why = runEndText(s, state.endReason(), state.endLimit())) {
+        if (const std::optional<QString> why =
+                runEndText(s, units, state.endReason(), state.endLimit())) {
             const bool cut = state.endReason() && isLimitCut(*state.endReason());
             return line(cut ? IconGlyph::shield : IconGlyph::error, NoteTone::danger, *why);
         }

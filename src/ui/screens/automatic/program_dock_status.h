@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "ui/shell/app_tab.h"
 #include "ui/theme/icon_glyph.h"
 #include "ui/theme/note_tone.h"
@@ -28,8 +29,9 @@ struct ProgramDockStatus {
     QString linkText;
     Dismiss dismiss = Dismiss::none;
 
-    static ProgramDockStatus of(const S& s, const AppState& state, const QString& message,
-                                NoteTone messageTone);
+    // A limit's figures in `units`.
+    static ProgramDockStatus of(const S& s, const DisplayUnits& units, const AppState& state,
+                                const QString& message, NoteTone messageTone);
 };
 
 // The name a run goes by: the test's name, or the program's title when the test has none.

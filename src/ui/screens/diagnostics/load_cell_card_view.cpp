@@ -22,7 +22,7 @@ LoadCellCardView loadCellCardViewOf(const S& s, const LoadCellCardFacts& facts)
     if (facts.stage == LoadCellCheckStage::reading)
         view.progress = int(std::lround(facts.readProgress * 100));
     if (facts.stage == LoadCellCheckStage::done && standing.check) {
-        view.outcome = loadCellResultText(s, *standing.check);
+        view.outcome = loadCellResultText(s, *standing.check, facts.units);
         view.outcomeTone = standing.errorTooLarge ? NoteTone::warning : NoteTone::success;
     } else if (facts.stage == LoadCellCheckStage::failed && facts.failure) {
         view.outcome = loadCellFailureText(s, *facts.failure);

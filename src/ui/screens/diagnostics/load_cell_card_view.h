@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/display_units.h"
 #include "domain/load_cell_check.h"
 #include "l10n/s.h"
 #include "ui/theme/note_tone.h"
@@ -21,6 +22,8 @@ struct LoadCellCardFacts {
     // 0 to 1 while reading.
     double readProgress = 0;
     LoadCellStanding standing;
+    // The units the result is shown in.
+    DisplayUnits units;
 };
 
 // What the load-cell card shows.

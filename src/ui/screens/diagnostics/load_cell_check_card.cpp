@@ -1,10 +1,10 @@
 #include "load_cell_check_card.h"
 
 #include "l10n/load_cell_texts.h"
-#include "l10n/unit_texts.h"
 #include "load_cell_card_view.h"
 #include "state/app_state.h"
 #include "state/load_cell_check.h"
+#include "state/unit_settings.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/action_note.h"
 #include "ui/shell/window_context.h"
@@ -96,6 +96,7 @@ LoadCellCheckCard::LoadCellCheckCard(WindowContext& context, QWidget* parent)
     connect(&m_context.state, &AppState::sessionChanged, this, &LoadCellCheckCard::refresh);
     connect(&m_context.state, &AppState::armedChanged, this, &LoadCellCheckCard::refresh);
     connect(&m_context.language, &WindowLanguage::changed, this, &LoadCellCheckCard::refresh);
+    connect(&m_context.units, &UnitSettings::changed, this, &LoadCellCheckCard::refresh);
     refresh();
 }
 
@@ -128,14 +129,14 @@ void LoadCellCheckCard::refresh()
     const LoadCellCheck& check = m_context.loadCellCheck;
     const LoadCellCardView view = loadCellCardViewOf(
         s, LoadCellCardFacts{state.isConnected(), state.armed(), check.stage(), check.failure(),
-                             check.massGrams(), check.readProgress(), check.standing()});
+                             check.massGrams(), check.readProgress(), check.standing(),
+                             m_context.units.units()});
 
     setTitle(loadCellCardTitle(s));
     setSubtitle(loadCellCardSubtitle(s));
     m_steps->setText(loadCellCardSteps(s));
     m_nothingCorrected->setText(loadCellNothingCorrected(s));
     m_massLabel->setText(loadCellMassLabel(s));
-    m_mass->setSuffix(QChar(' ') + unitText(s, Unit::gram));
     m_mass->setAccessibleName(loadCellMassLabel(s));
     m_start->setText(loadCellStartAction(s));
     m_cancel->setText(loadCellCancelAction(s));

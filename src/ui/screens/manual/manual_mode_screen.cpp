@@ -7,6 +7,7 @@
 #include "l10n/storage_texts.h"
 #include "state/app_state.h"
 #include "state/series_selection.h"
+#include "state/unit_settings.h"
 #include "ui/charts/run_chart_card.h"
 #include "ui/commands/control_command.h"
 #include "ui/controls/action_dock.h"
@@ -141,6 +142,7 @@ ManualModeScreen::ManualModeScreen(WindowContext& context, QWidget* parent)
         rebuild();
         updateChart();
     });
+    connect(&context.units, &UnitSettings::changed, this, &ManualModeScreen::updateStatus);
     rebuild();
     updateChart();
 }
@@ -298,7 +300,8 @@ void ManualModeScreen::updateStatus()
     AppState& state = m_context.state;
     const S& s = m_context.language.s();
     if (state.limitCut() != 0) {
-        if (const auto text = limitCutText(s, state.limitCut(), state.limitCutLimit())) {
+        if (const auto text =
+                limitCutText(s, m_context.units.units(), state.limitCut(), state.limitCutLimit())) {
             m_status->showNote({*text, NoteTone::danger, [&state] { state.clearLimitCut(); }});
             return;
         }

@@ -377,7 +377,8 @@ void ReportScreen::retranslate()
     m_restoreAction->setText(archiveRestore(s));
 
     m_interrupted->setText(reportScreenText(s, ReportScreenText::interrupted));
-    m_ended->setText(runEndText(s, m_run->endReason(), m_run->endLimit()).value_or(QString()));
+    m_ended->setText(runEndText(s, m_context.units.units(), m_run->endReason(), m_run->endLimit())
+                         .value_or(QString()));
     m_fileGone->setText(reportScreenText(s, ReportScreenText::fileRemoved));
     m_loadCell->setText(
         loadCellReportText(s, loadCellStandingOf(m_run->loadCellCheck(), m_run->startMicros())));
@@ -472,7 +473,8 @@ void ReportScreen::fillConditions()
 {
     QVBoxLayout* body = m_conditions->body();
     clear(body);
-    for (const auto& [label, value] : conditionRows(m_context.language.s(), *m_run))
+    for (const auto& [label, value] :
+         conditionRows(m_context.language.s(), *m_run, m_context.units.units()))
         body->addWidget(new FactRow(label, value));
 }
 
