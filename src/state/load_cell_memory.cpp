@@ -2,9 +2,7 @@
 
 #include "domain/json.h"
 #include "platform/preferences.h"
-#include "state_logging.h"
-
-#include <QtDebug>
+#include "stored_json.h"
 
 namespace corvane {
 
@@ -14,19 +12,9 @@ const QString loadCellChecksKey = QStringLiteral("loadCellChecks");
 
 Json storedChecks(const Preferences& preferences)
 {
-    const std::optional<QString> stored = preferences.value(loadCellChecksKey);
-    if (!stored)
-        return Json::object();
-    try {
-        Json value = Json::parse(toStdString(*stored));
-        if (value.is_object())
-            return value;
-    } catch (const Json::exception& error) {
-        qCWarning(lcState).noquote()
-            << QStringLiteral("LoadCellMemory: stored checks unreadable — %1")
-                   .arg(QString::fromUtf8(error.what()));
-    }
-    return Json::object();
+    std::optional<Json> stored =
+        storedJson(preferences, loadCellChecksKey, QStringLiteral("LoadCellMemory: stored checks"));
+    return stored && stored->is_object() ? std::move(*stored) : Json::object();
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 #include "low_voltage_setting.h"
 
 #include "platform/preferences.h"
-#include "state_logging.h"
+#include "stored_json.h"
 
 #include <algorithm>
-
-#include <QtDebug>
 
 namespace corvane {
 
@@ -18,16 +16,9 @@ const QString cutKey = QStringLiteral("lowVoltageCut");
 LowVoltageSetting::LowVoltageSetting(Preferences& preferences, QObject* parent)
     : QObject(parent), m_preferences(preferences)
 {
-    const std::optional<QString> stored = m_preferences.value(cutKey);
-    if (!stored)
-        return;
-    try {
-        m_cut = LowVoltageCut::fromJson(Json::parse(toStdString(*stored)));
-    } catch (const Json::exception& error) {
-        qCWarning(lcState).noquote()
-            << QStringLiteral("LowVoltageSetting: stored cut unreadable, keeping the default — %1")
-                   .arg(QString::fromUtf8(error.what()));
-    }
+    if (const std::optional<Json> stored =
+            storedJson(m_preferences, cutKey, QStringLiteral("LowVoltageSetting: stored cut")))
+        m_cut = LowVoltageCut::fromJson(*stored);
 }
 
 void LowVoltageSetting::setOn(bool on)

@@ -2,9 +2,7 @@
 
 #include "domain/json.h"
 #include "platform/preferences.h"
-#include "state_logging.h"
-
-#include <QtDebug>
+#include "stored_json.h"
 
 namespace corvane {
 
@@ -16,17 +14,9 @@ const QString conditionsKey = QStringLiteral("testConditions");
 
 TestConditions TestConditionsMemory::recalled() const
 {
-    const std::optional<QString> stored = m_preferences.value(conditionsKey);
-    if (!stored)
-        return {};
-    try {
-        return TestConditions::fromJson(Json::parse(toStdString(*stored)));
-    } catch (const Json::exception& error) {
-        qCWarning(lcState).noquote()
-            << QStringLiteral("TestConditionsMemory: stored conditions unreadable — %1")
-                   .arg(QString::fromUtf8(error.what()));
-        return {};
-    }
+    const std::optional<Json> stored = storedJson(
+        m_preferences, conditionsKey, QStringLiteral("TestConditionsMemory: stored conditions"));
+    return stored ? TestConditions::fromJson(*stored) : TestConditions{};
 }
 
 void TestConditionsMemory::remember(const TestConditions& conditions)
