@@ -1,16 +1,14 @@
 #include "compare_pdf_button.h"
 
 #include "l10n/compare_texts.h"
-#include "l10n/report_screen_texts.h"
 #include "state/app_state.h"
 #include "ui/commands/control_command.h"
-#include "ui/controls/notice_messenger.h"
+#include "ui/export/export_notice.h"
 #include "ui/shell/window_context.h"
 #include "ui/shell/window_language.h"
 #include "ui/theme/icon_provider.h"
 #include "ui/theme/theme_colors.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -49,19 +47,7 @@ void ComparePdfButton::retranslate()
 
 void ComparePdfButton::tell(const ExportOutcome& outcome)
 {
-    const S& now = m_context.language.s();
-    switch (outcome.kind) {
-    case ExportOutcome::Kind::saved:
-        showNotice(this, reportSavedTo(now, QDir::toNativeSeparators(outcome.path)),
-                   NoteTone::success);
-        break;
-    case ExportOutcome::Kind::failed:
-        showNotice(this, reportWriteFailed(now, outcome.message), NoteTone::danger);
-        break;
-    case ExportOutcome::Kind::handoffFailed:
-    case ExportOutcome::Kind::cancelled:
-        break;
-    }
+    showExportNotice(this, m_context.language.s(), outcome);
 }
 
 } // namespace corvane

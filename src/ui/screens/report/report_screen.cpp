@@ -34,6 +34,7 @@
 #include "ui/controls/page_header.h"
 #include "ui/controls/section_card.h"
 #include "ui/export/desktop_share.h"
+#include "ui/export/export_notice.h"
 #include "ui/export/file_dialogs.h"
 #include "ui/screens/compare/compare_screen.h"
 #include "ui/screens/settings/archive_error_text.h"
@@ -655,22 +656,7 @@ QCoro::Task<ExportOutcome> ReportScreen::startExport(std::optional<ReportFormat>
 
 void ReportScreen::tell(const ExportOutcome& outcome)
 {
-    const S& now = m_context.language.s();
-    switch (outcome.kind) {
-    case ExportOutcome::Kind::saved:
-        showNotice(this, reportSavedTo(now, QDir::toNativeSeparators(outcome.path)),
-                   NoteTone::success);
-        break;
-    case ExportOutcome::Kind::failed:
-        showNotice(this, reportWriteFailed(now, outcome.message), NoteTone::danger);
-        break;
-    case ExportOutcome::Kind::handoffFailed:
-        showNotice(this, reportHandoffFailed(now, QDir::toNativeSeparators(outcome.path)),
-                   NoteTone::warning);
-        break;
-    case ExportOutcome::Kind::cancelled:
-        break;
-    }
+    showExportNotice(this, m_context.language.s(), outcome);
 }
 
 void ReportScreen::setBusy(bool busy)
