@@ -435,6 +435,21 @@ std::vector<ReportChart> reportPageChartsFor(const S& s, const AnalysisRun& run,
     return charts;
 }
 
+ReportChart ReportTrace::chartWith(std::vector<XySeries> series) &&
+{
+    return {std::move(title),
+            std::move(note),
+            std::move(series),
+            std::move(xAxis),
+            std::move(yAxis),
+            std::nullopt,
+            sortByX,
+            minSpan,
+            std::move(x),
+            std::move(y),
+            {}};
+}
+
 std::vector<ReportTrace> comparisonTracesFor(const S& s, AnalyzeMode mode)
 {
     const auto title = [&s](ChartText text) { return chartText(s, text); };
@@ -475,17 +490,7 @@ std::vector<ReportChart> comparisonChartsFor(const S& s, const AnalysisRun& run,
         std::vector<XySeries> series =
             movedList(XySeries{runLabel, comparisonBaseColor, trace.pointsOf(run), trace.decimals},
                       XySeries{otherLabel, trace.color, trace.pointsOf(other), trace.decimals});
-        charts.push_back({std::move(trace.title),
-                          std::move(trace.note),
-                          std::move(series),
-                          std::move(trace.xAxis),
-                          std::move(trace.yAxis),
-                          std::nullopt,
-                          trace.sortByX,
-                          trace.minSpan,
-                          std::move(trace.x),
-                          std::move(trace.y),
-                          {}});
+        charts.push_back(std::move(trace).chartWith(std::move(series)));
     }
     return charts;
 }

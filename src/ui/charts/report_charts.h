@@ -73,6 +73,9 @@ struct ReportTrace {
     double minSpan = 0;
     ChartQuantity x;
     ChartQuantity y;
+
+    // The trace's chart with `series` on it, one line per compared run.
+    ReportChart chartWith(std::vector<XySeries> series) &&;
 };
 
 // The charts of one run, in the order its program shows them. A chart is there even when its

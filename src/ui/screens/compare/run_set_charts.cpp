@@ -14,17 +14,7 @@ std::vector<ReportChart> runSetChartsFor(const S& s, const RunSet& runs)
         for (size_t i = 0; i < runs.size(); ++i)
             series.push_back(XySeries{runs.labelOf(s, i), RunColours::of(runs.pickIndex(i)),
                                       trace.pointsOf(runs.run(i)), trace.decimals});
-        charts.push_back({std::move(trace.title),
-                          std::move(trace.note),
-                          std::move(series),
-                          std::move(trace.xAxis),
-                          std::move(trace.yAxis),
-                          std::nullopt,
-                          trace.sortByX,
-                          trace.minSpan,
-                          std::move(trace.x),
-                          std::move(trace.y),
-                          {}});
+        charts.push_back(std::move(trace).chartWith(std::move(series)));
     }
     return charts;
 }
