@@ -35,6 +35,13 @@ ArchiveKeeper::ArchiveKeeper(Preferences& preferences, Clock& clock, Opener open
     : QObject(parent), m_preferences(preferences), m_clock(clock), m_opener(std::move(opener)),
       m_location(storedLocation(preferences))
 {
+    setServerProbe(std::make_unique<ServerProbe>(clock));
+}
+
+void ArchiveKeeper::setServerProbe(std::unique_ptr<ServerProbe> probe)
+{
+    m_probe = std::move(probe);
+    connect(m_probe.get(), &ServerProbe::answered, this, &ArchiveKeeper::probed);
 }
 
 ArchiveLocation ArchiveKeeper::defaultLocation()
@@ -52,6 +59,8 @@ void ArchiveKeeper::setLocation(const ArchiveLocation& where)
     m_preferences.setValue(locationKey, where.text());
     m_location = where;
     m_archive.reset();
+    m_unreachableServer.reset();
+    updateRetry();
     setState(ArchiveStatus::State::unknown, std::nullopt);
     // The reports waiting for the old archive go to the new one at once.
     if (m_status.waiting > 0)
@@ -60,6 +69,8 @@ void ArchiveKeeper::setLocation(const ArchiveLocation& where)
 
 void ArchiveKeeper::check()
 {
+    // Asked for: the server is tried even while it is held unreachable.
+    m_unreachableServer.reset();
     try {
         use([](RunArchive&) {});
     } catch (const ArchiveUnavailableException&) {
@@ -74,17 +85,44 @@ void ArchiveKeeper::archive(const std::vector<QByteArray>& reportsJson)
 
 void ArchiveKeeper::setWaiting(int count)
 {
-    if (count > 0 && !m_retry.isActive())
-        m_retry = m_clock.periodic(retryMs, [this] { emit retryDue(); });
-    else if (count == 0)
-        m_retry.cancel();
     ArchiveStatus status = m_status;
     status.waiting = count;
     setStatus(std::move(status));
+    updateRetry();
+}
+
+void ArchiveKeeper::updateRetry()
+{
+    if (m_status.waiting == 0 && !m_unreachableServer)
+        m_retry.cancel();
+    else if (!m_retry.isActive())
+        m_retry = m_clock.periodic(retryMs, [this] { retry(); });
+}
+
+void ArchiveKeeper::retry()
+{
+    if (m_unreachableServer)
+        m_probe->start(m_location);
+    else
+        emit retryDue();
+}
+
+void ArchiveKeeper::probed(bool reachable)
+{
+    if (!reachable || !m_unreachableServer)
+        return;
+    m_unreachableServer.reset();
+    updateRetry();
+    if (m_status.waiting > 0)
+        emit retryDue();
+    else
+        check();
 }
 
 RunArchive& ArchiveKeeper::opened()
 {
+    if (m_unreachableServer)
+        throw ArchiveUnavailableException(*m_unreachableServer);
     if (!m_archive)
         m_archive = m_opener(m_location);
     return *m_archive;
@@ -98,6 +136,11 @@ void ArchiveKeeper::failed(const ArchiveUnavailableException& error)
         return;
     }
     m_archive.reset();
+    if (m_location.kind == ArchiveLocation::Kind::postgresql &&
+        error.failure().kind == ArchiveFailure::Kind::unreachable && !m_unreachableServer) {
+        m_unreachableServer = error.failure();
+        updateRetry();
+    }
     setState(ArchiveStatus::State::unreachable, error.failure());
 }
 

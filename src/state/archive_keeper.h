@@ -6,6 +6,7 @@
 #include "archive_unavailable_exception.h"
 #include "platform/clock.h"
 #include "run_archive.h"
+#include "server_probe.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,10 @@ class Preferences;
 // computer's data folder by default), the connection to it, opened when first needed and
 // again after it failed, and its status. Reports the archive could not take wait in the
 // working folder; while they do, the keeper asks for another try (retryDue) every
-// `retryMs`, and every run saved tries too.
+// `retryMs`, and every run saved tries too. A server found unreachable is not opened again
+// until a probe finds its address taking connections (or the operator asks to check), so that
+// no call waits on the event loop for a connect timeout while it is down; meanwhile every call
+// fails at once with the failure it was found with.
 class ArchiveKeeper : public QObject, public ArchiveSink {
     Q_OBJECT
 
@@ -50,6 +54,9 @@ public:
     void archive(const std::vector<QByteArray>& reportsJson) override;
     void setWaiting(int count) override;
 
+    // Tests put a probe of their own in place of the sockets.
+    void setServerProbe(std::unique_ptr<ServerProbe> probe);
+
 signals:
     void statusChanged();
     // Time to give the waiting reports to the archive again.
@@ -58,6 +65,10 @@ signals:
 private:
     RunArchive& opened();
     void failed(const ArchiveUnavailableException& error);
+    void retry();
+    void probed(bool reachable);
+    // Retries run while reports wait or a server is held unreachable.
+    void updateRetry();
     void setState(ArchiveStatus::State state, std::optional<ArchiveFailure> failure);
     void setStatus(ArchiveStatus status);
 
@@ -67,6 +78,9 @@ private:
     ArchiveLocation m_location;
     ArchiveStatus m_status;
     std::unique_ptr<RunArchive> m_archive;
+    // A server found unreachable, with how: not opened again until a probe reaches it.
+    std::optional<ArchiveFailure> m_unreachableServer;
+    std::unique_ptr<ServerProbe> m_probe;
     Timer m_retry;
 };
 

@@ -41,6 +41,17 @@ const ArchiveFailure serverDown{ArchiveFailure::Kind::unreachable,
                                 QStringLiteral("postgresql://lab@db:5432/runs"),
                                 QStringLiteral("connection refused"), 0};
 
+// Answers when the test says, and counts what it was asked to reach.
+class HandProbe : public ServerProbe {
+public:
+    using ServerProbe::ServerProbe;
+
+    void start(const ArchiveLocation& where) override { asked.push_back(where); }
+    using ServerProbe::answer;
+
+    std::vector<ArchiveLocation> asked;
+};
+
 } // namespace
 
 class TestArchiveKeeper : public QObject {
@@ -138,6 +149,78 @@ private slots:
         keeper.check();
         QCOMPARE(opening.opened, 2);
         QCOMPARE(keeper.status().state, ArchiveStatus::State::ready);
+    }
+
+    // Opening a server that is down waits out its connect timeout on the event loop: once found
+    // down, it is only probed until its address answers, and every call fails at once.
+    void aServerFoundDownIsProbedBeforeItIsOpenedAgain()
+    {
+        QTemporaryDir folder;
+        MemoryPreferences preferences;
+        ManualClock clock;
+        int opens = 0;
+        bool down = true;
+        ArchiveKeeper keeper(
+            preferences, clock, [&](const ArchiveLocation&) -> std::unique_ptr<RunArchive> {
+                ++opens;
+                if (down)
+                    throw ArchiveUnavailableException(serverDown);
+                return RunArchive::open(fileAt(folder.filePath(QStringLiteral("runs.sqlite"))));
+            });
+        auto probe = std::make_unique<HandProbe>(clock);
+        HandProbe& probes = *probe;
+        keeper.setServerProbe(std::move(probe));
+        const ArchiveLocation lab =
+            ArchiveLocation::parse(QStringLiteral("postgresql://lab@db:5432/runs"));
+        keeper.setLocation(lab);
+        const auto count = [&keeper] {
+            return keeper.use([](RunArchive& archive) { return archive.count({}); });
+        };
+
+        QVERIFY_THROWS_EXCEPTION(ArchiveUnavailableException, count());
+        QCOMPARE(opens, 1);
+        QVERIFY_THROWS_EXCEPTION(ArchiveUnavailableException, count());
+        QCOMPARE(opens, 1);
+        QCOMPARE(keeper.status().state, ArchiveStatus::State::unreachable);
+        QVERIFY(keeper.status().failure == serverDown);
+
+        // No report waits, and still the server is probed on the retry's beat.
+        clock.advance(ArchiveKeeper::retryMs);
+        QCOMPARE(probes.asked.size(), size_t(1));
+        QVERIFY(probes.asked.front() == lab);
+        probes.answer(false);
+        QVERIFY_THROWS_EXCEPTION(ArchiveUnavailableException, count());
+        QCOMPARE(opens, 1);
+
+        // The address answers: the archive is opened again at once.
+        down = false;
+        clock.advance(ArchiveKeeper::retryMs);
+        QCOMPARE(probes.asked.size(), size_t(2));
+        probes.answer(true);
+        QCOMPARE(opens, 2);
+        QCOMPARE(keeper.status().state, ArchiveStatus::State::ready);
+        QCOMPARE(count(), 0);
+        // Reachable again, nothing is probed any more.
+        clock.advance(3 * ArchiveKeeper::retryMs);
+        QCOMPARE(probes.asked.size(), size_t(2));
+    }
+
+    // The operator's own check tries the server whatever the probe last found.
+    void aCheckTriesAServerHeldUnreachable()
+    {
+        MemoryPreferences preferences;
+        ManualClock clock;
+        Opening opening;
+        opening.failure = serverDown;
+        ArchiveKeeper keeper(preferences, clock, opening.opener());
+        keeper.setServerProbe(std::make_unique<HandProbe>(clock));
+        keeper.setLocation(ArchiveLocation::parse(QStringLiteral("postgresql://lab@db:5432/runs")));
+
+        keeper.check();
+        keeper.check();
+
+        QCOMPARE(opening.places.size(), size_t(2));
+        QCOMPARE(keeper.status().state, ArchiveStatus::State::unreachable);
     }
 
     void aReportThatIsNoRunSaysNothingOfTheArchive()
