@@ -4,6 +4,7 @@
 #include "device/device_client.h"
 #include "domain/json.h"
 #include "domain/procedure_spec.h"
+#include "l10n/archive_failure_texts.h"
 #include "l10n/cli_texts.h"
 #include "l10n/condition_texts.h"
 #include "l10n/formats.h"
@@ -16,6 +17,7 @@
 #include "protocol/bench_refused_exception.h"
 #include "state/app_composition.h"
 #include "state/app_state.h"
+#include "state/archive_keeper.h"
 #include "transport/completion.h"
 
 #include <algorithm>
@@ -504,6 +506,13 @@ ExitCode ProgramRun::report(RunOutcome outcome)
     }
     if (saveFailure)
         fail(*saveFailure);
+    // The report is safe in the folder; the archive's failure is said, not an error of the run.
+    std::optional<QString> archiveFailure;
+    if (const ArchiveStatus& archive = m_state.archiveKeeper().status();
+        reportPath && archive.failure)
+        archiveFailure = archiveFailureText(s, *archive.failure);
+    if (archiveFailure)
+        fail(*archiveFailure);
 
     if (m_output.json) {
         Json object = Json::object();
@@ -515,6 +524,7 @@ ExitCode ProgramRun::report(RunOutcome outcome)
         object["profile"] = textOrNull(m_state.activeProfileName());
         object["report"] = textOrNull(reportPath);
         object["reportError"] = textOrNull(saveFailure);
+        object["archiveError"] = textOrNull(archiveFailure);
         object["pdf"] = textOrNull(pdfPath);
         object["figures"] = run ? figuresJson(*run, m_output) : Json(nullptr);
         m_output.out << toQString(object.dump(2)) << '\n';

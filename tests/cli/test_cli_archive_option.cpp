@@ -10,6 +10,7 @@
 #include "support/run_builder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,7 @@ class TestCliArchiveOption : public QObject {
 private slots:
     void aRunPrunesIntoTheArchiveNamed();
     void theSettingsArchiveWithoutTheOption();
+    void anArchiveThatCannotTakeTheRunIsSaidAndTheReportKept();
 };
 
 void TestCliArchiveOption::aRunPrunesIntoTheArchiveNamed()
@@ -94,6 +96,34 @@ void TestCliArchiveOption::theSettingsArchiveWithoutTheOption()
         cli.run({QStringLiteral("archive"), QStringLiteral("list"), QStringLiteral("--json")});
     QCOMPARE(Json::parse(toStdString(fromSettings.out)).size(), size_t(3));
     QCOMPARE(cli.preferences().value(archiveKey), settings);
+}
+
+// The report is on the disk, so the run succeeded; the archive's failure is still said, on the
+// terminal and in the JSON, and the report waits in the folder.
+void TestCliArchiveOption::anArchiveThatCannotTakeTheRunIsSaidAndTheReportKept()
+{
+    CliOnVirtualBench cli;
+    QTemporaryDir archives;
+    // The archive's folder is taken by a file: the archive cannot be created.
+    QFile blocker(archives.filePath(QStringLiteral("taken")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = sqliteIn(archives, "taken/runs.sqlite");
+
+    const auto result =
+        cli.run({QStringLiteral("run"), QStringLiteral("sweep"), QStringLiteral("--set"),
+                 QStringLiteral("step=25"), QStringLiteral("--set"), QStringLiteral("dwellTime=1"),
+                 QStringLiteral("--arm"), QStringLiteral("--archive"), unwritable,
+                 QStringLiteral("--json")});
+
+    QVERIFY2(result.code == 0, qPrintable(result.err));
+    QCOMPARE(cli.files(QStringLiteral("*.json")).size(), qsizetype(1));
+    const Json answer = Json::parse(toStdString(result.out));
+    QVERIFY(answer.at("report").is_string());
+    QVERIFY2(answer.at("archiveError").is_string(), qPrintable(result.out));
+    const QString said = toQString(answer.at("archiveError").get<std::string>());
+    QVERIFY2(said.contains(QStringLiteral("taken/runs.sqlite")), qPrintable(said));
+    QVERIFY2(result.err.contains(said), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliArchiveOption)
